@@ -1,0 +1,44 @@
+#include "CliCommands.h"
+
+#include "CliOutput.h"
+
+// Add new commands here: one factory line each.
+std::unique_ptr<CliCommand> MakeShowCommand();
+
+std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
+{
+    std::vector<std::unique_ptr<CliCommand>> commands;
+    commands.push_back(MakeShowCommand());
+    return commands;
+}
+
+namespace {
+
+void printHelp(QIODevice& device, const std::vector<std::unique_ptr<CliCommand>>& commands)
+{
+    CliOutput::line(device, QStringLiteral("usage: dtuconf-cli COMMAND [ARGS...]"));
+    CliOutput::line(device, QString());
+    for (const auto& c : commands)
+        CliOutput::line(device, QStringLiteral("  %1\n      %2").arg(c->usage(), c->description()));
+}
+
+} // namespace
+
+int RunCli(const QStringList& args, QIODevice& out, QIODevice& err)
+{
+    const auto commands = AllCliCommands();
+    if (args.isEmpty()) {
+        printHelp(err, commands);
+        return 2;
+    }
+    const QString name = args.first();
+    if (name == QLatin1String("help") || name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        printHelp(out, commands);
+        return 0;
+    }
+    for (const auto& c : commands) {
+        if (c->name() == name)
+            return c->execute(args.mid(1), out, err);
+    }
+    return CliOutput::fail(err, QStringLiteral("unknown command '%1' (try 'dtuconf-cli help')").arg(name), 2);
+}

@@ -1,0 +1,127 @@
+#include "ProjectFile.h"
+
+#include "LittleEndian.h"
+
+#include <QFile>
+#include <QDir>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+
+constexpr int HeadSize = 10;
+
+void append16(QByteArray& out, quint16 v)
+{
+    char b[2];
+    LittleEndian::write16(b, v);
+    out.append(b, 2);
+}
+
+QString fileName(const QString& path) { return QDir::toNativeSeparators(path); }
+
+} // namespace
+
+quint16 ProtocolWord(const Project& project)
+{
+    return quint16(project.settings.protocol | (project.systemVariables ? 0x0100 : 0));
+}
+
+QByteArray EncodeProjectFile(const Project& project)
+{
+    const CommSettings& s = project.settings;
+    const int count = project.table.variableCount();
+    QByteArray out;
+    out.reserve(12 + CommSettings::recordSize(s.protocol) + VariableRecord::Size * count);
+    append16(out, s.serialCode);
+    append16(out, s.uploadPeriod);
+    append16(out, s.replyWait);
+    append16(out, s.commandInterval);
+    append16(out, ProtocolWord(project));
+    if (const SettingsRecord* record = s.record(s.protocol))
+        out.append(record->bytes());
+    append16(out, quint16(count));
+    for (int i = 0; i < count; ++i)
+        out.append(reinterpret_cast<const char*>(&project.table.slot(i)), VariableRecord::Size);
+    return out;
+}
+
+bool DecodeProjectFile(const QByteArray& data, Project& project, QString* error)
+{
+    auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (data.size() < HeadSize + 2)
+        return fail(QStringLiteral("文件太短（%1字节），不是完整的工程文件。").arg(data.size()));
+    const char* p = data.constData();
+    const quint16 protocolWord = LittleEndian::read16(p + 8);
+    const int protocol = protocolWord & 0x00FF;
+    const int recordSize = CommSettings::recordSize(protocol);
+    const qsizetype countAt = HeadSize + recordSize;
+    if (data.size() < countAt + 2)
+        return fail(QStringLiteral("文件太短（%1字节）：%2的参数需要%3字节。")
+                        .arg(data.size())
+                        .arg(CommSettings::protocolName(protocol))
+                        .arg(countAt + 2));
+    const int count = LittleEndian::read16(p + countAt);
+    if (count > VariableTable::Capacity)
+        return fail(QStringLiteral("文件中的变量个数为%1，超过最大值%2。").arg(count).arg(VariableTable::Capacity));
+    const qsizetype needed = countAt + 2 + qsizetype(VariableRecord::Size) * count;
+    if (data.size() < needed)
+        return fail(QStringLiteral("文件太短（%1字节）：%2个变量需要%3字节。").arg(data.size()).arg(count).arg(needed));
+
+    // Everything is checked: only now does the project change.
+    CommSettings& s = project.settings;
+    s.serialCode = LittleEndian::read16(p + 0);
+    s.uploadPeriod = LittleEndian::read16(p + 2);
+    s.replyWait = LittleEndian::read16(p + 4);
+    s.commandInterval = LittleEndian::read16(p + 6);
+    s.protocol = quint16(protocol);
+    project.systemVariables = (protocolWord & 0x0F00) != 0;
+    if (SettingsRecord* record = s.record(protocol))
+        record->setBytes(data.mid(HeadSize, recordSize));
+    const char* records = p + countAt + 2;
+    for (int i = 0; i < count; ++i)
+        std::memcpy(&project.table.slot(i), records + qsizetype(VariableRecord::Size) * i, VariableRecord::Size);
+    project.table.setVariableCount(count);
+    return true;
+}
+
+bool WriteProjectFile(const QString& path, const Project& project, QString* error)
+{
+    QSaveFile file(path);
+    const QByteArray data = EncodeProjectFile(project);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("无法保存文件“%1”：%2").arg(fileName(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ReadProjectFile(const QString& path, Project& project, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("无法打开文件“%1”：%2").arg(fileName(path), file.errorString());
+        return false;
+    }
+    // A project file is at most 12 + 670 + 128 × 128 bytes; bytes beyond the layout are ignored.
+    const QByteArray data = file.read(12 + 670 + VariableRecord::Size * VariableTable::Capacity);
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("无法读取文件“%1”：%2").arg(fileName(path), file.errorString());
+        return false;
+    }
+    QString reason;
+    if (!DecodeProjectFile(data, project, &reason)) {
+        if (error)
+            *error = QStringLiteral("文件“%1”已损坏：%2").arg(fileName(path), reason);
+        return false;
+    }
+    return true;
+}

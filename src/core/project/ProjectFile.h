@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Project.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The binary project file (*.cloudv22): five little-endian u16 (serialCode, uploadPeriod, replyWait,
+// commandInterval, protocolWord), the chosen protocol's record, the u16 count and the used records.
+// No header, version or checksum.
+
+// protocolWord: the protocol in the low byte, bit 8 for "系统参数".
+quint16 ProtocolWord(const Project& project);
+
+QByteArray EncodeProjectFile(const Project& project);
+
+// Checks the whole image before anything changes: a short image or a count above 128 is refused with
+// the reason and `project` stays exactly as it was. Bytes beyond the layout are ignored. Records of
+// protocols the file does not hold keep their contents.
+bool DecodeProjectFile(const QByteArray& data, Project& project, QString* error);
+
+// Writes through a temporary file in the same folder that replaces the target only when complete,
+// so a failed save leaves the previous file intact. The error names the file and the reason.
+bool WriteProjectFile(const QString& path, const Project& project, QString* error);
+
+// Reads and checks the file; on failure `project` is untouched and the error names the file and the reason.
+bool ReadProjectFile(const QString& path, Project& project, QString* error);

@@ -1,0 +1,64 @@
+#include "SettingsRecord.h"
+
+#include "Cp936.h"
+#include "FixedText.h"
+
+int SettingsLayout::indexOf(const QString& fieldKey) const
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fieldKey == QLatin1String(fields[i].key))
+            return int(i);
+    }
+    return -1;
+}
+
+SettingsRecord::SettingsRecord(const SettingsLayout& layout)
+    : layout_(&layout)
+    , bytes_(layout.size, '\0')
+{
+}
+
+QByteArray SettingsRecord::textBytes(int field) const
+{
+    const SettingsField& f = fieldAt(field);
+    Q_ASSERT(!f.isByte);
+    return FixedText::read(bytes_.constData() + f.offset, f.width);
+}
+
+bool SettingsRecord::setTextBytes(int field, const QByteArray& value)
+{
+    const SettingsField& f = fieldAt(field);
+    Q_ASSERT(!f.isByte);
+    return FixedText::write(bytes_.data() + f.offset, f.width, value);
+}
+
+QString SettingsRecord::text(int field) const { return Cp936::decode(textBytes(field)); }
+
+bool SettingsRecord::setText(int field, const QString& value, QString* error)
+{
+    const SettingsField& f = fieldAt(field);
+    QByteArray encoded;
+    if (!Cp936::encodeField(value, f.width - 1, QString::fromUtf8(f.label), &encoded, error))
+        return false;
+    return setTextBytes(field, encoded);
+}
+
+quint8 SettingsRecord::byteValue(int field) const
+{
+    const SettingsField& f = fieldAt(field);
+    Q_ASSERT(f.isByte);
+    return quint8(bytes_.at(f.offset));
+}
+
+void SettingsRecord::setByteValue(int field, quint8 value)
+{
+    const SettingsField& f = fieldAt(field);
+    Q_ASSERT(f.isByte);
+    bytes_[f.offset] = char(value);
+}
+
+void SettingsRecord::setBytes(const QByteArray& data)
+{
+    Q_ASSERT(data.size() == layout_->size);
+    bytes_ = data;
+}
