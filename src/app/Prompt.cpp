@@ -1,0 +1,114 @@
+#include "Prompt.h"
+
+#include "AppInfo.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QQueue>
+
+namespace {
+
+struct TestState
+{
+    bool on = false;
+    QQueue<QString> fileNames;
+    QList<Prompt::Shown> messages;
+    std::function<void(const Prompt::Shown&)> observer;
+};
+
+TestState& state()
+{
+    static TestState s;
+    return s;
+}
+
+// "Project File|*.cloudv22" -> "Project File (*.cloudv22)"
+QString qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << QStringLiteral("%1 (%2)").arg(parts.at(i), parts.at(i + 1));
+    return out.join(QStringLiteral(";;"));
+}
+
+QString takeQueuedName()
+{
+    return state().fileNames.isEmpty() ? QString() : state().fileNames.dequeue();
+}
+
+QString withSuffix(const QString& path, const QString& suffix)
+{
+    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+} // namespace
+
+void Prompt::message(QWidget* parent, const QString& text, const QString& caption, Icon icon)
+{
+    const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, icon};
+    if (state().on) {
+        state().messages.append(shown);
+        if (state().observer)
+            state().observer(shown);
+        return;
+    }
+    QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, shown.caption, text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Prompt::error(QWidget* parent, const QString& text, const QString& caption)
+{
+    message(parent, text, caption, Icon::Error);
+}
+
+QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                             const QString& defaultSuffix, bool confirmOverwrite)
+{
+    if (state().on)
+        return withSuffix(takeQueuedName(), defaultSuffix);
+    QFileDialog dialog(parent, title, QString(), qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return withSuffix(dialog.selectedFiles().first(), defaultSuffix);
+}
+
+QString Prompt::openFileName(QWidget* parent, const QString& title, const QString& filter)
+{
+    if (state().on)
+        return takeQueuedName();
+    QFileDialog dialog(parent, title, QString(), qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void Prompt::setTestMode(bool on)
+{
+    state() = TestState{};
+    state().on = on;
+}
+
+bool Prompt::testMode() { return state().on; }
+
+void Prompt::queueFileName(const QString& path) { state().fileNames.enqueue(path); }
+
+QList<Prompt::Shown> Prompt::takeMessages()
+{
+    QList<Prompt::Shown> taken;
+    taken.swap(state().messages);
+    return taken;
+}
+
+void Prompt::setMessageObserver(std::function<void(const Shown&)> observer) { state().observer = std::move(observer); }

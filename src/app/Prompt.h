@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// Every message box and file dialog of the program goes through here, so that tests answer them
+// without a person: in test mode nothing is shown, messages are recorded in order and file
+// dialogs take their answers from a queue (an empty answer is a cancel).
+class Prompt
+{
+public:
+    enum class Icon { None, Error };
+
+    struct Shown
+    {
+        QString text;
+        QString caption;
+        Icon icon;
+    };
+
+    // A plain OK box; caption defaults to the application's title.
+    static void message(QWidget* parent, const QString& text, const QString& caption = QString(),
+                        Icon icon = Icon::None);
+    // An error-icon OK box.
+    static void error(QWidget* parent, const QString& text, const QString& caption = QString());
+
+    // Returns the chosen path, or an empty text when the user cancelled.
+    // filter is in the "Description|*.ext" form; a name typed without an extension gets defaultSuffix.
+    static QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                const QString& defaultSuffix, bool confirmOverwrite = true);
+    static QString openFileName(QWidget* parent, const QString& title, const QString& filter);
+
+    // Test mode.
+    static void setTestMode(bool on);
+    static bool testMode();
+    static void queueFileName(const QString& path);
+    static QList<Shown> takeMessages();
+    // Called in test mode when a message is "shown", while its box would be open.
+    static void setMessageObserver(std::function<void(const Shown&)> observer);
+};
