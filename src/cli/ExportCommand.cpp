@@ -33,8 +33,8 @@ public:
                                            2);
                 systemVariables = on;
             } else if (arg.startsWith(QLatin1String("--"))) {
-                return CliOutput::fail(err, QStringLiteral("unknown option '%1'; usage: dtuconf-cli %2").arg(arg, usage()),
-                                       2);
+                return CliOutput::fail(
+                    err, QStringLiteral("unknown option '%1'; usage: dtuconf-cli %2").arg(arg, usage()), 2);
             } else {
                 paths << arg;
             }
@@ -49,15 +49,19 @@ public:
         const bool withSystem = systemVariables.value_or(project.systemVariables);
         if (!WriteCloudWorkbook(paths.at(1), CloudSheet::build(project.table, withSystem), &error))
             return CliOutput::fail(err, error);
-        CliOutput::line(out, QStringLiteral("%1: %2 variables%3")
-                                 .arg(paths.at(1))
-                                 .arg(project.table.variableCount())
-                                 .arg(withSystem ? QStringLiteral(" + %1 system variables").arg(CloudSheet::SystemRowCount)
-                                                 : QString()));
+        CliOutput::line(out,
+                        QStringLiteral("%1: %2 variables%3")
+                            .arg(paths.at(1))
+                            .arg(project.table.variableCount())
+                            .arg(withSystem ? QStringLiteral(" + %1 system variables").arg(CloudSheet::SystemRowCount)
+                                            : QString()));
         return 0;
     }
 };
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeExportCommand() { return std::make_unique<ExportCommand>(); }
+std::unique_ptr<CliCommand> MakeExportCommand()
+{
+    return std::make_unique<ExportCommand>();
+}

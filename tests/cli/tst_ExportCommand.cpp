@@ -127,9 +127,11 @@ private slots:
         QTest::newRow("three-paths") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"), QStringLiteral("x")}
                                      << 2 << QStringLiteral("usage");
         QTest::newRow("both-options") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"),
-                                                     QStringLiteral("--system-vars"), QStringLiteral("--no-system-vars")}
+                                                     QStringLiteral("--system-vars"),
+                                                     QStringLiteral("--no-system-vars")}
                                       << 2 << QStringLiteral("exclude");
-        QTest::newRow("unknown-option") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"), QStringLiteral("--sys")}
+        QTest::newRow("unknown-option") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"),
+                                                       QStringLiteral("--sys")}
                                         << 2 << QStringLiteral("unknown option");
         QTest::newRow("missing-project") << QStringList{QStringLiteral("nope.cloudv22"), QStringLiteral("@O")} << 1
                                          << QStringLiteral("nope.cloudv22");

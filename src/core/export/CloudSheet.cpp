@@ -2,7 +2,10 @@
 
 namespace {
 
-QString flag(quint8 value, const char* on, const char* off) { return QString::fromUtf8(value ? on : off); }
+QString flag(quint8 value, const char* on, const char* off)
+{
+    return QString::fromUtf8(value ? on : off);
+}
 
 struct SystemVariable
 {
@@ -30,11 +33,11 @@ constexpr SystemVariable systemVariables[CloudSheet::SystemRowCount] = {
 const QStringList& CloudSheetHeader()
 {
     static const QStringList header = {
-        QStringLiteral("变量ID"),     QStringLiteral("变量名称"),     QStringLiteral("对接名称"),
-        QStringLiteral("数据类型"),   QStringLiteral("存储方式"),     QStringLiteral("采集周期"),
-        QStringLiteral("启用安全配置"), QStringLiteral("读写类型"),     QStringLiteral("变量单位"),
-        QStringLiteral("启用线性换算"), QStringLiteral("输入最小值"),   QStringLiteral("输入最大值"),
-        QStringLiteral("输出最小值"), QStringLiteral("输出最大值"),   QStringLiteral("输出数据类型"),
+        QStringLiteral("变量ID"),       QStringLiteral("变量名称"),   QStringLiteral("对接名称"),
+        QStringLiteral("数据类型"),     QStringLiteral("存储方式"),   QStringLiteral("采集周期"),
+        QStringLiteral("启用安全配置"), QStringLiteral("读写类型"),   QStringLiteral("变量单位"),
+        QStringLiteral("启用线性换算"), QStringLiteral("输入最小值"), QStringLiteral("输入最大值"),
+        QStringLiteral("输出最小值"),   QStringLiteral("输出最大值"), QStringLiteral("输出数据类型"),
     };
     return header;
 }

@@ -10,7 +10,10 @@
 
 namespace {
 
-QString nativeName(const QString& path) { return QDir::toNativeSeparators(path); }
+QString nativeName(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 bool fail(QString* error, const QString& path, const QString& reason)
 {
@@ -36,8 +39,8 @@ bool buildWorkbook(const QString& xlsxPath, const CloudSheet& sheet, QString* re
         for (int col = 0; col < texts.size() && status == LXW_NO_ERROR; ++col) {
             // An empty text stays an empty cell rather than an empty string cell.
             if (!texts.at(col).isEmpty())
-                status = worksheet_write_string(worksheet, row, lxw_col_t(col), texts.at(col).toUtf8().constData(),
-                                                nullptr);
+                status =
+                    worksheet_write_string(worksheet, row, lxw_col_t(col), texts.at(col).toUtf8().constData(), nullptr);
         }
     };
     writeRow(0, sheet.header);
@@ -72,19 +75,25 @@ QByteArray readAll(const QString& path, QString* reason)
 
 bool WriteCloudWorkbook(const QString& path, const CloudSheet& sheet, QString* error)
 {
-    // QSaveFile refuses a non-writable target only for users that cannot write it; the owner's write bit is
-    // checked too, so that a file marked read-only is never replaced, whoever runs the export.
     const QFileInfo target(path);
+    if (!target.absoluteDir().exists())
+        return fail(error, path, QStringLiteral("文件夹“%1”不存在").arg(nativeName(target.absolutePath())));
+    // QSaveFile only refuses a target the current user cannot write, and an administrator can write anything:
+    // the owner's write bit is checked as well, so a file marked read-only is never replaced.
     if (target.exists() && target.isFile() && !(target.permissions() & QFileDevice::WriteOwner))
         return fail(error, path, QStringLiteral("文件为只读"));
 
-    // Opened first so that a missing folder or a non-writable target fails before any work is done.
+    // Opened first so that a folder or target that cannot be written fails before any work is done.
     // QSaveFile writes to a temporary file beside the target and renames it over the target on commit.
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return fail(error, path, out.errorString());
 
-    QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/dtuconf-export-XXXXXX.xlsx"));
+    // tempPath() is empty when TMPDIR names a folder that does not exist; never fall back to the root folder.
+    const QString scratchDir = QDir::tempPath();
+    if (scratchDir.isEmpty())
+        return fail(error, path, QStringLiteral("无法创建临时文件：临时文件夹不存在"));
+    QTemporaryFile scratch(scratchDir + QStringLiteral("/dtuconf-export-XXXXXX.xlsx"));
     if (!scratch.open())
         return fail(error, path, QStringLiteral("无法创建临时文件：%1").arg(scratch.errorString()));
     scratch.close(); // the file stays until `scratch` goes; libxlsxwriter reopens it by name

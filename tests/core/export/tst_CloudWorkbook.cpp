@@ -63,17 +63,21 @@ QStringList texts(std::initializer_list<const char*> utf8)
     return out;
 }
 
-const QStringList header = texts({"变量ID", "变量名称", "对接名称", "数据类型", "存储方式", "采集周期", "启用安全配置",
-                                  "读写类型", "变量单位", "启用线性换算", "输入最小值", "输入最大值", "输出最小值",
-                                  "输出最大值", "输出数据类型"});
+const QStringList header =
+    texts({"变量ID", "变量名称", "对接名称", "数据类型", "存储方式", "采集周期", "启用安全配置", "读写类型", "变量单位",
+           "启用线性换算", "输入最小值", "输入最大值", "输出最小值", "输出最大值", "输出数据类型"});
 
 QStringList systemRow(int i, int id)
 {
     static const char* const rows[9][4] = {
-        {"模组重启开关", "reboot", "布尔", "可读可写"}, {"iccid号码", "iccid", "长整数", "只读"},
-        {"iccid号码前10位", "iccid1", "整数", "只读"},  {"iccid号码后10位", "iccid2", "整数", "只读"},
-        {"4G信号强度", "ltecsq", "整数", "只读"},       {"经度", "lng", "浮点数", "只读"},
-        {"纬度", "lat", "浮点数", "只读"},              {"远程ID", "remoteid", "长整数", "只读"},
+        {"模组重启开关", "reboot", "布尔", "可读可写"},
+        {"iccid号码", "iccid", "长整数", "只读"},
+        {"iccid号码前10位", "iccid1", "整数", "只读"},
+        {"iccid号码后10位", "iccid2", "整数", "只读"},
+        {"4G信号强度", "ltecsq", "整数", "只读"},
+        {"经度", "lng", "浮点数", "只读"},
+        {"纬度", "lat", "浮点数", "只读"},
+        {"远程ID", "remoteid", "长整数", "只读"},
         {"远程密码", "remotepw", "长整数", "只读"},
     };
     const auto* r = rows[i];
@@ -231,7 +235,8 @@ private slots:
         add("secure-writable-unit", Var{.secure = true, .writable = true, .unit = "米/秒"},
             texts({"整数", "不存储", "", "启用", "可读可写", "米/秒", "不启用", "", "", "", "", ""}));
         add("scaling-off-texts-ignored", Var{.scaled = 0, .outFloat = 1}, withType("整数"));
-        add("scaling-int", Var{.scaled = 1, .outFloat = 0, .inMin = "4", .inMax = "20", .outMin = "-1.5", .outMax = "99999999999"},
+        add("scaling-int",
+            Var{.scaled = 1, .outFloat = 0, .inMin = "4", .inMax = "20", .outMin = "-1.5", .outMax = "99999999999"},
             texts({"整数", "不存储", "", "不启用", "只读", "", "启用", "4", "20", "-1.5", "99999999999", "整数"}));
         add("scaling-float-flags-non-zero", Var{.scaled = 2, .outFloat = 7},
             texts({"整数", "不存储", "", "不启用", "只读", "", "启用", "0", "100", "0", "10", "浮点数"}));
@@ -268,13 +273,41 @@ private slots:
         QCOMPARE(cells.cells.value({13, 1}).value.toString(), QStringLiteral("11"));
     }
 
+    // A failure after the target was opened for replacement (here: no scratch space for the workbook) keeps
+    // the previous file byte for byte and leaves no temporary file beside it.
+    void laterFailureKeepsExistingTarget()
+    {
+        const QString folder = dir_.filePath(QStringLiteral("later"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/out.xlsx");
+        const QByteArray old("previous workbook");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", dir_.filePath(QStringLiteral("no-scratch-here")).toLocal8Bit());
+        QString error;
+        const bool written = WriteCloudWorkbook(path, CloudSheet::build(tableOf(threeVariables()), true), &error);
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
+
+        QVERIFY(!written);
+        QVERIFY2(error.contains(QStringLiteral("临时文件")), qPrintable(error));
+        QCOMPARE(contents(path), old);
+        QCOMPARE(entries(folder), QStringList{QStringLiteral("out.xlsx")});
+    }
+
     void failureLeavesNothing_data()
     {
         QTest::addColumn<QString>("target"); // relative to a fresh folder
         QTest::addColumn<bool>("existingReadOnly");
         QTest::addColumn<QString>("reason");
 
-        QTest::newRow("folder-missing") << QStringLiteral("missing/out.xlsx") << false << QString();
+        QTest::newRow("folder-missing") << QStringLiteral("missing/out.xlsx") << false << QStringLiteral("不存在");
         QTest::newRow("read-only-target") << QStringLiteral("out.xlsx") << true << QStringLiteral("只读");
         QTest::newRow("target-is-folder") << QStringLiteral("sub.xlsx") << false << QString();
     }
