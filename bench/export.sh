@@ -16,6 +16,11 @@ trap 'rm -rf "$work"' EXIT
 echo "== export alone (bench_export)"
 "$build/bench/bench_export" --runs 100 --out "$work/alone.xlsx"
 
+# zlib allocates and frees about 300 KB for each part of the workbook; glibc hands that back to the system
+# every time, which is most of the CPU time on some virtual machines. Shown for comparison only.
+echo "== export alone, glibc heap trimming off (GLIBC_TUNABLES), for comparison"
+GLIBC_TUNABLES=glibc.malloc.trim_threshold=67108864 "$build/bench/bench_export" --runs 100 --out "$work/alone.xlsx"
+
 echo "== whole process: dtuconf-cli export (project file -> .xlsx), $runs runs"
 "$build/bench/bench_export" --make-project "$work/full.cloudv22"
 # Prints min / median / max wall time in ms of running the given command $runs times.
