@@ -4,11 +4,13 @@
 
 // Add new commands here: one factory line each.
 std::unique_ptr<CliCommand> MakeShowCommand();
+std::unique_ptr<CliCommand> MakeCommandsCommand();
 
 std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(MakeShowCommand());
+    commands.push_back(MakeCommandsCommand());
     return commands;
 }
 
