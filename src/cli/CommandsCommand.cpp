@@ -76,8 +76,8 @@ public:
     QString usage() const override { return QStringLiteral("commands FILE [--road serial|relay] [--progress]"); }
     QString description() const override
     {
-        return QStringLiteral("write the exact bytes a download of a project file sends, in order (serial road by "
-                              "default); --progress prints one line per command with the progress bar position");
+        return QStringLiteral("write the exact bytes a download of FILE sends, in order (serial road by default); "
+                              "--progress: one line per command with the progress position");
     }
 
     int execute(const QStringList& args, QIODevice& out, QIODevice& err) override
@@ -105,4 +105,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeCommandsCommand() { return std::make_unique<CommandsCommand>(); }
+std::unique_ptr<CliCommand> MakeCommandsCommand()
+{
+    return std::make_unique<CommandsCommand>();
+}

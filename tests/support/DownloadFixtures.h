@@ -60,7 +60,8 @@ inline CommSettings settings(int protocol)
                      {Tcp::Host, "tcp.example.net"},
                      {Tcp::Port, "1812"},
                      {Tcp::RegisterPacket, "00"}});
-    setTexts(s.zty, {{Zty::Host, "zty.example.net"}, {Zty::Port, "1813"}, {Zty::DeviceId, "D7"}, {Zty::DeviceKey, "K9"}});
+    setTexts(s.zty,
+             {{Zty::Host, "zty.example.net"}, {Zty::Port, "1813"}, {Zty::DeviceId, "D7"}, {Zty::DeviceKey, "K9"}});
     setTexts(s.http, {{Http::Host, "http.example.net"},
                       {Http::Port, "1814"},
                       {Http::Head, "none"},
@@ -97,7 +98,8 @@ inline QByteArray deviceIdCommand(int protocol)
 inline void fillTable(VariableTable& table, int n)
 {
     for (int i = 0; i < n; ++i) {
-        table.SlotForNew() = record(3, 2, 1, i, "V" + QByteArray::number(i), 0, 0, "\xB1\xE4\xC1\xBF" + QByteArray::number(i));
+        table.SlotForNew() =
+            record(3, 2, 1, i, "V" + QByteArray::number(i), 0, 0, "\xB1\xE4\xC1\xBF" + QByteArray::number(i));
         QVERIFY(table.CommitNew());
     }
 }

@@ -46,7 +46,10 @@ QByteArray httpCommand(const SettingsRecord& r)
 
 } // namespace
 
-QByteArray ClearCommand() { return QByteArrayLiteral("AT+CLRVAR?\r\n"); }
+QByteArray ClearCommand()
+{
+    return QByteArrayLiteral("AT+CLRVAR?\r\n");
+}
 
 QByteArray BuildChannelCommand(const CommSettings& settings)
 {
@@ -81,8 +84,8 @@ QList<int> ChannelCommandFields(int protocol)
 {
     switch (protocol) {
     case CommSettings::ProtocolMqtt:
-        return {Mqtt::Host,           Mqtt::Port,         Mqtt::User,          Mqtt::Password, Mqtt::Heartbeat,
-                Mqtt::SubscribeTopic, Mqtt::PublishTopic, Mqtt::SubscribeReply};
+        return {Mqtt::Host,      Mqtt::Port,           Mqtt::User,         Mqtt::Password,
+                Mqtt::Heartbeat, Mqtt::SubscribeTopic, Mqtt::PublishTopic, Mqtt::SubscribeReply};
     case CommSettings::ProtocolTcp:
         return {Tcp::Host, Tcp::Port, Tcp::RegisterPacket, Tcp::HeartbeatPacket, Tcp::Heartbeat};
     case CommSettings::ProtocolZty:

@@ -19,9 +19,9 @@ bool checkRecordField(const SettingsRecord& record, int protocol, int field, QSt
     const QString breaker = FieldBreaker(record.textBytes(field));
     if (breaker.isEmpty())
         return true;
-    return refuse(error, QStringLiteral("%1参数“%2”含有%3，会打乱设备命令的字段，请修改后再下载。")
-                             .arg(CommSettings::protocolName(protocol), QString::fromUtf8(record.fieldAt(field).label),
-                                  breaker));
+    return refuse(
+        error, QStringLiteral("%1参数“%2”含有%3，会打乱设备命令的字段，请修改后再下载。")
+                   .arg(CommSettings::protocolName(protocol), QString::fromUtf8(record.fieldAt(field).label), breaker));
 }
 
 bool checkPageText(const QString& text, const QString& label, QString* error)
@@ -40,8 +40,9 @@ bool checkChannel(const CommSettings& settings, QString* error)
     const int protocol = settings.protocol;
     const SettingsRecord* record = settings.record(protocol);
     if (!record)
-        return refuse(error, QStringLiteral("云端协议无效（%1）：请选择MQTT协议、TCP协议、组态云协议或HTTP协议后再下载。")
-                                 .arg(QString::number(protocol)));
+        return refuse(error,
+                      QStringLiteral("云端协议无效（%1）：请选择MQTT协议、TCP协议、组态云协议或HTTP协议后再下载。")
+                          .arg(QString::number(protocol)));
     for (int field : ChannelCommandFields(protocol)) {
         if (!checkRecordField(*record, protocol, field, error))
             return false;
@@ -68,10 +69,10 @@ bool CheckSettingsCommands(Road road, const CommSettings& settings, const Settin
 {
     if (road == Road::Serial && !checkChannel(settings, error))
         return false;
-    return checkPageText(page.baudText, QStringLiteral("波特率"), error)
-           && checkPageText(page.bitsText, QStringLiteral("数据位"), error)
-           && checkPageText(page.stopText, QStringLiteral("停止位"), error)
-           && checkPageText(page.uploadPeriodText, QStringLiteral("设备定时上传时间"), error);
+    return checkPageText(page.baudText, QStringLiteral("波特率"), error) &&
+           checkPageText(page.bitsText, QStringLiteral("数据位"), error) &&
+           checkPageText(page.stopText, QStringLiteral("停止位"), error) &&
+           checkPageText(page.uploadPeriodText, QStringLiteral("设备定时上传时间"), error);
 }
 
 bool CheckVariableCommand(int row, const VariableRecord& record, QString* error)
@@ -82,9 +83,9 @@ bool CheckVariableCommand(int row, const VariableRecord& record, QString* error)
     const QString breaker = FieldBreaker(record.textBytes(VariableRecord::Text::BindName));
     if (breaker.isEmpty())
         return true;
-    return refuse(error, QStringLiteral("%1的“%2”含有%3，会打乱设备命令的字段，请修改后再下载。")
-                             .arg(DescribeVariable(row, record), VariableRecord::label(VariableRecord::Text::BindName),
-                                  breaker));
+    return refuse(
+        error, QStringLiteral("%1的“%2”含有%3，会打乱设备命令的字段，请修改后再下载。")
+                   .arg(DescribeVariable(row, record), VariableRecord::label(VariableRecord::Text::BindName), breaker));
 }
 
 QString DescribeVariable(int row, const VariableRecord& record)

@@ -12,10 +12,7 @@ namespace {
 class Progress
 {
 public:
-    explicit Progress(int step)
-        : step_(step)
-    {
-    }
+    explicit Progress(int step) : step_(step) {}
 
     void advance(int times) { tenths_ += times * step_; }
     int position() const { return int(tenths_ / 10); }
@@ -28,11 +25,7 @@ private:
 class PlanWriter
 {
 public:
-    PlanWriter(DownloadPlan& plan, Progress& progress)
-        : plan_(plan)
-        , progress_(progress)
-    {
-    }
+    PlanWriter(DownloadPlan& plan, Progress& progress) : plan_(plan), progress_(progress) {}
 
     void add(const QByteArray& text, const QString& description, int advancesBefore, int advancesAfter)
     {

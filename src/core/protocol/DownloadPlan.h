@@ -13,10 +13,10 @@
 // One command of a download, in sending order.
 struct DownloadCommand
 {
-    QByteArray text;      // the exact bytes to send
-    QString description;  // names the command when it fails, e.g. "清除变量命令", "第3个变量“温度”"
-    int positionBefore;   // progress bar position while the command is sent
-    int position;         // progress bar position once the unit has confirmed it
+    QByteArray text;     // the exact bytes to send
+    QString description; // names the command when it fails, e.g. "清除变量命令", "第3个变量“温度”"
+    int positionBefore;  // progress bar position while the command is sent
+    int position;        // progress bar position once the unit has confirmed it
 };
 
 // Everything a download sends, worked out before the first byte goes out.

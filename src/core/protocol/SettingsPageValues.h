@@ -14,8 +14,8 @@ struct SettingsPageValues
     QString bitsText = QStringLiteral("8");
     int parityIndex = 0;
     QString stopText = QStringLiteral("1");
-    int replyWait = 100;        // value of the reply-wait entry
-    int commandInterval = 200;  // value of the command-interval entry
+    int replyWait = 100;                            // value of the reply-wait entry
+    int commandInterval = 200;                      // value of the command-interval entry
     QString uploadPeriodText = QStringLiteral("8"); // text shown in the upload-period box
 
     // The page after Open restored `settings` over the page's defaults.

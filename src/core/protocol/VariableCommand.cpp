@@ -18,7 +18,10 @@ constexpr RegisterCommand commands[] = {
 
 } // namespace
 
-bool IsKnownRegType(int regType) { return regType >= 0 && regType < 4; }
+bool IsKnownRegType(int regType)
+{
+    return regType >= 0 && regType < 4;
+}
 
 QByteArray BuildVariableCommand(const VariableRecord& record)
 {

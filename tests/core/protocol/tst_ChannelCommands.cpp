@@ -19,7 +19,8 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
 
         for (int p = 0; p < 4; ++p)
-            QTest::addRow("%s", qPrintable(CommSettings::protocolName(p))) << settings(p) << DownloadFixtures::channelCommand(p);
+            QTest::addRow("%s", qPrintable(CommSettings::protocolName(p)))
+                << settings(p) << DownloadFixtures::channelCommand(p);
 
         CommSettings zty = settings(CommSettings::ProtocolZty);
         setTexts(zty.zty, {{Zty::Host, "h"}, {Zty::Port, "p"}, {Zty::DeviceId, "D"}, {Zty::DeviceKey, "K"}});
@@ -33,13 +34,14 @@ private slots:
         QTest::newRow("HTTP get") << get << QByteArray("AT+DSCADDRV2@http,http.example.net,1814,none,get,60,/up,2\r\n");
         CommSettings anyMethod = settings(CommSettings::ProtocolHttp);
         anyMethod.http.setByteValue(Http::Method, 255);
-        QTest::newRow("HTTP method not 0 is post") << anyMethod << DownloadFixtures::channelCommand(CommSettings::ProtocolHttp);
+        QTest::newRow("HTTP method not 0 is post")
+            << anyMethod << DownloadFixtures::channelCommand(CommSettings::ProtocolHttp);
 
         CommSettings ticked = settings(CommSettings::ProtocolTcp);
         ticked.tcp.setByteValue(Tcp::RegisterEnabled, 1);
         setTexts(ticked.tcp, {{Tcp::RegisterPacket, "REG1"}});
-        QTest::newRow("TCP register packet ticked") << ticked
-                                                    << QByteArray("AT+DSCADDRV2@tcp,tcp.example.net,1812,REG1,HB,10,2\r\n");
+        QTest::newRow("TCP register packet ticked")
+            << ticked << QByteArray("AT+DSCADDRV2@tcp,tcp.example.net,1812,REG1,HB,10,2\r\n");
         CommSettings unticked = ticked;
         unticked.tcp.setByteValue(Tcp::RegisterEnabled, 0);
         QTest::newRow("TCP register packet sent also when not ticked")
@@ -63,8 +65,8 @@ private slots:
         // Bytes behind a field's NUL carry no meaning and must not travel.
         CommSettings shortened = settings(CommSettings::ProtocolHttp);
         setTexts(shortened.http, {{Http::Url, "/upload,old"}, {Http::Url, "/u"}});
-        QTest::newRow("only up to the NUL") << shortened
-                                            << QByteArray("AT+DSCADDRV2@http,http.example.net,1814,none,post,60,/u,2\r\n");
+        QTest::newRow("only up to the NUL")
+            << shortened << QByteArray("AT+DSCADDRV2@http,http.example.net,1814,none,post,60,/u,2\r\n");
 
         CommSettings full = settings(CommSettings::ProtocolTcp);
         setTexts(full.tcp, {{Tcp::Heartbeat, "123456789"}});
@@ -91,7 +93,8 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
 
         for (int p = 0; p < 4; ++p)
-            QTest::addRow("%s", qPrintable(CommSettings::protocolName(p))) << settings(p) << DownloadFixtures::deviceIdCommand(p);
+            QTest::addRow("%s", qPrintable(CommSettings::protocolName(p)))
+                << settings(p) << DownloadFixtures::deviceIdCommand(p);
         CommSettings noClient = settings(CommSettings::ProtocolMqtt);
         setTexts(noClient.mqtt, {{Mqtt::ClientId, ""}});
         QTest::newRow("empty client ID") << noClient << QByteArray("AT+DTUID@\r\n");
@@ -120,8 +123,9 @@ private slots:
                 CommSettings s = settings(p);
                 QVERIFY(s.record(p)->setTextBytes(f, "@marker@"));
                 const bool sent = (BuildChannelCommand(s) + BuildDeviceIdCommand(s)).contains("@marker@");
-                QVERIFY2(sent == listed.contains(f), qPrintable(QStringLiteral("%1.%2").arg(
-                                                          QLatin1String(layout.key), QLatin1String(layout.fields[f].key))));
+                QVERIFY2(sent == listed.contains(f),
+                         qPrintable(QStringLiteral("%1.%2").arg(QLatin1String(layout.key),
+                                                                QLatin1String(layout.fields[f].key))));
             }
         }
     }

@@ -13,7 +13,10 @@ const QByteArray clear = "AT+CLRVAR?\r\n";
 const QByteArray serialLine = "AT+UARTCFG@9600,8,0,1,100,1024,0,200\r\n";
 const QByteArray heartime = "AT+HEARTIME@8\r\n";
 
-QByteArray variable(int i) { return "AT+SET4X@1,3," + QByteArray::number(i) + ",1,1,V" + QByteArray::number(i) + ",0,0\r\n"; }
+QByteArray variable(int i)
+{
+    return "AT+SET4X@1,3," + QByteArray::number(i) + ",1,1,V" + QByteArray::number(i) + ",0,0\r\n";
+}
 
 struct Setup
 {
@@ -66,9 +69,8 @@ private slots:
         }
         // progressStep 125: each variable command is sent at the position of the advance just before it.
         QTest::newRow("serial, MQTT, three variables")
-            << Road::Serial << 0 << 3
-            << QByteArrayList{clear,     channelCommand(0), deviceIdCommand(0), serialLine,
-                              heartime,  variable(0),       variable(1),        variable(2)}
+            << Road::Serial << 0 << 3 << QByteArrayList{clear,    channelCommand(0), deviceIdCommand(0), serialLine,
+                                                        heartime, variable(0),       variable(1),        variable(2)}
             << QList<int>{12, 25, 37, 50, 50, 62, 75, 87} << QList<int>{0, 12, 25, 37, 50, 62, 75, 87};
         QTest::newRow("serial, HTTP, three variables")
             << Road::Serial << 3 << 3
@@ -168,11 +170,12 @@ private slots:
 
         CommSettings unknown = settings(0);
         unknown.protocol = 4;
-        QTest::newRow("protocol 4") << Road::Serial << unknown << page << none
-                                    << QStringLiteral("云端协议无效（4）：请选择MQTT协议、TCP协议、组态云协议或HTTP协议后再下载。");
+        QTest::newRow("protocol 4")
+            << Road::Serial << unknown << page << none
+            << QStringLiteral("云端协议无效（4）：请选择MQTT协议、TCP协议、组态云协议或HTTP协议后再下载。");
         unknown.protocol = 65535;
-        QTest::newRow("no protocol chosen") << Road::Serial << unknown << page << none
-                                            << QStringLiteral("云端协议无效（65535）");
+        QTest::newRow("no protocol chosen")
+            << Road::Serial << unknown << page << none << QStringLiteral("云端协议无效（65535）");
         QTest::newRow("relay road sends no channel command") << Road::Relay << unknown << page << none << QString();
 
         VariableRecord badType = record(6, 1, 1, 1, "B", 0, 0, "\xCE\xC2\xB6\xC8");
@@ -180,15 +183,15 @@ private slots:
                                          << QStringLiteral("第3个变量“温度”的寄存器类型无效（6）");
 
         VariableRecord comma = record(3, 1, 1, 1, "T,1", 0, 0, "\xD1\xB9\xC1\xA6");
-        QTest::newRow("bind name with a comma") << Road::Serial << settings(3) << page << comma
-                                                << QStringLiteral("第3个变量“压力”的“对接名称”含有逗号");
+        QTest::newRow("bind name with a comma")
+            << Road::Serial << settings(3) << page << comma << QStringLiteral("第3个变量“压力”的“对接名称”含有逗号");
         VariableRecord lf = record(0, 0, 1, 1, "T\n", 0, 0, "P");
-        QTest::newRow("bind name with LF, relay") << Road::Relay << settings(3) << page << lf
-                                                  << QStringLiteral("第3个变量“P”的“对接名称”含有换行符");
+        QTest::newRow("bind name with LF, relay")
+            << Road::Relay << settings(3) << page << lf << QStringLiteral("第3个变量“P”的“对接名称”含有换行符");
         VariableRecord otherTexts = record(3, 1, 1, 1, "T", 0, 0, "a,b");
         QVERIFY(otherTexts.setTextBytes(VariableRecord::Text::UnitText, "m\r\n"));
-        QTest::newRow("texts that are not sent may hold commas") << Road::Serial << settings(0) << page << otherTexts
-                                                                 << QString();
+        QTest::newRow("texts that are not sent may hold commas")
+            << Road::Serial << settings(0) << page << otherTexts << QString();
 
         auto withText = [](int protocol, int field, const QByteArray& bytes) {
             CommSettings s = settings(protocol);
@@ -198,34 +201,33 @@ private slots:
         QTest::newRow("MQTT password with a comma") << Road::Serial << withText(0, Mqtt::Password, "pa,ss") << page
                                                     << none << QStringLiteral("MQTT协议参数“MQTT密码”含有逗号");
         QTest::newRow("MQTT client ID with CR") << Road::Serial << withText(0, Mqtt::ClientId, "C\r") << page << none
-                                               << QStringLiteral("MQTT协议参数“客户ID”含有回车符");
+                                                << QStringLiteral("MQTT协议参数“客户ID”含有回车符");
         QTest::newRow("client ID not sent on the relay road")
             << Road::Relay << withText(0, Mqtt::ClientId, "C\r") << page << none << QString();
         QTest::newRow("组态云 device ID with LF") << Road::Serial << withText(2, Zty::DeviceId, "D\n") << page << none
-                                                 << QStringLiteral("组态云协议参数“设备ID”含有换行符");
-        QTest::newRow("TCP register packet, not ticked") << Road::Serial << withText(1, Tcp::RegisterPacket, "0,0")
-                                                         << page << none
-                                                         << QStringLiteral("TCP协议参数“注册包”含有逗号");
+                                                  << QStringLiteral("组态云协议参数“设备ID”含有换行符");
+        QTest::newRow("TCP register packet, not ticked")
+            << Road::Serial << withText(1, Tcp::RegisterPacket, "0,0") << page << none
+            << QStringLiteral("TCP协议参数“注册包”含有逗号");
         QTest::newRow("HTTP URL with a comma") << Road::Serial << withText(3, Http::Url, "/a?x=1,2") << page << none
                                                << QStringLiteral("HTTP协议参数“URL”含有逗号");
         CommSettings hidden = settings(1);
         QVERIFY(hidden.mqtt.setTextBytes(Mqtt::Password, "pa,ss"));
         QTest::newRow("a hidden protocol's comma is not sent") << Road::Serial << hidden << page << none << QString();
-        QTest::newRow("MQTT user with a comma") << Road::Serial
-                                              << withText(0, Mqtt::User, "a,b") << page << none
-                                              << QStringLiteral("“MQTT用户名”含有逗号");
+        QTest::newRow("MQTT user with a comma")
+            << Road::Serial << withText(0, Mqtt::User, "a,b") << page << none << QStringLiteral("“MQTT用户名”含有逗号");
         CommSettings behindNul = withText(0, Mqtt::User, "a,b");
         QVERIFY(behindNul.mqtt.setTextBytes(Mqtt::User, "a"));
         QTest::newRow("bytes behind the NUL are not checked") << Road::Serial << behindNul << page << none << QString();
 
         SettingsPageValues badBaud = page;
         badBaud.baudText = QStringLiteral("9600,8");
-        QTest::newRow("baud text with a comma") << Road::Relay << settings(0) << badBaud << none
-                                                << QStringLiteral("“波特率”含有逗号");
+        QTest::newRow("baud text with a comma")
+            << Road::Relay << settings(0) << badBaud << none << QStringLiteral("“波特率”含有逗号");
         SettingsPageValues badPeriod = page;
         badPeriod.uploadPeriodText = QStringLiteral("8\r\nAT+REBOOT");
-        QTest::newRow("upload period text with a line end") << Road::Serial << settings(0) << badPeriod << none
-                                                            << QStringLiteral("“设备定时上传时间”含有回车符");
+        QTest::newRow("upload period text with a line end")
+            << Road::Serial << settings(0) << badPeriod << none << QStringLiteral("“设备定时上传时间”含有回车符");
     }
 
     // Every refusal comes before anything is planned, names what is wrong, and leaves the plan empty.

@@ -30,8 +30,8 @@ private slots:
         odd.bitsText = QStringLiteral("7");
         odd.parityIndex = 2;
         odd.stopText = QStringLiteral("2");
-        QTest::newRow("parity as its index") << odd << QByteArray("AT+UARTCFG@115200,7,2,2,100,1024,0,200\r\n")
-                                             << QByteArray("AT+HEARTIME@8\r\n");
+        QTest::newRow("parity as its index")
+            << odd << QByteArray("AT+UARTCFG@115200,7,2,2,100,1024,0,200\r\n") << QByteArray("AT+HEARTIME@8\r\n");
     }
 
     void fromPage()
@@ -60,23 +60,21 @@ private slots:
             << QByteArray("1234");
         for (int baud = 0; baud < 5; ++baud) {
             const QByteArray text = QByteArrayList{"9600", "19200", "38400", "57600", "115200"}.at(baud);
-            QTest::addRow("baud %s", text.constData())
-                << int(SerialCode::make(0, 1, 0, baud)) << 100 << 200 << 8 << text + ",7,1,1,100,1024,0,200"
-                << QByteArray("8");
+            QTest::addRow("baud %s", text.constData()) << int(SerialCode::make(0, 1, 0, baud)) << 100 << 200 << 8
+                                                       << text + ",7,1,1,100,1024,0,200" << QByteArray("8");
         }
         QTest::newRow("all zero: the upload period box holds 8")
             << 0 << 0 << 0 << 0 << QByteArray("9600,7,0,1,0,1024,0,0") << QByteArray("8");
-        QTest::newRow("upload period above the box's range") << 0x0810 << 100 << 200 << 65535
-                                                             << QByteArray("9600,8,0,1,100,1024,0,200")
-                                                             << QByteArray("3000");
-        QTest::newRow("upload period 7 shows 8") << 0x0810 << 100 << 200 << 7
-                                                 << QByteArray("9600,8,0,1,100,1024,0,200") << QByteArray("8");
+        QTest::newRow("upload period above the box's range")
+            << 0x0810 << 100 << 200 << 65535 << QByteArray("9600,8,0,1,100,1024,0,200") << QByteArray("3000");
+        QTest::newRow("upload period 7 shows 8")
+            << 0x0810 << 100 << 200 << 7 << QByteArray("9600,8,0,1,100,1024,0,200") << QByteArray("8");
         // Only a damaged file holds these: baudCode 3 and the indexes 3 have no item, the defaults stay.
         QTest::newRow("codes without an item keep the defaults")
             << ((3 << 10) | (3 << 4) | (3 << 2) | 3) << 100 << 200 << 8 << QByteArray("9600,8,0,1,100,1024,0,200")
             << QByteArray("8");
-        QTest::newRow("bits 6-9 ignored") << (0x0810 | 0x03C0) << 100 << 200 << 8
-                                          << QByteArray("9600,8,0,1,100,1024,0,200") << QByteArray("8");
+        QTest::newRow("bits 6-9 ignored")
+            << (0x0810 | 0x03C0) << 100 << 200 << 8 << QByteArray("9600,8,0,1,100,1024,0,200") << QByteArray("8");
     }
 
     void afterOpen()

@@ -23,8 +23,8 @@ private slots:
         QTest::newRow("3X signed 16-bit") << record(2, 1, 2, 10, "P") << QByteArray("AT+SET3X@2,4,10,1,0,P,0,0\r\n");
         QTest::newRow("16-bit sends word order and decimals as held")
             << record(2, 2, 2, 10, "P", 1, 3) << QByteArray("AT+SET3X@2,4,10,1,1,P,1,3\r\n");
-        QTest::newRow("4X unsigned 32-bit") << record(3, 4, 9, 20, "E", 0, 1)
-                                            << QByteArray("AT+SET4X@9,3,20,1,3,E,0,1\r\n");
+        QTest::newRow("4X unsigned 32-bit")
+            << record(3, 4, 9, 20, "E", 0, 1) << QByteArray("AT+SET4X@9,3,20,1,3,E,0,1\r\n");
         QTest::newRow("station 0, address 65535")
             << record(3, 3, 0, 65535, "X") << QByteArray("AT+SET4X@0,3,65535,1,2,X,0,0\r\n");
         QTest::newRow("station 255") << record(1, 0, 255, 0, "B") << QByteArray("AT+SET1X@255,2,0,1,0,B\r\n");
