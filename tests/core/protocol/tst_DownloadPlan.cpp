@@ -224,6 +224,10 @@ private slots:
         badBaud.baudText = QStringLiteral("9600,8");
         QTest::newRow("baud text with a comma")
             << Road::Relay << settings(0) << badBaud << none << QStringLiteral("“波特率”含有逗号");
+        SettingsPageValues noGbk = page;
+        noGbk.stopText = QStringLiteral("1\U0001F600");
+        QTest::newRow("page text without a code page 936 form")
+            << Road::Serial << settings(0) << noGbk << none << QStringLiteral("“停止位”含有无法用GBK编码的字符");
         SettingsPageValues badPeriod = page;
         badPeriod.uploadPeriodText = QStringLiteral("8\r\nAT+REBOOT");
         QTest::newRow("upload period text with a line end")
