@@ -5,12 +5,14 @@
 // Add new commands here: one factory line each.
 std::unique_ptr<CliCommand> MakeShowCommand();
 std::unique_ptr<CliCommand> MakeExportCommand();
+std::unique_ptr<CliCommand> MakeCommandsCommand();
 
 std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(MakeShowCommand());
     commands.push_back(MakeExportCommand());
+    commands.push_back(MakeCommandsCommand());
     return commands;
 }
 
