@@ -29,10 +29,7 @@ void measureOpen(TFormMain& window, const QString& path)
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(TFormMain& window, QString path)
-        : QObject(&window)
-        , window_(window)
-        , path_(std::move(path))
+    FirstPaint(TFormMain& window, QString path) : QObject(&window), window_(window), path_(std::move(path))
     {
         window.installEventFilter(this);
     }
@@ -64,6 +61,12 @@ private:
 
 } // namespace
 
-bool BenchProbe::requested() { return qEnvironmentVariableIsSet("DTUCONF_BENCH"); }
+bool BenchProbe::requested()
+{
+    return qEnvironmentVariableIsSet("DTUCONF_BENCH");
+}
 
-void BenchProbe::attach(TFormMain& window, const QString& path) { new FirstPaint(window, path); }
+void BenchProbe::attach(TFormMain& window, const QString& path)
+{
+    new FirstPaint(window, path);
+}

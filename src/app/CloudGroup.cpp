@@ -9,8 +9,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-CloudGroup::CloudGroup(QWidget* parent)
-    : QGroupBox(QStringLiteral("云端参数设置"), parent)
+CloudGroup::CloudGroup(QWidget* parent) : QGroupBox(QStringLiteral("云端参数设置"), parent)
 {
     setObjectName(QStringLiteral("GroupBox1"));
     protocol_ = new QComboBox(this);
@@ -44,9 +43,15 @@ CloudGroup::CloudGroup(QWidget* parent)
     connect(protocol_, &QComboBox::activated, this, &CloudGroup::ComboBoxNetChOneNETProtChange);
 }
 
-ProtocolPanel* CloudGroup::panel(int protocol) const { return panels_.value(protocol); }
+ProtocolPanel* CloudGroup::panel(int protocol) const
+{
+    return panels_.value(protocol);
+}
 
-TcpPanel* CloudGroup::tcpPanel() const { return static_cast<TcpPanel*>(panels_.at(CommSettings::ProtocolTcp)); }
+TcpPanel* CloudGroup::tcpPanel() const
+{
+    return static_cast<TcpPanel*>(panels_.at(CommSettings::ProtocolTcp));
+}
 
 void CloudGroup::showPanel(int protocol)
 {
@@ -54,7 +59,10 @@ void CloudGroup::showPanel(int protocol)
         stack_->setCurrentIndex(protocol);
 }
 
-void CloudGroup::ComboBoxNetChOneNETProtChange() { showPanel(protocol_->currentIndex()); }
+void CloudGroup::ComboBoxNetChOneNETProtChange()
+{
+    showPanel(protocol_->currentIndex());
+}
 
 bool CloudGroup::gather(CommSettings& settings, QString* error) const
 {

@@ -18,8 +18,7 @@ QLabel* stepLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-DeviceControls::DeviceControls(QWidget* parent)
-    : QWidget(parent)
+DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
 {
     mode_ = new QComboBox(this);
     mode_->setObjectName(QStringLiteral("ComboBox1"));

@@ -9,8 +9,8 @@ namespace {
 
 bool typeable(QChar c)
 {
-    return c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('(')
-        || c == QLatin1Char(')');
+    return c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('(') ||
+           c == QLatin1Char(')');
 }
 
 qint64 saturate(qint64 v)
@@ -20,8 +20,7 @@ qint64 saturate(qint64 v)
 
 } // namespace
 
-IntegerEdit::IntegerEdit(QWidget* parent)
-    : QLineEdit(parent)
+IntegerEdit::IntegerEdit(QWidget* parent) : QLineEdit(parent)
 {
     setText(format(0));
     connect(this, &QLineEdit::textChanged, this, [this] { emit valueChanged(value()); });
@@ -32,9 +31,15 @@ void IntegerEdit::setRange(int minimum, int maximum)
     range_ = std::make_pair(minimum, qMax(minimum, maximum));
 }
 
-void IntegerEdit::clearRange() { range_.reset(); }
+void IntegerEdit::clearRange()
+{
+    range_.reset();
+}
 
-int IntegerEdit::maximum() const { return range_ ? range_->second : std::numeric_limits<int>::max(); }
+int IntegerEdit::maximum() const
+{
+    return range_ ? range_->second : std::numeric_limits<int>::max();
+}
 
 QString IntegerEdit::format(qint64 value)
 {
@@ -68,7 +73,10 @@ std::optional<int> IntegerEdit::parse(const QString& text)
     return int(saturate(negative ? -v : v));
 }
 
-int IntegerEdit::value() const { return parse(text()).value_or(minimum()); }
+int IntegerEdit::value() const
+{
+    return parse(text()).value_or(minimum());
+}
 
 int IntegerEdit::clamp(qint64 value) const
 {

@@ -10,9 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-ProtocolPanel::ProtocolPanel(const QString& objectName, QWidget* parent)
-    : QFrame(parent)
-    , grid_(new QGridLayout(this))
+ProtocolPanel::ProtocolPanel(const QString& objectName, QWidget* parent) : QFrame(parent), grid_(new QGridLayout(this))
 {
     setObjectName(objectName);
     grid_->setContentsMargins(0, 4, 0, 0);
@@ -58,8 +56,8 @@ QLineEdit* ProtocolPanel::addMasked(int field, const QString& label, const QStri
     return edit;
 }
 
-IntegerEdit* ProtocolPanel::addInteger(int field, const QString& label, const QString& name, int minimum,
-                                       int maximum, int value, const QString& note)
+IntegerEdit* ProtocolPanel::addInteger(int field, const QString& label, const QString& name, int minimum, int maximum,
+                                       int value, const QString& note)
 {
     auto* edit = new IntegerEdit(this);
     edit->setObjectName(name);

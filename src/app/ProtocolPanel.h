@@ -27,8 +27,8 @@ public:
     QLineEdit* addText(int field, const QString& label, const QString& name, const QString& text,
                        const QString& note = QString());
     QLineEdit* addMasked(int field, const QString& label, const QString& name, const QString& text);
-    IntegerEdit* addInteger(int field, const QString& label, const QString& name, int minimum, int maximum,
-                            int value, const QString& note);
+    IntegerEdit* addInteger(int field, const QString& label, const QString& name, int minimum, int maximum, int value,
+                            const QString& note);
     QComboBox* addChoice(int field, const QString& label, const QString& name, const QStringList& items);
     // A check box in the label's row with its text entry below it, both bound to their own fields.
     QCheckBox* addCheck(int field, const QString& label, const QString& name, const QString& caption);

@@ -12,7 +12,10 @@ namespace {
 const char* const placeholderWord = "pass";
 } // namespace
 
-QString ProtocolPanels::defaultServerAddress() { return QStringLiteral("cloud.example.com"); }
+QString ProtocolPanels::defaultServerAddress()
+{
+    return QStringLiteral("cloud.example.com");
+}
 
 ProtocolPanel* ProtocolPanels::makeMqtt(QWidget* parent)
 {
@@ -58,16 +61,15 @@ ProtocolPanel* ProtocolPanels::makeHttp(QWidget* parent)
     return p;
 }
 
-TcpPanel::TcpPanel(QWidget* parent)
-    : ProtocolPanel(QStringLiteral("PanelTCP"), parent)
+TcpPanel::TcpPanel(QWidget* parent) : ProtocolPanel(QStringLiteral("PanelTCP"), parent)
 {
     addText(Tcp::HeartbeatPacket, QStringLiteral("心跳包："), QStringLiteral("EditHartTCP"), QString());
     addInteger(Tcp::Heartbeat, QStringLiteral("心跳间隔："), QStringLiteral("EditHartStepTCP"), 10, 300, 10,
                QStringLiteral("10-300秒"));
     addText(Tcp::Host, QStringLiteral("域名："), QStringLiteral("EditAddrTCP"), ProtocolPanels::defaultServerAddress());
     addText(Tcp::Port, QStringLiteral("端口号："), QStringLiteral("EditPortTCP"), QStringLiteral("1811"));
-    checkBox1_ = addCheck(Tcp::RegisterEnabled, QStringLiteral("注册包："), QStringLiteral("CheckBox1"),
-                          QStringLiteral("允许"));
+    checkBox1_ =
+        addCheck(Tcp::RegisterEnabled, QStringLiteral("注册包："), QStringLiteral("CheckBox1"), QStringLiteral("允许"));
     editRegPacket_ = addText(Tcp::RegisterPacket, QString(), QStringLiteral("EditREGPagTCP"), QStringLiteral("00"));
     editRegPacket_->setEnabled(false);
     // Only the user's click runs the rule; a restore sets box, text and enabling itself.
@@ -84,4 +86,7 @@ void TcpPanel::CheckBox1Click()
     editRegPacket_->setEnabled(false);
 }
 
-void TcpPanel::afterRestore() { editRegPacket_->setEnabled(checkBox1_->isChecked()); }
+void TcpPanel::afterRestore()
+{
+    editRegPacket_->setEnabled(checkBox1_->isChecked());
+}

@@ -10,8 +10,7 @@
 #include <algorithm>
 #include <climits>
 
-SerialLineGroup::SerialLineGroup(QWidget* parent)
-    : QGroupBox(QStringLiteral("PLC端参数设置"), parent)
+SerialLineGroup::SerialLineGroup(QWidget* parent) : QGroupBox(QStringLiteral("PLC端参数设置"), parent)
 {
     setObjectName(QStringLiteral("GroupBoxComSet"));
     replyWait_ = new IntegerEdit(this);

@@ -25,12 +25,8 @@ QString operatingNote()
 } // namespace
 
 SettingsPage::SettingsPage(QWidget* parent)
-    : QWidget(parent)
-    , serialLine_(new SerialLineGroup(this))
-    , cloud_(new CloudGroup(this))
-    , device_(new DeviceControls(this))
-    , richEdit_(new QPlainTextEdit(this))
-    , progress_(new QProgressBar(this))
+    : QWidget(parent), serialLine_(new SerialLineGroup(this)), cloud_(new CloudGroup(this)),
+      device_(new DeviceControls(this)), richEdit_(new QPlainTextEdit(this)), progress_(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("TabSheet3"));
     richEdit_->setObjectName(QStringLiteral("RichEdit1"));
@@ -98,7 +94,10 @@ SettingsPageValues SettingsPage::pageValues() const
     return v;
 }
 
-void SettingsPage::setUploadPeriod(int value) { cloud_->uploadPeriod()->setValue(value); }
+void SettingsPage::setUploadPeriod(int value)
+{
+    cloud_->uploadPeriod()->setValue(value);
+}
 
 void SettingsPage::ComboBox1Change()
 {
@@ -108,4 +107,7 @@ void SettingsPage::ComboBox1Change()
     cloud_->setCloudEditable(local);
 }
 
-int SettingsPage::configMode() const { return device_->modeBox()->currentIndex(); }
+int SettingsPage::configMode() const
+{
+    return device_->modeBox()->currentIndex();
+}

@@ -26,10 +26,7 @@ const QString projectSuffix = QStringLiteral("cloudv22");
 } // namespace
 
 TFormMain::TFormMain(QWidget* parent)
-    : QMainWindow(parent)
-    , portNames_(PortSlots)
-    , pageControl_(new QTabWidget(this))
-    , timer1_(new QTimer(this))
+    : QMainWindow(parent), portNames_(PortSlots), pageControl_(new QTabWidget(this)), timer1_(new QTimer(this))
 {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(AppInfo::initialTitle());
@@ -103,9 +100,15 @@ QWidget* TFormMain::buildPortSelector()
     return corner;
 }
 
-SettingsPageValues TFormMain::pageValues() const { return settingsPage_->pageValues(); }
+SettingsPageValues TFormMain::pageValues() const
+{
+    return settingsPage_->pageValues();
+}
 
-int TFormMain::configMode() const { return settingsPage_->configMode(); }
+int TFormMain::configMode() const
+{
+    return settingsPage_->configMode();
+}
 
 void TFormMain::PageControl1Change(int index)
 {
@@ -129,11 +132,20 @@ void TFormMain::Timer1Timer()
         device->relayButton()->setText(relayCaption);
 }
 
-void TFormMain::N4Click() { Prompt::message(this, AppInfo::versionText()); }
+void TFormMain::N4Click()
+{
+    Prompt::message(this, AppInfo::versionText());
+}
 
-void TFormMain::NExitClick() { close(); }
+void TFormMain::NExitClick()
+{
+    close();
+}
 
-void TFormMain::NExportClick() { emit exportRequested(); }
+void TFormMain::NExportClick()
+{
+    emit exportRequested();
+}
 
 bool TFormMain::GatherCommSettings()
 {
@@ -144,7 +156,10 @@ bool TFormMain::GatherCommSettings()
     return false;
 }
 
-void TFormMain::RestoreCommSettings() { settingsPage_->restore(project_.settings); }
+void TFormMain::RestoreCommSettings()
+{
+    settingsPage_->restore(project_.settings);
+}
 
 void TFormMain::setProjectPath(const QString& path)
 {

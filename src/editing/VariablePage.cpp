@@ -10,10 +10,8 @@
 #include <QVBoxLayout>
 
 VariablePage::VariablePage(VariableTable& table, QWidget* parent)
-    : QWidget(parent)
-    , table_(table)
-    , list_(new QTreeWidget(this))
-    , checkBoxSys_(new QCheckBox(QStringLiteral("系统参数"), this))
+    : QWidget(parent), table_(table), list_(new QTreeWidget(this)),
+      checkBoxSys_(new QCheckBox(QStringLiteral("系统参数"), this))
 {
     list_->setObjectName(QStringLiteral("ListView1"));
     list_->setRootIsDecorated(false);

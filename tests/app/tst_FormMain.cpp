@@ -88,14 +88,22 @@ void tst_FormMain::captions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("ButtonOpen") << "ButtonOpen" << "打开串口" << true;
-    QTest::newRow("ButtonTcpCon") << "ButtonTcpCon" << "连接" << false;
-    QTest::newRow("ButtonReadVer") << "ButtonReadVer" << "查询设备信息" << true;
-    QTest::newRow("ButtonReadStrong") << "ButtonReadStrong" << "查询信号强度" << true;
-    QTest::newRow("Button1") << "Button1" << "进入配置" << true;
-    QTest::newRow("ButtonDownload") << "ButtonDownload" << "下载配置" << true;
-    QTest::newRow("Button2") << "Button2" << "重启设备" << true;
-    QTest::newRow("CheckBox1") << "CheckBox1" << "允许" << true;
+    QTest::newRow("ButtonOpen") << "ButtonOpen"
+                                << "打开串口" << true;
+    QTest::newRow("ButtonTcpCon") << "ButtonTcpCon"
+                                  << "连接" << false;
+    QTest::newRow("ButtonReadVer") << "ButtonReadVer"
+                                   << "查询设备信息" << true;
+    QTest::newRow("ButtonReadStrong") << "ButtonReadStrong"
+                                      << "查询信号强度" << true;
+    QTest::newRow("Button1") << "Button1"
+                             << "进入配置" << true;
+    QTest::newRow("ButtonDownload") << "ButtonDownload"
+                                    << "下载配置" << true;
+    QTest::newRow("Button2") << "Button2"
+                             << "重启设备" << true;
+    QTest::newRow("CheckBox1") << "CheckBox1"
+                               << "允许" << true;
 }
 
 void tst_FormMain::captions()
@@ -181,16 +189,26 @@ void tst_FormMain::menu_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("inFileMenu");
-    QTest::newRow("NNew") << "NNew" << "新建" << true;
-    QTest::newRow("NOpen") << "NOpen" << "打开" << true;
-    QTest::newRow("NSave") << "NSave" << "保存" << true;
-    QTest::newRow("NSaveas") << "NSaveas" << "另存为" << true;
-    QTest::newRow("NExport") << "NExport" << "导出云文件" << true;
-    QTest::newRow("NExit") << "NExit" << "退出" << true;
-    QTest::newRow("N2") << "N2" << "新建" << false;
-    QTest::newRow("N3") << "N3" << "保存" << false;
-    QTest::newRow("excel2") << "excel2" << "导出云平台变量文件(excel)" << false;
-    QTest::newRow("N4") << "N4" << "关于" << false;
+    QTest::newRow("NNew") << "NNew"
+                          << "新建" << true;
+    QTest::newRow("NOpen") << "NOpen"
+                           << "打开" << true;
+    QTest::newRow("NSave") << "NSave"
+                           << "保存" << true;
+    QTest::newRow("NSaveas") << "NSaveas"
+                             << "另存为" << true;
+    QTest::newRow("NExport") << "NExport"
+                             << "导出云文件" << true;
+    QTest::newRow("NExit") << "NExit"
+                           << "退出" << true;
+    QTest::newRow("N2") << "N2"
+                        << "新建" << false;
+    QTest::newRow("N3") << "N3"
+                        << "保存" << false;
+    QTest::newRow("excel2") << "excel2"
+                            << "导出云平台变量文件(excel)" << false;
+    QTest::newRow("N4") << "N4"
+                        << "关于" << false;
 }
 
 void tst_FormMain::menu()

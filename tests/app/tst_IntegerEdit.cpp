@@ -84,11 +84,16 @@ void tst_IntegerEdit::typing_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
-    QTest::newRow("digits") << "123" << "123";
-    QTest::newRow("letters dropped") << "1a2b3" << "123";
-    QTest::newRow("signs and parentheses kept") << "(-+5)" << "(-+5)";
-    QTest::newRow("comma, dot and blank dropped") << "1,2. 3" << "123";
-    QTest::newRow("chinese dropped") << "1二3" << "13";
+    QTest::newRow("digits") << "123"
+                            << "123";
+    QTest::newRow("letters dropped") << "1a2b3"
+                                     << "123";
+    QTest::newRow("signs and parentheses kept") << "(-+5)"
+                                                << "(-+5)";
+    QTest::newRow("comma, dot and blank dropped") << "1,2. 3"
+                                                  << "123";
+    QTest::newRow("chinese dropped") << "1二3"
+                                     << "13";
 }
 
 void tst_IntegerEdit::typing()

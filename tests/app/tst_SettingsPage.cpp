@@ -120,10 +120,14 @@ void tst_SettingsPage::restoreProtocol_data()
     QTest::addColumn<int>("protocol");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("MQTT") << 0 << "PanelMQTT" << "EditAddrMQTT";
-    QTest::newRow("TCP") << 1 << "PanelTCP" << "EditAddrTCP";
-    QTest::newRow("ZTY") << 2 << "PanelZTY" << "EditAddrZTY";
-    QTest::newRow("HTTP") << 3 << "PanelHTTP" << "EditAddrHTTP";
+    QTest::newRow("MQTT") << 0 << "PanelMQTT"
+                          << "EditAddrMQTT";
+    QTest::newRow("TCP") << 1 << "PanelTCP"
+                         << "EditAddrTCP";
+    QTest::newRow("ZTY") << 2 << "PanelZTY"
+                         << "EditAddrZTY";
+    QTest::newRow("HTTP") << 3 << "PanelHTTP"
+                          << "EditAddrHTTP";
 }
 
 void tst_SettingsPage::restoreProtocol()
