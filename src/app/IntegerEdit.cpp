@@ -105,8 +105,16 @@ void IntegerEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void IntegerEdit::commitIfEditing()
+{
+    if (hasFocus())
+        setValue(value());
+}
+
 void IntegerEdit::focusOutEvent(QFocusEvent* event)
 {
-    setValue(value());
+    // A context menu or a drop-down taking the focus for a moment is not leaving the entry.
+    if (event->reason() != Qt::PopupFocusReason)
+        setValue(value());
     QLineEdit::focusOutEvent(event);
 }

@@ -24,6 +24,9 @@ public:
     int value() const;
     // Shows value in the display format, held within the range.
     void setValue(int value);
+    // While the entry has the focus, does what losing it does: a command started from the menu or a key
+    // then reads the value the entry will show, not a half-typed one.
+    void commitIfEditing();
 
     // The display format ",0;(,0)".
     static QString format(qint64 value);

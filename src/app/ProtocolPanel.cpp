@@ -100,6 +100,8 @@ bool ProtocolPanel::gather(SettingsRecord& record, QString* error) const
             if (box->currentIndex() >= 0)
                 record.setByteValue(b.field, quint8(box->currentIndex()));
         } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {
+            if (auto* integer = qobject_cast<IntegerEdit*>(edit))
+                integer->commitIfEditing();
             if (!record.setText(b.field, edit->text(), error))
                 return false;
         }

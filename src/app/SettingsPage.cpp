@@ -61,6 +61,9 @@ SettingsPage::SettingsPage(QWidget* parent)
 
 bool SettingsPage::gather(CommSettings& settings, QString* error) const
 {
+    // An entry still being typed in reads as it will once left (the interval follows the reply wait).
+    serialLine_->replyWait()->commitIfEditing();
+    serialLine_->commandInterval()->commitIfEditing();
     CommSettings gathered = settings;
     gathered.serialCode = serialLine_->serialCode(settings.serialCode);
     gathered.uploadPeriod = quint16(cloud_->uploadPeriod()->value());

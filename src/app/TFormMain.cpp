@@ -105,6 +105,16 @@ SettingsPageValues TFormMain::pageValues() const
     return settingsPage_->pageValues();
 }
 
+QPlainTextEdit* TFormMain::richEdit1() const
+{
+    return settingsPage_->richEdit1();
+}
+
+QProgressBar* TFormMain::progressBar1() const
+{
+    return settingsPage_->progressBar1();
+}
+
 int TFormMain::configMode() const
 {
     return settingsPage_->configMode();

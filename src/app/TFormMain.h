@@ -8,6 +8,8 @@
 
 class LinkStatus;
 class QComboBox;
+class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -43,6 +45,9 @@ public:
     SettingsPageValues pageValues() const;
     // ComboBox1's index: 0 local, anything else remote.
     int configMode() const;
+    // The unit's answers and the download progress, on the settings page.
+    QPlainTextEdit* richEdit1() const;
+    QProgressBar* progressBar1() const;
     QComboBox* comboBoxDownCom() const { return downCom_; }
     QPushButton* buttonOpen() const { return buttonOpen_; }
     // The status the timer shows on the serial and relay buttons; none reads as closed / not connected.

@@ -32,6 +32,9 @@ private slots:
     void gatherRefusesTextTooLong_data();
     void gatherRefusesTextTooLong();
     void intervalFollowsReplyWait();
+    void gatherCommitsEntryBeingTyped();
+    void uploadPeriodKeys_data();
+    void uploadPeriodKeys();
     void checkBox1Rules();
     void protocolSwitchKeepsHiddenEntries();
     void modeSwitch();
@@ -265,6 +268,46 @@ void tst_SettingsPage::intervalFollowsReplyWait()
     QCOMPARE(interval->text(), QStringLiteral("3,000"));
     QVERIFY(window_->GatherCommSettings());
     QCOMPARE(settings().commandInterval, quint16(3000));
+}
+
+void tst_SettingsPage::gatherCommitsEntryBeingTyped()
+{
+    // Save from the menu leaves the focus in the entry: the half-typed 50 must not reach the record.
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    c<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    auto* wait = c<IntegerEdit>("RzSpinEditComInt");
+    wait->setFocus();
+    QVERIFY(wait->hasFocus());
+    wait->selectAll();
+    QTest::keyClicks(wait, QStringLiteral("50"));
+    QVERIFY(window_->GatherCommSettings());
+    QCOMPARE(settings().replyWait, quint16(100));
+    QCOMPARE(settings().commandInterval, quint16(200));
+    QCOMPARE(wait->text(), QStringLiteral("100"));
+}
+
+void tst_SettingsPage::uploadPeriodKeys_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("after");
+    QTest::newRow("up") << 8 << int(Qt::Key_Up) << 9;
+    QTest::newRow("down held at 8") << 8 << int(Qt::Key_Down) << 8;
+    QTest::newRow("page up") << 8 << int(Qt::Key_PageUp) << 18;
+    QTest::newRow("page down") << 100 << int(Qt::Key_PageDown) << 90;
+    QTest::newRow("page up held at 3000") << 2995 << int(Qt::Key_PageUp) << 3000;
+}
+
+void tst_SettingsPage::uploadPeriodKeys()
+{
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, after);
+    auto* period = c<QSpinBox>("RzSpinEdit1");
+    period->setValue(start);
+    QTest::keyClick(period, Qt::Key(key));
+    QCOMPARE(period->value(), after);
 }
 
 void tst_SettingsPage::checkBox1Rules()
