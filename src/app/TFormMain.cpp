@@ -122,10 +122,14 @@ int TFormMain::configMode() const
 
 void TFormMain::PageControl1Change(int index)
 {
-    if (index == 1)
-        settingsPage_->setUploadPeriod(project_.settings.uploadPeriod);
-    else
-        GatherCommSettings();
+    if (index == 1) {
+        // After a refused gather the record is older than the page: reloading would undo the user's edit.
+        if (!leaveGatherRefused_)
+            settingsPage_->setUploadPeriod(project_.settings.uploadPeriod);
+        leaveGatherRefused_ = false;
+        return;
+    }
+    leaveGatherRefused_ = !GatherCommSettings();
 }
 
 void TFormMain::Timer1Timer()

@@ -83,4 +83,5 @@ private:
     QPushButton* buttonOpen_ = nullptr;
     QTimer* timer1_;
     const LinkStatus* linkStatus_ = nullptr;
+    bool leaveGatherRefused_ = false;
 };

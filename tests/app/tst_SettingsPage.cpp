@@ -40,6 +40,7 @@ private slots:
     void modeSwitch();
     void timerRefreshesButtons();
     void pageChangeGathersAndReloads();
+    void refusedLeaveKeepsUploadPeriodEdit();
     void pageValuesFollowControls();
 
 private:
@@ -430,6 +431,23 @@ void tst_SettingsPage::pageChangeGathersAndReloads()
     settings().uploadPeriod = 9999;
     pages->setCurrentIndex(1);
     QCOMPARE(period->value(), 3000);
+}
+
+void tst_SettingsPage::refusedLeaveKeepsUploadPeriodEdit()
+{
+    auto* pages = c<QTabWidget>("PageControl1");
+    auto* period = c<QSpinBox>("RzSpinEdit1");
+    pages->setCurrentIndex(1);
+    period->setValue(500);
+    c<QLineEdit>("EditPortMQTT")->setText(QString(12, '1'));
+    pages->setCurrentIndex(0);
+    QCOMPARE(Prompt::takeMessages().size(), 1);
+    QCOMPARE(settings().uploadPeriod, quint16(0));
+    pages->setCurrentIndex(1);
+    QCOMPARE(period->value(), 500);
+    c<QLineEdit>("EditPortMQTT")->setText(QStringLiteral("1811"));
+    pages->setCurrentIndex(0);
+    QCOMPARE(settings().uploadPeriod, quint16(500));
 }
 
 void tst_SettingsPage::pageValuesFollowControls()
