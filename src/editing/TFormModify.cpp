@@ -19,7 +19,10 @@ void TFormModify::FormShow()
         LoadRecord(table_.slot(state_.editIndex));
 }
 
-void TFormModify::EditPartNameKeyPress(QChar& key) { FilterBindNameKey(key); }
+void TFormModify::EditPartNameKeyPress(QChar& key)
+{
+    FilterBindNameKey(key);
+}
 
 int TFormModify::targetSlot() const
 {

@@ -12,8 +12,17 @@ TFormNew::TFormNew(VariableTable& table, VariableEditState& state, QWidget* pare
     c_.ComboBoxDataType->setEnabled(false);
 }
 
-void TFormNew::FormShow() { state_.dialogAccepted = false; }
+void TFormNew::FormShow()
+{
+    state_.dialogAccepted = false;
+}
 
-void TFormNew::EditVarNameKeyPress(QChar& key) { FilterBindNameKey(key); }
+void TFormNew::EditVarNameKeyPress(QChar& key)
+{
+    FilterBindNameKey(key);
+}
 
-int TFormNew::targetSlot() const { return table_.isFull() ? -1 : table_.variableCount(); }
+int TFormNew::targetSlot() const
+{
+    return table_.isFull() ? -1 : table_.variableCount();
+}

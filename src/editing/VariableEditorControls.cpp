@@ -37,7 +37,10 @@ QComboBox* pickList(QDialog* dialog, const char* name, std::initializer_list<con
     return combo;
 }
 
-QLabel* label(QDialog* dialog, const char* text) { return new QLabel(QString::fromUtf8(text), dialog); }
+QLabel* label(QDialog* dialog, const char* text)
+{
+    return new QLabel(QString::fromUtf8(text), dialog);
+}
 
 // Shown and hidden by the rules: keep their place so the dialog does not jump while the user works.
 void keepPlaceWhenHidden(QWidget* widget)
@@ -97,12 +100,14 @@ QGridLayout* fieldColumns(QDialog* dialog, VariableEditorControls* c)
     c->EditPeriod->setEnabled(false);
 
     auto* grid = new QGridLayout;
-    const std::pair<const char*, QWidget*> left[] = {
-        {"对接名称", c->EditPartName}, {"读写类型", c->ComboBoxWrite},
-        {"安全配置", c->ComboBoxSafe}, {"线性换算", c->ComboBoxMagnify}};
-    const std::pair<const char*, QWidget*> right[] = {
-        {"变量名称", c->EditVarName}, {"存储方式", c->ComboBoxStore},
-        {"单位", c->EditUnit}, {"采集周期", c->EditPeriod}};
+    const std::pair<const char*, QWidget*> left[] = {{"对接名称", c->EditPartName},
+                                                     {"读写类型", c->ComboBoxWrite},
+                                                     {"安全配置", c->ComboBoxSafe},
+                                                     {"线性换算", c->ComboBoxMagnify}};
+    const std::pair<const char*, QWidget*> right[] = {{"变量名称", c->EditVarName},
+                                                      {"存储方式", c->ComboBoxStore},
+                                                      {"单位", c->EditUnit},
+                                                      {"采集周期", c->EditPeriod}};
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(label(dialog, left[row].first), row, 0);
         grid->addWidget(left[row].second, row, 1);
@@ -152,9 +157,9 @@ void BuildVariableEditorControls(QDialog* dialog, VariableEditorControls* c)
     c->EditPlcAddr = lineEdit(dialog, "EditPlcAddr", "1");
     c->EditPlcAddr->setMinimumWidth(60);
     c->ComboBoxRegType = pickList(dialog, "ComboBoxRegType", {"0X (M)", "1X (M)  ", "3X (D)  ", "4X (D) "});
-    c->ComboBoxDataType = pickList(dialog, "ComboBoxDataType",
-                                   {"位变量", "有符号16位整数", "无符号16位整数", "有符号32位整数", "无符号32位整数",
-                                    "10进制浮点数"});
+    c->ComboBoxDataType =
+        pickList(dialog, "ComboBoxDataType",
+                 {"位变量", "有符号16位整数", "无符号16位整数", "有符号32位整数", "无符号32位整数", "10进制浮点数"});
 
     auto* top = new QHBoxLayout;
     top->addWidget(topGroup(dialog, "站地址（1-255）", label(dialog, "地址"), c->EditPlcAddr));

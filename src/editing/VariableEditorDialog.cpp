@@ -65,7 +65,10 @@ void VariableEditorDialog::ComboBoxDataTypeChange()
         c_.ComboBoxDecimal->setCurrentIndex(4);
 }
 
-void VariableEditorDialog::ComboBoxStoreChange() { c_.EditPeriod->setEnabled(c_.ComboBoxStore->currentIndex() != 0); }
+void VariableEditorDialog::ComboBoxStoreChange()
+{
+    c_.EditPeriod->setEnabled(c_.ComboBoxStore->currentIndex() != 0);
+}
 
 void VariableEditorDialog::ComboBoxMagnifyChange()
 {
@@ -105,7 +108,10 @@ void VariableEditorDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void VariableEditorDialog::ButtonCancelClick() { reject(); }
+void VariableEditorDialog::ButtonCancelClick()
+{
+    reject();
+}
 
 QList<VariableEditorDialog::TextField> VariableEditorDialog::textFields() const
 {

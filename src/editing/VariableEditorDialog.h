@@ -79,8 +79,7 @@ private:
     bool textBytes(const TextField& field, QByteArray* bytes, QString* error) const;
     bool readInteger(QLineEdit* edit, qint32* value);
     bool collectTexts(TextBytes* texts);
-    void writeRecord(VariableRecord& r, qint32 station, qint32 address,
-                     const TextBytes& texts) const;
+    void writeRecord(VariableRecord& r, qint32 station, qint32 address, const TextBytes& texts) const;
 
     QHash<QComboBox*, LoadedChoice> loadedChoices_;
     QHash<QLineEdit*, std::pair<QString, QByteArray>> loadedTexts_;

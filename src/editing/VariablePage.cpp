@@ -30,9 +30,9 @@ const ColumnStyle& columnStyle(int column)
     constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     constexpr Qt::Alignment centre = Qt::AlignCenter;
     static const ColumnStyle styles[ColumnCount] = {
-        {55, left},    {100, centre}, {70, left},    {70, centre},  {110, centre}, {120, centre},
-        {120, centre}, {70, centre},  {70, centre},  {100, centre}, {70, centre},  {0, centre},
-        {70, centre},  {85, centre},  {85, centre},  {85, centre},  {85, centre},  {100, centre},
+        {55, left},    {100, centre}, {70, left},   {70, centre},  {110, centre}, {120, centre},
+        {120, centre}, {70, centre},  {70, centre}, {100, centre}, {70, centre},  {0, centre},
+        {70, centre},  {85, centre},  {85, centre}, {85, centre},  {85, centre},  {100, centre},
     };
     return styles[column];
 }
@@ -48,6 +48,10 @@ QTableWidget* createList(QWidget* parent)
     list->setSortingEnabled(false);
     list->setWordWrap(false);
     list->verticalHeader()->hide();
+    // Rows as dense as a report list: one line of text with a little air.
+    const int rowHeight = list->fontMetrics().height() + 6;
+    list->verticalHeader()->setMinimumSectionSize(rowHeight);
+    list->verticalHeader()->setDefaultSectionSize(rowHeight);
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->horizontalHeader()->setHighlightSections(false);
     const QStringList& headers = VariableListHeaders();
@@ -58,7 +62,7 @@ QTableWidget* createList(QWidget* parent)
         if (column != PeriodColumn)
             list->setColumnWidth(column, columnStyle(column).width);
     }
-    list->horizontalHeader()->setSectionResizeMode(PeriodColumn, QHeaderView::ResizeToContents);
+    list->resizeColumnToContents(PeriodColumn);
     return list;
 }
 
@@ -121,7 +125,15 @@ void VariablePage::reloadList()
     ListView1->setRowCount(table_.variableCount());
     for (int row = 0; row < table_.variableCount(); ++row)
         fillRow(row, table_.slot(row));
+    fitPeriodColumn();
     ListView1->setUpdatesEnabled(true);
+}
+
+// Sized to fit once per change: a header that resizes to its contents by itself would measure every row
+// again for each item added, which makes filling the list quadratic.
+void VariablePage::fitPeriodColumn()
+{
+    ListView1->resizeColumnToContents(PeriodColumn);
 }
 
 qint16 VariablePage::selectedRow() const
@@ -142,6 +154,7 @@ void VariablePage::ButtonNewClick()
     const int row = table_.variableCount();
     ListView1->insertRow(row);
     fillRow(row, table_.slot(row));
+    fitPeriodColumn();
     table_.CommitNew();
     emit variablesChanged();
 }
@@ -158,6 +171,7 @@ void VariablePage::ButtonModifyClick()
     ListView1->removeRow(row);
     ListView1->insertRow(row);
     fillRow(row, table_.slot(row));
+    fitPeriodColumn();
     ListView1->selectRow(row);
     emit variablesChanged();
 }
@@ -169,5 +183,6 @@ void VariablePage::ButtonDelClick()
         return;
     ListView1->removeRow(state_.editIndex);
     table_.RemoveRecord(state_.editIndex);
+    fitPeriodColumn();
     emit variablesChanged();
 }

@@ -40,6 +40,7 @@ signals:
 
 private:
     void fillRow(int row, const VariableRecord& record);
+    void fitPeriodColumn();
     qint16 selectedRow() const;
 
     VariableTable& table_;

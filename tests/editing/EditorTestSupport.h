@@ -40,8 +40,14 @@ template <typename T> T* child(QWidget* parent, const char* name)
     return parent->findChild<T*>(QString::fromLatin1(name));
 }
 
-inline QLineEdit* edit(QWidget* dialog, const char* name) { return child<QLineEdit>(dialog, name); }
-inline QComboBox* combo(QWidget* dialog, const char* name) { return child<QComboBox>(dialog, name); }
+inline QLineEdit* edit(QWidget* dialog, const char* name)
+{
+    return child<QLineEdit>(dialog, name);
+}
+inline QComboBox* combo(QWidget* dialog, const char* name)
+{
+    return child<QComboBox>(dialog, name);
+}
 
 // Runs action, which may open a modal dialog; once that dialog is up, handler acts on it. A dialog the
 // handler leaves open is cancelled so the test always goes on. Returns whether a dialog came up.

@@ -87,23 +87,53 @@ void TestVariableEditorOk::refusals_data()
     const QString addrCaption = QStringLiteral("变量地址错误！");
     const QString nameCaption = QStringLiteral("变量名称错误！");
 
-    QTest::newRow("address with a letter") << "12a" << "N" << "1" << "'12a' is not a valid integer value." << title;
-    QTest::newRow("address empty") << "" << "N" << "1" << "'' is not a valid integer value." << title;
-    QTest::newRow("address beyond 32 bits") << "4294967296" << "N" << "1"
+    QTest::newRow("address with a letter") << "12a"
+                                           << "N"
+                                           << "1"
+                                           << "'12a' is not a valid integer value." << title;
+    QTest::newRow("address empty") << ""
+                                   << "N"
+                                   << "1"
+                                   << "'' is not a valid integer value." << title;
+    QTest::newRow("address beyond 32 bits") << "4294967296"
+                                            << "N"
+                                            << "1"
                                             << "'4294967296' is not a valid integer value." << title;
-    QTest::newRow("address 65536") << "65536" << "N" << "1" << range << addrCaption;
-    QTest::newRow("name empty") << "1" << "" << "1" << empty << nameCaption;
-    QTest::newRow("name clash") << "1" << "T2" << "1" << clash << nameCaption;
-    QTest::newRow("station text") << "1" << "N" << "x1" << "'x1' is not a valid integer value." << title;
+    QTest::newRow("address 65536") << "65536"
+                                   << "N"
+                                   << "1" << range << addrCaption;
+    QTest::newRow("name empty") << "1"
+                                << ""
+                                << "1" << empty << nameCaption;
+    QTest::newRow("name clash") << "1"
+                                << "T2"
+                                << "1" << clash << nameCaption;
+    QTest::newRow("station text") << "1"
+                                  << "N"
+                                  << "x1"
+                                  << "'x1' is not a valid integer value." << title;
     // Every check goes before the later ones.
-    QTest::newRow("address text first") << "12a" << "" << "x" << "'12a' is not a valid integer value." << title;
-    QTest::newRow("range before name") << "65536" << "" << "x" << range << addrCaption;
-    QTest::newRow("empty before station") << "5" << "" << "x" << empty << nameCaption;
-    QTest::newRow("clash before station") << "5" << "T1" << "x" << clash << nameCaption;
-    QTest::newRow("clash is case-sensitive") << "5" << "t1" << "x" << "'x' is not a valid integer value."
-                                             << title;
-    QTest::newRow("clash compares untrimmed") << "5" << "T1 " << "x" << "'x' is not a valid integer value."
-                                              << title;
+    QTest::newRow("address text first") << "12a"
+                                        << ""
+                                        << "x"
+                                        << "'12a' is not a valid integer value." << title;
+    QTest::newRow("range before name") << "65536"
+                                       << ""
+                                       << "x" << range << addrCaption;
+    QTest::newRow("empty before station") << "5"
+                                          << ""
+                                          << "x" << empty << nameCaption;
+    QTest::newRow("clash before station") << "5"
+                                          << "T1"
+                                          << "x" << clash << nameCaption;
+    QTest::newRow("clash is case-sensitive") << "5"
+                                             << "t1"
+                                             << "x"
+                                             << "'x' is not a valid integer value." << title;
+    QTest::newRow("clash compares untrimmed") << "5"
+                                              << "T1 "
+                                              << "x"
+                                              << "'x' is not a valid integer value." << title;
 }
 
 void TestVariableEditorOk::refusals()
@@ -138,14 +168,22 @@ void TestVariableEditorOk::integerEncoding_data()
     QTest::addColumn<QString>("station");
     QTest::addColumn<int>("storedAddress");
     QTest::addColumn<int>("storedStation");
-    QTest::newRow("highest address") << "65535" << "255" << 65535 << 255;
-    QTest::newRow("minus one address") << "-1" << "1" << 65535 << 1;
-    QTest::newRow("negative address low bits") << "-65536" << "1" << 0 << 1;
-    QTest::newRow("blanks and sign") << " +12 " << " 7" << 12 << 7;
-    QTest::newRow("station 0") << "0" << "0" << 0 << 0;
-    QTest::newRow("station 256") << "0" << "256" << 0 << 0;
-    QTest::newRow("station 300") << "0" << "300" << 0 << 44;
-    QTest::newRow("station -1") << "0" << "-1" << 0 << 255;
+    QTest::newRow("highest address") << "65535"
+                                     << "255" << 65535 << 255;
+    QTest::newRow("minus one address") << "-1"
+                                       << "1" << 65535 << 1;
+    QTest::newRow("negative address low bits") << "-65536"
+                                               << "1" << 0 << 1;
+    QTest::newRow("blanks and sign") << " +12 "
+                                     << " 7" << 12 << 7;
+    QTest::newRow("station 0") << "0"
+                               << "0" << 0 << 0;
+    QTest::newRow("station 256") << "0"
+                                 << "256" << 0 << 0;
+    QTest::newRow("station 300") << "0"
+                                 << "300" << 0 << 44;
+    QTest::newRow("station -1") << "0"
+                                << "-1" << 0 << 255;
 }
 
 void TestVariableEditorOk::integerEncoding()
@@ -253,13 +291,23 @@ void TestVariableEditorOk::refusedText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
     const QString thai = QString(QChar(0x0E01));
-    QTest::newRow("name over 10 bytes") << "EditVarName" << "一二三四五a" << "变量名称错误！";
+    QTest::newRow("name over 10 bytes") << "EditVarName"
+                                        << "一二三四五a"
+                                        << "变量名称错误！";
     QTest::newRow("name unencodable") << "EditVarName" << thai << "变量名称错误！";
-    QTest::newRow("unit over 8") << "EditUnit" << "一二三四a" << "单位错误！";
-    QTest::newRow("period over 8") << "EditPeriod" << "123456789" << "采集周期错误！";
-    QTest::newRow("bind name over 10") << "EditPartName" << "abcdefghijk" << "对接名称错误！";
+    QTest::newRow("unit over 8") << "EditUnit"
+                                 << "一二三四a"
+                                 << "单位错误！";
+    QTest::newRow("period over 8") << "EditPeriod"
+                                   << "123456789"
+                                   << "采集周期错误！";
+    QTest::newRow("bind name over 10") << "EditPartName"
+                                       << "abcdefghijk"
+                                       << "对接名称错误！";
     QTest::newRow("scaling unencodable") << "EditOutMin" << thai << "输出最小值错误！";
-    QTest::newRow("scaling over 11") << "EditInMin" << "一二三四五六" << "输入最小值错误！";
+    QTest::newRow("scaling over 11") << "EditInMin"
+                                     << "一二三四五六"
+                                     << "输入最小值错误！";
 }
 
 void TestVariableEditorOk::refusedText()
@@ -319,8 +367,7 @@ void TestVariableEditorOk::modifyWithoutChangesKeepsEveryByte_data()
     add("out-of-range codes", rawRecord("X", {{2, 0xFE}, {3, 0xFF}, {4, 0xFF}}));
     add("flag bytes", rawRecord("F", {{45, 7}, {46, 0x80}, {47, 2}, {78, 9}, {79, 0xFF}}));
     add("garbage behind NULs", rawRecord("G", {{7, 'z'}, {24, 'q'}, {60, 0xB0}, {76, 1}, {91, 'x'}, {127, 0xAA}}));
-    add("long name and odd bind name",
-        rawRecord("0123456789abcdef", {{5, 'a'}, {6, '_'}, {7, '-'}, {8, ' '}, {9, 0}}));
+    add("long name and odd bind name", rawRecord("0123456789abcdef", {{5, 'a'}, {6, '_'}, {7, '-'}, {8, ' '}, {9, 0}}));
     add("unmapped bytes", rawRecord("U", {{25, 0xFF}, {26, 0xFF}, {27, 0}, {48, 0x80}, {49, 0}}));
 }
 

@@ -78,13 +78,10 @@ void TestVariableEditorRules::controlsStartWithTheirDefaults()
     QCOMPARE(d->objectName(), QStringLiteral("FormNew"));
     QCOMPARE(d->windowTitle(), QStringLiteral("新建变量"));
     QCOMPARE(edit(d, "EditPlcAddr")->text(), QStringLiteral("1"));
-    QCOMPARE(itemsOf(combo(d, "ComboBoxRegType")),
-             QStringList({"0X (M)", "1X (M)  ", "3X (D)  ", "4X (D) "}));
-    QCOMPARE(itemsOf(combo(d, "ComboBoxDataType")),
-             QStringList({"位变量", "有符号16位整数", "无符号16位整数", "有符号32位整数", "无符号32位整数",
-                          "10进制浮点数"}));
-    QCOMPARE(itemsOf(combo(d, "ComboBoxDecimal")),
-             QStringList({"无小数", "1位小数", "2位小数", "3位小数", "4位小数"}));
+    QCOMPARE(itemsOf(combo(d, "ComboBoxRegType")), QStringList({"0X (M)", "1X (M)  ", "3X (D)  ", "4X (D) "}));
+    QCOMPARE(itemsOf(combo(d, "ComboBoxDataType")), QStringList({"位变量", "有符号16位整数", "无符号16位整数",
+                                                                 "有符号32位整数", "无符号32位整数", "10进制浮点数"}));
+    QCOMPARE(itemsOf(combo(d, "ComboBoxDecimal")), QStringList({"无小数", "1位小数", "2位小数", "3位小数", "4位小数"}));
     QCOMPARE(itemsOf(combo(d, "ComboBoxAli32Bit")), QStringList({"ABCD/4321/前高后低", "CDAB/2143/前低后高"}));
     QCOMPARE(itemsOf(combo(d, "ComboBoxWrite")), QStringList({"只读", "读写"}));
     QCOMPARE(itemsOf(combo(d, "ComboBoxStore")), QStringList({"不存储", "存储"}));
@@ -96,8 +93,8 @@ void TestVariableEditorRules::controlsStartWithTheirDefaults()
         QVERIFY2(combo(d, name)->currentIndex() == 0, name);
 
     const std::pair<const char*, const char*> texts[] = {
-        {"EditAddr", "0"}, {"EditPartName", "D"}, {"EditVarName", "D"}, {"EditUnit", ""}, {"EditPeriod", "5"},
-        {"EditInMin", "0"}, {"EditInMax", "0"}, {"EditOutMin", "0"}, {"EditOutMax", "0"}};
+        {"EditAddr", "0"},  {"EditPartName", "D"}, {"EditVarName", "D"}, {"EditUnit", ""},   {"EditPeriod", "5"},
+        {"EditInMin", "0"}, {"EditInMax", "0"},    {"EditOutMin", "0"},  {"EditOutMax", "0"}};
     for (const auto& [name, text] : texts)
         QVERIFY2(edit(d, name)->text() == QString::fromUtf8(text), name);
 
@@ -211,10 +208,14 @@ void TestVariableEditorRules::keyFilter_data()
     QTest::addColumn<QString>("expected");
     for (bool modify : {false, true}) {
         const char* prefix = modify ? "modify: " : "new: ";
-        QTest::addRow("%sletters and digits", prefix) << modify << "aZ09xY" << "aZ09xY";
-        QTest::addRow("%sunderscore hyphen space", prefix) << modify << "a_b-c d" << "abcd";
-        QTest::addRow("%sChinese", prefix) << modify << "温a度" << "a";
-        QTest::addRow("%spunctuation", prefix) << modify << "!@#.,/\\" << "";
+        QTest::addRow("%sletters and digits", prefix) << modify << "aZ09xY"
+                                                      << "aZ09xY";
+        QTest::addRow("%sunderscore hyphen space", prefix) << modify << "a_b-c d"
+                                                           << "abcd";
+        QTest::addRow("%sChinese", prefix) << modify << "温a度"
+                                           << "a";
+        QTest::addRow("%spunctuation", prefix) << modify << "!@#.,/\\"
+                                               << "";
         QTest::addRow("%sfull-width digit", prefix) << modify << QString::fromUtf8("１2") << "2";
     }
 }
@@ -237,10 +238,9 @@ void TestVariableEditorRules::keyFilter()
 
 void TestVariableEditorRules::keyFilterHandlers()
 {
-    const std::pair<QChar, bool> keys[] = {{QLatin1Char('a'), true}, {QLatin1Char('Q'), true},
-                                           {QLatin1Char('7'), true}, {QChar(8), true},
-                                           {QLatin1Char('_'), false}, {QLatin1Char(' '), false},
-                                           {QChar(0x6E29), false},   {QChar(0xFF11), false}};
+    const std::pair<QChar, bool> keys[] = {
+        {QLatin1Char('a'), true},  {QLatin1Char('Q'), true},  {QLatin1Char('7'), true}, {QChar(8), true},
+        {QLatin1Char('_'), false}, {QLatin1Char(' '), false}, {QChar(0x6E29), false},   {QChar(0xFF11), false}};
     for (const auto& [key, kept] : keys) {
         QChar a = key;
         formNew_->EditVarNameKeyPress(a);
@@ -263,25 +263,61 @@ void TestVariableEditorRules::entryEdits_data()
     QTest::addColumn<QString>("expected");
 
     const QString thai = QString(QChar(0x0E01));
-    QTest::newRow("bind name paste of underscore") << "EditPartName" << "D" << false << "x_y" << "D";
-    QTest::newRow("bind name paste of letters") << "EditPartName" << "D" << false << "xy" << "Dxy";
-    QTest::newRow("bind name Chinese commit") << "EditPartName" << "D" << true << "中" << "D";
-    QTest::newRow("bind name at 10") << "EditPartName" << "abcdefghi" << false << "j" << "abcdefghij";
-    QTest::newRow("bind name over 10") << "EditPartName" << "abcdefghij" << false << "k" << "abcdefghij";
-    QTest::newRow("var name Chinese commit") << "EditVarName" << "" << true << "温度" << "温度";
-    QTest::newRow("var name at 10 bytes") << "EditVarName" << "一二三四" << false << "五" << "一二三四五";
-    QTest::newRow("var name over by a letter") << "EditVarName" << "一二三四五" << false << "a" << "一二三四五";
-    QTest::newRow("var name 9 plus Chinese") << "EditVarName" << "一二三四a" << true << "五" << "一二三四a";
-    QTest::newRow("var name 9 plus letter") << "EditVarName" << "一二三四a" << false << "b" << "一二三四ab";
-    QTest::newRow("var name unencodable") << "EditVarName" << "" << false << thai << "";
-    QTest::newRow("var name NUL") << "EditVarName" << "a" << false << QString(QChar(0)) << "a";
-    QTest::newRow("unit at 8 bytes") << "EditUnit" << "一二三" << false << "四" << "一二三四";
-    QTest::newRow("unit over 8") << "EditUnit" << "一二三四" << false << "a" << "一二三四";
-    QTest::newRow("period at 8") << "EditPeriod" << "1234567" << false << "8" << "12345678";
-    QTest::newRow("period over 8") << "EditPeriod" << "12345678" << false << "9" << "12345678";
-    QTest::newRow("scaling at 11 bytes") << "EditInMin" << "一二三四五" << false << "a" << "一二三四五a";
-    QTest::newRow("scaling over 11") << "EditOutMax" << "一二三四五" << false << "六" << "一二三四五";
-    QTest::newRow("scaling long paste") << "EditInMax" << "" << false << "123456789012" << "";
+    QTest::newRow("bind name paste of underscore") << "EditPartName"
+                                                   << "D" << false << "x_y"
+                                                   << "D";
+    QTest::newRow("bind name paste of letters") << "EditPartName"
+                                                << "D" << false << "xy"
+                                                << "Dxy";
+    QTest::newRow("bind name Chinese commit") << "EditPartName"
+                                              << "D" << true << "中"
+                                              << "D";
+    QTest::newRow("bind name at 10") << "EditPartName"
+                                     << "abcdefghi" << false << "j"
+                                     << "abcdefghij";
+    QTest::newRow("bind name over 10") << "EditPartName"
+                                       << "abcdefghij" << false << "k"
+                                       << "abcdefghij";
+    QTest::newRow("var name Chinese commit") << "EditVarName"
+                                             << "" << true << "温度"
+                                             << "温度";
+    QTest::newRow("var name at 10 bytes") << "EditVarName"
+                                          << "一二三四" << false << "五"
+                                          << "一二三四五";
+    QTest::newRow("var name over by a letter") << "EditVarName"
+                                               << "一二三四五" << false << "a"
+                                               << "一二三四五";
+    QTest::newRow("var name 9 plus Chinese") << "EditVarName"
+                                             << "一二三四a" << true << "五"
+                                             << "一二三四a";
+    QTest::newRow("var name 9 plus letter") << "EditVarName"
+                                            << "一二三四a" << false << "b"
+                                            << "一二三四ab";
+    QTest::newRow("var name unencodable") << "EditVarName"
+                                          << "" << false << thai << "";
+    QTest::newRow("var name NUL") << "EditVarName"
+                                  << "a" << false << QString(QChar(0)) << "a";
+    QTest::newRow("unit at 8 bytes") << "EditUnit"
+                                     << "一二三" << false << "四"
+                                     << "一二三四";
+    QTest::newRow("unit over 8") << "EditUnit"
+                                 << "一二三四" << false << "a"
+                                 << "一二三四";
+    QTest::newRow("period at 8") << "EditPeriod"
+                                 << "1234567" << false << "8"
+                                 << "12345678";
+    QTest::newRow("period over 8") << "EditPeriod"
+                                   << "12345678" << false << "9"
+                                   << "12345678";
+    QTest::newRow("scaling at 11 bytes") << "EditInMin"
+                                         << "一二三四五" << false << "a"
+                                         << "一二三四五a";
+    QTest::newRow("scaling over 11") << "EditOutMax"
+                                     << "一二三四五" << false << "六"
+                                     << "一二三四五";
+    QTest::newRow("scaling long paste") << "EditInMax"
+                                        << "" << false << "123456789012"
+                                        << "";
 }
 
 void TestVariableEditorRules::entryEdits()

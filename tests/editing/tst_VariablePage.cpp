@@ -126,13 +126,20 @@ void TestVariablePage::listColumns()
         if (widths[column] > 0)
             QCOMPARE(list_->columnWidth(column), widths[column]);
     }
-    QCOMPARE(list_->horizontalHeader()->sectionResizeMode(11), QHeaderView::ResizeToContents);
     QVERIFY(list_->showGrid());
     QCOMPARE(list_->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(list_->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(list_->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     addRecords({QStringLiteral("A")});
+    // The period column is sized to fit its header and texts.
+    QVERIFY(list_->columnWidth(11) >= list_->horizontalHeader()->sectionSizeHint(11));
+    table_.slot(0).stored = 1;
+    QString error;
+    QVERIFY(table_.slot(0).setText(VariableRecord::Text::PeriodText, QStringLiteral("一二三四"), &error));
+    page_->reloadList();
+    QVERIFY(list_->columnWidth(11) > list_->fontMetrics().horizontalAdvance(QStringLiteral("一二三四分钟")));
+    QVERIFY(list_->columnWidth(11) > list_->horizontalHeader()->sectionSizeHint(11));
     for (int column = 0; column < 18; ++column) {
         const Qt::Alignment expected = (column == 0 || column == 2) ? Qt::AlignLeft : Qt::AlignHCenter;
         QCOMPARE(Qt::Alignment(list_->item(0, column)->textAlignment()) & Qt::AlignHorizontal_Mask, expected);
@@ -289,8 +296,7 @@ void TestVariablePage::nothingSelected()
     list_->clearSelection();
     const QPoint below(10, list_->viewport()->height() - 5);
     QVERIFY(!list_->indexAt(below).isValid());
-    QVERIFY(!driveModal([&] { QTest::mouseDClick(list_->viewport(), Qt::LeftButton, {}, below); },
-                        [](QDialog*) {}));
+    QVERIFY(!driveModal([&] { QTest::mouseDClick(list_->viewport(), Qt::LeftButton, {}, below); }, [](QDialog*) {}));
     QVERIFY(!driveModal([&] { page_->ButtonModifyClick(); }, [](QDialog*) {}));
     QCOMPARE(page_->editState().editIndex, -1);
     page_->ButtonDelClick();
