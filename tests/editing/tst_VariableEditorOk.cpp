@@ -38,6 +38,7 @@ private slots:
     void modifyNameClash();
     void modifyCancelLeavesRecord();
     void changedChoiceStoresTheChoice();
+    void noSlotToWrite();
 
 private:
     void addRecords(const QStringList& names);
@@ -451,6 +452,34 @@ void TestVariableEditorOk::changedChoiceStoresTheChoice()
     QCOMPARE(r.formatReserved(), 7);
     QCOMPARE(r.kindReserved(), 0);
     QCOMPARE(int(r.writable), 0);
+}
+
+// Not reachable through the list commands, which check first; the dialogs still never write outside the table.
+void TestVariableEditorOk::noSlotToWrite()
+{
+    QStringList names;
+    for (int i = 0; i < VariableTable::Capacity; ++i)
+        names << QStringLiteral("v%1").arg(i);
+    addRecords(names);
+    const VariableTable before = table_;
+
+    formNew_->show();
+    edit(formNew_.get(), "EditVarName")->setText(QStringLiteral("extra"));
+    ok(formNew_.get());
+    QVERIFY(!state_.dialogAccepted);
+    QVERIFY(!formNew_->isVisible());
+
+    for (qint16 index : {qint16(-1), qint16(VariableTable::Capacity)}) {
+        state_.editIndex = index;
+        formModify_->show();
+        edit(formModify_.get(), "EditVarName")->setText(QStringLiteral("other"));
+        ok(formModify_.get());
+        QVERIFY(!state_.dialogAccepted);
+        QVERIFY(!formModify_->isVisible());
+    }
+    for (int i = 0; i < VariableTable::Capacity; ++i)
+        QCOMPARE(bytesOf(table_.slot(i)), bytesOf(before.slot(i)));
+    QVERIFY(Prompt::takeMessages().isEmpty());
 }
 
 QTEST_MAIN(TestVariableEditorOk)
