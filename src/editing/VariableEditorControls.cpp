@@ -166,6 +166,13 @@ void BuildVariableEditorControls(QDialog* dialog, VariableEditorControls* c)
     top->addWidget(topGroup(dialog, "寄存器类型", c->ComboBoxRegType));
     top->addWidget(topGroup(dialog, "数据类型", c->ComboBoxDataType));
 
+    // Created top to bottom, so that the tab key follows the form.
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(top);
+    layout->addWidget(addressGroup(dialog, c));
+    layout->addLayout(fieldColumns(dialog, c));
+    layout->addWidget(scalingGroup(dialog, c));
+
     c->ButtonOk = new QPushButton(QStringLiteral("确定"), dialog);
     c->ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     c->ButtonOk->setDefault(true);
@@ -178,11 +185,6 @@ void BuildVariableEditorControls(QDialog* dialog, VariableEditorControls* c)
     buttons->addWidget(c->ButtonCancel);
     buttons->addStretch(1);
 
-    auto* layout = new QVBoxLayout(dialog);
-    layout->addLayout(top);
-    layout->addWidget(addressGroup(dialog, c));
-    layout->addLayout(fieldColumns(dialog, c));
-    layout->addWidget(scalingGroup(dialog, c));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -28,6 +28,7 @@ private slots:
 
     void controlsStartWithTheirDefaults();
     void modifyDialogDefaults();
+    void tabOrderFollowsTheForm();
     void typeRules_data();
     void typeRules();
     void ruleSetChoiceRunsNoRule();
@@ -117,6 +118,24 @@ void TestVariableEditorRules::modifyDialogDefaults()
     QCOMPARE(d->windowTitle(), QStringLiteral("修改变量"));
     QCOMPARE(edit(d, "EditPlcAddr")->text(), QStringLiteral("0"));
     QVERIFY(combo(d, "ComboBoxDataType")->isEnabled());
+}
+
+void TestVariableEditorRules::tabOrderFollowsTheForm()
+{
+    QWidget* d = formNew_.get();
+    QStringList order;
+    QWidget* w = edit(d, "EditPlcAddr");
+    for (int guard = 0; guard < 200 && (order.isEmpty() || w->objectName() != order.first()); ++guard) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            order << w->objectName();
+        w = w->nextInFocusChain();
+    }
+    QCOMPARE(order, QStringList({"EditPlcAddr",     "ComboBoxRegType",  "ComboBoxDataType", "EditAddr",
+                                 "ComboBoxDecimal", "ComboBoxAli32Bit", "EditPartName",     "EditVarName",
+                                 "ComboBoxWrite",   "ComboBoxStore",    "ComboBoxSafe",     "EditUnit",
+                                 "ComboBoxMagnify", "EditPeriod",       "EditInMin",        "EditInMax",
+                                 "EditOutMin",      "EditOutMax",       "ComboBoxVtype2",   "ButtonOk",
+                                 "ButtonCancel"}));
 }
 
 // Actions: "R<i>" chooses register type i, "D<i>" data type i.
