@@ -3,11 +3,13 @@
 #include "CliOutput.h"
 
 // Add new commands here: one factory line each.
+std::unique_ptr<CliCommand> MakeConvertCommand();
 std::unique_ptr<CliCommand> MakeShowCommand();
 
 std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
+    commands.push_back(MakeConvertCommand());
     commands.push_back(MakeShowCommand());
     return commands;
 }
