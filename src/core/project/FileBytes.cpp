@@ -30,12 +30,18 @@ bool writeAtomically(const QString& path, const QByteArray& data, QString* error
 {
     QSaveFile file(path);
     // commit() flushes and renames; until then the target is untouched.
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("无法保存文件“%1”：%2").arg(displayName(path), file.errorString());
-        return false;
-    }
-    return true;
+    QString step;
+    if (!file.open(QIODevice::WriteOnly))
+        step = QStringLiteral("无法创建临时文件");
+    else if (file.write(data) != data.size())
+        step = QStringLiteral("写入失败");
+    else if (!file.commit())
+        step = QStringLiteral("无法替换原文件");
+    else
+        return true;
+    if (error)
+        *error = QStringLiteral("无法保存文件“%1”（%2）：%3").arg(displayName(path), step, file.errorString());
+    return false;
 }
 
 } // namespace FileBytes
