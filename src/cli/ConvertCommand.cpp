@@ -42,17 +42,17 @@ public:
         const Format outFormat = formatOf(out);
         for (const auto& [path, format] : {std::pair{in, inFormat}, std::pair{out, outFormat}}) {
             if (format == Format::Unknown)
-                return CliOutput::fail(
-                    err, QStringLiteral("'%1': unknown file type (use .cloudv22 or .json)").arg(path), 2);
+                return CliOutput::fail(err,
+                                       QStringLiteral("'%1': unknown file type (use .cloudv22 or .json)").arg(path), 2);
         }
         Project project;
         QString error;
-        const bool read = inFormat == Format::Json ? ReadProjectJson(in, project, &error)
-                                                   : ReadProjectFile(in, project, &error);
+        const bool read =
+            inFormat == Format::Json ? ReadProjectJson(in, project, &error) : ReadProjectFile(in, project, &error);
         if (!read)
             return CliOutput::fail(err, error);
-        const bool written = outFormat == Format::Json ? WriteProjectJson(out, project, &error)
-                                                       : WriteProjectFile(out, project, &error);
+        const bool written =
+            outFormat == Format::Json ? WriteProjectJson(out, project, &error) : WriteProjectFile(out, project, &error);
         if (!written)
             return CliOutput::fail(err, error);
         return 0;
@@ -61,4 +61,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeConvertCommand() { return std::make_unique<ConvertCommand>(); }
+std::unique_ptr<CliCommand> MakeConvertCommand()
+{
+    return std::make_unique<ConvertCommand>();
+}

@@ -26,8 +26,8 @@ QString variableDifference(const VariableRecord& a, const VariableRecord& b)
 {
     if (a.address() != b.address() || a.kind() != b.kind() || a.format != b.format)
         return QStringLiteral("head");
-    if (a.writable != b.writable || a.secure != b.secure || a.stored != b.stored || a.scaled != b.scaled
-        || a.outFloat != b.outFloat)
+    if (a.writable != b.writable || a.secure != b.secure || a.stored != b.stored || a.scaled != b.scaled ||
+        a.outFloat != b.outFloat)
         return QStringLiteral("flags");
     for (T t : {T::BindName, T::VarName, T::UnitText, T::PeriodText, T::InMaxText, T::InMinText, T::OutMaxText,
                 T::OutMinText}) {
@@ -109,8 +109,8 @@ QString meaningDifference(const Project& a, const Project& b)
 {
     const CommSettings& x = a.settings;
     const CommSettings& y = b.settings;
-    if (x.serialCode != y.serialCode || x.uploadPeriod != y.uploadPeriod || x.replyWait != y.replyWait
-        || x.commandInterval != y.commandInterval)
+    if (x.serialCode != y.serialCode || x.uploadPeriod != y.uploadPeriod || x.replyWait != y.replyWait ||
+        x.commandInterval != y.commandInterval)
         return QStringLiteral("settings numbers");
     if (x.protocol != y.protocol || a.systemVariables != b.systemVariables)
         return QStringLiteral("protocol or systemVariables");
@@ -131,8 +131,8 @@ bool identical(const Project& a, const Project& b)
 {
     const CommSettings& x = a.settings;
     const CommSettings& y = b.settings;
-    if (x.serialCode != y.serialCode || x.uploadPeriod != y.uploadPeriod || x.replyWait != y.replyWait
-        || x.commandInterval != y.commandInterval || x.protocol != y.protocol || a.systemVariables != b.systemVariables)
+    if (x.serialCode != y.serialCode || x.uploadPeriod != y.uploadPeriod || x.replyWait != y.replyWait ||
+        x.commandInterval != y.commandInterval || x.protocol != y.protocol || a.systemVariables != b.systemVariables)
         return false;
     for (int p = 0; p < CommSettings::ProtocolCount; ++p) {
         if (x.record(p)->bytes() != y.record(p)->bytes())

@@ -6,7 +6,10 @@
 
 namespace FileBytes {
 
-QString displayName(const QString& path) { return QDir::toNativeSeparators(path); }
+QString displayName(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 bool read(const QString& path, qint64 maxBytes, QByteArray* out, QString* error)
 {

@@ -5,9 +5,7 @@
 #include <cmath>
 
 JsonFieldReader::JsonFieldReader(const QJsonObject& object, const QString& path, QString* error)
-    : object_(object)
-    , path_(path)
-    , error_(error)
+    : object_(object), path_(path), error_(error)
 {
 }
 

@@ -56,9 +56,15 @@ void OrderedJsonWriter::close(char bracket)
     out_ += bracket;
 }
 
-void OrderedJsonWriter::endObject() { close('}'); }
+void OrderedJsonWriter::endObject()
+{
+    close('}');
+}
 
-void OrderedJsonWriter::endArray() { close(']'); }
+void OrderedJsonWriter::endArray()
+{
+    close(']');
+}
 
 void OrderedJsonWriter::value(const QString& key, const QJsonValue& v)
 {

@@ -22,9 +22,8 @@ bool writeRecord(const SettingsRecord& record, OrderedJsonWriter& writer, QStrin
     for (int f = 0; f < int(layout.fields.size()); ++f) {
         const SettingsField& field = record.fieldAt(f);
         QString text;
-        if (!field.isByte
-            && !StoredTextToJson(record.textBytes(f), field.width, path + QLatin1Char('.') + QLatin1String(field.key),
-                                 &text, error))
+        if (!field.isByte && !StoredTextToJson(record.textBytes(f), field.width,
+                                               path + QLatin1Char('.') + QLatin1String(field.key), &text, error))
             return false;
         texts << text;
     }
@@ -77,9 +76,8 @@ bool readVariables(JsonFieldReader& top, const QJsonValue& value, VariableTable&
         return top.fail(QStringLiteral("variables"), QStringLiteral("应为数组。"));
     const QJsonArray array = value.toArray();
     if (array.size() > VariableTable::Capacity)
-        return top.fail(QStringLiteral("variables"), QStringLiteral("最多%1个变量，现有%2个。")
-                                                          .arg(VariableTable::Capacity)
-                                                          .arg(array.size()));
+        return top.fail(QStringLiteral("variables"),
+                        QStringLiteral("最多%1个变量，现有%2个。").arg(VariableTable::Capacity).arg(array.size()));
     for (int i = 0; i < int(array.size()); ++i) {
         const QString path = QStringLiteral("variables[%1]").arg(i);
         if (!array.at(i).isObject())
@@ -98,13 +96,13 @@ bool readSettings(JsonFieldReader& top, const QJsonObject& root, Project& staged
     CommSettings& s = staged.settings;
     int serialCode = 0, uploadPeriod = 0, replyWait = 0, commandInterval = 0, protocol = 0;
     quint8 systemVariables = 0;
-    if (!top.number(QStringLiteral("serialCode"), 0, 65535, &serialCode)
-        || !top.number(QStringLiteral("uploadPeriod"), 0, 65535, &uploadPeriod)
-        || !top.number(QStringLiteral("replyWait"), 0, 65535, &replyWait)
-        || !top.number(QStringLiteral("commandInterval"), 0, 65535, &commandInterval)
+    if (!top.number(QStringLiteral("serialCode"), 0, 65535, &serialCode) ||
+        !top.number(QStringLiteral("uploadPeriod"), 0, 65535, &uploadPeriod) ||
+        !top.number(QStringLiteral("replyWait"), 0, 65535, &replyWait) ||
+        !top.number(QStringLiteral("commandInterval"), 0, 65535, &commandInterval)
         // The file keeps the protocol in the low byte of protocolWord, beside the "系统参数" bits.
-        || !top.number(QStringLiteral("protocol"), 0, 255, &protocol)
-        || !top.flag(QStringLiteral("systemVariables"), &systemVariables))
+        || !top.number(QStringLiteral("protocol"), 0, 255, &protocol) ||
+        !top.flag(QStringLiteral("systemVariables"), &systemVariables))
         return false;
     if (systemVariables > 1)
         return top.fail(QStringLiteral("systemVariables"), QStringLiteral("应为true或false。"));
@@ -123,8 +121,8 @@ bool readSettings(JsonFieldReader& top, const QJsonObject& root, Project& staged
     if (!record)
         return true;
     QJsonObject object;
-    return top.object(QLatin1String(recordKeys[protocol]), &object)
-           && readRecord(object, record->layout(), record, error);
+    return top.object(QLatin1String(recordKeys[protocol]), &object) &&
+           readRecord(object, record->layout(), record, error);
 }
 
 } // namespace
@@ -161,7 +159,8 @@ bool DecodeProjectJson(const QByteArray& json, Project& project, QString* error)
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
-            *error = QStringLiteral("JSON格式错误（第%1字节）：%2").arg(parseError.offset).arg(parseError.errorString());
+            *error =
+                QStringLiteral("JSON格式错误（第%1字节）：%2").arg(parseError.offset).arg(parseError.errorString());
         return false;
     }
     if (!document.isObject()) {

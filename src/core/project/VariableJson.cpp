@@ -18,10 +18,10 @@ struct Member
 {
     const char* key;
     Kind kind;
-    int max;                          // numbers: the field's largest value
-    int (*get)(const R&);             // numbers and flags
-    void (*set)(R&, int);             // numbers and flags
-    T text = T::BindName;             // texts
+    int max;              // numbers: the field's largest value
+    int (*get)(const R&); // numbers and flags
+    void (*set)(R&, int); // numbers and flags
+    T text = T::BindName; // texts
 };
 
 constexpr Member number(const char* key, int max, int (*get)(const R&), void (*set)(R&, int))
@@ -34,27 +34,43 @@ constexpr Member flag(const char* key, int (*get)(const R&), void (*set)(R&, int
     return {key, Kind::Flag, 255, get, set};
 }
 
-constexpr Member text(const char* key, T field) { return {key, Kind::Text, 0, nullptr, nullptr, field}; }
+constexpr Member text(const char* key, T field)
+{
+    return {key, Kind::Text, 0, nullptr, nullptr, field};
+}
 
 constexpr Member members[] = {
-    number("station", 255, [](const R& r) { return r.station(); }, [](R& r, int v) { r.setStation(v); }),
-    number("regType", 7, [](const R& r) { return r.regType(); }, [](R& r, int v) { r.setRegType(v); }),
-    number("dataType", 7, [](const R& r) { return r.dataType(); }, [](R& r, int v) { r.setDataType(v); }),
-    number("address", 65535, [](const R& r) { return int(r.address()); }, [](R& r, int v) { r.setAddress(quint16(v)); }),
-    number("decimals", 15, [](const R& r) { return r.decimals(); }, [](R& r, int v) { r.setDecimals(v); }),
-    number("wordOrder", 1, [](const R& r) { return r.wordOrder(); }, [](R& r, int v) { r.setWordOrder(v); }),
-    number("kindReserved", 3, [](const R& r) { return r.kindReserved(); }, [](R& r, int v) { r.setKindReserved(v); }),
-    number("formatReserved", 7, [](const R& r) { return r.formatReserved(); },
-           [](R& r, int v) { r.setFormatReserved(v); }),
+    number(
+        "station", 255, [](const R& r) { return r.station(); }, [](R& r, int v) { r.setStation(v); }),
+    number(
+        "regType", 7, [](const R& r) { return r.regType(); }, [](R& r, int v) { r.setRegType(v); }),
+    number(
+        "dataType", 7, [](const R& r) { return r.dataType(); }, [](R& r, int v) { r.setDataType(v); }),
+    number(
+        "address", 65535, [](const R& r) { return int(r.address()); }, [](R& r, int v) { r.setAddress(quint16(v)); }),
+    number(
+        "decimals", 15, [](const R& r) { return r.decimals(); }, [](R& r, int v) { r.setDecimals(v); }),
+    number(
+        "wordOrder", 1, [](const R& r) { return r.wordOrder(); }, [](R& r, int v) { r.setWordOrder(v); }),
+    number(
+        "kindReserved", 3, [](const R& r) { return r.kindReserved(); }, [](R& r, int v) { r.setKindReserved(v); }),
+    number(
+        "formatReserved", 7, [](const R& r) { return r.formatReserved(); },
+        [](R& r, int v) { r.setFormatReserved(v); }),
     text("bindName", T::BindName),
     text("varName", T::VarName),
-    flag("writable", [](const R& r) { return int(r.writable); }, [](R& r, int v) { r.writable = quint8(v); }),
-    flag("secure", [](const R& r) { return int(r.secure); }, [](R& r, int v) { r.secure = quint8(v); }),
-    flag("stored", [](const R& r) { return int(r.stored); }, [](R& r, int v) { r.stored = quint8(v); }),
+    flag(
+        "writable", [](const R& r) { return int(r.writable); }, [](R& r, int v) { r.writable = quint8(v); }),
+    flag(
+        "secure", [](const R& r) { return int(r.secure); }, [](R& r, int v) { r.secure = quint8(v); }),
+    flag(
+        "stored", [](const R& r) { return int(r.stored); }, [](R& r, int v) { r.stored = quint8(v); }),
     text("unitText", T::UnitText),
     text("periodText", T::PeriodText),
-    flag("scaled", [](const R& r) { return int(r.scaled); }, [](R& r, int v) { r.scaled = quint8(v); }),
-    flag("outFloat", [](const R& r) { return int(r.outFloat); }, [](R& r, int v) { r.outFloat = quint8(v); }),
+    flag(
+        "scaled", [](const R& r) { return int(r.scaled); }, [](R& r, int v) { r.scaled = quint8(v); }),
+    flag(
+        "outFloat", [](const R& r) { return int(r.outFloat); }, [](R& r, int v) { r.outFloat = quint8(v); }),
     text("inMaxText", T::InMaxText),
     text("inMinText", T::InMinText),
     text("outMaxText", T::OutMaxText),
@@ -87,9 +103,8 @@ bool WriteVariableJson(const VariableRecord& record, const QString& path, Ordere
     QString texts[std::size(members)];
     for (std::size_t i = 0; i < std::size(members); ++i) {
         const Member& m = members[i];
-        if (m.kind == Kind::Text
-            && !StoredTextToJson(record.textBytes(m.text), VariableRecord::width(m.text),
-                                 path + QLatin1Char('.') + QLatin1String(m.key), &texts[i], error))
+        if (m.kind == Kind::Text && !StoredTextToJson(record.textBytes(m.text), VariableRecord::width(m.text),
+                                                      path + QLatin1Char('.') + QLatin1String(m.key), &texts[i], error))
             return false;
     }
     writer.beginObject();

@@ -12,8 +12,7 @@ class OrderedJsonWriter;
 
 // Writes the object; false (nothing written) when a text's stored bytes have no exact UTF-8 form,
 // with a message naming `path` and the field.
-bool WriteVariableJson(const VariableRecord& record, const QString& path, OrderedJsonWriter& writer,
-                       QString* error);
+bool WriteVariableJson(const VariableRecord& record, const QString& path, OrderedJsonWriter& writer, QString* error);
 
 // Fills `record`, which should be zero-filled so the bytes behind every text's NUL are zero.
 // On failure the error starts with the key path, e.g. `variables[3].varName`.

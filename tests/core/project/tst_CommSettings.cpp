@@ -44,13 +44,12 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<QByteArrayList>("keys");
         QTest::addColumn<QList<int>>("offsets");
-        QTest::newRow("mqtt") << 0 << 670
-                              << QByteArrayList{"heartbeat", "host", "port", "user", "password", "subscribeTopic",
-                                                "publishTopic", "clientId", "subscribeReply"}
+        QTest::newRow("mqtt") << 0 << 670 << QByteArrayList{"heartbeat",    "host",     "port",
+                                                            "user",         "password", "subscribeTopic",
+                                                            "publishTopic", "clientId", "subscribeReply"}
                               << QList<int>{0, 10, 60, 70, 170, 270, 370, 470, 570};
-        QTest::newRow("tcp") << 1 << 271
-                             << QByteArrayList{"heartbeatPacket", "heartbeat", "host", "port", "registerEnabled",
-                                               "registerPacket"}
+        QTest::newRow("tcp") << 1 << 271 << QByteArrayList{"heartbeatPacket", "heartbeat",     "host", "port",
+                                                           "registerEnabled", "registerPacket"}
                              << QList<int>{0, 100, 110, 160, 170, 171};
         QTest::newRow("zty") << 2 << 260 << QByteArrayList{"host", "port", "deviceId", "deviceKey"}
                              << QList<int>{0, 50, 60, 160};
@@ -108,7 +107,8 @@ private slots:
     {
         QByteArray bytes;
         QVERIFY(Cp936::encode(QStringLiteral("温度℃ab"), &bytes));
-        QCOMPARE(bytes, QByteArray("\xCE\xC2\xB6\xC8\xA1\xE6" "ab"));
+        QCOMPARE(bytes, QByteArray("\xCE\xC2\xB6\xC8\xA1\xE6"
+                                   "ab"));
         QCOMPARE(Cp936::decode(bytes), QStringLiteral("温度℃ab"));
         QCOMPARE(Cp936::byteLength(QStringLiteral("温度")), 4);
         QCOMPARE(Cp936::byteLength(QStringLiteral("😀")), -1);

@@ -23,7 +23,10 @@ QByteArray image(quint16 protocolWord, const QByteArray& recordBytes, quint16 co
     return u16(0x0810) + u16(8) + u16(100) + u16(200) + u16(protocolWord) + recordBytes + u16(count) + records;
 }
 
-QByteArray recordBytes(const VariableRecord& r) { return QByteArray(reinterpret_cast<const char*>(&r), sizeof r); }
+QByteArray recordBytes(const VariableRecord& r)
+{
+    return QByteArray(reinterpret_cast<const char*>(&r), sizeof r);
+}
 
 QByteArray pattern(int size, char seed)
 {
@@ -78,9 +81,9 @@ private slots:
         Project project = ProjectSamples::project(1, 2);
         project.systemVariables = true;
         const QByteArray data = EncodeProjectFile(project);
-        const QByteArray expected = u16(0x2419) + u16(3000) + u16(150) + u16(500) + u16(0x0101)
-                                    + project.settings.tcp.bytes() + u16(2) + recordBytes(project.table.slot(0))
-                                    + recordBytes(project.table.slot(1));
+        const QByteArray expected = u16(0x2419) + u16(3000) + u16(150) + u16(500) + u16(0x0101) +
+                                    project.settings.tcp.bytes() + u16(2) + recordBytes(project.table.slot(0)) +
+                                    recordBytes(project.table.slot(1));
         QCOMPARE(data, expected);
         project.systemVariables = false;
         QCOMPARE(LittleEndian::read16(EncodeProjectFile(project).constData() + 8), quint16(0x0001));
@@ -258,8 +261,8 @@ private slots:
         QTest::addColumn<bool>("oldExists");
         // A name at the file system's limit leaves no room for the temporary file beside it, which fails
         // even for root (a read-only folder would not).
-        QTest::newRow("no room for the temporary file") << QString(246, QLatin1Char('p')) + QStringLiteral(".cloudv22")
-                                                          << true;
+        QTest::newRow("no room for the temporary file")
+            << QString(246, QLatin1Char('p')) + QStringLiteral(".cloudv22") << true;
         QTest::newRow("folder gone") << QStringLiteral("gone/p.cloudv22") << false;
     }
 

@@ -231,8 +231,8 @@ private slots:
             << "variables[3].varName";
         QTest::newRow("text not in code page 936")
             << QByteArray(R"({"variables": [{"unitText": "😀"}]})") << "variables[0].unitText";
-        QTest::newRow("text holding a NUL") << QByteArray(R"({"variables": [{"bindName": "a\u0000b"}]})")
-                                            << "variables[0].bindName";
+        QTest::newRow("text holding a NUL")
+            << QByteArray(R"({"variables": [{"bindName": "a\u0000b"}]})") << "variables[0].bindName";
         QTest::newRow("text as number") << QByteArray(R"({"variables": [{"varName": 5}]})") << "variables[0].varName";
         QTest::newRow("station 256") << QByteArray(R"({"variables": [{"station": 256}]})") << "variables[0].station";
         QTest::newRow("regType 8") << QByteArray(R"({"variables": [{"regType": 8}]})") << "variables[0].regType";
@@ -243,12 +243,12 @@ private slots:
         QTest::newRow("wordOrder 2") << QByteArray(R"({"variables": [{"wordOrder": 2}]})") << "variables[0].wordOrder";
         QTest::newRow("kindReserved 4") << QByteArray(R"({"variables": [{"kindReserved": 4}]})")
                                         << "variables[0].kindReserved";
-        QTest::newRow("formatReserved 8") << QByteArray(R"({"variables": [{"formatReserved": 8}]})")
-                                          << "variables[0].formatReserved";
+        QTest::newRow("formatReserved 8")
+            << QByteArray(R"({"variables": [{"formatReserved": 8}]})") << "variables[0].formatReserved";
         QTest::newRow("flag -1") << QByteArray(R"({"variables": [{"writable": -1}]})") << "variables[0].writable";
         QTest::newRow("flag as text") << QByteArray(R"({"variables": [{"scaled": "yes"}]})") << "variables[0].scaled";
-        QTest::newRow("unknown variable key") << QByteArray(R"({"variables": [{"colour": 1}]})")
-                                              << "variables[0].colour";
+        QTest::newRow("unknown variable key")
+            << QByteArray(R"({"variables": [{"colour": 1}]})") << "variables[0].colour";
     }
 
     void refusalsNameTheKeyPath()

@@ -38,15 +38,15 @@ private slots:
         QTest::addColumn<quint8>("formatAfter");
 
         // Reserved bits set on both sides of every sub-field.
-        QTest::newRow("station") << quint16(0xFFFF) << quint8(0xFF) << "station" << 0 << quint16(0xC03F) << quint8(0xFF);
-        QTest::newRow("station wraps to 8 bits") << quint16(0xC000) << quint8(0) << "station" << 0x1FF
-                                                 << quint16(0xC000 | (0xFF << 6)) << quint8(0);
+        QTest::newRow("station") << quint16(0xFFFF) << quint8(0xFF) << "station" << 0 << quint16(0xC03F)
+                                 << quint8(0xFF);
+        QTest::newRow("station wraps to 8 bits")
+            << quint16(0xC000) << quint8(0) << "station" << 0x1FF << quint16(0xC000 | (0xFF << 6)) << quint8(0);
         QTest::newRow("regType") << quint16(0xFFFF) << quint8(0) << "regType" << 2 << quint16(0xFFFA) << quint8(0);
         QTest::newRow("dataType") << quint16(0xFFFF) << quint8(0) << "dataType" << 0 << quint16(0xFFC7) << quint8(0);
         QTest::newRow("decimals") << quint16(0) << quint8(0xFF) << "decimals" << 4 << quint16(0) << quint8(0xF4);
         QTest::newRow("wordOrder") << quint16(0) << quint8(0xFF) << "wordOrder" << 0 << quint16(0) << quint8(0xEF);
-        QTest::newRow("wordOrder set") << quint16(0) << quint8(0xE0) << "wordOrder" << 1 << quint16(0)
-                                       << quint8(0xF0);
+        QTest::newRow("wordOrder set") << quint16(0) << quint8(0xE0) << "wordOrder" << 1 << quint16(0) << quint8(0xF0);
         QTest::newRow("kindReserved") << quint16(0x3FFF) << quint8(0) << "kindReserved" << 2 << quint16(0xBFFF)
                                       << quint8(0);
         QTest::newRow("formatReserved") << quint16(0) << quint8(0x1F) << "formatReserved" << 3 << quint16(0)

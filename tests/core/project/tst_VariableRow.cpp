@@ -44,7 +44,10 @@ QByteArray make(Head h, Flags f, const QString& period = QStringLiteral("5"))
     return QByteArray(reinterpret_cast<const char*>(&r), sizeof r);
 }
 
-QStringList columns(const QString& joined) { return joined.split(QLatin1Char('|')); }
+QStringList columns(const QString& joined)
+{
+    return joined.split(QLatin1Char('|'));
+}
 
 } // namespace
 
@@ -66,15 +69,15 @@ private slots:
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<QStringList>("row");
         const QString names = QStringLiteral("温度|temp|℃");
-        QTest::newRow("float on 4X, everything on")
-            << make({3, 5, 1, 100, 4, 1}, {1, 1, 1, 1, 1})
-            << columns("1|10进制浮点数|4X(D)100|4|低位前高位后|" + names + "|读写|启用|存储|5分钟|启用|0|27648|-20|100.5|浮点数");
+        QTest::newRow("float on 4X, everything on") << make({3, 5, 1, 100, 4, 1}, {1, 1, 1, 1, 1})
+                                                    << columns("1|10进制浮点数|4X(D)100|4|低位前高位后|" + names +
+                                                               "|读写|启用|存储|5分钟|启用|0|27648|-20|100.5|浮点数");
         QTest::newRow("bit on 0X with decimals 4 left over")
             << make({0, 0, 2, 0, 4, 1}, {0, 0, 1, 1, 0})
             << columns("2|位变量|0X(M)0|4|NULL|" + names + "|只读|不启用|存储|5分钟|启用|0|27648|-20|100.5|整数");
         QTest::newRow("discrete input") << make({1, 0, 255, 65535, 0, 0}, {0, 0, 1, 1, 0})
-                                        << columns("255|位变量|1X(M)65535|0|NULL|" + names
-                                                   + "|只读|不启用|存储|5分钟|启用|0|27648|-20|100.5|整数");
+                                        << columns("255|位变量|1X(M)65535|0|NULL|" + names +
+                                                   "|只读|不启用|存储|5分钟|启用|0|27648|-20|100.5|整数");
         QTest::newRow("storage off hides the period")
             << make({2, 1, 3, 7, 0, 0}, {1, 0, 0, 1, 1}, QStringLiteral("10"))
             << columns("3|有符号16位|3X(D)7|0|NULL|" + names + "|读写|不启用|不存储||启用|0|27648|-20|100.5|浮点数");
@@ -82,15 +85,15 @@ private slots:
             << make({3, 2, 4, 8, 1, 1}, {1, 1, 1, 0, 1})
             << columns("4|无符号16位|4X(D)8|1|NULL|" + names + "|读写|启用|存储|5分钟|不启用|NULL|NULL|NULL|NULL|NULL");
         QTest::newRow("32-bit high word first") << make({3, 3, 5, 9, 2, 0}, {0, 0, 0, 0, 0})
-                                                << columns("5|有符号32位|4X(D)9|2|高位前低位后|" + names
-                                                           + "|只读|不启用|不存储||不启用|NULL|NULL|NULL|NULL|NULL");
+                                                << columns("5|有符号32位|4X(D)9|2|高位前低位后|" + names +
+                                                           "|只读|不启用|不存储||不启用|NULL|NULL|NULL|NULL|NULL");
         QTest::newRow("any non-zero flag is set, decimals as stored")
             << make({3, 4, 6, 10, 15, 1}, {7, 0x80, 0xFF, 2, 9})
-            << columns("6|无符号32位|4X(D)10|15|低位前高位后|" + names
-                       + "|读写|启用|存储|5分钟|启用|0|27648|-20|100.5|浮点数");
+            << columns("6|无符号32位|4X(D)10|15|低位前高位后|" + names +
+                       "|读写|启用|存储|5分钟|启用|0|27648|-20|100.5|浮点数");
         QTest::newRow("Chinese period") << make({3, 1, 1, 1, 0, 0}, {0, 0, 1, 0, 0}, QStringLiteral("五"))
-                                        << columns("1|有符号16位|4X(D)1|0|NULL|" + names
-                                                   + "|只读|不启用|存储|五分钟|不启用|NULL|NULL|NULL|NULL|NULL");
+                                        << columns("1|有符号16位|4X(D)1|0|NULL|" + names +
+                                                   "|只读|不启用|存储|五分钟|不启用|NULL|NULL|NULL|NULL|NULL");
     }
 
     void rowTexts()

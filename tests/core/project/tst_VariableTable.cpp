@@ -8,7 +8,10 @@
 
 namespace {
 
-bool sameBytes(const VariableRecord& a, const VariableRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBytes(const VariableRecord& a, const VariableRecord& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 std::unique_ptr<VariableTable> tableOf(int count)
 {
@@ -72,7 +75,8 @@ private slots:
         const bool valid = index >= 0 && index < count;
         QCOMPARE(table->variableCount(), valid ? count - 1 : count);
         for (int i = 0; i < slotsAfter.size(); ++i)
-            QVERIFY2(sameBytes(table->slot(i), ProjectSamples::record(slotsAfter.at(i))), qPrintable(QString::number(i)));
+            QVERIFY2(sameBytes(table->slot(i), ProjectSamples::record(slotsAfter.at(i))),
+                     qPrintable(QString::number(i)));
     }
 
     void findVarName_data()
