@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "DeviceControls.h"
+#include "ExportAction.h"
 #include "LinkStatus.h"
 #include "Prompt.h"
 #include "SettingsPage.h"
@@ -158,7 +159,7 @@ void TFormMain::NExitClick()
 
 void TFormMain::NExportClick()
 {
-    emit exportRequested();
+    ExportAction::NExportClick(this, project_, variablePage_->checkBoxSys()->isChecked());
 }
 
 bool TFormMain::GatherCommSettings()

@@ -63,10 +63,6 @@ public:
     void NSaveasClick();
     void NExportClick();
 
-signals:
-    // NExportClick: the workbook export runs from here.
-    void exportRequested();
-
 private:
     void buildMenu();
     QWidget* buildPortSelector();

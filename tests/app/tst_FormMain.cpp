@@ -5,6 +5,8 @@
 #include "editing/VariablePage.h"
 #include "project/ProjectFile.h"
 
+#include "XlsxCells.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
@@ -35,7 +37,8 @@ private slots:
     void menu_data();
     void menu();
     void aboutBox();
-    void exportItemsRaiseTheHook();
+    void exportItemsWriteTheWorkbook_data();
+    void exportItemsWriteTheWorkbook();
     void exitCloses();
 
     void cancelledDialogsChangeNothing_data();
@@ -234,12 +237,32 @@ void tst_FormMain::aboutBox()
     QCOMPARE(shown.first().icon, Prompt::Icon::None);
 }
 
-void tst_FormMain::exportItemsRaiseTheHook()
+void tst_FormMain::exportItemsWriteTheWorkbook_data()
 {
-    QSignalSpy spy(window_.get(), &TFormMain::exportRequested);
-    action("NExport")->trigger();
-    action("excel2")->trigger();
-    QCOMPARE(spy.count(), 2);
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("systemVariables");
+    QTest::newRow("file menu, plain") << "NExport" << false;
+    QTest::newRow("menu bar, with system rows") << "excel2" << true;
+}
+
+void tst_FormMain::exportItemsWriteTheWorkbook()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, systemVariables);
+    window_->variablePage()->checkBoxSys()->setChecked(systemVariables);
+    const QString target = dir_.filePath(item + QStringLiteral(".xlsx"));
+    Prompt::queueFileName(target);
+    action(qPrintable(item))->trigger();
+    const QList<Prompt::Shown> shown = Prompt::takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, QStringLiteral("云文件导出成功！"));
+    // With an empty table the first system row, if any, is row 2: the box's state reached the export.
+    XlsxCells cells;
+    QString error;
+    QVERIFY2(XlsxCells::read(target, &cells, &error), qPrintable(error));
+    QCOMPARE(cells.cells.value({1, 1}).value.toString(), QStringLiteral("变量ID"));
+    QCOMPARE(cells.cells.value({2, 3}).value.toString(), systemVariables ? QStringLiteral("reboot") : QString());
+    QFile::remove(target);
 }
 
 void tst_FormMain::exitCloses()
