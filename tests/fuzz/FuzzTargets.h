@@ -6,6 +6,8 @@
 // Entry points shared by the libFuzzer executables and the regression test that replays
 // every input a fuzzer once found. Each returns 0; a fault shows as a crash or a sanitizer report.
 int FuzzProjectFile(const uint8_t* data, size_t size);
+int FuzzJson(const uint8_t* data, size_t size);
+int FuzzStrictInteger(const uint8_t* data, size_t size);
 
 struct FuzzTarget
 {
