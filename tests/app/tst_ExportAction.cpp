@@ -3,6 +3,7 @@
 
 #include "project/Project.h"
 
+#include "ReadOnlyFile.h"
 #include "XlsxCells.h"
 
 #include <QDir>
@@ -62,9 +63,23 @@ private slots:
         QCOMPARE(cells.cells.value({11, 3}).value.toString(), QStringLiteral("remotepw"));
     }
 
+    void failureShowsReasonOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder gone") << "missing/cloud.xlsx" << false << "不存在";
+        QTest::newRow("target marked read-only") << "ro.xlsx" << true << "只读";
+    }
+
     void failureShowsReasonOnly()
     {
-        const QString target = dir_.filePath(QStringLiteral("missing/cloud.xlsx"));
+        QFETCH(QString, name);
+        QFETCH(bool, readOnly);
+        const QString target = dir_.filePath(name);
+        const QByteArray old("an older workbook");
+        if (readOnly)
+            QVERIFY(WriteReadOnlyFile(target, old));
         Prompt::queueFileName(target);
         ExportAction::NExportClick(nullptr, project_, false);
 
@@ -72,7 +87,14 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().icon, Prompt::Icon::Error);
         QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(target)), qPrintable(shown.first().text));
+        QFETCH(QString, reason);
+        QVERIFY2(shown.first().text.contains(reason), qPrintable(shown.first().text));
         QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("missing"))));
+        if (readOnly) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), old);
+        }
     }
 };
 

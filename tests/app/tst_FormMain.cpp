@@ -5,6 +5,7 @@
 #include "editing/VariablePage.h"
 #include "project/ProjectFile.h"
 
+#include "ReadOnlyFile.h"
 #include "XlsxCells.h"
 
 #include <QAbstractItemView>
@@ -49,6 +50,7 @@ private slots:
     void openRestoresPageAndList();
     void openDamagedKeepsEverything_data();
     void openDamagedKeepsEverything();
+    void failedSaveKeepsPathAndFile_data();
     void failedSaveKeepsPathAndFile();
     void gatherRefusalStopsSave();
 
@@ -437,20 +439,45 @@ void tst_FormMain::openDamagedKeepsEverything()
     QCOMPARE(c<QLineEdit>("EditAddrMQTT")->text(), QStringLiteral("typed"));
 }
 
+void tst_FormMain::failedSaveKeepsPathAndFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("folder gone") << "no/such/folder/x.cloudv22" << false;
+    QTest::newRow("target marked read-only") << "x.cloudv22" << true;
+}
+
 void tst_FormMain::failedSaveKeepsPathAndFile()
 {
+    QFETCH(QString, name);
+    QFETCH(bool, readOnly);
     const QString good = path(QStringLiteral("good.cloudv22"));
     Prompt::queueFileName(good);
     action("NSave")->trigger();
     QVERIFY(QFile::exists(good));
-    const QString unwritable = path(QStringLiteral("no/such/folder/x.cloudv22"));
+    const QString unwritable = path(name);
+    const QByteArray old("an older file");
+    if (readOnly)
+        QVERIFY(WriteReadOnlyFile(unwritable, old));
+    addVariables(1, QStringLiteral("kept"));
     Prompt::queueFileName(unwritable);
     action("NSaveas")->trigger();
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().text.contains(QStringLiteral("x.cloudv22")), qPrintable(shown.first().text));
+    QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QCOMPARE(window_->projectPath(), good);
     QCOMPARE(window_->windowTitle(), QDir::toNativeSeparators(good));
+    QCOMPARE(window_->project().table.variableCount(), 1);
+    if (readOnly) {
+        QFile f(unwritable);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+    }
+    // The window goes on: saving to the old path still works.
+    action("NSave")->trigger();
+    QVERIFY(Prompt::takeMessages().isEmpty());
+    QCOMPARE(QFileInfo(good).size(), qint64(EncodeProjectFile(window_->project()).size()));
 }
 
 void tst_FormMain::gatherRefusalStopsSave()

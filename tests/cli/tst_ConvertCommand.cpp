@@ -1,5 +1,6 @@
 #include "CliRun.h"
 #include "ProjectSamples.h"
+#include "ReadOnlyFile.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectJson.h"
 
@@ -119,6 +120,9 @@ private slots:
         QTest::newRow("damaged input") << QStringList{"@/short.cloudv22", "@/out.json"} << 1 << "short.cloudv22";
         QTest::newRow("bad JSON value") << QStringList{"@/bad.json", "@/out.cloudv22"} << 1 << "variables[1].varName";
         QTest::newRow("output folder gone") << QStringList{"@/good.json", "@/gone/out.cloudv22"} << 1 << "out.cloudv22";
+        QTest::newRow("output marked read-only") << QStringList{"@/good.json", "@/ro.cloudv22"} << 1 << "ro.cloudv22";
+        QTest::newRow("JSON output marked read-only") << QStringList{"@/good.cloudv22", "@/ro.json"} << 1 << "ro.json";
+        QTest::newRow("output is a folder") << QStringList{"@/good.json", "@/folder.json"} << 1 << "folder.json";
     }
 
     void refusals()
@@ -132,6 +136,10 @@ private slots:
         const QByteArray old("an older output");
         QVERIFY(writeFile(dir.filePath("out.json"), old));
         QVERIFY(writeFile(dir.filePath("out.cloudv22"), old));
+        QVERIFY(WriteReadOnlyFile(dir.filePath("ro.json"), old));
+        QVERIFY(WriteReadOnlyFile(dir.filePath("ro.cloudv22"), old));
+        QVERIFY(writeFile(dir.filePath("good.cloudv22"), EncodeProjectFile(Project())));
+        QVERIFY(QDir(dir.path()).mkdir("folder.json"));
         for (QString& a : args)
             a.replace(QLatin1Char('@'), dir.path());
 
@@ -144,6 +152,8 @@ private slots:
         // A failed conversion leaves an existing output as it was.
         QCOMPARE(readFile(dir.filePath("out.json")), old);
         QCOMPARE(readFile(dir.filePath("out.cloudv22")), old);
+        QCOMPARE(readFile(dir.filePath("ro.json")), old);
+        QCOMPARE(readFile(dir.filePath("ro.cloudv22")), old);
     }
 
     void helpListsTheCommands()

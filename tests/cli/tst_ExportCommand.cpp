@@ -2,6 +2,7 @@
 
 #include "project/ProjectFile.h"
 
+#include "ReadOnlyFile.h"
 #include "XlsxCells.h"
 
 #include <QBuffer>
@@ -156,15 +157,34 @@ private slots:
         QVERIFY(!QFile::exists(out));
     }
 
+    void unwritableOutputFails_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("folder gone") << "no-such-folder/out.xlsx" << false;
+        QTest::newRow("target marked read-only") << "ro.xlsx" << true;
+    }
+
     void unwritableOutputFails()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, readOnly);
         const QString project = writeProject(QStringLiteral("unwritable.cloudv22"), true);
-        const QString out = dir_.filePath(QStringLiteral("no-such-folder/out.xlsx"));
+        const QString out = dir_.filePath(name);
+        const QByteArray old("an older workbook");
+        if (readOnly)
+            QVERIFY(WriteReadOnlyFile(out, old));
         const CliRun r = run({QStringLiteral("export"), project, out});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains(QDir::toNativeSeparators(out)), qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         QVERIFY(r.out.isEmpty());
         QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("no-such-folder"))));
+        if (readOnly) {
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), old);
+        }
     }
 
     void listedInHelp()

@@ -1,5 +1,7 @@
 #include "CloudWorkbook.h"
 
+#include "project/FileBytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,9 +80,8 @@ bool WriteCloudWorkbook(const QString& path, const CloudSheet& sheet, QString* e
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())
         return fail(error, path, QStringLiteral("文件夹“%1”不存在").arg(nativeName(target.absolutePath())));
-    // QSaveFile only refuses a target the current user cannot write, and an administrator can write anything:
-    // the owner's write bit is checked as well, so a file marked read-only is never replaced.
-    if (target.exists() && target.isFile() && !(target.permissions() & QFileDevice::WriteOwner))
+    // Same rule as project saves: a file marked read-only is never replaced, even by an administrator.
+    if (FileBytes::isMarkedReadOnly(path))
         return fail(error, path, QStringLiteral("文件为只读"));
 
     // Opened first so that a folder or target that cannot be written fails before any work is done.

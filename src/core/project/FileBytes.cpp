@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace FileBytes {
@@ -9,6 +10,12 @@ namespace FileBytes {
 QString displayName(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+bool isMarkedReadOnly(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.exists() && target.isFile() && !(target.permissions() & QFileDevice::WriteOwner);
 }
 
 bool read(const QString& path, qint64 maxBytes, QByteArray* out, QString* error)
@@ -31,6 +38,11 @@ bool read(const QString& path, qint64 maxBytes, QByteArray* out, QString* error)
 
 bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
 {
+    if (isMarkedReadOnly(path)) {
+        if (error)
+            *error = QStringLiteral("无法保存文件“%1”：文件为只读").arg(displayName(path));
+        return false;
+    }
     QSaveFile file(path);
     // commit() flushes and renames; until then the target is untouched.
     QString step;

@@ -1,6 +1,8 @@
 #include "ProjectSamples.h"
 #include "project/LittleEndian.h"
+#include "ReadOnlyFile.h"
 #include "project/ProjectFile.h"
+#include "project/ProjectJson.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -207,6 +209,38 @@ private slots:
         QVERIFY(ProjectSamples::identical(project, before));
     }
 
+    // A file cut anywhere, as an interrupted copy or a full disk leaves it: every prefix is refused with the
+    // project untouched, and only the whole image is taken.
+    void everyPrefixIsRefused_data()
+    {
+        QTest::addColumn<int>("protocol");
+        for (int p = 0; p <= 4; ++p)
+            QTest::addRow("protocol %d", p) << p;
+    }
+
+    void everyPrefixIsRefused()
+    {
+        QFETCH(int, protocol);
+        Project saved = ProjectSamples::project(protocol, 3);
+        saved.systemVariables = true;
+        const QByteArray full = EncodeProjectFile(saved);
+        Project current = ProjectSamples::project(1, 5);
+        current.settings.protocol = 3;
+        for (int p = 0; p < CommSettings::ProtocolCount; ++p)
+            ProjectSamples::fillRecord(*current.settings.record(p), 30 + p);
+        const Project before = current;
+        for (int size = 0; size < full.size(); ++size) {
+            QString error;
+            if (DecodeProjectFile(full.left(size), current, &error))
+                QFAIL(qPrintable(QStringLiteral("a prefix of %1 of %2 bytes was accepted").arg(size).arg(full.size())));
+            QVERIFY2(!error.isEmpty(), qPrintable(QString::number(size)));
+            QVERIFY2(ProjectSamples::identical(current, before), qPrintable(QString::number(size)));
+        }
+        QString error;
+        QVERIFY2(DecodeProjectFile(full, current, &error), qPrintable(error));
+        QVERIFY(ProjectSamples::meaningDifference(saved, current).isEmpty());
+    }
+
     void readingADamagedFileNamesTheFile()
     {
         QTemporaryDir dir;
@@ -259,24 +293,36 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("oldExists");
-        // A name at the file system's limit leaves no room for the temporary file beside it, which fails
-        // even for root (a read-only folder would not).
-        QTest::newRow("no room for the temporary file")
-            << QString(246, QLatin1Char('p')) + QStringLiteral(".cloudv22") << true;
-        QTest::newRow("folder gone") << QStringLiteral("gone/p.cloudv22") << false;
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("json");
+        for (bool json : {false, true}) {
+            const QString ext = json ? QStringLiteral(".json") : QStringLiteral(".cloudv22");
+            const char* form = json ? "JSON" : "file";
+            // A name at the file system's limit leaves no room for the temporary file beside it, which fails
+            // even for root (a read-only folder would not).
+            QTest::addRow("%s: no room for the temporary file", form)
+                << QString(255 - ext.size(), QLatin1Char('p')) + ext << true << false << json;
+            QTest::addRow("%s: folder gone", form) << QStringLiteral("gone/p") + ext << false << false << json;
+            QTest::addRow("%s: target marked read-only", form) << QStringLiteral("ro") + ext << true << true << json;
+        }
     }
 
     void failedSaveKeepsTheOldFile()
     {
         QFETCH(QString, name);
+        QFETCH(bool, oldExists);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, json);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         const QByteArray old = EncodeProjectFile(ProjectSamples::project(0, 1));
-        QFETCH(bool, oldExists);
-        QCOMPARE(writeFile(path, old), oldExists);
+        QCOMPARE(readOnly ? WriteReadOnlyFile(path, old) : writeFile(path, old), oldExists);
         QString error;
-        QVERIFY(!WriteProjectFile(path, ProjectSamples::project(1, 3), &error));
+        const Project project = ProjectSamples::project(1, 3);
+        QVERIFY(!(json ? WriteProjectJson(path, project, &error) : WriteProjectFile(path, project, &error)));
         QVERIFY2(error.contains(path), qPrintable(error));
+        if (readOnly)
+            QVERIFY2(error.contains(QStringLiteral("只读")), qPrintable(error));
         if (oldExists)
             QCOMPARE(readFile(path), old);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() <= 1);
