@@ -219,6 +219,8 @@ void tst_SettingsPage::gatherRefusesTextTooLong_data()
     QTest::newRow("25 Chinese refused") << "EditAddrMQTT" << QString(25, QChar(0x4E2D)) << false << "MQTT域名";
     QTest::newRow("port 10 refused") << "EditPortMQTT" << QString(10, '1') << false << "MQTT端口号";
     QTest::newRow("not encodable") << "EditUserMQTT" << QStringLiteral("user\U0001F600") << false << "MQTT用户名";
+    QTest::newRow("password not encodable, not shown")
+        << "EditPswMQTT" << QStringLiteral("pw\U0001F600") << false << "MQTT密码";
 }
 
 void tst_SettingsPage::gatherRefusesTextTooLong()
@@ -240,6 +242,7 @@ void tst_SettingsPage::gatherRefusesTextTooLong()
     }
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().text.contains(label), qPrintable(shown.first().text));
+    QVERIFY2(!shown.first().text.contains(text), qPrintable(shown.first().text)); // names the entry, not its text
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QCOMPARE(settings().replyWait, before.replyWait);
     QCOMPARE(settings().mqtt.bytes(), before.mqtt.bytes());

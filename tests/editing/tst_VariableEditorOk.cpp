@@ -309,6 +309,14 @@ void TestVariableEditorOk::refusedText_data()
     QTest::newRow("scaling over 11") << "EditInMin"
                                      << "一二三四五六"
                                      << "输入最小值错误！";
+    // A character outside the basic plane (two UTF-16 units) has no code page 936 form in any entry.
+    const QString emoji = QStringLiteral("a\U0001F600");
+    const QList<std::pair<const char*, const char*>> entries = {
+        {"EditVarName", "变量名称错误！"}, {"EditUnit", "单位错误！"},         {"EditPeriod", "采集周期错误！"},
+        {"EditPartName", "对接名称错误！"}, {"EditInMin", "输入最小值错误！"}, {"EditInMax", "输入最大值错误！"},
+        {"EditOutMin", "输出最小值错误！"}, {"EditOutMax", "输出最大值错误！"}};
+    for (const auto& [entry, caption] : entries)
+        QTest::addRow("%s emoji", entry) << entry << emoji << QString::fromUtf8(caption);
 }
 
 void TestVariableEditorOk::refusedText()

@@ -236,6 +236,7 @@ void TestVariableEditorRules::keyFilter_data()
         QTest::addRow("%spunctuation", prefix) << modify << "!@#.,/\\"
                                                << "";
         QTest::addRow("%sfull-width digit", prefix) << modify << QString::fromUtf8("１2") << "2";
+        QTest::addRow("%semoji key by key", prefix) << modify << QStringLiteral("a\U0001F600b") << "ab";
     }
 }
 
@@ -337,6 +338,13 @@ void TestVariableEditorRules::entryEdits_data()
     QTest::newRow("scaling long paste") << "EditInMax"
                                         << "" << false << "123456789012"
                                         << "";
+    // Neither half of a character outside the basic plane gets in, typed, pasted or committed.
+    const QString emoji = QStringLiteral("\U0001F600");
+    for (const char* entry : {"EditVarName", "EditUnit", "EditPeriod", "EditPartName", "EditInMin", "EditInMax",
+                              "EditOutMin", "EditOutMax"}) {
+        QTest::addRow("%s emoji paste", entry) << entry << "1" << false << emoji << "1";
+        QTest::addRow("%s emoji commit", entry) << entry << "1" << true << "2" + emoji << "1";
+    }
 }
 
 void TestVariableEditorRules::entryEdits()

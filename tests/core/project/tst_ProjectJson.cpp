@@ -3,12 +3,14 @@
 #include "project/ProjectJson.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -260,6 +262,87 @@ private slots:
         QString error;
         QVERIFY(!DecodeProjectJson(json, project, &error));
         QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY(ProjectSamples::identical(project, before));
+    }
+
+    // Every member of a full document, at every level, given each JSON type it must not have.
+    void wrongTypesAtEveryLevel_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("path");
+        const QSet<QString> flags = {"writable", "secure", "stored", "scaled", "outFloat", "registerEnabled", "method",
+                                   "systemVariables"};
+        for (int protocol = 0; protocol < CommSettings::ProtocolCount; ++protocol) {
+            const QJsonObject root = QJsonDocument::fromJson(encode(ProjectSamples::project(protocol, 2))).object();
+            const QString recordKey = QLatin1String(CommSettings().record(protocol)->layout().key);
+            // Rebuilds the document with one member replaced; `path` walks at most two levels down.
+            auto add = [&](const QString& path, const QJsonValue& good, const QString& key,
+                           const std::function<QJsonObject(const QJsonValue&)>& with) {
+                QList<QJsonValue> wrong = {QJsonValue(), QJsonArray(), QJsonObject()};
+                if (!good.isString())
+                    wrong << QStringLiteral("1");
+                if (!good.isDouble() && !flags.contains(key))
+                    wrong << 1;
+                if (!good.isBool() && !flags.contains(key))
+                    wrong << true;
+                for (const QJsonValue& w : wrong) {
+                    if (w.type() == good.type())
+                        continue;
+                    const QByteArray json = QJsonDocument(with(w)).toJson(QJsonDocument::Compact);
+                    QTest::addRow("%s %s = %s", qPrintable(recordKey), qPrintable(path),
+                                  QJsonDocument(QJsonArray{w}).toJson(QJsonDocument::Compact).constData())
+                        << json << path;
+                }
+            };
+            for (auto it = root.begin(); it != root.end(); ++it) {
+                add(it.key(), it.value(), it.key(), [&](const QJsonValue& w) {
+                    QJsonObject r = root;
+                    r[it.key()] = w;
+                    return r;
+                });
+            }
+            const QJsonObject record = root.value(recordKey).toObject();
+            for (auto it = record.begin(); it != record.end(); ++it) {
+                add(recordKey + QLatin1Char('.') + it.key(), it.value(), it.key(), [&](const QJsonValue& w) {
+                    QJsonObject r = root, inner = record;
+                    inner[it.key()] = w;
+                    r[recordKey] = inner;
+                    return r;
+                });
+            }
+            const QJsonArray list = root.value(QStringLiteral("variables")).toArray();
+            add(QStringLiteral("variables[1]"), list.at(1), QString(), [&](const QJsonValue& w) {
+                QJsonObject r = root;
+                QJsonArray l = list;
+                l[1] = w;
+                r[QStringLiteral("variables")] = l;
+                return r;
+            });
+            const QJsonObject variable = list.at(1).toObject();
+            for (auto it = variable.begin(); it != variable.end(); ++it) {
+                add(QStringLiteral("variables[1].") + it.key(), it.value(), it.key(), [&](const QJsonValue& w) {
+                    QJsonObject r = root, v = variable;
+                    QJsonArray l = list;
+                    v[it.key()] = w;
+                    l[1] = v;
+                    r[QStringLiteral("variables")] = l;
+                    return r;
+                });
+            }
+        }
+    }
+
+    void wrongTypesAtEveryLevel()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, path);
+        Project project = ProjectSamples::project(1, 5);
+        for (int p = 0; p < CommSettings::ProtocolCount; ++p)
+            ProjectSamples::fillRecord(*project.settings.record(p), 40 + p);
+        const Project before = project;
+        QString error;
+        QVERIFY2(!DecodeProjectJson(json, project, &error), json.constData());
+        QVERIFY2(error.startsWith(path + QStringLiteral("：")), qPrintable(error));
         QVERIFY(ProjectSamples::identical(project, before));
     }
 
