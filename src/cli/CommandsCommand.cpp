@@ -3,6 +3,7 @@
 
 #include "project/Cp936.h"
 #include "project/ProjectFile.h"
+#include "project/Secrets.h"
 #include "protocol/DownloadPlan.h"
 
 #include <memory>
@@ -14,9 +15,10 @@ struct CommandsArgs
     QString file;
     Road road = Road::Serial;
     bool progress = false;
+    bool showSecrets = false;
 };
 
-// Accepts FILE, --road serial|relay (or --road=...) and --progress in any order.
+// Accepts FILE, --road serial|relay (or --road=...), --progress and --show-secrets in any order.
 bool parseArgs(const QStringList& args, CommandsArgs* parsed, QString* error)
 {
     for (int i = 0; i < args.size(); ++i) {
@@ -24,6 +26,10 @@ bool parseArgs(const QStringList& args, CommandsArgs* parsed, QString* error)
         QString road;
         if (a == QLatin1String("--progress")) {
             parsed->progress = true;
+            continue;
+        }
+        if (a == QLatin1String("--show-secrets")) {
+            parsed->showSecrets = true;
             continue;
         }
         if (a == QLatin1String("--road")) {
@@ -73,11 +79,15 @@ class CommandsCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("commands"); }
-    QString usage() const override { return QStringLiteral("commands FILE [--road serial|relay] [--progress]"); }
+    QString usage() const override
+    {
+        return QStringLiteral("commands FILE [--road serial|relay] [--progress [--show-secrets]]");
+    }
     QString description() const override
     {
         return QStringLiteral("write the exact bytes a download of FILE sends, in order (serial road by default); "
-                              "--progress: one line per command with the progress position");
+                              "--progress: one line per command with the progress position, the MQTT password "
+                              "and the device key masked unless --show-secrets is given");
     }
 
     int execute(const QStringList& args, QIODevice& out, QIODevice& err) override
@@ -93,12 +103,18 @@ public:
         const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);
         if (!BuildDownloadPlan(parsed.road, project.settings, page, project.table, &plan, &error))
             return CliOutput::fail(err, error);
-        for (const DownloadCommand& c : plan.commands) {
-            if (parsed.progress)
-                CliOutput::line(out, QString::number(c.position) + QLatin1Char('\t') + readable(c.text));
-            else
+        if (!parsed.progress) {
+            for (const DownloadCommand& c : plan.commands)
                 out.write(c.text);
+            return 0;
         }
+        // The readable form is for people: it is built the same way from settings whose secrets are masked,
+        // once the real commands were found sound.
+        if (!parsed.showSecrets &&
+            !BuildDownloadPlan(parsed.road, Secrets::masked(project.settings), page, project.table, &plan, &error))
+            return CliOutput::fail(err, error);
+        for (const DownloadCommand& c : plan.commands)
+            CliOutput::line(out, QString::number(c.position) + QLatin1Char('\t') + readable(c.text));
         return 0;
     }
 };

@@ -2,15 +2,13 @@
 #include "CliOutput.h"
 
 #include "project/ProjectFile.h"
+#include "project/Secrets.h"
 #include "project/SerialCode.h"
 #include "project/VariableRow.h"
 
 #include <memory>
 
 namespace {
-
-// Secrets are never printed in the clear: only whether one is set.
-QString masked(const QByteArray& secret) { return secret.isEmpty() ? QString() : QStringLiteral("******"); }
 
 // Texts come from the file: control characters (line breaks, tabs, terminal escapes) are shown as \xNN
 // so that one value stays one field of one line and cannot drive the terminal.
@@ -32,12 +30,6 @@ QStringList printable(QStringList texts)
     for (QString& t : texts)
         t = printable(t);
     return texts;
-}
-
-bool isSecret(const SettingsRecord& record, int field)
-{
-    const QByteArray key = record.fieldAt(field).key;
-    return key == "password" || key == "deviceKey";
 }
 
 class ShowCommand : public CliCommand
@@ -90,7 +82,7 @@ private:
         for (int f = 0; f < int(record->layout().fields.size()); ++f) {
             const SettingsField& field = record->fieldAt(f);
             const QString value = field.isByte          ? QString::number(record->byteValue(f))
-                                  : isSecret(*record, f) ? masked(record->textBytes(f))
+                                  : Secrets::isSecretField(*record, f) ? Secrets::mask(record->textBytes(f))
                                                          : printable(record->text(f));
             CliOutput::line(out, QStringLiteral("%1.%2: %3").arg(QLatin1String(record->layout().key),
                                                                  QLatin1String(field.key), value));

@@ -99,40 +99,62 @@ private slots:
         QCOMPARE(r.out, expected);
     }
 
+    // The readable form masks the MQTT password and the 组态云 device key unless asked; the raw bytes
+    // (rawBytes above) always carry them, as the unit must receive them.
     void progress_data()
     {
         QTest::addColumn<int>("protocol");
-        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("expected");
 
+        const QString tail = QStringLiteral("56\tAT+UARTCFG@9600,8,0,1,100,1024,0,200\\r\\n\n"
+                                            "56\tAT+HEARTIME@8\\r\\n\n"
+                                            "71\tAT+SET4X@1,3,100,1,4,温度,1,2\\r\\n\n"
+                                            "85\tAT+SET0X@3,1,7,1,0,Run\\r\\n\n");
         // Two variables: progressStep 142.
-        QTest::newRow("serial, MQTT") << 0 << "serial"
-                                      << QStringLiteral(
-                                             "14\tAT+CLRVAR?\\r\\n\n"
-                                             "28\tAT+DSCADDRV2@mqtt,mq.example.net,1811,user,secret,300,sub,pub,none,"
-                                             "2,100\\r\\n\n"
-                                             "42\tAT+DTUID@C42\\r\\n\n"
-                                             "56\tAT+UARTCFG@9600,8,0,1,100,1024,0,200\\r\\n\n"
-                                             "56\tAT+HEARTIME@8\\r\\n\n"
-                                             "71\tAT+SET4X@1,3,100,1,4,温度,1,2\\r\\n\n"
-                                             "85\tAT+SET0X@3,1,7,1,0,Run\\r\\n\n");
-        QTest::newRow("relay, TCP") << 1 << "relay"
-                                    << QStringLiteral("42\tAT+CLRVAR?\\r\\n\n"
-                                                      "56\tAT+UARTCFG@9600,8,0,1,100,1024,0,200\\r\\n\n"
-                                                      "56\tAT+HEARTIME@8\\r\\n\n"
-                                                      "71\tAT+SET4X@1,3,100,1,4,温度,1,2\\r\\n\n"
-                                                      "85\tAT+SET0X@3,1,7,1,0,Run\\r\\n\n");
+        const auto mqtt = [&](const char* password) {
+            return QStringLiteral("14\tAT+CLRVAR?\\r\\n\n"
+                                  "28\tAT+DSCADDRV2@mqtt,mq.example.net,1811,user,%1,300,sub,pub,none,2,100\\r\\n\n"
+                                  "42\tAT+DTUID@C42\\r\\n\n")
+                       .arg(QLatin1String(password)) +
+                   tail;
+        };
+        const auto zty = [&](const char* key) {
+            return QStringLiteral("14\tAT+CLRVAR?\\r\\n\n"
+                                  "28\tAT+DSCADDRV2@mqtt,zty.example.net,1813,D7,%1,20,sys/device/D7/write_variant,"
+                                  "sys/device/D7/variant_data,sys/device/D7/write_variant_reply,2,100\\r\\n\n"
+                                  "42\tAT+DTUID@D7\\r\\n\n")
+                       .arg(QLatin1String(key)) +
+                   tail;
+        };
+        QTest::newRow("serial, MQTT") << 0 << QStringList{"--road", "serial"} << mqtt("******");
+        QTest::newRow("serial, MQTT, --show-secrets") << 0 << QStringList{"--show-secrets"} << mqtt("secret");
+        QTest::newRow("serial, 组态云") << 2 << QStringList() << zty("******");
+        QTest::newRow("serial, 组态云, --show-secrets") << 2 << QStringList{"--show-secrets"} << zty("K9");
+        QTest::newRow("relay, TCP") << 1 << QStringList{"--road", "relay"}
+                                    << QStringLiteral("42\tAT+CLRVAR?\\r\\n\n") + tail;
     }
 
     void progress()
     {
         QFETCH(int, protocol);
-        QFETCH(QString, road);
+        QFETCH(QStringList, options);
         QFETCH(QString, expected);
         const QString path = write(sampleProject(protocol), QStringLiteral("progress.cloudv22"));
-        const Result r = run({"commands", "--progress", path, "--road", road});
+        const Result r = run(QStringList{"commands", "--progress", path} + options);
         QCOMPARE(r.code, 0);
         QCOMPARE(QString::fromUtf8(r.out), expected);
+    }
+
+    // The mask stands in only for the display: a secret the unit could not take is refused all the same.
+    void maskedDisplayStillChecksTheSecret()
+    {
+        Project project = sampleProject(0);
+        QVERIFY(project.settings.mqtt.setTextBytes(Mqtt::Password, "se,cret"));
+        const Result r = run({"commands", "--progress", write(project, QStringLiteral("comma.cloudv22"))});
+        QCOMPARE(r.code, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(!r.err.contains("se,cret"), r.err.constData());
     }
 
     // The serial-line and upload-period commands carry the page as Open leaves it.
@@ -211,7 +233,10 @@ private slots:
         QVERIFY(r.err.contains("usage: dtuconf-cli commands FILE"));
     }
 
-    void listedInHelp() { QVERIFY(run({"help"}).out.contains("commands FILE [--road serial|relay] [--progress]")); }
+    void listedInHelp()
+    {
+        QVERIFY(run({"help"}).out.contains("commands FILE [--road serial|relay] [--progress [--show-secrets]]"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandsCommand)
