@@ -22,8 +22,13 @@ for t in "${targets[@]}"; do
     work=build-fuzz/corpus/$t
     mkdir -p "$work"
     cp -n tests/fuzz/corpus/$t/* "$work/" 2>/dev/null || true
+    # A target with a dictionary (tests/fuzz/dict/<target>.dict) gets its tokens spliced into inputs.
+    dict=()
+    if [ -f tests/fuzz/dict/$t.dict ]; then
+        dict=(-dict=tests/fuzz/dict/$t.dict)
+    fi
     echo "== fuzz_$t for ${seconds}s"
-    if ! build-fuzz/tests/fuzz/fuzz_$t "$work" -max_total_time="$seconds" -print_final_stats=1 \
+    if ! build-fuzz/tests/fuzz/fuzz_$t "$work" "${dict[@]}" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix=build-fuzz/artifacts/$t- >build-fuzz/fuzz_$t.log 2>&1; then
         echo "   FOUND A FAULT: see build-fuzz/fuzz_$t.log and build-fuzz/artifacts/"
         status=1
