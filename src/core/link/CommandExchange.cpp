@@ -108,8 +108,10 @@ QByteArray QueryOnce(DeviceRoad& road, const QByteArray& command, const Exchange
             *linkError = fault;
         return QByteArray();
     }
-    char buffer[ExchangeTiming::oneShotBytes + 1];
+    char buffer[ExchangeTiming::oneShotBytes];
     const qint64 n = road.ReadAvailable(buffer, ExchangeTiming::oneShotBytes);
-    buffer[n > 0 ? n : 0] = '\0';
-    return QByteArray(buffer);
+    // Leading NULs are skipped as in the polls, or a NUL-led answer would show as nothing.
+    QByteArray answer;
+    AppendPollChunk(answer, buffer, n);
+    return answer;
 }

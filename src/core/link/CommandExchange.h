@@ -20,7 +20,8 @@ void WaitPumping(int milliseconds);
 bool ExchangeCommand(DeviceRoad& road, const QByteArray& command, const QByteArray& success,
                      const QByteArray& failure, const ExchangeTiming& timing, QString* linkError);
 
-// Sends once, waits the road's one-shot time and returns what arrived, up to the first NUL.
+// Sends once, waits the road's one-shot time and returns what arrived: leading NULs skipped, up to the
+// next NUL.
 // A link failure during the wait gives an empty answer and the message in *linkError.
 QByteArray QueryOnce(DeviceRoad& road, const QByteArray& command, const ExchangeTiming& timing,
                      QString* linkError);

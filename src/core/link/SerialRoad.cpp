@@ -53,6 +53,7 @@ bool SerialRoad::open(const SerialLine& line, QString* error)
     m_port.setRequestToSend(true);
     m_port.clearError();
     m_fault.clear();
+    m_lost = false;
     return true;
 }
 
@@ -60,13 +61,14 @@ void SerialRoad::close()
 {
     if (m_port.isOpen())
         m_port.close();
+    m_lost = false;
 }
 
-bool SerialRoad::isOpen() const { return m_port.isOpen(); }
+bool SerialRoad::isOpen() const { return m_port.isOpen() && !m_lost; }
 
 void SerialRoad::DiscardInput()
 {
-    if (!m_port.isOpen())
+    if (!isOpen())
         return;
     m_port.clear(QSerialPort::Input);
     m_port.readAll(); // whatever the port object had already taken from the driver
@@ -74,13 +76,13 @@ void SerialRoad::DiscardInput()
 
 void SerialRoad::SendCommand(const QByteArray& command)
 {
-    if (m_port.isOpen())
+    if (isOpen())
         m_port.write(command);
 }
 
 qint64 SerialRoad::ReadAvailable(char* buffer, qint64 maximum)
 {
-    if (!m_port.isOpen())
+    if (!isOpen())
         return 0;
     const qint64 n = m_port.read(buffer, maximum);
     return n > 0 ? n : 0;
@@ -97,9 +99,11 @@ void SerialRoad::onError(QSerialPort::SerialPortError error)
 {
     // Only a vanished device ends the session; the rest is either reported by open() or harmless
     // (modem lines missing on a pseudo-terminal).
-    if (error != QSerialPort::ResourceError || !m_port.isOpen())
+    if (error != QSerialPort::ResourceError || !m_port.isOpen() || m_lost)
         return;
+    m_lost = true;
     m_fault = QStringLiteral("%1: %2").arg(m_port.portName(), m_port.errorString());
-    m_port.close();
+    // Closed once the port object has finished the read that failed.
+    QMetaObject::invokeMethod(this, &SerialRoad::close, Qt::QueuedConnection);
     emit faulted(m_fault);
 }

@@ -35,4 +35,5 @@ private:
 
     QSerialPort m_port;
     QString m_fault;
+    bool m_lost = false; // the device went away; the port closes on the next event
 };

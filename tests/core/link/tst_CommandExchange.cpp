@@ -196,6 +196,7 @@ private slots:
         QTest::newRow("relay does not discard") << int(RoadKind::Relay) << QByteArray("x") << QByteArray("x") << 0;
         QTest::newRow("nothing arrived") << serial << QByteArray() << QByteArray() << 1;
         QTest::newRow("up to the first NUL") << serial << QByteArray("ab\0cd", 5) << QByteArray("ab") << 1;
+        QTest::newRow("leading NULs skipped") << serial << QByteArray("\0\0ab", 4) << QByteArray("ab") << 1;
         QTest::newRow("300 bytes shown whole") << serial << QByteArray(300, 'm') << QByteArray(300, 'm') << 1;
         QTest::newRow("at most 1000 bytes") << serial << QByteArray(1200, 'm') << QByteArray(1000, 'm') << 1;
     }
