@@ -25,7 +25,7 @@ public:
     // Opens the port, or connects to the relay and sends the login (bounded wait).
     bool open(QString* error);
     DeviceRoad& road();
-    RoadKind kind() const { return m_relay ? RoadKind::Relay : RoadKind::Serial; }
+    Road kind() const { return m_relay ? Road::Relay : Road::Serial; }
 
     // The waits every device command uses; tests shorten them.
     static ExchangeTiming timing();

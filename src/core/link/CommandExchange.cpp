@@ -9,7 +9,7 @@ bool RequireChannel(const DeviceRoad& road, QString* message)
     if (road.ready())
         return true;
     if (message)
-        *message = road.kind() == RoadKind::Serial ? QStringLiteral("请先打开串口！") : QStringLiteral("请先连接云服务器！");
+        *message = road.kind() == Road::Serial ? QStringLiteral("请先打开串口！") : QStringLiteral("请先连接云服务器！");
     return false;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "protocol/Road.h"
+
 #include <QByteArray>
 #include <QString>
-
-// Which way commands travel to the unit: the local serial port or the relay server.
-enum class RoadKind { Serial, Relay };
 
 // The operations the command exchange needs from a road. Both roads are non-blocking: sending only
 // queues bytes, reading only takes what has already arrived.
@@ -13,7 +12,7 @@ class DeviceRoad
 public:
     virtual ~DeviceRoad() = default;
 
-    virtual RoadKind kind() const = 0;
+    virtual Road kind() const = 0;
     // Serial: the port is open. Relay: the socket is connected.
     virtual bool ready() const = 0;
     // Empties the pending input; only the serial road does this before an attempt.

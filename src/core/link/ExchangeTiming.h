@@ -18,8 +18,8 @@ struct ExchangeTiming
 
     static ExchangeTiming standard() { return {}; }
 
-    int pollMs(RoadKind road) const { return road == RoadKind::Serial ? serialPollMs : relayPollMs; }
-    int oneShotMs(RoadKind road) const { return road == RoadKind::Serial ? serialOneShotMs : relayOneShotMs; }
+    int pollMs(Road road) const { return road == Road::Serial ? serialPollMs : relayPollMs; }
+    int oneShotMs(Road road) const { return road == Road::Serial ? serialOneShotMs : relayOneShotMs; }
     // Only the serial road throws away what arrived before an attempt.
-    static bool discardsInput(RoadKind road) { return road == RoadKind::Serial; }
+    static bool discardsInput(Road road) { return road == Road::Serial; }
 };

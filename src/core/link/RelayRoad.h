@@ -20,7 +20,7 @@ public:
     void disconnectFromRelay();
     bool isConnected() const;
 
-    RoadKind kind() const override { return RoadKind::Relay; }
+    Road kind() const override { return Road::Relay; }
     bool ready() const override { return isConnected(); }
     void DiscardInput() override {}
     void SendCommand(const QByteArray& command) override;

@@ -19,7 +19,7 @@ public:
     void close();
     bool isOpen() const;
 
-    RoadKind kind() const override { return RoadKind::Serial; }
+    Road kind() const override { return Road::Serial; }
     bool ready() const override { return isOpen(); }
     void DiscardInput() override;
     void SendCommand(const QByteArray& command) override;

@@ -15,9 +15,9 @@ inline const QByteArray InfoCommand = "AT+MINFO\r\n";
 inline const QByteArray SignalCommand = "AT+CSQ?\r\n";
 
 inline QString configModeEntered() { return QStringLiteral("成功进入配置模式！"); }
-inline QString configModeFailed(RoadKind road)
+inline QString configModeFailed(Road road)
 {
-    return road == RoadKind::Serial ? QStringLiteral("进入配置模式失败！可能设备已经进入配置模式，或重启设备再试！")
+    return road == Road::Serial ? QStringLiteral("进入配置模式失败！可能设备已经进入配置模式，或重启设备再试！")
                                     : QStringLiteral("进入配置模式失败！请检查远程ID及远程密码是否正确！");
 }
 

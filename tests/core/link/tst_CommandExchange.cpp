@@ -10,9 +10,9 @@ namespace {
 class FakeRoad : public DeviceRoad
 {
 public:
-    explicit FakeRoad(RoadKind kind) : m_kind(kind) {}
+    explicit FakeRoad(Road kind) : m_kind(kind) {}
 
-    RoadKind kind() const override { return m_kind; }
+    Road kind() const override { return m_kind; }
     bool ready() const override { return isReady; }
     void DiscardInput() override
     {
@@ -49,7 +49,7 @@ public:
     bool isReady = true;
 
 private:
-    RoadKind m_kind;
+    Road m_kind;
     QByteArray m_input;
 };
 
@@ -72,8 +72,8 @@ private slots:
         QTest::addColumn<int>("sends");
         QTest::addColumn<int>("reads");
 
-        const int serial = int(RoadKind::Serial);
-        const int relay = int(RoadKind::Relay);
+        const int serial = int(Road::Serial);
+        const int relay = int(Road::Relay);
         const QByteArray E = "ERROR";
         QTest::newRow("OK at once") << serial << QList<QByteArray>{"\r\nOK\r\n"} << E << true << 1 << 1;
         QTest::newRow("OK split over two polls") << serial << QList<QByteArray>{"O", "K"} << E << true << 1 << 2;
@@ -107,7 +107,7 @@ private slots:
         QFETCH(int, road);
         QFETCH(QList<QByteArray>, arrivals);
         QFETCH(QByteArray, failure);
-        FakeRoad fake{RoadKind(road)};
+        FakeRoad fake{Road(road)};
         fake.arrivals = arrivals;
         QString linkError;
         QTEST(ExchangeCommand(fake, "AT+CLRVAR?\r\n", "OK", failure, shortWaits(), &linkError), "confirmed");
@@ -125,14 +125,14 @@ private slots:
         QTest::addColumn<int>("road");
         QTest::addColumn<bool>("confirmed");
         QTest::addColumn<int>("discards");
-        QTest::newRow("serial discards") << int(RoadKind::Serial) << false << 3;
-        QTest::newRow("relay keeps") << int(RoadKind::Relay) << true << 0;
+        QTest::newRow("serial discards") << int(Road::Serial) << false << 3;
+        QTest::newRow("relay keeps") << int(Road::Relay) << true << 0;
     }
 
     void lateAnswer()
     {
         QFETCH(int, road);
-        FakeRoad fake{RoadKind(road)};
+        FakeRoad fake{Road(road)};
         fake.arrivals = {QByteArray("ERROR") + QByteArray(95, ' ') + "OK"};
         QTEST(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr), "confirmed");
         QTEST(fake.discards, "discards");
@@ -159,7 +159,7 @@ private slots:
 
     void linkFaultEndsTheCommandAtOnce()
     {
-        FakeRoad fake{RoadKind::Relay};
+        FakeRoad fake{Road::Relay};
         fake.faultAtRead = 2;
         QString linkError;
         QVERIFY(!ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", shortWaits(), &linkError));
@@ -170,14 +170,14 @@ private slots:
 
     void roadGoneEndsTheCommand()
     {
-        FakeRoad fake{RoadKind::Relay};
+        FakeRoad fake{Road::Relay};
         fake.arrivals = {"O"};
         fake.closeAtRead = 1; // the relay hangs up: what was already received still counts
         fake.arrivals.append("K");
         QString linkError;
         QVERIFY(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", shortWaits(), &linkError));
 
-        FakeRoad gone{RoadKind::Relay};
+        FakeRoad gone{Road::Relay};
         gone.closeAtRead = 0;
         QVERIFY(!ExchangeCommand(gone, "AT+X\r\n", "OK", "ERROR", shortWaits(), &linkError));
         QCOMPARE(gone.sent.size(), 1);
@@ -190,10 +190,10 @@ private slots:
         QTest::addColumn<QByteArray>("arrival");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("discards");
-        const int serial = int(RoadKind::Serial);
+        const int serial = int(Road::Serial);
         QTest::newRow("serial") << serial << QByteArray("\r\n+CSQ: 24,99\r\nOK\r\n")
                                 << QByteArray("\r\n+CSQ: 24,99\r\nOK\r\n") << 1;
-        QTest::newRow("relay does not discard") << int(RoadKind::Relay) << QByteArray("x") << QByteArray("x") << 0;
+        QTest::newRow("relay does not discard") << int(Road::Relay) << QByteArray("x") << QByteArray("x") << 0;
         QTest::newRow("nothing arrived") << serial << QByteArray() << QByteArray() << 1;
         QTest::newRow("up to the first NUL") << serial << QByteArray("ab\0cd", 5) << QByteArray("ab") << 1;
         QTest::newRow("leading NULs skipped") << serial << QByteArray("\0\0ab", 4) << QByteArray("ab") << 1;
@@ -205,7 +205,7 @@ private slots:
     {
         QFETCH(int, road);
         QFETCH(QByteArray, arrival);
-        FakeRoad fake{RoadKind(road)};
+        FakeRoad fake{Road(road)};
         fake.arrivals = {arrival};
         QString linkError;
         QTEST(QueryOnce(fake, "AT+CSQ?\r\n", shortWaits(), &linkError), "answer");
@@ -219,17 +219,17 @@ private slots:
         QTest::addColumn<int>("road");
         QTest::addColumn<bool>("ready");
         QTest::addColumn<QString>("message");
-        QTest::newRow("serial closed") << int(RoadKind::Serial) << false << QStringLiteral("请先打开串口！");
-        QTest::newRow("relay not connected") << int(RoadKind::Relay) << false << QStringLiteral("请先连接云服务器！");
-        QTest::newRow("serial open") << int(RoadKind::Serial) << true << QString();
-        QTest::newRow("relay connected") << int(RoadKind::Relay) << true << QString();
+        QTest::newRow("serial closed") << int(Road::Serial) << false << QStringLiteral("请先打开串口！");
+        QTest::newRow("relay not connected") << int(Road::Relay) << false << QStringLiteral("请先连接云服务器！");
+        QTest::newRow("serial open") << int(Road::Serial) << true << QString();
+        QTest::newRow("relay connected") << int(Road::Relay) << true << QString();
     }
 
     void requireChannel()
     {
         QFETCH(int, road);
         QFETCH(bool, ready);
-        FakeRoad fake{RoadKind(road)};
+        FakeRoad fake{Road(road)};
         fake.isReady = ready;
         QString message;
         QCOMPARE(RequireChannel(fake, &message), ready);
@@ -241,16 +241,16 @@ private slots:
     void standardTiming()
     {
         const ExchangeTiming t = ExchangeTiming::standard();
-        QCOMPARE(t.pollMs(RoadKind::Serial), 200);
-        QCOMPARE(t.pollMs(RoadKind::Relay), 400);
-        QCOMPARE(t.oneShotMs(RoadKind::Serial), 1000);
-        QCOMPARE(t.oneShotMs(RoadKind::Relay), 2000);
+        QCOMPARE(t.pollMs(Road::Serial), 200);
+        QCOMPARE(t.pollMs(Road::Relay), 400);
+        QCOMPARE(t.oneShotMs(Road::Serial), 1000);
+        QCOMPARE(t.oneShotMs(Road::Relay), 2000);
         QCOMPARE(ExchangeTiming::polls, 10);
         QCOMPARE(ExchangeTiming::chunkBytes, 100);
         QCOMPARE(ExchangeTiming::attempts, 3);
         QCOMPARE(ExchangeTiming::oneShotBytes, 1000);
-        QVERIFY(ExchangeTiming::discardsInput(RoadKind::Serial));
-        QVERIFY(!ExchangeTiming::discardsInput(RoadKind::Relay));
+        QVERIFY(ExchangeTiming::discardsInput(Road::Serial));
+        QVERIFY(!ExchangeTiming::discardsInput(Road::Relay));
     }
 
     void waitPumpingKeepsEventsFlowing()

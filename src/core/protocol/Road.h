@@ -1,0 +1,4 @@
+#pragma once
+
+// The way commands reach the unit: the serial port (local mode) or the relay server (remote mode).
+enum class Road { Serial, Relay };
