@@ -1,20 +1,29 @@
 # One test executable per tst_*.cpp file, named after the file, registered with ctest.
 # Tests run headless; every test has a timeout so that a hang fails instead of stalling CI.
+# Helpers shared by tests live in tests/support/ and are compiled once into dtuconf_test_support.
+function(dtuconf_test_support)
+    file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp
+        ${CMAKE_SOURCE_DIR}/tests/support/*.h)
+    add_library(dtuconf_test_support STATIC ${support_sources})
+    target_include_directories(dtuconf_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
+    target_link_libraries(dtuconf_test_support PUBLIC dtuconf_core Qt6::Test)
+    target_compile_definitions(dtuconf_test_support PUBLIC
+        DTUCONF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        DTUCONF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
 function(dtuconf_add_tests dir)
     cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
     file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
-    file(GLOB helper_sources CONFIGURE_DEPENDS ${dir}/*.h ${CMAKE_SOURCE_DIR}/tests/support/*.cpp ${CMAKE_SOURCE_DIR}/tests/support/*.h)
+    file(GLOB helper_sources CONFIGURE_DEPENDS ${dir}/*.h)
     foreach(src ${test_sources})
         get_filename_component(name ${src} NAME_WE)
         add_executable(${name} ${src} ${helper_sources})
-        target_include_directories(${name} PRIVATE ${dir} ${CMAKE_SOURCE_DIR}/tests/support)
-        target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-        target_compile_definitions(${name} PRIVATE
-            DTUCONF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-            DTUCONF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+        target_include_directories(${name} PRIVATE ${dir})
+        target_link_libraries(${name} PRIVATE ${ARG_LIBS} dtuconf_test_support Qt6::Test)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")

@@ -1,7 +1,7 @@
 #include "CliLink.h"
 
 #include "project/ProjectFile.h"
-#include "project/SerialCode.h"
+#include "protocol/SettingsPageValues.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -70,13 +70,12 @@ bool CliLink::lineFromProject(const QString& path, QString* error)
     Project project;
     if (!ReadProjectFile(path, project, error))
         return false;
-    static const char* const bauds[] = {"9600", "19200", "38400", "57600", "115200"};
-    const quint16 code = project.settings.serialCode;
-    const int baudIndex = SerialCode::baudIndexForCode(SerialCode::baudCode(code));
-    m_line.baudText = QString::fromLatin1(bauds[baudIndex >= 0 ? baudIndex : 0]);
-    m_line.bitsText = SerialCode::bitsIndex(code) == 0 ? QStringLiteral("7") : QStringLiteral("8");
-    m_line.parityIndex = SerialCode::parityIndex(code) <= 2 ? SerialCode::parityIndex(code) : 0;
-    m_line.stopText = SerialCode::stopIndex(code) == 1 ? QStringLiteral("2") : QStringLiteral("1");
+    // The port opens as the window would open it after opening the file.
+    const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);
+    m_line.baudText = page.baudText;
+    m_line.bitsText = page.bitsText;
+    m_line.parityIndex = page.parityIndex;
+    m_line.stopText = page.stopText;
     return true;
 }
 

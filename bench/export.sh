@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Times the cloud workbook export of 128 variables with the nine system rows:
+# the export alone (in-process, many runs) and the whole `dtuconf-cli export` process.
+# Goal: the export itself under 20 ms.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+runs=${RUNS:-20}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2 --target dtuconf-cli bench_export >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "== export alone (bench_export)"
+"$build/bench/bench_export" --runs 100 --out "$work/alone.xlsx"
+
+# zlib allocates and frees about 300 KB for each part of the workbook; glibc hands that back to the system
+# every time, which is most of the CPU time on some virtual machines. Shown for comparison only.
+echo "== export alone, glibc heap trimming off (GLIBC_TUNABLES), for comparison"
+GLIBC_TUNABLES=glibc.malloc.trim_threshold=67108864 "$build/bench/bench_export" --runs 100 --out "$work/alone.xlsx"
+
+echo "== whole process: dtuconf-cli export (project file -> .xlsx), $runs runs"
+"$build/bench/bench_export" --make-project "$work/full.cloudv22"
+# Prints min / median / max wall time in ms of running the given command $runs times.
+time_runs() {
+    local times=() start end
+    for ((i = 0; i < runs; i++)); do
+        start=$(date +%s%N)
+        "$@" >/dev/null
+        end=$(date +%s%N)
+        times+=($(((end - start) / 1000)))
+    done
+    printf '%s\n' "${times[@]}" | sort -n | awk '
+        { t[NR] = $1 }
+        END { printf "min %.2f  median %.2f  max %.2f\n", t[1] / 1000, t[int((NR + 1) / 2)] / 1000, t[NR] / 1000 }'
+}
+printf 'whole process (ms): '
+time_runs "$build/src/dtuconf-cli" export "$work/full.cloudv22" "$work/cli.xlsx" --system-vars
+printf 'for comparison, process start-up alone, dtuconf-cli help (ms): '
+time_runs "$build/src/dtuconf-cli" help
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

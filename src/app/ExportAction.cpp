@@ -1,0 +1,26 @@
+#include "ExportAction.h"
+
+#include "Prompt.h"
+
+#include "export/CloudSheet.h"
+#include "export/CloudWorkbook.h"
+#include "project/Project.h"
+
+namespace ExportAction {
+
+void NExportClick(QWidget* parent, const Project& project, bool systemVariables)
+{
+    // Re-exporting over the previous workbook is the usual case, so the dialog does not ask before replacing.
+    const QString path = Prompt::saveFileName(parent, QStringLiteral("导出云文件"),
+                                              QStringLiteral("export File|*.xlsx"), QStringLiteral("xlsx"), false);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!WriteCloudWorkbook(path, CloudSheet::build(project.table, systemVariables), &error)) {
+        Prompt::error(parent, error);
+        return;
+    }
+    Prompt::message(parent, QStringLiteral("云文件导出成功！"));
+}
+
+} // namespace ExportAction

@@ -1,0 +1,111 @@
+#include "CliCommand.h"
+#include "CliOutput.h"
+
+#include "project/Cp936.h"
+#include "project/ProjectFile.h"
+#include "protocol/DownloadPlan.h"
+
+#include <memory>
+
+namespace {
+
+struct CommandsArgs
+{
+    QString file;
+    Road road = Road::Serial;
+    bool progress = false;
+};
+
+// Accepts FILE, --road serial|relay (or --road=...) and --progress in any order.
+bool parseArgs(const QStringList& args, CommandsArgs* parsed, QString* error)
+{
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        QString road;
+        if (a == QLatin1String("--progress")) {
+            parsed->progress = true;
+            continue;
+        }
+        if (a == QLatin1String("--road")) {
+            if (++i >= args.size()) {
+                *error = QStringLiteral("--road needs serial or relay");
+                return false;
+            }
+            road = args.at(i);
+        } else if (a.startsWith(QLatin1String("--road="))) {
+            road = a.mid(7);
+        } else if (a.startsWith(QLatin1String("--"))) {
+            *error = QStringLiteral("unknown option '%1'").arg(a);
+            return false;
+        } else if (parsed->file.isEmpty()) {
+            parsed->file = a;
+            continue;
+        } else {
+            *error = QStringLiteral("more than one FILE given");
+            return false;
+        }
+        if (road == QLatin1String("serial")) {
+            parsed->road = Road::Serial;
+        } else if (road == QLatin1String("relay")) {
+            parsed->road = Road::Relay;
+        } else {
+            *error = QStringLiteral("--road must be serial or relay, not '%1'").arg(road);
+            return false;
+        }
+    }
+    if (parsed->file.isEmpty()) {
+        *error = QStringLiteral("no FILE given");
+        return false;
+    }
+    return true;
+}
+
+// A command as one readable line: texts as UTF-8, CR and LF as the two characters \r and \n.
+QString readable(const QByteArray& command)
+{
+    QString text = Cp936::decode(command);
+    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return text;
+}
+
+class CommandsCommand : public CliCommand
+{
+public:
+    QString name() const override { return QStringLiteral("commands"); }
+    QString usage() const override { return QStringLiteral("commands FILE [--road serial|relay] [--progress]"); }
+    QString description() const override
+    {
+        return QStringLiteral("write the exact bytes a download of FILE sends, in order (serial road by default); "
+                              "--progress: one line per command with the progress position");
+    }
+
+    int execute(const QStringList& args, QIODevice& out, QIODevice& err) override
+    {
+        CommandsArgs parsed;
+        QString error;
+        if (!parseArgs(args, &parsed, &error))
+            return CliOutput::fail(err, error + QStringLiteral("; usage: dtuconf-cli ") + usage(), 2);
+        Project project;
+        if (!ReadProjectFile(parsed.file, project, &error))
+            return CliOutput::fail(err, error);
+        DownloadPlan plan;
+        const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);
+        if (!BuildDownloadPlan(parsed.road, project.settings, page, project.table, &plan, &error))
+            return CliOutput::fail(err, error);
+        for (const DownloadCommand& c : plan.commands) {
+            if (parsed.progress)
+                CliOutput::line(out, QString::number(c.position) + QLatin1Char('\t') + readable(c.text));
+            else
+                out.write(c.text);
+        }
+        return 0;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CliCommand> MakeCommandsCommand()
+{
+    return std::make_unique<CommandsCommand>();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "project/CommSettings.h"
+
+#include <QByteArray>
+#include <QList>
+
+// The commands that set up the unit's cloud channel, built from the settings block as exact bytes:
+// fixed ASCII pieces, texts as stored (code page 936, up to the NUL), fields joined by ",", "\r\n" at the end.
+
+// "AT+CLRVAR?\r\n": opens every download.
+QByteArray ClearCommand();
+
+// "AT+DSCADDRV2@" with the chosen protocol's fields; empty for a protocol outside 0..3 (no command exists).
+QByteArray BuildChannelCommand(const CommSettings& settings);
+
+// Only MQTT and the 组态云 protocol have a device-ID command.
+bool HasDeviceIdCommand(int protocol);
+
+// "AT+DTUID@" with the MQTT client ID or the 组态云 device ID; empty for protocols without one.
+QByteArray BuildDeviceIdCommand(const CommSettings& settings);
+
+// The text fields of protocol's record that go into its channel command, and the one that goes into its
+// device-ID command (-1 when there is none), so that they can be checked before anything is sent.
+QList<int> ChannelCommandFields(int protocol);
+int DeviceIdField(int protocol);

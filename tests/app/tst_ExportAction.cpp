@@ -1,0 +1,80 @@
+#include "app/ExportAction.h"
+#include "app/Prompt.h"
+
+#include "project/Project.h"
+
+#include "XlsxCells.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestExportAction : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    Project project_;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        VariableRecord& r = project_.table.SlotForNew();
+        r.setRegType(3);
+        r.setDataType(5);
+        r.setText(VariableRecord::Text::VarName, QStringLiteral("温度"), nullptr);
+        r.setText(VariableRecord::Text::BindName, QStringLiteral("T1"), nullptr);
+        project_.table.CommitNew();
+        project_.systemVariables = false; // the box's state is passed separately and wins
+    }
+
+    void init() { Prompt::setTestMode(true); }
+    void cleanup() { Prompt::setTestMode(false); }
+
+    void cancelDoesNothing()
+    {
+        ExportAction::NExportClick(nullptr, project_, true); // no queued name: the dialog is cancelled
+        QVERIFY(Prompt::takeMessages().isEmpty());
+        QVERIFY(QDir(dir_.path()).isEmpty());
+    }
+
+    void successWritesWorkbookAndSaysSo()
+    {
+        // A name typed without extension gets .xlsx, as the dialog's default suffix does.
+        Prompt::queueFileName(dir_.filePath(QStringLiteral("cloud")));
+        ExportAction::NExportClick(nullptr, project_, true);
+
+        const auto shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QStringLiteral("云文件导出成功！"));
+        QCOMPARE(shown.first().icon, Prompt::Icon::None);
+
+        XlsxCells cells;
+        QString error;
+        QVERIFY2(XlsxCells::read(dir_.filePath(QStringLiteral("cloud.xlsx")), &cells, &error), qPrintable(error));
+        QCOMPARE(cells.cells.value({2, 2}).value.toString(), QStringLiteral("温度"));
+        QCOMPARE(cells.cells.value({2, 4}).value.toString(), QStringLiteral("浮点数"));
+        // System rows follow the box, not the flag last stored in the project.
+        QCOMPARE(cells.cells.value({3, 1}).value.toString(), QStringLiteral("1"));
+        QCOMPARE(cells.cells.value({11, 3}).value.toString(), QStringLiteral("remotepw"));
+    }
+
+    void failureShowsReasonOnly()
+    {
+        const QString target = dir_.filePath(QStringLiteral("missing/cloud.xlsx"));
+        Prompt::queueFileName(target);
+        ExportAction::NExportClick(nullptr, project_, false);
+
+        const auto shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().icon, Prompt::Icon::Error);
+        QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(target)), qPrintable(shown.first().text));
+        QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("missing"))));
+    }
+};
+
+QTEST_MAIN(TestExportAction)
+#include "tst_ExportAction.moc"

@@ -1,0 +1,218 @@
+#include "DownloadFixtures.h"
+
+#include "cli/CliCommands.h"
+#include "project/ProjectFile.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace DownloadFixtures;
+
+namespace {
+
+const QByteArray clear = "AT+CLRVAR?\r\n";
+const QByteArray serialLine = "AT+UARTCFG@9600,8,0,1,100,1024,0,200\r\n";
+const QByteArray heartime = "AT+HEARTIME@8\r\n";
+// The two variables of sampleProject(): a Chinese bind name and a coil.
+const QByteArray variables = "AT+SET4X@1,3,100,1,4,\xCE\xC2\xB6\xC8,1,2\r\nAT+SET0X@3,1,7,1,0,Run\r\n";
+
+Project sampleProject(int protocol)
+{
+    Project p;
+    p.settings = settings(protocol);
+    p.table.SlotForNew() = record(3, 5, 1, 100, "\xCE\xC2\xB6\xC8", 1, 2, "\xCE\xC2\xB6\xC8");
+    p.table.CommitNew();
+    p.table.SlotForNew() = record(0, 0, 3, 7, "Run", 0, 0, "Run");
+    p.table.CommitNew();
+    return p;
+}
+
+struct Result
+{
+    int code;
+    QByteArray out;
+    QByteArray err;
+};
+
+Result run(const QStringList& args)
+{
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int code = RunCli(args, out, err);
+    return {code, out.data(), err.data()};
+}
+
+} // namespace
+
+class TestCommandsCommand : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+
+    QString write(const Project& project, const QString& name)
+    {
+        const QString path = dir_.filePath(name);
+        QString error;
+        [&] { QVERIFY2(WriteProjectFile(path, project, &error), qPrintable(error)); }();
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void rawBytes_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("expected");
+
+        for (int p = 0; p < 4; ++p) {
+            const QByteArray name = CommSettings::protocolName(p).toUtf8();
+            const QByteArray serial =
+                clear + channelCommand(p) + deviceIdCommand(p) + serialLine + heartime + variables;
+            const QByteArray relay = clear + serialLine + heartime + variables;
+            QTest::addRow("%s, serial by default", name.constData()) << p << QStringList() << serial;
+            QTest::addRow("%s, --road serial", name.constData()) << p << QStringList{"--road", "serial"} << serial;
+            QTest::addRow("%s, --road relay", name.constData()) << p << QStringList{"--road", "relay"} << relay;
+        }
+        QTest::newRow("--road=relay before FILE")
+            << 0 << QStringList{"--road=relay"} << clear + serialLine + heartime + variables;
+    }
+
+    void rawBytes()
+    {
+        QFETCH(int, protocol);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, expected);
+        const QString path = write(sampleProject(protocol), QStringLiteral("raw.cloudv22"));
+        const QStringList args = options.value(0).startsWith(QLatin1String("--road="))
+                                     ? QStringList{"commands"} + options + QStringList{path}
+                                     : QStringList{"commands", path} + options;
+        const Result r = run(args);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, expected);
+    }
+
+    void progress_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("expected");
+
+        // Two variables: progressStep 142.
+        QTest::newRow("serial, MQTT") << 0 << "serial"
+                                      << QStringLiteral(
+                                             "14\tAT+CLRVAR?\\r\\n\n"
+                                             "28\tAT+DSCADDRV2@mqtt,mq.example.net,1811,user,secret,300,sub,pub,none,"
+                                             "2,100\\r\\n\n"
+                                             "42\tAT+DTUID@C42\\r\\n\n"
+                                             "56\tAT+UARTCFG@9600,8,0,1,100,1024,0,200\\r\\n\n"
+                                             "56\tAT+HEARTIME@8\\r\\n\n"
+                                             "71\tAT+SET4X@1,3,100,1,4,温度,1,2\\r\\n\n"
+                                             "85\tAT+SET0X@3,1,7,1,0,Run\\r\\n\n");
+        QTest::newRow("relay, TCP") << 1 << "relay"
+                                    << QStringLiteral("42\tAT+CLRVAR?\\r\\n\n"
+                                                      "56\tAT+UARTCFG@9600,8,0,1,100,1024,0,200\\r\\n\n"
+                                                      "56\tAT+HEARTIME@8\\r\\n\n"
+                                                      "71\tAT+SET4X@1,3,100,1,4,温度,1,2\\r\\n\n"
+                                                      "85\tAT+SET0X@3,1,7,1,0,Run\\r\\n\n");
+    }
+
+    void progress()
+    {
+        QFETCH(int, protocol);
+        QFETCH(QString, road);
+        QFETCH(QString, expected);
+        const QString path = write(sampleProject(protocol), QStringLiteral("progress.cloudv22"));
+        const Result r = run({"commands", "--progress", path, "--road", road});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(QString::fromUtf8(r.out), expected);
+    }
+
+    // The serial-line and upload-period commands carry the page as Open leaves it.
+    void pageAfterOpen()
+    {
+        Project p = sampleProject(1);
+        p.settings.serialCode = 0x2419; // 115200, 8 data bits, ODD, 2 stop bits
+        p.settings.replyWait = 150;
+        p.settings.commandInterval = 500;
+        p.settings.uploadPeriod = 5000;
+        const Result r = run({"commands", write(p, QStringLiteral("page.cloudv22")), "--road", "relay"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, clear + "AT+UARTCFG@115200,8,2,2,150,1024,0,500\r\n" + "AT+HEARTIME@3000\r\n" + variables);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("extraArgs");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("protocol 4, serial") << QStringList() << 1 << QStringLiteral("云端协议无效（4）");
+        QTest::newRow("--road bogus") << QStringList{"--road", "bogus"} << 2 << QStringLiteral("--road must be");
+        QTest::newRow("--road without a value") << QStringList{"--road"} << 2 << QStringLiteral("--road needs");
+        QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << QStringLiteral("unknown option '--fast'");
+        QTest::newRow("two files") << QStringList{"other.cloudv22"} << 2 << QStringLiteral("more than one FILE");
+    }
+
+    // A refusal prints nothing on stdout: no half download reaches a pipe.
+    void refusals()
+    {
+        QFETCH(QStringList, extraArgs);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        Project p = sampleProject(0);
+        p.settings.protocol = 4;
+        const Result r = run(QStringList{"commands", write(p, QStringLiteral("bad.cloudv22"))} + extraArgs);
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+        QCOMPARE(r.err.count('\n'), 1);
+    }
+
+    void relayIgnoresProtocol()
+    {
+        Project p = sampleProject(0);
+        p.settings.protocol = 4;
+        const Result r = run({"commands", write(p, QStringLiteral("relay.cloudv22")), "--road", "relay"});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, clear + serialLine + heartime + variables);
+    }
+
+    void badBindName()
+    {
+        Project p = sampleProject(3);
+        QVERIFY(p.table.slot(1).setTextBytes(VariableRecord::Text::BindName, "R,1"));
+        const Result r = run({"commands", write(p, QStringLiteral("bind.cloudv22")), "--progress"});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("第2个变量“Run”的“对接名称”含有逗号")),
+                 r.err.constData());
+    }
+
+    void missingFile()
+    {
+        const Result r = run({"commands", dir_.filePath(QStringLiteral("none.cloudv22"))});
+        QVERIFY(r.code != 0);
+        QCOMPARE(r.out, QByteArray());
+        QVERIFY(r.err.contains("none.cloudv22"));
+    }
+
+    void noFile()
+    {
+        const Result r = run({"commands"});
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.err.contains("usage: dtuconf-cli commands FILE"));
+    }
+
+    void listedInHelp() { QVERIFY(run({"help"}).out.contains("commands FILE [--road serial|relay] [--progress]")); }
+};
+
+QTEST_GUILESS_MAIN(TestCommandsCommand)
+#include "tst_CommandsCommand.moc"

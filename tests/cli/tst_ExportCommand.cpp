@@ -1,0 +1,179 @@
+#include "cli/CliCommands.h"
+
+#include "project/ProjectFile.h"
+
+#include "XlsxCells.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct CliRun
+{
+    int code;
+    QString out;
+    QString err;
+};
+
+CliRun run(const QStringList& args)
+{
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    const int code = RunCli(args, out, err);
+    return {code, QString::fromUtf8(out.data()), QString::fromUtf8(err.data())};
+}
+
+// One 3X variable "流量"/F1, so the first cells show that the table reached the workbook.
+Project oneVariableProject(bool systemVariables)
+{
+    Project project;
+    project.systemVariables = systemVariables;
+    VariableRecord& r = project.table.SlotForNew();
+    r.setRegType(2);
+    r.setDataType(4);
+    r.setText(VariableRecord::Text::VarName, QStringLiteral("流量"), nullptr);
+    r.setText(VariableRecord::Text::BindName, QStringLiteral("F1"), nullptr);
+    project.table.CommitNew();
+    return project;
+}
+
+} // namespace
+
+class TestExportCommand : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+
+    QString writeProject(const QString& name, bool systemVariables)
+    {
+        const QString path = dir_.filePath(name);
+        QString error;
+        if (!WriteProjectFile(path, oneVariableProject(systemVariables), &error))
+            qFatal("%s", qPrintable(error));
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    // The file's "系统参数" flag decides unless an option overrides it.
+    void systemRows_data()
+    {
+        QTest::addColumn<bool>("fileFlag");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("expectSystem");
+
+        QTest::newRow("flag-off") << false << QString() << false;
+        QTest::newRow("flag-on") << true << QString() << true;
+        QTest::newRow("flag-off-forced-on") << false << QStringLiteral("--system-vars") << true;
+        QTest::newRow("flag-on-forced-off") << true << QStringLiteral("--no-system-vars") << false;
+        QTest::newRow("flag-on-repeated-option") << true << QStringLiteral("--system-vars") << true;
+    }
+
+    void systemRows()
+    {
+        QFETCH(bool, fileFlag);
+        QFETCH(QString, option);
+        QFETCH(bool, expectSystem);
+
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QString project = writeProject(tag + QStringLiteral(".cloudv22"), fileFlag);
+        const QString out = dir_.filePath(tag + QStringLiteral(".xlsx"));
+        QStringList args{QStringLiteral("export")};
+        // Options may stand before the paths as well as after them.
+        if (!option.isEmpty())
+            args << option;
+        args << project << out;
+        if (tag.endsWith(QLatin1String("repeated-option")))
+            args << option;
+
+        const CliRun r = run(args);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY(r.err.isEmpty());
+        QVERIFY(r.out.contains(out));
+
+        XlsxCells cells;
+        QString error;
+        QVERIFY2(XlsxCells::read(out, &cells, &error), qPrintable(error));
+        QCOMPARE(cells.cells.value({1, 1}).value.toString(), QStringLiteral("变量ID"));
+        QCOMPARE(cells.cells.value({2, 2}).value.toString(), QStringLiteral("流量"));
+        QCOMPARE(cells.cells.value({2, 4}).value.toString(), QStringLiteral("整数"));
+        QCOMPARE(cells.cells.contains({3, 1}), expectSystem);
+        QCOMPARE(cells.cells.contains({11, 1}), expectSystem);
+        QVERIFY(!cells.cells.contains({12, 1}));
+        if (expectSystem) {
+            QCOMPARE(cells.cells.value({3, 1}).value.toString(), QStringLiteral("1"));
+            QCOMPARE(cells.cells.value({3, 3}).value.toString(), QStringLiteral("reboot"));
+            QCOMPARE(cells.cells.value({11, 3}).value.toString(), QStringLiteral("remotepw"));
+        }
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("args"); // "@P" stands for a valid project, "@O" for the output path
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("errPart");
+
+        QTest::newRow("no-arguments") << QStringList{} << 2 << QStringLiteral("usage");
+        QTest::newRow("no-output") << QStringList{QStringLiteral("@P")} << 2 << QStringLiteral("usage");
+        QTest::newRow("three-paths") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"), QStringLiteral("x")}
+                                     << 2 << QStringLiteral("usage");
+        QTest::newRow("both-options") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"),
+                                                     QStringLiteral("--system-vars"),
+                                                     QStringLiteral("--no-system-vars")}
+                                      << 2 << QStringLiteral("exclude");
+        QTest::newRow("unknown-option") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"),
+                                                       QStringLiteral("--sys")}
+                                        << 2 << QStringLiteral("unknown option");
+        QTest::newRow("missing-project") << QStringList{QStringLiteral("nope.cloudv22"), QStringLiteral("@O")} << 1
+                                         << QStringLiteral("nope.cloudv22");
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, errPart);
+
+        const QString project = writeProject(QStringLiteral("refusals.cloudv22"), true);
+        const QString out = dir_.filePath(QStringLiteral("refused.xlsx"));
+        QStringList full{QStringLiteral("export")};
+        for (const QString& a : args)
+            full << (a == QLatin1String("@P") ? project : a == QLatin1String("@O") ? out : a);
+
+        const CliRun r = run(full);
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.err.contains(errPart), qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void unwritableOutputFails()
+    {
+        const QString project = writeProject(QStringLiteral("unwritable.cloudv22"), true);
+        const QString out = dir_.filePath(QStringLiteral("no-such-folder/out.xlsx"));
+        const CliRun r = run({QStringLiteral("export"), project, out});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QDir::toNativeSeparators(out)), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("no-such-folder"))));
+    }
+
+    void listedInHelp()
+    {
+        const CliRun r = run({QStringLiteral("help")});
+        QCOMPARE(r.code, 0);
+        QVERIFY(r.out.contains(QStringLiteral("export FILE OUT.xlsx [--system-vars|--no-system-vars]")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportCommand)
+#include "tst_ExportCommand.moc"

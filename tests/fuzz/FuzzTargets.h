@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Entry points shared by the libFuzzer executables and the regression test that replays
+// every input a fuzzer once found. Each returns 0; a fault shows as a crash or a sanitizer report.
+int FuzzProjectFile(const uint8_t* data, size_t size);
+
+struct FuzzTarget
+{
+    const char* name;
+    int (*run)(const uint8_t*, size_t);
+};
+
+// Every target, by the name of its corpus and regression folders.
+const FuzzTarget* FuzzTargets(size_t* count);
