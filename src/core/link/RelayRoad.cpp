@@ -9,6 +9,13 @@ RelayRoad::RelayRoad(QObject* parent) : QObject(parent)
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &RelayRoad::onError);
 }
 
+RelayRoad::~RelayRoad()
+{
+    // The socket closing on destruction is no event for whoever listens: they may be gone already.
+    m_socket.blockSignals(true);
+    m_socket.abort();
+}
+
 bool RelayRoad::connectTo(const RelayAddress& address, const QString& id, const QString& password, QString* error)
 {
     QByteArray packet;

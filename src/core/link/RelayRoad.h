@@ -12,6 +12,7 @@ class RelayRoad : public QObject, public DeviceRoad
     Q_OBJECT
 public:
     explicit RelayRoad(QObject* parent = nullptr);
+    ~RelayRoad() override;
 
     // Builds the login packet, then starts connecting and returns at once; connected() or faulted()
     // follows. False (nothing opened) when the login text does not fit the packet.
