@@ -3,6 +3,7 @@
 #include "CliOutput.h"
 
 // Add new commands here: one factory line each.
+std::unique_ptr<CliCommand> MakeConvertCommand();
 std::unique_ptr<CliCommand> MakeShowCommand();
 std::unique_ptr<CliCommand> MakeExportCommand();
 std::unique_ptr<CliCommand> MakeCommandsCommand();
@@ -16,6 +17,7 @@ std::unique_ptr<CliCommand> MakeSignalCommand();
 std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
+    commands.push_back(MakeConvertCommand());
     commands.push_back(MakeShowCommand());
     commands.push_back(MakeExportCommand());
     commands.push_back(MakeCommandsCommand());

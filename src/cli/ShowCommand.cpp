@@ -12,6 +12,28 @@ namespace {
 // Secrets are never printed in the clear: only whether one is set.
 QString masked(const QByteArray& secret) { return secret.isEmpty() ? QString() : QStringLiteral("******"); }
 
+// Texts come from the file: control characters (line breaks, tabs, terminal escapes) are shown as \xNN
+// so that one value stays one field of one line and cannot drive the terminal.
+QString printable(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+QStringList printable(QStringList texts)
+{
+    for (QString& t : texts)
+        t = printable(t);
+    return texts;
+}
+
 bool isSecret(const SettingsRecord& record, int field)
 {
     const QByteArray key = record.fieldAt(field).key;
@@ -69,7 +91,7 @@ private:
             const SettingsField& field = record->fieldAt(f);
             const QString value = field.isByte          ? QString::number(record->byteValue(f))
                                   : isSecret(*record, f) ? masked(record->textBytes(f))
-                                                         : record->text(f);
+                                                         : printable(record->text(f));
             CliOutput::line(out, QStringLiteral("%1.%2: %3").arg(QLatin1String(record->layout().key),
                                                                  QLatin1String(field.key), value));
         }
@@ -80,9 +102,10 @@ private:
         const int count = project.table.variableCount();
         CliOutput::line(out, QStringLiteral("variables: %1").arg(count));
         CliOutput::line(out, QStringLiteral("#\t") + VariableListHeaders().join(QLatin1Char('\t')));
-        for (int i = 0; i < count; ++i)
-            CliOutput::line(out,
-                            QString::number(i) + QLatin1Char('\t') + FillVariableRow(project.table.slot(i)).join('\t'));
+        for (int i = 0; i < count; ++i) {
+            const QStringList row = printable(FillVariableRow(project.table.slot(i)));
+            CliOutput::line(out, QString::number(i) + QLatin1Char('\t') + row.join(QLatin1Char('\t')));
+        }
     }
 };
 

@@ -1,10 +1,7 @@
 #include "ProjectFile.h"
 
+#include "FileBytes.h"
 #include "LittleEndian.h"
-
-#include <QFile>
-#include <QDir>
-#include <QSaveFile>
 
 #include <cstring>
 
@@ -18,8 +15,6 @@ void append16(QByteArray& out, quint16 v)
     LittleEndian::write16(b, v);
     out.append(b, 2);
 }
-
-QString fileName(const QString& path) { return QDir::toNativeSeparators(path); }
 
 } // namespace
 
@@ -92,35 +87,19 @@ bool DecodeProjectFile(const QByteArray& data, Project& project, QString* error)
 
 bool WriteProjectFile(const QString& path, const Project& project, QString* error)
 {
-    QSaveFile file(path);
-    const QByteArray data = EncodeProjectFile(project);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("无法保存文件“%1”：%2").arg(fileName(path), file.errorString());
-        return false;
-    }
-    return true;
+    return FileBytes::writeAtomically(path, EncodeProjectFile(project), error);
 }
 
 bool ReadProjectFile(const QString& path, Project& project, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("无法打开文件“%1”：%2").arg(fileName(path), file.errorString());
+    // Bytes beyond the largest layout are ignored, so no more than that is read.
+    QByteArray data;
+    if (!FileBytes::read(path, MaxProjectFileSize, &data, error))
         return false;
-    }
-    // A project file is at most 12 + 670 + 128 × 128 bytes; bytes beyond the layout are ignored.
-    const QByteArray data = file.read(12 + 670 + VariableRecord::Size * VariableTable::Capacity);
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("无法读取文件“%1”：%2").arg(fileName(path), file.errorString());
-        return false;
-    }
     QString reason;
     if (!DecodeProjectFile(data, project, &reason)) {
         if (error)
-            *error = QStringLiteral("文件“%1”已损坏：%2").arg(fileName(path), reason);
+            *error = QStringLiteral("文件“%1”已损坏：%2").arg(FileBytes::displayName(path), reason);
         return false;
     }
     return true;

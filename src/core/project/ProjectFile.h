@@ -9,6 +9,9 @@
 // commandInterval, protocolWord), the chosen protocol's record, the u16 count and the used records.
 // No header, version or checksum.
 
+// The largest file layout: MQTT record and a full table.
+constexpr int MaxProjectFileSize = 12 + 670 + 128 * 128;
+
 // protocolWord: the protocol in the low byte, bit 8 for "系统参数".
 quint16 ProtocolWord(const Project& project);
 

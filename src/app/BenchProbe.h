@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class TFormMain;
+
+// Start-up measurement for bench/startup.sh, active only when DTUCONF_BENCH is set in the environment:
+// once the window has painted, prints its wall-clock time, opens `path` as Open does, prints how long
+// that and a refill of the list took, and quits.
+namespace BenchProbe {
+
+bool requested();
+void attach(TFormMain& window, const QString& path);
+
+} // namespace BenchProbe

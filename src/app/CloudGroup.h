@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QGroupBox>
+
+struct CommSettings;
+class ProtocolPanel;
+class QComboBox;
+class QSpinBox;
+class QStackedWidget;
+class TcpPanel;
+
+// GroupBox1 "云端参数设置": the cloud protocol, the upload period and the four protocol panels sharing one
+// place, exactly one of them shown.
+class CloudGroup : public QGroupBox
+{
+    Q_OBJECT
+public:
+    explicit CloudGroup(QWidget* parent = nullptr);
+
+    // Shows the chosen protocol's panel; an index outside 0..3 changes nothing.
+    void ComboBoxNetChOneNETProtChange();
+
+    // protocol and the chosen protocol's record into settings; the other records keep what they held.
+    bool gather(CommSettings& settings, QString* error) const;
+    // The protocol box, the chosen protocol's panel and its entries; for a protocol without a record the
+    // box is left without a choice and no panel or entry changes.
+    void restore(const CommSettings& settings);
+
+    // Remote mode locks the protocol box and the panels.
+    void setCloudEditable(bool editable);
+
+    QComboBox* protocolBox() const { return protocol_; }
+    QSpinBox* uploadPeriod() const { return uploadPeriod_; }
+    ProtocolPanel* panel(int protocol) const;
+    TcpPanel* tcpPanel() const;
+
+private:
+    void showPanel(int protocol);
+
+    QComboBox* protocol_;
+    QSpinBox* uploadPeriod_;
+    QStackedWidget* stack_;
+    QList<ProtocolPanel*> panels_;
+};

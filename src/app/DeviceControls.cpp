@@ -1,0 +1,72 @@
+#include "DeviceControls.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel* stepLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    return label;
+}
+
+} // namespace
+
+DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
+{
+    mode_ = new QComboBox(this);
+    mode_->setObjectName(QStringLiteral("ComboBox1"));
+    mode_->addItems({QStringLiteral("本地配参"), QStringLiteral("远程配参")});
+    mode_->setCurrentIndex(0);
+    configId_ = new QLineEdit(this);
+    configId_->setObjectName(QStringLiteral("EditConfigID"));
+    configPsw_ = new QLineEdit(this);
+    configPsw_->setObjectName(QStringLiteral("EditConfigPsw"));
+    configPsw_->setEchoMode(QLineEdit::Password);
+    tcpCon_ = addButton(QStringLiteral("ButtonTcpCon"), QStringLiteral("连接"));
+    readVer_ = addButton(QStringLiteral("ButtonReadVer"), QStringLiteral("查询设备信息"));
+    readStrong_ = addButton(QStringLiteral("ButtonReadStrong"), QStringLiteral("查询信号强度"));
+    button1_ = addButton(QStringLiteral("Button1"), QStringLiteral("进入配置"));
+    download_ = addButton(QStringLiteral("ButtonDownload"), QStringLiteral("下载配置"));
+    download_->setToolTip(QStringLiteral("下载配置"));
+    button2_ = addButton(QStringLiteral("Button2"), QStringLiteral("重启设备"));
+
+    auto* modeLabel = new QLabel(QStringLiteral("配置模式："), this);
+    QFont bold = modeLabel->font();
+    bold.setBold(true);
+    modeLabel->setFont(bold);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(modeLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(mode_, 0, 1);
+    grid->addWidget(tcpCon_, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("远程ID"), this), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(configId_, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("远程密码"), this), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(configPsw_, 2, 1, 1, 2);
+    grid->addWidget(readVer_, 3, 1);
+    grid->addWidget(readStrong_, 3, 2);
+    grid->addWidget(button1_, 4, 0);
+    grid->addWidget(download_, 4, 1);
+    grid->addWidget(button2_, 4, 2);
+    grid->addWidget(stepLabel(QStringLiteral("第一步"), this), 5, 0);
+    grid->addWidget(stepLabel(QStringLiteral("第二步"), this), 5, 1);
+    grid->addWidget(stepLabel(QStringLiteral("第三步"), this), 5, 2);
+    grid->setRowStretch(6, 1);
+}
+
+QPushButton* DeviceControls::addButton(const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ProtocolPanel.h"
+
+class QCheckBox;
+class QLineEdit;
+
+// The four protocol panels with their controls, labels and defaults.
+namespace ProtocolPanels {
+
+// The address the four address entries start with.
+QString defaultServerAddress();
+
+ProtocolPanel* makeMqtt(QWidget* parent);
+ProtocolPanel* makeZty(QWidget* parent);
+ProtocolPanel* makeHttp(QWidget* parent);
+
+} // namespace ProtocolPanels
+
+// PanelTCP: its registration packet entry follows the "允许" box.
+class TcpPanel : public ProtocolPanel
+{
+    Q_OBJECT
+public:
+    explicit TcpPanel(QWidget* parent = nullptr);
+
+    // Ticked: the registration packet can be edited. Cleared: it goes back to "00" and is disabled.
+    void CheckBox1Click();
+
+protected:
+    void afterRestore() override;
+
+private:
+    QCheckBox* checkBox1_;
+    QLineEdit* editRegPacket_;
+};

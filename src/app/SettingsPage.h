@@ -1,0 +1,57 @@
+#pragma once
+
+#include "protocol/SettingsPageValues.h"
+
+#include <QWidget>
+
+struct CommSettings;
+class CloudGroup;
+class DeviceControls;
+class QPlainTextEdit;
+class QProgressBar;
+class SerialLineGroup;
+
+// TabSheet3 "通讯设置及下载": the serial-line group, the cloud group, the configuration-mode switch with the
+// device buttons, the unit's answers (RichEdit1) and the download progress (ProgressBar1).
+class SettingsPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SettingsPage(QWidget* parent = nullptr);
+
+    // Copies the page into settings: serialCode, the three timings, protocol and the chosen protocol's
+    // record. A text that does not fit its field refuses the whole gather with a reason naming the field,
+    // and settings stay exactly as they were.
+    bool gather(CommSettings& settings, QString* error) const;
+    // Puts settings back: the protocol and its panel, the serial boxes, then reply wait, command interval
+    // and upload period in this order (the interval follows the reply wait, so it must come second).
+    void restore(const CommSettings& settings);
+    // What the serial-line and upload-period commands read from the controls.
+    SettingsPageValues pageValues() const;
+
+    // The upload period box, held within 8..3000.
+    void setUploadPeriod(int value);
+
+    // Index 0 local: cloud settings editable (after switchedToLocal); any other index remote: locked.
+    void ComboBox1Change();
+    // ComboBox1's index: 0 local (serial road), any other value remote (relay road).
+    int configMode() const;
+
+    SerialLineGroup* serialLine() const { return serialLine_; }
+    CloudGroup* cloud() const { return cloud_; }
+    DeviceControls* device() const { return device_; }
+    QPlainTextEdit* richEdit1() const { return richEdit_; }
+    QProgressBar* progressBar1() const { return progress_; }
+
+signals:
+    // The mode box went back to local; emitted before the cloud settings are unlocked, so the relay link
+    // can close its connection first.
+    void switchedToLocal();
+
+private:
+    SerialLineGroup* serialLine_;
+    CloudGroup* cloud_;
+    DeviceControls* device_;
+    QPlainTextEdit* richEdit_;
+    QProgressBar* progress_;
+};

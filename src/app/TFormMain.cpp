@@ -1,0 +1,249 @@
+#include "TFormMain.h"
+
+#include "AppInfo.h"
+#include "DeviceControls.h"
+#include "ExportAction.h"
+#include "LinkStatus.h"
+#include "Prompt.h"
+#include "SettingsPage.h"
+#include "editing/VariablePage.h"
+#include "project/ProjectFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+const QString projectFilter = QStringLiteral("Project File|*.cloudv22");
+const QString projectSuffix = QStringLiteral("cloudv22");
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* parent)
+    : QMainWindow(parent), portNames_(PortSlots), pageControl_(new QTabWidget(this)), timer1_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(AppInfo::initialTitle());
+    buildMenu();
+
+    pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    auto* tabSheet1 = new QWidget(pageControl_);
+    tabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    variablePage_ = new VariablePage(project_.table, tabSheet1);
+    auto* sheetLayout = new QVBoxLayout(tabSheet1);
+    sheetLayout->setContentsMargins(0, 0, 0, 0);
+    sheetLayout->addWidget(variablePage_);
+    settingsPage_ = new SettingsPage(pageControl_);
+    pageControl_->addTab(tabSheet1, QStringLiteral("变量管理"));
+    pageControl_->addTab(settingsPage_, QStringLiteral("通讯设置及下载"));
+    pageControl_->setCornerWidget(buildPortSelector(), Qt::TopRightCorner);
+    pageControl_->setCurrentIndex(0);
+    setCentralWidget(pageControl_);
+    connect(pageControl_, &QTabWidget::currentChanged, this, &TFormMain::PageControl1Change);
+
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(100);
+    connect(timer1_, &QTimer::timeout, this, &TFormMain::Timer1Timer);
+    timer1_->start();
+    Timer1Timer();
+
+    // The client area (below the menu bar) is 859 x 638, centred on the screen.
+    resize(859, 638 + menuBar()->sizeHint().height());
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void TFormMain::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto add = [this](auto* where, const char* name, const char* caption, void (TFormMain::*handler)()) {
+        QAction* action = where->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    QMenu* file = bar->addMenu(QStringLiteral("文件"));
+    file->setObjectName(QStringLiteral("N1"));
+    add(file, "NNew", "新建", &TFormMain::NNewClick);
+    add(file, "NOpen", "打开", &TFormMain::NOpenClick);
+    add(file, "NSave", "保存", &TFormMain::NSaveClick);
+    add(file, "NSaveas", "另存为", &TFormMain::NSaveasClick);
+    add(file, "NExport", "导出云文件", &TFormMain::NExportClick);
+    add(file, "NExit", "退出", &TFormMain::NExitClick);
+    add(bar, "N2", "新建", &TFormMain::NNewClick);
+    add(bar, "N3", "保存", &TFormMain::NSaveClick);
+    add(bar, "excel2", "导出云平台变量文件(excel)", &TFormMain::NExportClick);
+    add(bar, "N4", "关于", &TFormMain::N4Click);
+}
+
+QWidget* TFormMain::buildPortSelector()
+{
+    auto* corner = new QWidget(pageControl_);
+    auto* layout = new QHBoxLayout(corner);
+    layout->setContentsMargins(0, 0, 2, 2);
+    downCom_ = new QComboBox(corner);
+    downCom_->setObjectName(QStringLiteral("ComboBoxDownCom"));
+    downCom_->setEditable(true);
+    downCom_->setCurrentIndex(-1);
+    downCom_->setMinimumWidth(160);
+    buttonOpen_ = new QPushButton(QStringLiteral("打开串口"), corner);
+    buttonOpen_->setObjectName(QStringLiteral("ButtonOpen"));
+    buttonOpen_->setAutoDefault(false);
+    layout->addWidget(downCom_);
+    layout->addWidget(buttonOpen_);
+    return corner;
+}
+
+SettingsPageValues TFormMain::pageValues() const
+{
+    return settingsPage_->pageValues();
+}
+
+QPlainTextEdit* TFormMain::richEdit1() const
+{
+    return settingsPage_->richEdit1();
+}
+
+QProgressBar* TFormMain::progressBar1() const
+{
+    return settingsPage_->progressBar1();
+}
+
+int TFormMain::configMode() const
+{
+    return settingsPage_->configMode();
+}
+
+void TFormMain::PageControl1Change(int index)
+{
+    if (index == 1) {
+        // After a refused gather the record is older than the page: reloading would undo the user's edit.
+        if (!leaveGatherRefused_)
+            settingsPage_->setUploadPeriod(project_.settings.uploadPeriod);
+        leaveGatherRefused_ = false;
+        return;
+    }
+    leaveGatherRefused_ = !GatherCommSettings();
+}
+
+void TFormMain::Timer1Timer()
+{
+    DeviceControls* device = settingsPage_->device();
+    device->relayButton()->setEnabled(configMode() != 0);
+    const bool open = linkStatus_ && linkStatus_->serialOpen();
+    const bool connected = linkStatus_ && linkStatus_->relayConnected();
+    const QString openCaption = open ? QStringLiteral("关闭串口") : QStringLiteral("打开串口");
+    const QString relayCaption = connected ? QStringLiteral("断开") : QStringLiteral("连接");
+    if (buttonOpen_->text() != openCaption)
+        buttonOpen_->setText(openCaption);
+    if (device->relayButton()->text() != relayCaption)
+        device->relayButton()->setText(relayCaption);
+}
+
+void TFormMain::N4Click()
+{
+    Prompt::message(this, AppInfo::versionText());
+}
+
+void TFormMain::NExitClick()
+{
+    close();
+}
+
+void TFormMain::NExportClick()
+{
+    ExportAction::NExportClick(this, project_, variablePage_->checkBoxSys()->isChecked());
+}
+
+bool TFormMain::GatherCommSettings()
+{
+    QString error;
+    if (settingsPage_->gather(project_.settings, &error))
+        return true;
+    Prompt::error(this, error, QStringLiteral("参数错误！"));
+    return false;
+}
+
+void TFormMain::RestoreCommSettings()
+{
+    settingsPage_->restore(project_.settings);
+}
+
+void TFormMain::setProjectPath(const QString& path)
+{
+    projectPath_ = path;
+    setWindowTitle(QDir::toNativeSeparators(path));
+}
+
+bool TFormMain::writeProject(const QString& path)
+{
+    project_.systemVariables = variablePage_->checkBoxSys()->isChecked();
+    QString error;
+    if (!WriteProjectFile(path, project_, &error)) {
+        Prompt::error(this, error, QStringLiteral("保存文件失败！"));
+        return false;
+    }
+    return true;
+}
+
+void TFormMain::NNewClick()
+{
+    const QString path = Prompt::saveFileName(this, QStringLiteral("新建文件"), projectFilter, projectSuffix);
+    if (path.isEmpty())
+        return;
+    setProjectPath(path);
+    variablePage_->checkBoxSys()->setChecked(false);
+}
+
+bool TFormMain::openProject(const QString& path)
+{
+    QString error;
+    // The reader checks the whole file before it changes anything, so a refusal leaves the project as it was.
+    if (!ReadProjectFile(path, project_, &error)) {
+        Prompt::error(this, error, QStringLiteral("打开文件失败！"));
+        return false;
+    }
+    setProjectPath(path);
+    variablePage_->checkBoxSys()->setChecked(project_.systemVariables);
+    RestoreCommSettings();
+    variablePage_->reloadList();
+    return true;
+}
+
+void TFormMain::NOpenClick()
+{
+    const QString path = Prompt::openFileName(this, QStringLiteral("打开文件"), projectFilter);
+    if (!path.isEmpty())
+        openProject(path);
+}
+
+void TFormMain::NSaveClick()
+{
+    if (!GatherCommSettings())
+        return;
+    QString path = projectPath_;
+    if (path.isEmpty()) {
+        path = Prompt::saveFileName(this, QStringLiteral("保存文件为"), projectFilter, projectSuffix);
+        if (path.isEmpty())
+            return;
+    }
+    // The caption names a file only once it holds the project.
+    if (writeProject(path))
+        setProjectPath(path);
+}
+
+void TFormMain::NSaveasClick()
+{
+    const QString path = Prompt::saveFileName(this, QStringLiteral("另存文件为"), projectFilter, projectSuffix);
+    if (path.isEmpty() || !GatherCommSettings())
+        return;
+    if (writeProject(path))
+        setProjectPath(path);
+}

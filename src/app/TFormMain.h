@@ -1,0 +1,83 @@
+#pragma once
+
+#include "project/Project.h"
+#include "protocol/SettingsPageValues.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class LinkStatus;
+class QComboBox;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class SettingsPage;
+class VariablePage;
+
+// FormMain: the two pages, the menu, the port selector beside the page tabs, the 100 ms status refresh and
+// the file commands. It owns the project (variable table, settings block, "系统参数" flag) and its path.
+class TFormMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int PortSlots = 30;
+
+    explicit TFormMain(QWidget* parent = nullptr);
+
+    // Opens path as the Open command does after its dialog (also used for a file named at start).
+    // A file that cannot be read or is damaged is refused with a message; nothing changes then.
+    bool openProject(const QString& path);
+
+    // Copies the settings page into the project's settings. A text too long for its field is refused
+    // with a message naming the field, and the settings stay as they were: callers stop on false.
+    bool GatherCommSettings();
+    // Puts the project's settings back into the page.
+    void RestoreCommSettings();
+
+    Project& project() { return project_; }
+    const QString& projectPath() const { return projectPath_; }
+    // Port names behind the rows of the port selector, PortSlots entries.
+    QStringList& portNames() { return portNames_; }
+    SettingsPage* settingsPage() const { return settingsPage_; }
+    VariablePage* variablePage() const { return variablePage_; }
+    SettingsPageValues pageValues() const;
+    // ComboBox1's index: 0 local, anything else remote.
+    int configMode() const;
+    // The unit's answers and the download progress, on the settings page.
+    QPlainTextEdit* richEdit1() const;
+    QProgressBar* progressBar1() const;
+    QComboBox* comboBoxDownCom() const { return downCom_; }
+    QPushButton* buttonOpen() const { return buttonOpen_; }
+    // The status the timer shows on the serial and relay buttons; none reads as closed / not connected.
+    void setLinkStatus(const LinkStatus* status) { linkStatus_ = status; }
+
+    void PageControl1Change(int index);
+    void Timer1Timer();
+    void N4Click();
+    void NExitClick();
+    void NNewClick();
+    void NOpenClick();
+    void NSaveClick();
+    void NSaveasClick();
+    void NExportClick();
+
+private:
+    void buildMenu();
+    QWidget* buildPortSelector();
+    void setProjectPath(const QString& path);
+    bool writeProject(const QString& path);
+
+    Project project_;
+    QString projectPath_;
+    QStringList portNames_;
+    QTabWidget* pageControl_;
+    VariablePage* variablePage_;
+    SettingsPage* settingsPage_;
+    QComboBox* downCom_ = nullptr;
+    QPushButton* buttonOpen_ = nullptr;
+    QTimer* timer1_;
+    const LinkStatus* linkStatus_ = nullptr;
+    bool leaveGatherRefused_ = false;
+};

@@ -1,0 +1,50 @@
+#include "FileBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace FileBytes {
+
+QString displayName(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool read(const QString& path, qint64 maxBytes, QByteArray* out, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("无法打开文件“%1”：%2").arg(displayName(path), file.errorString());
+        return false;
+    }
+    QByteArray data = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("无法读取文件“%1”：%2").arg(displayName(path), file.errorString());
+        return false;
+    }
+    *out = data;
+    return true;
+}
+
+bool writeAtomically(const QString& path, const QByteArray& data, QString* error)
+{
+    QSaveFile file(path);
+    // commit() flushes and renames; until then the target is untouched.
+    QString step;
+    if (!file.open(QIODevice::WriteOnly))
+        step = QStringLiteral("无法创建临时文件");
+    else if (file.write(data) != data.size())
+        step = QStringLiteral("写入失败");
+    else if (!file.commit())
+        step = QStringLiteral("无法替换原文件");
+    else
+        return true;
+    if (error)
+        *error = QStringLiteral("无法保存文件“%1”（%2）：%3").arg(displayName(path), step, file.errorString());
+    return false;
+}
+
+} // namespace FileBytes

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+
+#include <vector>
+
+// Writes indented JSON with members in the order they are given (QJsonObject would sort them),
+// so the JSON form of a project reads in the order of its file layout.
+class OrderedJsonWriter
+{
+public:
+    // key is ignored inside an array and at the top level.
+    void beginObject(const QString& key = QString());
+    void endObject();
+    void beginArray(const QString& key = QString());
+    void endArray();
+    // A scalar: number, bool, string or null.
+    void value(const QString& key, const QJsonValue& v);
+
+    // The document, UTF-8, ending in a newline.
+    QByteArray text() const { return out_ + '\n'; }
+
+private:
+    struct Level
+    {
+        bool isArray;
+        bool empty;
+    };
+
+    void startMember(const QString& key);
+    void newLine();
+    void close(char bracket);
+
+    QByteArray out_;
+    std::vector<Level> levels_;
+};

@@ -1,0 +1,63 @@
+#include "ByteLimitValidator.h"
+
+#include "project/Cp936.h"
+
+#include <QLineEdit>
+
+ByteLimitValidator::ByteLimitValidator(QLineEdit* edit, int maxBytes, bool asciiAlnumOnly)
+    : QValidator(edit), maxBytes_(maxBytes), asciiAlnumOnly_(asciiAlnumOnly), accepted_(edit->text())
+{
+    edit->setValidator(this);
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
+}
+
+bool ByteLimitValidator::isAsciiAlnum(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+}
+
+QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const
+{
+    Q_UNUSED(pos);
+    if (input == accepted_)
+        return Acceptable;
+
+    // The part of input that the edit brought in: what lies between the common prefix and suffix.
+    const qsizetype oldSize = accepted_.size();
+    const qsizetype newSize = input.size();
+    qsizetype prefix = 0;
+    while (prefix < oldSize && prefix < newSize && accepted_.at(prefix) == input.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < oldSize - prefix && suffix < newSize - prefix &&
+           accepted_.at(oldSize - 1 - suffix) == input.at(newSize - 1 - suffix))
+        ++suffix;
+    const QString inserted = input.mid(prefix, newSize - prefix - suffix);
+
+    if (inserted.contains(QChar(0)) || Cp936::byteLength(inserted) < 0)
+        return Invalid;
+    if (asciiAlnumOnly_) {
+        for (QChar c : inserted) {
+            if (!isAsciiAlnum(c))
+                return Invalid;
+        }
+    }
+    // A text loaded over the limit may still be shortened; it may not grow.
+    const int newBytes = Cp936::byteLength(input);
+    if (newBytes < 0)
+        return Intermediate; // unencodable text loaded from a file, being corrected
+    if (newBytes > maxBytes_ && !inserted.isEmpty()) {
+        const int oldBytes = Cp936::byteLength(accepted_);
+        if (oldBytes < 0 || newBytes >= oldBytes)
+            return Invalid;
+    }
+    return Acceptable;
+}
+
+void ByteLimitValidator::setGuardedText(QLineEdit* edit, const QString& text)
+{
+    if (auto* guard = qobject_cast<const ByteLimitValidator*>(edit->validator()))
+        const_cast<ByteLimitValidator*>(guard)->accepted_ = text;
+    edit->setText(text);
+}

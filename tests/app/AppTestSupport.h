@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Prompt.h"
+#include "app/TFormMain.h"
+#include "project/VariableRecord.h"
+
+#include <QComboBox>
+#include <QTest>
+
+// Control lookup by object name; a missing control ends the test run with its name.
+template <class T> T* control(const QObject* root, const char* name)
+{
+    T* found = root->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Picks an item as a user does, so the box's handler runs.
+inline void choose(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// A small variable whose name tells it apart.
+inline VariableRecord makeVariable(int address, const QString& name)
+{
+    VariableRecord r{};
+    r.setAddress(quint16(address));
+    r.setRegType(3);
+    r.setDataType(1);
+    r.setStation(1);
+    r.setText(VariableRecord::Text::VarName, name, nullptr);
+    r.setText(VariableRecord::Text::BindName, name, nullptr);
+    return r;
+}
+
+// Every test runs with Prompt in test mode: messages are recorded and file dialogs answer from a queue.
+struct PromptTestMode
+{
+    PromptTestMode() { Prompt::setTestMode(true); }
+    ~PromptTestMode() { Prompt::setTestMode(false); }
+};

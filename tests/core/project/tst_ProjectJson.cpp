@@ -1,0 +1,326 @@
+#include "ProjectSamples.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectJson.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+using T = VariableRecord::Text;
+
+QByteArray encode(const Project& project)
+{
+    QByteArray json;
+    QString error;
+    if (!EncodeProjectJson(project, &json, &error))
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+    return json;
+}
+
+QByteArray variables(int count)
+{
+    QByteArrayList items;
+    for (int i = 0; i < count; ++i)
+        items << QByteArray("{\"varName\": \"v") + QByteArray::number(i) + "\"}";
+    return "{\"variables\": [" + items.join(',') + "]}";
+}
+
+} // namespace
+
+class TestProjectJson : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripKeepsEveryField_data()
+    {
+        QTest::addColumn<int>("protocol");
+        for (int p = 0; p <= 4; ++p)
+            QTest::addRow("protocol %d", p) << p;
+    }
+
+    void roundTripKeepsEveryField()
+    {
+        QFETCH(int, protocol);
+        Project project = ProjectSamples::project(protocol, 3);
+        VariableRecord& r = project.table.slot(1);
+        r.setStation(255);
+        r.setAddress(65535);
+        r.setKindReserved(3);
+        r.setFormatReserved(7);
+        r.setDecimals(15);
+        r.writable = 0xFF;
+        project.systemVariables = protocol % 2 == 0;
+        Project loaded;
+        QString error;
+        QVERIFY2(DecodeProjectJson(encode(project), loaded, &error), qPrintable(error));
+        const QString difference = ProjectSamples::meaningDifference(project, loaded);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        // Through the file and back gives the same meaning as well.
+        Project fromFile;
+        QVERIFY(DecodeProjectFile(EncodeProjectFile(loaded), fromFile, &error));
+        QVERIFY(ProjectSamples::meaningDifference(project, fromFile).isEmpty());
+    }
+
+    void membersFollowTheFileOrder()
+    {
+        Project project = ProjectSamples::project(1, 1);
+        project.settings.serialCode = 0x0810;
+        project.table.slot(0) = VariableRecord{};
+        const QByteArray expected = R"({
+    "serialCode": 2064,
+    "uploadPeriod": 3000,
+    "replyWait": 150,
+    "commandInterval": 500,
+    "protocol": 1,
+    "systemVariables": true,
+    "tcp": {
+        "heartbeatPacket": "heart值1",
+        "heartbeat": "heart值1",
+        "host": "host值1",
+        "port": "port值1",
+        "registerEnabled": 2,
+        "registerPacket": "regis值1"
+    },
+    "variables": [
+        {
+            "station": 0,
+            "regType": 0,
+            "dataType": 0,
+            "address": 0,
+            "decimals": 0,
+            "wordOrder": 0,
+            "kindReserved": 0,
+            "formatReserved": 0,
+            "bindName": "",
+            "varName": "",
+            "writable": 0,
+            "secure": 0,
+            "stored": 0,
+            "unitText": "",
+            "periodText": "",
+            "scaled": 0,
+            "outFloat": 0,
+            "inMaxText": "",
+            "inMinText": "",
+            "outMaxText": "",
+            "outMinText": ""
+        }
+    ]
+}
+)";
+        QCOMPARE(QString::fromUtf8(encode(project)), QString::fromUtf8(expected));
+    }
+
+    void noRecordBeyondProtocol3()
+    {
+        Project project = ProjectSamples::project(7, 0);
+        project.systemVariables = false;
+        QCOMPARE(encode(project), QByteArray(R"({
+    "serialCode": 9241,
+    "uploadPeriod": 3000,
+    "replyWait": 150,
+    "commandInterval": 500,
+    "protocol": 7,
+    "systemVariables": false,
+    "variables": []
+}
+)"));
+    }
+
+    void missingKeysTakeZero()
+    {
+        Project project;
+        QString error;
+        QVERIFY2(DecodeProjectJson(R"({"protocol": 2, "variables": [{}]})", project, &error), qPrintable(error));
+        Project expected;
+        expected.settings.protocol = 2;
+        expected.table.CommitNew();
+        QVERIFY(ProjectSamples::identical(project, expected));
+    }
+
+    void flagsTakeRawValuesOrBooleans()
+    {
+        Project project;
+        QString error;
+        QVERIFY2(DecodeProjectJson(R"({"protocol": 1, "systemVariables": true, "tcp": {"registerEnabled": true},
+            "variables": [{"writable": true, "secure": false, "stored": 200, "scaled": 1, "outFloat": 0}]})",
+                                   project, &error),
+                 qPrintable(error));
+        QVERIFY(project.systemVariables);
+        QCOMPARE(project.settings.tcp.byteValue(Tcp::RegisterEnabled), quint8(1));
+        const VariableRecord& r = project.table.slot(0);
+        QCOMPARE(int(r.writable), 1);
+        QCOMPARE(int(r.secure), 0);
+        QCOMPARE(int(r.stored), 200);
+        QCOMPARE(int(r.scaled), 1);
+        QCOMPARE(int(r.outFloat), 0);
+    }
+
+    void decodedRecordsAreZeroBehindEveryNul()
+    {
+        Project project = ProjectSamples::project(0, 3);
+        std::memset(&project.table.slot(0), 0xEE, sizeof(VariableRecord));
+        for (int p = 0; p < CommSettings::ProtocolCount; ++p)
+            ProjectSamples::fillRecord(*project.settings.record(p), p + 20);
+        const Project before = project;
+        QString error;
+        QVERIFY2(DecodeProjectJson(R"({"protocol": 3, "http": {"host": "h", "method": 1},
+            "variables": [{"varName": "温度", "station": 1}]})",
+                                   project, &error),
+                 qPrintable(error));
+        VariableRecord expected{};
+        expected.setStation(1);
+        ProjectSamples::setText(expected, T::VarName, QStringLiteral("温度"));
+        QVERIFY(std::memcmp(&project.table.slot(0), &expected, sizeof expected) == 0);
+        SettingsRecord http(Http::layout());
+        QVERIFY(http.setTextBytes(Http::Host, "h"));
+        http.setByteValue(Http::Method, 1);
+        QCOMPARE(project.settings.http.bytes(), http.bytes());
+        // As with a project file: other protocols' records and the slots beyond the count stay as they were.
+        for (int p = 0; p < 3; ++p)
+            QCOMPARE(project.settings.record(p)->bytes(), before.settings.record(p)->bytes());
+        QCOMPARE(project.table.variableCount(), 1);
+        QVERIFY(std::memcmp(&project.table.slot(1), &before.table.slot(1), sizeof(VariableRecord)) == 0);
+    }
+
+    void fullTableIsAccepted()
+    {
+        Project project;
+        QString error;
+        QVERIFY2(DecodeProjectJson(variables(128), project, &error), qPrintable(error));
+        QCOMPARE(project.table.variableCount(), 128);
+        QCOMPARE(project.table.slot(127).textBytes(T::VarName), QByteArray("v127"));
+    }
+
+    void refusalsNameTheKeyPath_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("not JSON") << QByteArray("{\"protocol\": ") << "JSON";
+        QTest::newRow("not an object") << QByteArray("[]") << "JSON";
+        QTest::newRow("unknown key") << QByteArray(R"({"colour": 1})") << "colour";
+        QTest::newRow("serialCode above 16 bits") << QByteArray(R"({"serialCode": 65536})") << "serialCode";
+        QTest::newRow("negative number") << QByteArray(R"({"replyWait": -1})") << "replyWait";
+        QTest::newRow("fraction") << QByteArray(R"({"uploadPeriod": 1.5})") << "uploadPeriod";
+        QTest::newRow("number as text") << QByteArray(R"({"commandInterval": "200"})") << "commandInterval";
+        QTest::newRow("protocol beyond its byte") << QByteArray(R"({"protocol": 256})") << "protocol";
+        QTest::newRow("systemVariables 2") << QByteArray(R"({"systemVariables": 2})") << "systemVariables";
+        QTest::newRow("record of another protocol") << QByteArray(R"({"protocol": 1, "mqtt": {}})") << "mqtt";
+        QTest::newRow("record beyond protocol 3") << QByteArray(R"({"protocol": 4, "http": {}})") << "http";
+        QTest::newRow("record not an object") << QByteArray(R"({"mqtt": "x"})") << "mqtt";
+        QTest::newRow("unknown record key") << QByteArray(R"({"mqtt": {"colour": ""}})") << "mqtt.colour";
+        QTest::newRow("text one byte over") << QByteArray(R"({"mqtt": {"port": "1234567890"}})") << "mqtt.port";
+        QTest::newRow("Chinese one byte over")
+            << QByteArray(R"({"protocol": 2, "zty": {"port": "端口号码五"}})") << "zty.port";
+        QTest::newRow("byte field 256") << QByteArray(R"({"protocol": 1, "tcp": {"registerEnabled": 256}})")
+                                        << "tcp.registerEnabled";
+        QTest::newRow("method as text") << QByteArray(R"({"protocol": 3, "http": {"method": "post"}})")
+                                        << "http.method";
+        QTest::newRow("variables not an array") << QByteArray(R"({"variables": {}})") << "variables";
+        QTest::newRow("variable not an object") << QByteArray(R"({"variables": [{}, 3]})") << "variables[1]";
+        QTest::newRow("129 variables") << variables(129) << "variables";
+        QTest::newRow("varName too long")
+            << QByteArray(R"({"variables": [{}, {}, {}, {"varName": "一二三四五六七八九十"}]})")
+            << "variables[3].varName";
+        QTest::newRow("text not in code page 936")
+            << QByteArray(R"({"variables": [{"unitText": "😀"}]})") << "variables[0].unitText";
+        QTest::newRow("text holding a NUL")
+            << QByteArray(R"({"variables": [{"bindName": "a\u0000b"}]})") << "variables[0].bindName";
+        QTest::newRow("text as number") << QByteArray(R"({"variables": [{"varName": 5}]})") << "variables[0].varName";
+        QTest::newRow("station 256") << QByteArray(R"({"variables": [{"station": 256}]})") << "variables[0].station";
+        QTest::newRow("regType 8") << QByteArray(R"({"variables": [{"regType": 8}]})") << "variables[0].regType";
+        QTest::newRow("dataType 8") << QByteArray(R"({"variables": [{"dataType": 8}]})") << "variables[0].dataType";
+        QTest::newRow("address 65536") << QByteArray(R"({"variables": [{"address": 65536}]})")
+                                       << "variables[0].address";
+        QTest::newRow("decimals 16") << QByteArray(R"({"variables": [{"decimals": 16}]})") << "variables[0].decimals";
+        QTest::newRow("wordOrder 2") << QByteArray(R"({"variables": [{"wordOrder": 2}]})") << "variables[0].wordOrder";
+        QTest::newRow("kindReserved 4") << QByteArray(R"({"variables": [{"kindReserved": 4}]})")
+                                        << "variables[0].kindReserved";
+        QTest::newRow("formatReserved 8")
+            << QByteArray(R"({"variables": [{"formatReserved": 8}]})") << "variables[0].formatReserved";
+        QTest::newRow("flag -1") << QByteArray(R"({"variables": [{"writable": -1}]})") << "variables[0].writable";
+        QTest::newRow("flag as text") << QByteArray(R"({"variables": [{"scaled": "yes"}]})") << "variables[0].scaled";
+        QTest::newRow("unknown variable key")
+            << QByteArray(R"({"variables": [{"colour": 1}]})") << "variables[0].colour";
+    }
+
+    void refusalsNameTheKeyPath()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, path);
+        Project project = ProjectSamples::project(1, 5);
+        const Project before = project;
+        QString error;
+        QVERIFY(!DecodeProjectJson(json, project, &error));
+        QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY(ProjectSamples::identical(project, before));
+    }
+
+    void textsWithoutAnExactFormAreNotWritten_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<QByteArray>("varName");
+        QTest::addColumn<QByteArray>("mqttHost");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("bytes that are no code page 936 text")
+            << 0 << QByteArray("ok") << QByteArray("\x81\x7F") << "mqtt.host";
+        QTest::newRow("half a double-byte character")
+            << 4 << QByteArray("\xCE\xC2\xB6") << QByteArray() << "variables[0].varName";
+        QTest::newRow("text filling its field without a NUL")
+            << 4 << QByteArray(20, 'a') << QByteArray() << "variables[0].varName";
+    }
+
+    void textsWithoutAnExactFormAreNotWritten()
+    {
+        QFETCH(int, protocol);
+        QFETCH(QByteArray, varName);
+        QFETCH(QByteArray, mqttHost);
+        Project project = ProjectSamples::project(protocol, 1);
+        std::memcpy(project.table.slot(0).varName, varName.constData(), size_t(varName.size()));
+        if (varName.size() < 20)
+            project.table.slot(0).varName[varName.size()] = '\0';
+        QVERIFY(project.settings.mqtt.setTextBytes(Mqtt::Host, mqttHost));
+        QByteArray json;
+        QString error;
+        QVERIFY(!EncodeProjectJson(project, &json, &error));
+        QTEST(error.section(QStringLiteral("："), 0, 0), "path");
+    }
+
+    void filesRoundTripAndNameTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("工程.json"));
+        const Project project = ProjectSamples::project(2, 4);
+        QString error;
+        QVERIFY2(WriteProjectJson(path, project, &error), qPrintable(error));
+        QVERIFY(QJsonDocument::fromJson([&] {
+                    QFile f(path);
+                    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                }())
+                    .isObject());
+        Project loaded;
+        QVERIFY2(ReadProjectJson(path, loaded, &error), qPrintable(error));
+        QVERIFY(ProjectSamples::meaningDifference(project, loaded).isEmpty());
+
+        QFile bad(dir.filePath(QStringLiteral("bad.json")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(R"({"variables": [{"station": 300}]})");
+        bad.close();
+        const Project before = loaded;
+        QVERIFY(!ReadProjectJson(bad.fileName(), loaded, &error));
+        QVERIFY2(error.contains(bad.fileName()) && error.contains("variables[0].station"), qPrintable(error));
+        QVERIFY(ProjectSamples::identical(loaded, before));
+        QVERIFY(!ReadProjectJson(dir.filePath(QStringLiteral("missing.json")), loaded, &error));
+        QVERIFY2(error.contains(QStringLiteral("missing.json")), qPrintable(error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProjectJson)
+#include "tst_ProjectJson.moc"
