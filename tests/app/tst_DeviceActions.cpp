@@ -202,6 +202,9 @@ private slots:
         QTest::newRow("relay") << true << QStringList() << "下载成功！" << QList<int>{30, 40, 50, 60, 70, 80, 90} << 8;
         QTest::newRow("serial, ERROR to the third variable") << false << QStringList{"--error-on", "8"} << "下载失败！"
                                                              << QList<int>{10, 20, 30, 40, 50, 60, 70} << 10;
+        // The relay hanging up is a disconnection, not a socket error: the download just fails.
+        QTest::newRow("relay hangs up at the serial-line command") << true << QStringList{"--hangup-after", "1"}
+                                                                   << "下载失败！" << QList<int>{30} << 2;
     }
 
     void download()
@@ -233,6 +236,25 @@ private slots:
         QTEST(positions, "positions");
         QFETCH(int, sent);
         QCOMPARE(int(sim.logged().count("\r\n")), sent);
+    }
+
+    // A port that vanishes while a command waits is reported once, by that command, and closed.
+    void vanishedPortReportedOnce()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({"--hangup-after", "1"}));
+        Window w;
+        w.openPort(sim.ptyPath());
+        w.device()->enterConfig()->click();
+        w.device()->readStrength()->click();
+        QTest::qWait(100);
+        const QStringList shown = texts(Prompt::takeMessages());
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), QStringLiteral("成功进入配置模式！"));
+        QVERIFY(shown.last().contains(sim.ptyPath()));
+        QVERIFY(!w.link->serialOpen());
+        w.device()->readStrength()->click();
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先打开串口！"});
     }
 
     // A click while an action waits is refused; the running action goes on undisturbed.

@@ -54,6 +54,7 @@ bool SerialRoad::open(const SerialLine& line, QString* error)
     m_port.clearError();
     m_fault.clear();
     m_lost = false;
+    m_name = line.portName;
     return true;
 }
 
@@ -97,12 +98,15 @@ QString SerialRoad::takeFault()
 
 void SerialRoad::onError(QSerialPort::SerialPortError error)
 {
-    // Only a vanished device ends the session; the rest is either reported by open() or harmless
-    // (modem lines missing on a pseudo-terminal).
-    if (error != QSerialPort::ResourceError || !m_port.isOpen() || m_lost)
+    // A vanished device ends the session: unplugged it reports a resource error, a hung-up line (the far
+    // end of a pseudo-terminal closed) a read error on every event. Either is reported once and the port
+    // closed. The rest is reported by open() or harmless (modem lines missing on a pseudo-terminal).
+    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError
+                      || error == QSerialPort::WriteError;
+    if (!lost || !m_port.isOpen() || m_lost)
         return;
     m_lost = true;
-    m_fault = QStringLiteral("%1: %2").arg(m_port.portName(), m_port.errorString());
+    m_fault = QStringLiteral("串口 %1 已断开：%2").arg(m_name, m_port.errorString());
     // Closed once the port object has finished the read that failed.
     QMetaObject::invokeMethod(this, &SerialRoad::close, Qt::QueuedConnection);
     emit faulted(m_fault);
