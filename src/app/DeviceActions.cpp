@@ -26,7 +26,10 @@ DeviceActions::DeviceActions(TFormMain* form, DeviceLink* link) : QObject(form),
     connect(device->download(), &QPushButton::clicked, this, &DeviceActions::ButtonDownloadClick);
 }
 
-QString DeviceActions::busyMessage() { return QStringLiteral("设备正忙，请等待当前操作完成后再试！"); }
+QString DeviceActions::busyMessage()
+{
+    return QStringLiteral("设备正忙，请等待当前操作完成后再试！");
+}
 
 bool DeviceActions::requireChannel(DeviceRoad& road)
 {
@@ -57,9 +60,18 @@ void DeviceActions::Button1Click()
                                         : ServiceCommands::configModeFailed(road.kind()));
 }
 
-void DeviceActions::Button2Click() { query(ServiceCommands::RebootCommand); }
-void DeviceActions::ButtonReadVerClick() { query(ServiceCommands::InfoCommand); }
-void DeviceActions::ButtonReadStrongClick() { query(ServiceCommands::SignalCommand); }
+void DeviceActions::Button2Click()
+{
+    query(ServiceCommands::RebootCommand);
+}
+void DeviceActions::ButtonReadVerClick()
+{
+    query(ServiceCommands::InfoCommand);
+}
+void DeviceActions::ButtonReadStrongClick()
+{
+    query(ServiceCommands::SignalCommand);
+}
 
 void DeviceActions::query(const QByteArray& command)
 {
@@ -108,7 +120,8 @@ bool DeviceActions::runDownload(DeviceRoad& road)
     bar->setValue(plan.initialPosition);
     bar->show();
     DownloadFailure failure;
-    const bool ok = RunDownload(road, plan, m_timing, [bar](int position) { bar->setValue(position); }, &failure);
+    const bool ok = RunDownload(
+        road, plan, m_timing, [bar](int position) { bar->setValue(position); }, &failure);
     if (!failure.linkError.isEmpty())
         Prompt::message(m_form, failure.linkError);
     else

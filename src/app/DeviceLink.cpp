@@ -13,8 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-DeviceLink::DeviceLink(TFormMain* form, const RelayAddress& relay)
-    : QObject(form), m_form(form), m_relayAddress(relay)
+DeviceLink::DeviceLink(TFormMain* form, const RelayAddress& relay) : QObject(form), m_form(form), m_relayAddress(relay)
 {
     QComboBox* ports = form->comboBoxDownCom();
     ports->installEventFilter(this);
@@ -46,9 +45,8 @@ bool DeviceLink::eventFilter(QObject* watched, QEvent* event)
         bool opening = event->type() == QEvent::MouseButtonPress;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            opening = key->key() == Qt::Key_F4
-                      || ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)
-                          && key->modifiers().testFlag(Qt::AltModifier));
+            opening = key->key() == Qt::Key_F4 || ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
+                                                   key->modifiers().testFlag(Qt::AltModifier));
         }
         if (opening)
             ComboBoxDownComDropDown();

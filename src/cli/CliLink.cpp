@@ -33,8 +33,14 @@ QString CliLink::usage()
     return QStringLiteral("(--port DEV [--line-from FILE] | [--relay HOST[:PORT]] --id HEX --password HEX)");
 }
 
-ExchangeTiming CliLink::timing() { return g_timing; }
-void CliLink::setTiming(const ExchangeTiming& timing) { g_timing = timing; }
+ExchangeTiming CliLink::timing()
+{
+    return g_timing;
+}
+void CliLink::setTiming(const ExchangeTiming& timing)
+{
+    g_timing = timing;
+}
 
 bool CliLink::parse(QStringList& args, QString* error, const QString& lineFallbackFile)
 {
@@ -42,11 +48,11 @@ bool CliLink::parse(QStringList& args, QString* error, const QString& lineFallba
     QString lineFrom;
     // --id alone also picks the relay road: its address then comes from DTUCONF_RELAY or the default.
     const bool relayGiven = args.contains(QStringLiteral("--relay")) || args.contains(QStringLiteral("--id"));
-    if (!takeOption(args, QStringLiteral("--port"), &port, error)
-        || !takeOption(args, QStringLiteral("--line-from"), &lineFrom, error)
-        || !takeOption(args, QStringLiteral("--relay"), &m_relayText, error)
-        || !takeOption(args, QStringLiteral("--id"), &m_id, error)
-        || !takeOption(args, QStringLiteral("--password"), &m_password, error))
+    if (!takeOption(args, QStringLiteral("--port"), &port, error) ||
+        !takeOption(args, QStringLiteral("--line-from"), &lineFrom, error) ||
+        !takeOption(args, QStringLiteral("--relay"), &m_relayText, error) ||
+        !takeOption(args, QStringLiteral("--id"), &m_id, error) ||
+        !takeOption(args, QStringLiteral("--password"), &m_password, error))
         return false;
     if (port.isEmpty() == !relayGiven) {
         *error = QStringLiteral("give either --port DEV or --relay HOST[:PORT] --id HEX --password HEX");

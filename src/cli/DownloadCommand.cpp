@@ -73,12 +73,13 @@ private:
         if (bar)
             drawBar(err, plan.initialPosition);
         DownloadFailure failure;
-        const bool ok = RunDownload(link.road(), plan, CliLink::timing(),
-                                    [&](int position) {
-                                        if (bar)
-                                            drawBar(err, position);
-                                    },
-                                    &failure);
+        const bool ok = RunDownload(
+            link.road(), plan, CliLink::timing(),
+            [&](int position) {
+                if (bar)
+                    drawBar(err, position);
+            },
+            &failure);
         if (bar)
             err.write("\n");
         if (ok) {
@@ -94,4 +95,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeDownloadCommand() { return std::make_unique<DownloadToUnitCommand>(); }
+std::unique_ptr<CliCommand> MakeDownloadCommand()
+{
+    return std::make_unique<DownloadToUnitCommand>();
+}

@@ -31,9 +31,9 @@ public:
         if (!link.open(&error))
             return CliOutput::fail(err, error);
         QString linkError;
-        const bool entered = ExchangeCommand(link.road(), ServiceCommands::EnterConfigCommand,
-                                             ServiceCommands::EnterConfigAck, QByteArray(), CliLink::timing(),
-                                             &linkError);
+        const bool entered =
+            ExchangeCommand(link.road(), ServiceCommands::EnterConfigCommand, ServiceCommands::EnterConfigAck,
+                            QByteArray(), CliLink::timing(), &linkError);
         if (!linkError.isEmpty())
             return CliOutput::fail(err, linkError);
         if (!entered)
@@ -45,4 +45,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeEnterConfigCommand() { return std::make_unique<EnterConfigCommand>(); }
+std::unique_ptr<CliCommand> MakeEnterConfigCommand()
+{
+    return std::make_unique<EnterConfigCommand>();
+}

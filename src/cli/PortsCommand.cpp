@@ -29,4 +29,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakePortsCommand() { return std::make_unique<PortsCommand>(); }
+std::unique_ptr<CliCommand> MakePortsCommand()
+{
+    return std::make_unique<PortsCommand>();
+}

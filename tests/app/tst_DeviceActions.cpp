@@ -45,7 +45,7 @@ struct Window
     {
         device()->modeBox()->setCurrentIndex(remote ? 1 : 0);
         page()->ComboBox1Change(); // as the user's choice in the box would
-        form.Timer1Timer(); // the tick enables the relay button in remote mode
+        form.Timer1Timer();        // the tick enables the relay button in remote mode
     }
 
     void openPort(const QString& path)
@@ -197,14 +197,14 @@ private slots:
         QTest::addColumn<QList<int>>("positions");
         QTest::addColumn<int>("sent");
         // MQTT with 5 variables: progressStep 100, the bar moves in tenths of 10.
-        QTest::newRow("serial") << false << QStringList() << "下载成功！" << QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90}
-                                << 10;
+        QTest::newRow("serial") << false << QStringList() << "下载成功！"
+                                << QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90} << 10;
         QTest::newRow("relay") << true << QStringList() << "下载成功！" << QList<int>{30, 40, 50, 60, 70, 80, 90} << 8;
-        QTest::newRow("serial, ERROR to the third variable") << false << QStringList{"--error-on", "8"} << "下载失败！"
-                                                             << QList<int>{10, 20, 30, 40, 50, 60, 70} << 10;
+        QTest::newRow("serial, ERROR to the third variable")
+            << false << QStringList{"--error-on", "8"} << "下载失败！" << QList<int>{10, 20, 30, 40, 50, 60, 70} << 10;
         // The relay hanging up is a disconnection, not a socket error: the download just fails.
-        QTest::newRow("relay hangs up at the serial-line command") << true << QStringList{"--hangup-after", "1"}
-                                                                   << "下载失败！" << QList<int>{30} << 2;
+        QTest::newRow("relay hangs up at the serial-line command")
+            << true << QStringList{"--hangup-after", "1"} << "下载失败！" << QList<int>{30} << 2;
     }
 
     void download()

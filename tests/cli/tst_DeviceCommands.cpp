@@ -53,24 +53,29 @@ private slots:
 
         for (const QString& road : {QStringLiteral("serial"), QStringLiteral("relay")}) {
             const QByteArray tag = road.toLatin1() + ": ";
-            QTest::newRow(tag + "enter-config") << road << QStringList() << "enter-config" << 0 << "成功进入配置模式！\n"
-                                                << "" << QByteArray("+++++\n");
-            QTest::newRow(tag + "info decodes code page 936") << road << QStringList() << "info" << 0
-                                                              << "\r\n+MINFO: 型号：4G DTU，固件：V2.2.0，IMEI：861234567890123\r\n\r\nOK\r\n"
-                                                              << "" << QByteArray("AT+MINFO\r\n");
+            QTest::newRow(tag + "enter-config")
+                << road << QStringList() << "enter-config" << 0 << "成功进入配置模式！\n"
+                << "" << QByteArray("+++++\n");
+            QTest::newRow(tag + "info decodes code page 936")
+                << road << QStringList() << "info" << 0
+                << "\r\n+MINFO: 型号：4G DTU，固件：V2.2.0，IMEI：861234567890123\r\n\r\nOK\r\n"
+                << "" << QByteArray("AT+MINFO\r\n");
             QTest::newRow(tag + "signal") << road << QStringList() << "signal" << 0 << "\r\n+CSQ: 24,99\r\n\r\nOK\r\n"
                                           << "" << QByteArray("AT+CSQ?\r\n");
             QTest::newRow(tag + "reboot of a silent unit") << road << QStringList{"--silent"} << "reboot" << 0 << ""
                                                            << "" << QByteArray("AT+REBOOT\r\n");
             QTest::newRow(tag + "signal of a silent unit") << road << QStringList{"--silent"} << "signal" << 1 << ""
-                                                           << "dtuconf-cli: 设备无应答\n" << QByteArray("AT+CSQ?\r\n");
+                                                           << "dtuconf-cli: 设备无应答\n"
+                                                           << QByteArray("AT+CSQ?\r\n");
         }
         QTest::newRow("serial: enter-config ignored")
             << "serial" << QStringList{"--silent"} << "enter-config" << 1 << ""
-            << "dtuconf-cli: 进入配置模式失败！可能设备已经进入配置模式，或重启设备再试！\n" << QByteArray("+++++\n").repeated(3);
+            << "dtuconf-cli: 进入配置模式失败！可能设备已经进入配置模式，或重启设备再试！\n"
+            << QByteArray("+++++\n").repeated(3);
         QTest::newRow("relay: enter-config ignored")
             << "relay" << QStringList{"--silent"} << "enter-config" << 1 << ""
-            << "dtuconf-cli: 进入配置模式失败！请检查远程ID及远程密码是否正确！\n" << QByteArray("+++++\n").repeated(3);
+            << "dtuconf-cli: 进入配置模式失败！请检查远程ID及远程密码是否正确！\n"
+            << QByteArray("+++++\n").repeated(3);
     }
 
     void serviceCommands()
@@ -115,11 +120,13 @@ private slots:
         QTest::newRow("both roads") << QStringList{"info", "--port", "/dev/null", "--id", Id, "--password", "C0FFEE"}
                                     << 2 << "--port";
         QTest::newRow("relay without password") << QStringList{"info", "--id", Id} << 2 << "必须输入远程ID号和远程密码";
-        QTest::newRow("missing port") << QStringList{"signal", "--port", "/dev/dtuconf-none"} << 1 << "/dev/dtuconf-none";
-        QTest::newRow("missing line file") << QStringList{"info", "--port", "/dev/null", "--line-from", "/nonexistent.cloudv22"}
-                                           << 1 << "nonexistent";
-        QTest::newRow("login too long") << QStringList{"info", "--relay", "127.0.0.1", "--id", QString(190, '1'),
-                                                       "--password", "C0FFEE0123"}
+        QTest::newRow("missing port") << QStringList{"signal", "--port", "/dev/dtuconf-none"} << 1
+                                      << "/dev/dtuconf-none";
+        QTest::newRow("missing line file")
+            << QStringList{"info", "--port", "/dev/null", "--line-from", "/nonexistent.cloudv22"} << 1 << "nonexistent";
+        QTest::newRow("login too long") << QStringList{"info",      "--relay",         "127.0.0.1",
+                                                       "--id",      QString(190, '1'), "--password",
+                                                       "C0FFEE0123"}
                                         << 1 << "太长";
         QTest::newRow("extra argument") << QStringList{"reboot", "--port", "/dev/null", "C0FFEE"} << 2 << "usage";
     }

@@ -67,12 +67,12 @@ private slots:
         // Serial, MQTT: clear, channel, device ID, serial line, upload period, then 5 variables.
         QTest::newRow("serial: all confirmed") << "serial" << QStringList() << 0 << 10 << 1 << "下载成功！";
         QTest::newRow("relay: all confirmed") << "relay" << QStringList() << 0 << 8 << 1 << "下载成功！";
-        QTest::newRow("serial: OK split, NUL-led") << "serial" << QStringList{"--split", "--split-gap", "30", "--nul-lead"}
-                                                   << 0 << 10 << 1 << "下载成功！";
-        QTest::newRow("serial: ERROR to the third variable") << "serial" << QStringList{"--error-on", "8"} << 1 << 8 << 3
-                                                             << "下载失败！";
-        QTest::newRow("relay: ERROR to the third variable") << "relay" << QStringList{"--error-on", "6"} << 1 << 6 << 3
-                                                            << "下载失败！";
+        QTest::newRow("serial: OK split, NUL-led")
+            << "serial" << QStringList{"--split", "--split-gap", "30", "--nul-lead"} << 0 << 10 << 1 << "下载成功！";
+        QTest::newRow("serial: ERROR to the third variable")
+            << "serial" << QStringList{"--error-on", "8"} << 1 << 8 << 3 << "下载失败！";
+        QTest::newRow("relay: ERROR to the third variable")
+            << "relay" << QStringList{"--error-on", "6"} << 1 << 6 << 3 << "下载失败！";
         QTest::newRow("relay: hangs up at the serial-line command")
             << "relay" << QStringList{"--hangup-after", "1"} << 1 << 2 << 1 << "下载失败！";
     }

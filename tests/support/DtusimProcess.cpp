@@ -15,7 +15,10 @@ DtusimProcess::~DtusimProcess()
     }
 }
 
-QString DtusimProcess::binary() { return QStringLiteral(DTUCONF_BINARY_DIR "/tools/dtusim/dtusim"); }
+QString DtusimProcess::binary()
+{
+    return QStringLiteral(DTUCONF_BINARY_DIR "/tools/dtusim/dtusim");
+}
 
 bool DtusimProcess::start(const QStringList& arguments)
 {
@@ -38,7 +41,10 @@ bool DtusimProcess::start(const QStringList& arguments)
     return true;
 }
 
-quint16 DtusimProcess::relayPort() const { return quint16(m_firstLine.section(QLatin1Char(':'), -1).toUInt()); }
+quint16 DtusimProcess::relayPort() const
+{
+    return quint16(m_firstLine.section(QLatin1Char(':'), -1).toUInt());
+}
 
 QByteArray DtusimProcess::logged() const
 {

@@ -8,9 +8,9 @@ struct SimOptions
 {
     enum class Mode { Serial, Relay };
     Mode mode = Mode::Serial;
-    QString linkPath;       // serial: symlink to the pseudo-terminal
-    quint16 port = 8585;    // relay: listening port on 127.0.0.1 (0 picks a free one)
-    QString id;             // relay: the login the first bytes must carry
+    QString linkPath;    // serial: symlink to the pseudo-terminal
+    quint16 port = 8585; // relay: listening port on 127.0.0.1 (0 picks a free one)
+    QString id;          // relay: the login the first bytes must carry
     QString password;
     QString logPath;        // every received command, exact bytes
     bool silent = false;    // never answer

@@ -27,8 +27,8 @@ QByteArray SimUnit::answerFor(const QByteArray& command)
     if (command == "+++++\n")
         return "4G DTU Enter Config Mode OK\r\n";
     if (command.startsWith("AT+MINFO"))
-        return "\r\n+MINFO: " + gbk(QStringLiteral("型号：4G DTU，固件：V2.2.0，IMEI：861234567890123"))
-               + "\r\n\r\nOK\r\n";
+        return "\r\n+MINFO: " + gbk(QStringLiteral("型号：4G DTU，固件：V2.2.0，IMEI：861234567890123")) +
+               "\r\n\r\nOK\r\n";
     if (command.startsWith("AT+CSQ?"))
         return "\r\n+CSQ: 24,99\r\n\r\nOK\r\n";
     if (command.startsWith("AT+"))

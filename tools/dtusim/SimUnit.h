@@ -9,8 +9,8 @@
 // What all connections of one run share: the command count and the log.
 struct SimRecord
 {
-    int received = 0;       // every command received
-    int commandNumber = 0;  // distinct commands: a repeat of the previous one keeps its number
+    int received = 0;      // every command received
+    int commandNumber = 0; // distinct commands: a repeat of the previous one keeps its number
     QByteArray previous;
     QFile log;
 };

@@ -9,7 +9,8 @@ bool RequireChannel(const DeviceRoad& road, QString* message)
     if (road.ready())
         return true;
     if (message)
-        *message = road.kind() == Road::Serial ? QStringLiteral("请先打开串口！") : QStringLiteral("请先连接云服务器！");
+        *message =
+            road.kind() == Road::Serial ? QStringLiteral("请先打开串口！") : QStringLiteral("请先连接云服务器！");
     return false;
 }
 
@@ -78,8 +79,8 @@ AttemptResult runAttempt(DeviceRoad& road, const QByteArray& command, const QByt
 
 } // namespace
 
-bool ExchangeCommand(DeviceRoad& road, const QByteArray& command, const QByteArray& success,
-                     const QByteArray& failure, const ExchangeTiming& timing, QString* linkError)
+bool ExchangeCommand(DeviceRoad& road, const QByteArray& command, const QByteArray& success, const QByteArray& failure,
+                     const ExchangeTiming& timing, QString* linkError)
 {
     road.takeFault(); // a failure before this command was reported when it happened
     for (int attempt = 0; attempt < ExchangeTiming::attempts; ++attempt) {

@@ -6,9 +6,9 @@
 // standard() holds what the unit and the relay need.
 struct ExchangeTiming
 {
-    static constexpr int polls = 10;         // polls per attempt
-    static constexpr int chunkBytes = 100;   // bytes taken per poll, at most
-    static constexpr int attempts = 3;       // attempts per command
+    static constexpr int polls = 10;          // polls per attempt
+    static constexpr int chunkBytes = 100;    // bytes taken per poll, at most
+    static constexpr int attempts = 3;        // attempts per command
     static constexpr int oneShotBytes = 1000; // bytes taken by a one-shot query, at most
 
     int serialPollMs = 200;

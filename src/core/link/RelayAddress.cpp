@@ -2,7 +2,10 @@
 
 #include <QtGlobal>
 
-QString RelayAddress::defaultHost() { return QStringLiteral("127.0.0.1"); }
+QString RelayAddress::defaultHost()
+{
+    return QStringLiteral("127.0.0.1");
+}
 
 bool RelayAddress::parse(const QString& text, RelayAddress* address, QString* error)
 {

@@ -34,7 +34,10 @@ void RelayRoad::disconnectFromRelay()
     m_socket.abort();
 }
 
-bool RelayRoad::isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+bool RelayRoad::isConnected() const
+{
+    return m_socket.state() == QAbstractSocket::ConnectedState;
+}
 
 void RelayRoad::SendCommand(const QByteArray& command)
 {

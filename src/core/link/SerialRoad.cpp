@@ -65,7 +65,10 @@ void SerialRoad::close()
     m_lost = false;
 }
 
-bool SerialRoad::isOpen() const { return m_port.isOpen() && !m_lost; }
+bool SerialRoad::isOpen() const
+{
+    return m_port.isOpen() && !m_lost;
+}
 
 void SerialRoad::DiscardInput()
 {
@@ -101,8 +104,8 @@ void SerialRoad::onError(QSerialPort::SerialPortError error)
     // A vanished device ends the session: unplugged it reports a resource error, a hung-up line (the far
     // end of a pseudo-terminal closed) a read error on every event. Either is reported once and the port
     // closed. The rest is reported by open() or harmless (modem lines missing on a pseudo-terminal).
-    const bool lost = error == QSerialPort::ResourceError || error == QSerialPort::ReadError
-                      || error == QSerialPort::WriteError;
+    const bool lost =
+        error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError;
     if (!lost || !m_port.isOpen() || m_lost)
         return;
     m_lost = true;

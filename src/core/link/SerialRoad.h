@@ -35,6 +35,6 @@ private:
 
     QSerialPort m_port;
     QString m_fault;
-    QString m_name; // as the user gave it, for messages
+    QString m_name;      // as the user gave it, for messages
     bool m_lost = false; // the device went away; the port closes on the next event
 };

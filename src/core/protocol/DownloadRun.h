@@ -12,9 +12,9 @@
 // How a download ended when it did not succeed.
 struct DownloadFailure
 {
-    int index = -1;      // the command that was not confirmed, in plan order
-    QString command;     // its description, e.g. "清除变量命令"
-    QString linkError;   // set when the link itself failed (socket error, port gone)
+    int index = -1;    // the command that was not confirmed, in plan order
+    QString command;   // its description, e.g. "清除变量命令"
+    QString linkError; // set when the link itself failed (socket error, port gone)
 };
 
 // Sends the plan's commands in order on the road, each confirmed by "OK" (and refused by "ERROR")

@@ -14,11 +14,14 @@ inline const QByteArray RebootCommand = "AT+REBOOT\r\n";
 inline const QByteArray InfoCommand = "AT+MINFO\r\n";
 inline const QByteArray SignalCommand = "AT+CSQ?\r\n";
 
-inline QString configModeEntered() { return QStringLiteral("成功进入配置模式！"); }
+inline QString configModeEntered()
+{
+    return QStringLiteral("成功进入配置模式！");
+}
 inline QString configModeFailed(Road road)
 {
     return road == Road::Serial ? QStringLiteral("进入配置模式失败！可能设备已经进入配置模式，或重启设备再试！")
-                                    : QStringLiteral("进入配置模式失败！请检查远程ID及远程密码是否正确！");
+                                : QStringLiteral("进入配置模式失败！请检查远程ID及远程密码是否正确！");
 }
 
 } // namespace ServiceCommands

@@ -53,9 +53,15 @@ private:
     QByteArray m_input;
 };
 
-ExchangeTiming shortWaits() { return {1, 5, 1, 5}; }
+ExchangeTiming shortWaits()
+{
+    return {1, 5, 1, 5};
+}
 
-QList<QByteArray> silentPolls(int n) { return QList<QByteArray>(n, QByteArray()); }
+QList<QByteArray> silentPolls(int n)
+{
+    return QList<QByteArray>(n, QByteArray());
+}
 
 } // namespace
 
@@ -77,29 +83,30 @@ private slots:
         const QByteArray E = "ERROR";
         QTest::newRow("OK at once") << serial << QList<QByteArray>{"\r\nOK\r\n"} << E << true << 1 << 1;
         QTest::newRow("OK split over two polls") << serial << QList<QByteArray>{"O", "K"} << E << true << 1 << 2;
-        QTest::newRow("empty poll between the halves") << relay << QList<QByteArray>{"O", "", "K"} << E << true << 1 << 3;
-        QTest::newRow("NUL-led chunks") << serial << QList<QByteArray>{QByteArray("\0\0O", 3), QByteArray("\0K", 2)} << E
-                                        << true << 1 << 2;
-        QTest::newRow("marker inside a longer text") << relay << QList<QByteArray>{"\r\n+CSQ: 24\r\nxxOKxx"} << E << true
-                                                     << 1 << 1;
-        QTest::newRow("both markers count as success") << serial << QList<QByteArray>{"ERROR OK"} << E << true << 1 << 1;
-        QTest::newRow("NUL inside a chunk drops the rest") << serial
-                                                           << QList<QByteArray>{QByteArray("ab\0OK", 5)} << E << false
-                                                           << 3 << 30;
-        QTest::newRow("ERROR ends each attempt early") << serial << QList<QByteArray>{"ERROR", "ERROR", "ERROR"} << E
-                                                       << false << 3 << 3;
-        QTest::newRow("ERROR then OK on the second attempt") << relay << QList<QByteArray>{"ERROR", "OK"} << E << true
-                                                             << 2 << 2;
-        QTest::newRow("ERROR split over two polls") << serial << QList<QByteArray>{"ERR", "OR", "ERROR", "ERROR"} << E
-                                                    << false << 3 << 4;
+        QTest::newRow("empty poll between the halves")
+            << relay << QList<QByteArray>{"O", "", "K"} << E << true << 1 << 3;
+        QTest::newRow("NUL-led chunks") << serial << QList<QByteArray>{QByteArray("\0\0O", 3), QByteArray("\0K", 2)}
+                                        << E << true << 1 << 2;
+        QTest::newRow("marker inside a longer text")
+            << relay << QList<QByteArray>{"\r\n+CSQ: 24\r\nxxOKxx"} << E << true << 1 << 1;
+        QTest::newRow("both markers count as success")
+            << serial << QList<QByteArray>{"ERROR OK"} << E << true << 1 << 1;
+        QTest::newRow("NUL inside a chunk drops the rest")
+            << serial << QList<QByteArray>{QByteArray("ab\0OK", 5)} << E << false << 3 << 30;
+        QTest::newRow("ERROR ends each attempt early")
+            << serial << QList<QByteArray>{"ERROR", "ERROR", "ERROR"} << E << false << 3 << 3;
+        QTest::newRow("ERROR then OK on the second attempt")
+            << relay << QList<QByteArray>{"ERROR", "OK"} << E << true << 2 << 2;
+        QTest::newRow("ERROR split over two polls")
+            << serial << QList<QByteArray>{"ERR", "OR", "ERROR", "ERROR"} << E << false << 3 << 4;
         QTest::newRow("no failure marker: ERROR lets the polls run out")
             << serial << QList<QByteArray>{"ERROR"} << QByteArray() << false << 3 << 30;
         QTest::newRow("silent unit") << relay << QList<QByteArray>{} << E << false << 3 << 30;
         QTest::newRow("OK on the last poll of the last attempt")
             << serial << (silentPolls(29) << "OK") << E << true << 3 << 30;
         // 100 bytes per poll: the marker after them is taken by the next poll.
-        QTest::newRow("long answer read in 100-byte chunks") << serial << QList<QByteArray>{QByteArray(120, 'x') + "OK"}
-                                                             << E << true << 1 << 2;
+        QTest::newRow("long answer read in 100-byte chunks")
+            << serial << QList<QByteArray>{QByteArray(120, 'x') + "OK"} << E << true << 1 << 2;
     }
 
     void exchange()

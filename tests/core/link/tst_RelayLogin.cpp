@@ -14,14 +14,20 @@ private slots:
         QTest::addColumn<QByteArray>("packet");
 
         // "FA12345678A1234": 15 characters, the last digit is not sent.
-        QTest::newRow("even ID, 4-digit password") << "12345678" << "1234" << QByteArray::fromHex("FA12345678A123");
-        QTest::newRow("odd ID shares its last byte with A") << "1234567" << "1234" << QByteArray::fromHex("FA1234567A1234");
-        QTest::newRow("lower case packs as upper case") << "abcdef12" << "5e" << QByteArray::fromHex("FAABCDEF12A5");
-        QTest::newRow("non-hex cuts the rest, password too") << "12G45678" << "1234" << QByteArray::fromHex("FA12");
-        QTest::newRow("non-hex in the second digit of a pair") << "1x" << "1234" << QByteArray::fromHex("FA");
-        QTest::newRow("non-ASCII is not a digit") << QString::fromUtf8("12中4") << "1234" << QByteArray::fromHex("FA12");
-        QTest::newRow("exactly 200 characters fit") << QString(195, QLatin1Char('1')) << "22"
-                                                     << QByteArray::fromHex("FA" + QByteArray(194, '1') + "1A22");
+        QTest::newRow("even ID, 4-digit password") << "12345678"
+                                                   << "1234" << QByteArray::fromHex("FA12345678A123");
+        QTest::newRow("odd ID shares its last byte with A") << "1234567"
+                                                            << "1234" << QByteArray::fromHex("FA1234567A1234");
+        QTest::newRow("lower case packs as upper case") << "abcdef12"
+                                                        << "5e" << QByteArray::fromHex("FAABCDEF12A5");
+        QTest::newRow("non-hex cuts the rest, password too") << "12G45678"
+                                                             << "1234" << QByteArray::fromHex("FA12");
+        QTest::newRow("non-hex in the second digit of a pair") << "1x"
+                                                               << "1234" << QByteArray::fromHex("FA");
+        QTest::newRow("non-ASCII is not a digit")
+            << QString::fromUtf8("12中4") << "1234" << QByteArray::fromHex("FA12");
+        QTest::newRow("exactly 200 characters fit")
+            << QString(195, QLatin1Char('1')) << "22" << QByteArray::fromHex("FA" + QByteArray(194, '1') + "1A22");
     }
 
     void loginPacket()

@@ -10,7 +10,10 @@
 
 namespace {
 
-ExchangeTiming shortWaits() { return {40, 300, 80, 600}; }
+ExchangeTiming shortWaits()
+{
+    return {40, 300, 80, 600};
+}
 
 const QString Id = QStringLiteral("12345678");
 const QString Password = QStringLiteral("1234");
@@ -140,7 +143,8 @@ private slots:
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         RelayRoad road;
         QString error;
-        QVERIFY(!road.connectTo({QStringLiteral("127.0.0.1"), server.serverPort()}, QString(300, '1'), Password, &error));
+        QVERIFY(
+            !road.connectTo({QStringLiteral("127.0.0.1"), server.serverPort()}, QString(300, '1'), Password, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!server.waitForNewConnection(300));
     }

@@ -13,7 +13,10 @@
 
 namespace {
 
-ExchangeTiming shortWaits() { return {40, 300, 80, 600}; }
+ExchangeTiming shortWaits()
+{
+    return {40, 300, 80, 600};
+}
 
 SerialLine lineFor(const QString& path)
 {
@@ -41,13 +44,14 @@ private slots:
         const QByteArray enter = "+++++\n";
         const QByteArray marker = "4G DTU Enter Config Mode OK";
         QTest::newRow("enter configuration mode") << QStringList() << enter << marker << true << enter;
-        QTest::newRow("OK split over two polls") << QStringList{"--split", "--split-gap", "100"}
-                                                 << QByteArray("AT+CLRVAR?\r\n") << QByteArray("OK") << true
-                                                 << QByteArray("AT+CLRVAR?\r\n");
-        QTest::newRow("NUL-led pieces") << QStringList{"--nul-lead", "--split", "--split-gap", "100"} << enter
-                                        << marker << true << enter;
-        QTest::newRow("ERROR on every attempt") << QStringList{"--error-on", "1"} << QByteArray("AT+CLRVAR?\r\n")
-                                                << QByteArray("OK") << false << QByteArray("AT+CLRVAR?\r\n").repeated(3);
+        QTest::newRow("OK split over two polls")
+            << QStringList{"--split", "--split-gap", "100"} << QByteArray("AT+CLRVAR?\r\n") << QByteArray("OK") << true
+            << QByteArray("AT+CLRVAR?\r\n");
+        QTest::newRow("NUL-led pieces") << QStringList{"--nul-lead", "--split", "--split-gap", "100"} << enter << marker
+                                        << true << enter;
+        QTest::newRow("ERROR on every attempt")
+            << QStringList{"--error-on", "1"} << QByteArray("AT+CLRVAR?\r\n") << QByteArray("OK") << false
+            << QByteArray("AT+CLRVAR?\r\n").repeated(3);
         QTest::newRow("silent unit") << QStringList{"--silent"} << enter << marker << false << enter.repeated(3);
         QTest::newRow("slow but within the polls") << QStringList{"--slow", "150"} << enter << marker << true << enter;
     }
