@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -186,6 +187,32 @@ private slots:
         // Back to local mode closes the connection.
         w.setRemote(false);
         QTRY_COMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QVERIFY(!w.link->relayConnected());
+
+        // Connected, the button disconnects without looking at the entries.
+        QVERIFY(w.connectRelay());
+        w.device()->configId()->clear();
+        w.device()->relayButton()->click();
+        QTRY_COMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QVERIFY(Prompt::takeMessages().isEmpty());
+    }
+
+    void relayUnreachable()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        Window w(port);
+        w.setRemote(true);
+        w.device()->configId()->setText(Id);
+        w.device()->configPassword()->setText(Password);
+        QSignalSpy faulted(&w.link->relayRoad(), &RelayRoad::faulted);
+        w.device()->relayButton()->click();
+        QVERIFY(faulted.wait(10000));
+        const QStringList shown = texts(Prompt::takeMessages());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(!shown.first().contains(Password));
         QVERIFY(!w.link->relayConnected());
     }
 
