@@ -102,11 +102,10 @@ void DeviceActions::ButtonDownloadClick()
     DeviceRoad& road = m_link->currentRoad();
     if (!requireChannel(road))
         return;
-    const bool ok = runDownload(road);
-    Q_UNUSED(ok);
+    runDownload(road);
 }
 
-bool DeviceActions::runDownload(DeviceRoad& road)
+void DeviceActions::runDownload(DeviceRoad& road)
 {
     const Project& project = m_form->project();
     DownloadPlan plan;
@@ -114,7 +113,7 @@ bool DeviceActions::runDownload(DeviceRoad& road)
     // Every command is built and checked before the first one goes out.
     if (!BuildDownloadPlan(road.kind(), project.settings, m_form->pageValues(), project.table, &plan, &error)) {
         Prompt::message(m_form, error);
-        return false;
+        return;
     }
     QProgressBar* bar = m_form->settingsPage()->progressBar1();
     bar->setValue(plan.initialPosition);
@@ -126,6 +125,7 @@ bool DeviceActions::runDownload(DeviceRoad& road)
         Prompt::message(m_form, failure.linkError);
     else
         Prompt::message(m_form, ok ? QStringLiteral("下载成功！") : QStringLiteral("下载失败！"));
+    // The bar keeps its last position while the box is open and goes away with it, also after a link
+    // failure, so it never stays behind as if a download were still running.
     bar->hide();
-    return ok;
 }

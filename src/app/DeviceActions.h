@@ -31,7 +31,8 @@ private:
     // RequireChannel with its message; false when the action must stop.
     bool requireChannel(DeviceRoad& road);
     void query(const QByteArray& command);
-    bool runDownload(DeviceRoad& road);
+    // Builds and checks the plan (its refusal shown before anything is sent), then sends it with the bar.
+    void runDownload(DeviceRoad& road);
 
     TFormMain* m_form;
     DeviceLink* m_link;

@@ -265,6 +265,27 @@ private slots:
         QCOMPARE(int(sim.logged().count("\r\n")), sent);
     }
 
+    // A download the unit could not take intact is refused before the first byte goes out.
+    void refusedPlanSendsNothing()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({}));
+        Window w;
+        w.form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        QVERIFY(w.form.project().settings.mqtt.setTextBytes(Mqtt::Host, "mq,example.net"));
+        w.form.RestoreCommSettings();
+        w.openPort(sim.ptyPath());
+        QSignalSpy bar(w.page()->progressBar1(), &QProgressBar::valueChanged);
+        w.device()->download()->click();
+        const QStringList shown = texts(Prompt::takeMessages());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(QStringLiteral("MQTT域名")), qPrintable(shown.first()));
+        QVERIFY(w.page()->progressBar1()->isHidden());
+        QVERIFY(bar.isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(sim.logged(), QByteArray());
+    }
+
     // A port that vanishes while a command waits is reported once, by that command, and closed.
     void vanishedPortReportedOnce()
     {
