@@ -26,16 +26,15 @@ DeviceLink::DeviceLink(TFormMain* form, const RelayAddress& relay) : QObject(for
     connect(page, &SettingsPage::switchedToLocal, &m_relay, &RelayRoad::disconnectFromRelay);
     connect(&m_relay, &RelayRoad::connected, this, &DeviceLink::IdTCPClient1Connect);
     connect(&m_relay, &RelayRoad::disconnected, this, &DeviceLink::IdTCPClient1Disconnect);
-    connect(&m_relay, &RelayRoad::faulted, this, &DeviceLink::onFault);
-    connect(&m_serial, &SerialRoad::faulted, this, &DeviceLink::onFault);
+    connect(&m_relay, &RelayRoad::faulted, this, [this](const QString& message) { onFault(m_relay, message); });
+    connect(&m_serial, &SerialRoad::faulted, this, [this](const QString& message) { onFault(m_serial, message); });
     form->setLinkStatus(this);
 }
 
 DeviceRoad& DeviceLink::currentRoad()
 {
-    if (m_form->configMode() == 0)
-        return m_serial;
-    return m_relay;
+    m_actionRoad = m_form->configMode() == 0 ? static_cast<DeviceRoad*>(&m_serial) : &m_relay;
+    return *m_actionRoad;
 }
 
 bool DeviceLink::eventFilter(QObject* watched, QEvent* event)
@@ -139,9 +138,9 @@ void DeviceLink::IdTCPClient1Disconnect()
     m_form->settingsPage()->richEdit1()->setPlainText(QStringLiteral("云平台连接断开！"));
 }
 
-void DeviceLink::onFault(const QString& message)
+void DeviceLink::onFault(const DeviceRoad& road, const QString& message)
 {
-    // While an action waits it reports the failure itself, once, when it ends.
-    if (!m_busy)
+    // The action waiting on this road reports the failure itself, once, when it ends.
+    if (!(m_busy && &road == m_actionRoad))
         Prompt::message(m_form, message);
 }

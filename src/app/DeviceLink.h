@@ -22,6 +22,7 @@ public:
     bool relayConnected() const override { return m_relay.isConnected(); }
 
     // The road of an action, chosen once when it starts: local mode the port, remote mode the relay.
+    // Call it once per action, after taking busy().
     DeviceRoad& currentRoad();
     SerialRoad& serialRoad() { return m_serial; }
     RelayRoad& relayRoad() { return m_relay; }
@@ -40,12 +41,13 @@ protected:
 
 private:
     QString chosenPortName() const;
-    void onFault(const QString& message);
+    void onFault(const DeviceRoad& road, const QString& message);
 
     TFormMain* m_form;
     RelayAddress m_relayAddress;
     SerialRoad m_serial;
     RelayRoad m_relay;
     bool m_busy = false;
+    DeviceRoad* m_actionRoad = nullptr; // the road of the running action, while m_busy
     bool m_refilling = false;
 };
