@@ -58,10 +58,13 @@ bool CliLink::parse(QStringList& args, QString* error, const QString& lineFallba
         *error = QStringLiteral("give either --port DEV or --relay HOST[:PORT] --id HEX --password HEX");
         return false;
     }
+    // The environment keeps the password out of the process list, where other users can read arguments.
+    if (m_password.isEmpty())
+        m_password = qEnvironmentVariable("DTUCONF_RELAY_PASSWORD");
     m_relay = relayGiven;
     if (m_relay) {
         if (m_id.isEmpty() || m_password.isEmpty()) {
-            *error = QStringLiteral("必须输入远程ID号和远程密码！ (--id, --password)");
+            *error = QStringLiteral("必须输入远程ID号和远程密码！ (--id, --password or DTUCONF_RELAY_PASSWORD)");
             return false;
         }
         return true;

@@ -106,8 +106,14 @@ private slots:
         QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password}));
         qputenv("DTUCONF_RELAY", QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()).toLatin1());
         const CliRun run = runCli({"enter-config", "--id", Id, "--password", Password});
-        qunsetenv("DTUCONF_RELAY");
         QCOMPARE(run.code, 0);
+        // The password may come from the environment instead of the command line.
+        qputenv("DTUCONF_RELAY_PASSWORD", Password.toLatin1());
+        const CliRun fromEnvironment = runCli({"signal", "--id", Id});
+        qunsetenv("DTUCONF_RELAY_PASSWORD");
+        qunsetenv("DTUCONF_RELAY");
+        QCOMPARE(fromEnvironment.code, 0);
+        QCOMPARE(sim.logged(), QByteArray("+++++\nAT+CSQ?\r\n"));
     }
 
     // The password never reaches the console, whatever goes wrong.
