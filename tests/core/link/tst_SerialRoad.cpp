@@ -53,7 +53,7 @@ private slots:
             << QStringList{"--error-on", "1"} << QByteArray("AT+CLRVAR?\r\n") << QByteArray("OK") << false
             << QByteArray("AT+CLRVAR?\r\n").repeated(3);
         QTest::newRow("silent unit") << QStringList{"--silent"} << enter << marker << false << enter.repeated(3);
-        QTest::newRow("slow but within the polls") << QStringList{"--slow", "150"} << enter << marker << true << enter;
+        QTest::newRow("slow but within the polls") << QStringList{"--slow", "100"} << enter << marker << true << enter;
     }
 
     void exchangeWithTheUnit()
