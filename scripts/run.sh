@@ -1,8 +1,29 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts dtuconf.
+# Installs what is missing, builds and starts dtuconf next to a simulated unit (dtusim), so the whole flow
+# (open the port, enter configuration mode, download, restart) works without hardware:
+#   serial: a pseudo-terminal, linked at $DTUSIM_LINK (default /tmp/dtusim-$USER) and already typed into
+#           the port selector: press 打开串口;
+#   relay:  dtusim on 127.0.0.1:$DTUSIM_RELAY_PORT (default 8585), remote ID 12345678, password 1234:
+#           choose 远程配参, fill in both and press 连接.
+# `scripts/run.sh --no-sim [FILE]` starts dtuconf alone, for a real unit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
-exec build/src/dtuconf "$@"
+
+if [[ ${1:-} == --no-sim ]]; then
+    shift
+    exec build/src/dtuconf "$@"
+fi
+
+link=${DTUSIM_LINK:-/tmp/dtusim-$(id -un)}
+relay_port=${DTUSIM_RELAY_PORT:-8585}
+build/tools/dtusim/dtusim --link "$link" >/dev/null &
+serial_sim=$!
+build/tools/dtusim/dtusim --relay --port "$relay_port" --id 12345678 --password 1234 >/dev/null &
+relay_sim=$!
+trap 'kill $serial_sim $relay_sim 2>/dev/null || true' EXIT
+for _ in $(seq 50); do [[ -e $link ]] && break; sleep 0.1; done
+echo "simulated unit: serial port $link, relay 127.0.0.1:$relay_port (ID 12345678, password 1234)"
+build/src/dtuconf --port "$link" --relay "127.0.0.1:$relay_port" "$@"

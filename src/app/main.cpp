@@ -1,19 +1,46 @@
 #include "BenchProbe.h"
+#include "DeviceActions.h"
+#include "DeviceLink.h"
+#include "Prompt.h"
 #include "TFormMain.h"
 
+#include "link/RelayAddress.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QCommandLineParser>
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Project file to open at start."));
+    parser.addOption({QStringLiteral("relay"),
+                      QStringLiteral("Relay server (default: $DTUCONF_RELAY, else %1:%2).")
+                          .arg(RelayAddress::defaultHost())
+                          .arg(RelayAddress::defaultPort),
+                      QStringLiteral("HOST[:PORT]")});
+    parser.addOption({QStringLiteral("port"), QStringLiteral("Serial port typed into the port selector at start."),
+                      QStringLiteral("DEV")});
+    parser.process(app);
     // A file manager passes the project to open as the one argument.
-    const QString file = QCoreApplication::arguments().value(1);
+    const QString file = parser.positionalArguments().value(0);
 
     TFormMain window;
+    RelayAddress relay;
+    QString error;
+    const bool relayOk = RelayAddress::resolve(parser.value(QStringLiteral("relay")), &relay, &error);
+    auto* link = new DeviceLink(&window, relay);
+    new DeviceActions(&window, link);
+    if (parser.isSet(QStringLiteral("port")))
+        window.comboBoxDownCom()->setEditText(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())
         BenchProbe::attach(window, file);
     window.show();
+    if (!relayOk)
+        QTimer::singleShot(0, &window, [&window, error] { Prompt::message(&window, error); });
     if (!file.isEmpty() && !BenchProbe::requested())
         QTimer::singleShot(0, &window, [&window, file] { window.openProject(file); });
     return app.exec();

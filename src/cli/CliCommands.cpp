@@ -7,6 +7,12 @@ std::unique_ptr<CliCommand> MakeConvertCommand();
 std::unique_ptr<CliCommand> MakeShowCommand();
 std::unique_ptr<CliCommand> MakeExportCommand();
 std::unique_ptr<CliCommand> MakeCommandsCommand();
+std::unique_ptr<CliCommand> MakePortsCommand();
+std::unique_ptr<CliCommand> MakeEnterConfigCommand();
+std::unique_ptr<CliCommand> MakeDownloadCommand();
+std::unique_ptr<CliCommand> MakeRebootCommand();
+std::unique_ptr<CliCommand> MakeInfoCommand();
+std::unique_ptr<CliCommand> MakeSignalCommand();
 
 std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
 {
@@ -15,6 +21,12 @@ std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
     commands.push_back(MakeShowCommand());
     commands.push_back(MakeExportCommand());
     commands.push_back(MakeCommandsCommand());
+    commands.push_back(MakePortsCommand());
+    commands.push_back(MakeEnterConfigCommand());
+    commands.push_back(MakeDownloadCommand());
+    commands.push_back(MakeRebootCommand());
+    commands.push_back(MakeInfoCommand());
+    commands.push_back(MakeSignalCommand());
     return commands;
 }
 

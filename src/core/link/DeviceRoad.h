@@ -1,0 +1,25 @@
+#pragma once
+
+#include "protocol/Road.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The operations the command exchange needs from a road. Both roads are non-blocking: sending only
+// queues bytes, reading only takes what has already arrived.
+class DeviceRoad
+{
+public:
+    virtual ~DeviceRoad() = default;
+
+    virtual Road kind() const = 0;
+    // Serial: the port is open. Relay: the socket is connected.
+    virtual bool ready() const = 0;
+    // Empties the pending input; only the serial road does this before an attempt.
+    virtual void DiscardInput() = 0;
+    virtual void SendCommand(const QByteArray& command) = 0;
+    // Takes up to maximum bytes that have already arrived; 0 when nothing is waiting.
+    virtual qint64 ReadAvailable(char* buffer, qint64 maximum) = 0;
+    // The message of a link failure (socket error, port gone) since the last call, or empty; clears it.
+    virtual QString takeFault() = 0;
+};

@@ -1,0 +1,77 @@
+#include "RelayRoad.h"
+
+#include "RelayLogin.h"
+
+RelayRoad::RelayRoad(QObject* parent) : QObject(parent)
+{
+    connect(&m_socket, &QTcpSocket::connected, this, &RelayRoad::onConnected);
+    connect(&m_socket, &QTcpSocket::disconnected, this, &RelayRoad::disconnected);
+    connect(&m_socket, &QTcpSocket::errorOccurred, this, &RelayRoad::onError);
+}
+
+RelayRoad::~RelayRoad()
+{
+    // The socket closing on destruction is no event for whoever listens: they may be gone already.
+    m_socket.blockSignals(true);
+    m_socket.abort();
+}
+
+bool RelayRoad::connectTo(const RelayAddress& address, const QString& id, const QString& password, QString* error)
+{
+    QByteArray packet;
+    if (!RelayLoginPacket(id, password, &packet, error))
+        return false;
+    m_loginPacket = packet;
+    m_fault.clear();
+    m_socket.abort();
+    m_socket.connectToHost(address.host, address.port);
+    return true;
+}
+
+void RelayRoad::disconnectFromRelay()
+{
+    // abort, not a graceful close: nothing queued for the unit may leave after the user hung up.
+    m_socket.abort();
+}
+
+bool RelayRoad::isConnected() const
+{
+    return m_socket.state() == QAbstractSocket::ConnectedState;
+}
+
+void RelayRoad::SendCommand(const QByteArray& command)
+{
+    if (isConnected())
+        m_socket.write(command);
+}
+
+qint64 RelayRoad::ReadAvailable(char* buffer, qint64 maximum)
+{
+    const qint64 n = m_socket.read(buffer, maximum);
+    return n > 0 ? n : 0;
+}
+
+QString RelayRoad::takeFault()
+{
+    QString fault;
+    fault.swap(m_fault);
+    return fault;
+}
+
+void RelayRoad::onConnected()
+{
+    // The relay takes the first bytes of a connection as the login; no answer comes back for it.
+    m_socket.write(m_loginPacket);
+    emit connected();
+}
+
+void RelayRoad::onError(QAbstractSocket::SocketError error)
+{
+    // The relay hanging up is a disconnection, not a failure: disconnected() reports it.
+    if (error == QAbstractSocket::RemoteHostClosedError)
+        return;
+    m_fault = m_socket.errorString();
+    const QString message = m_fault;
+    m_socket.abort();
+    emit faulted(message);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DeviceRoad.h"
+#include "RelayAddress.h"
+
+#include <QObject>
+#include <QTcpSocket>
+
+// The remote road: a TCP connection to the relay server, introduced by the login packet.
+class RelayRoad : public QObject, public DeviceRoad
+{
+    Q_OBJECT
+public:
+    explicit RelayRoad(QObject* parent = nullptr);
+    ~RelayRoad() override;
+
+    // Builds the login packet, then starts connecting and returns at once; connected() or faulted()
+    // follows. False (nothing opened) when the login text does not fit the packet.
+    bool connectTo(const RelayAddress& address, const QString& id, const QString& password, QString* error);
+    // Closes the connection; disconnected() follows when it was up.
+    void disconnectFromRelay();
+    bool isConnected() const;
+
+    Road kind() const override { return Road::Relay; }
+    bool ready() const override { return isConnected(); }
+    void DiscardInput() override {}
+    void SendCommand(const QByteArray& command) override;
+    qint64 ReadAvailable(char* buffer, qint64 maximum) override;
+    QString takeFault() override;
+
+signals:
+    // The connection is up and the login packet has been sent.
+    void connected();
+    // The connection ended, from either side.
+    void disconnected();
+    // The socket layer reported an error (connect failed, connection reset...); the socket is closed.
+    void faulted(const QString& message);
+
+private:
+    void onConnected();
+    void onError(QAbstractSocket::SocketError error);
+
+    QTcpSocket m_socket;
+    QByteArray m_loginPacket;
+    QString m_fault;
+};

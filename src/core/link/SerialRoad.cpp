@@ -1,0 +1,116 @@
+#include "SerialRoad.h"
+
+namespace {
+
+bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
+{
+    bool baudOk = false;
+    const int baud = line.baudText.toInt(&baudOk);
+    const int bits = line.bitsText.toInt();
+    const QString parity = SerialLine::parityLetter(line.parityIndex);
+    const QString stop = line.stopText.trimmed();
+    if (!baudOk || baud <= 0 || bits < 5 || bits > 8 || (stop != QLatin1String("1") && stop != QLatin1String("2"))) {
+        if (error)
+            *error = QStringLiteral("串口参数无效：%1").arg(line.parameterText());
+        return false;
+    }
+    port.setPortName(line.portName);
+    port.setBaudRate(baud);
+    port.setDataBits(QSerialPort::DataBits(bits));
+    port.setParity(parity == QLatin1String("O")   ? QSerialPort::OddParity
+                   : parity == QLatin1String("E") ? QSerialPort::EvenParity
+                                                  : QSerialPort::NoParity);
+    port.setStopBits(stop == QLatin1String("2") ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+    return true;
+}
+
+} // namespace
+
+SerialRoad::SerialRoad(QObject* parent) : QObject(parent)
+{
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialRoad::onError);
+}
+
+bool SerialRoad::open(const SerialLine& line, QString* error)
+{
+    close();
+    if (line.portName.trimmed().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("请先选择串口！");
+        return false;
+    }
+    if (!applyLine(m_port, line, error))
+        return false;
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(line.portName, m_port.errorString());
+        m_port.clearError();
+        return false;
+    }
+    // A pseudo-terminal or an adapter without modem lines refuses these; the port is usable anyway.
+    m_port.setDataTerminalReady(true);
+    m_port.setRequestToSend(true);
+    m_port.clearError();
+    m_fault.clear();
+    m_lost = false;
+    m_name = line.portName;
+    return true;
+}
+
+void SerialRoad::close()
+{
+    if (m_port.isOpen())
+        m_port.close();
+    m_lost = false;
+}
+
+bool SerialRoad::isOpen() const
+{
+    return m_port.isOpen() && !m_lost;
+}
+
+void SerialRoad::DiscardInput()
+{
+    if (!isOpen())
+        return;
+    m_port.clear(QSerialPort::Input);
+    m_port.readAll(); // whatever the port object had already taken from the driver
+}
+
+void SerialRoad::SendCommand(const QByteArray& command)
+{
+    if (isOpen())
+        m_port.write(command);
+}
+
+qint64 SerialRoad::ReadAvailable(char* buffer, qint64 maximum)
+{
+    if (!isOpen())
+        return 0;
+    const qint64 n = m_port.read(buffer, maximum);
+    return n > 0 ? n : 0;
+}
+
+QString SerialRoad::takeFault()
+{
+    QString fault;
+    fault.swap(m_fault);
+    return fault;
+}
+
+void SerialRoad::onError(QSerialPort::SerialPortError error)
+{
+    // A vanished device ends the session: unplugged it reports a resource error, a hung-up line (the far
+    // end of a pseudo-terminal closed) a read error on every event. Either is reported once and the port
+    // closed. The rest is reported by open() or harmless (modem lines missing on a pseudo-terminal).
+    const bool lost =
+        error == QSerialPort::ResourceError || error == QSerialPort::ReadError || error == QSerialPort::WriteError;
+    if (!lost || !m_port.isOpen() || m_lost)
+        return;
+    m_lost = true;
+    m_fault = QStringLiteral("串口 %1 已断开：%2").arg(m_name, m_port.errorString());
+    // Closed once the port object has finished the read that failed.
+    QMetaObject::invokeMethod(this, &SerialRoad::close, Qt::QueuedConnection);
+    emit faulted(m_fault);
+}

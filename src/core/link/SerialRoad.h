@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DeviceRoad.h"
+#include "SerialLine.h"
+
+#include <QObject>
+#include <QSerialPort>
+
+// The local road: a serial port in raw mode.
+class SerialRoad : public QObject, public DeviceRoad
+{
+    Q_OBJECT
+public:
+    explicit SerialRoad(QObject* parent = nullptr);
+
+    // Opens the port with the line's settings, no handshaking, DTR and RTS on where the device has
+    // them. False with the port layer's message when it cannot be opened; the port then stays closed.
+    bool open(const SerialLine& line, QString* error);
+    void close();
+    bool isOpen() const;
+
+    Road kind() const override { return Road::Serial; }
+    bool ready() const override { return isOpen(); }
+    void DiscardInput() override;
+    void SendCommand(const QByteArray& command) override;
+    qint64 ReadAvailable(char* buffer, qint64 maximum) override;
+    QString takeFault() override;
+
+signals:
+    // The open port failed (a USB adapter unplugged, say): reported once, the port is closed.
+    void faulted(const QString& message);
+
+private:
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    QString m_fault;
+    QString m_name;      // as the user gave it, for messages
+    bool m_lost = false; // the device went away; the port closes on the next event
+};

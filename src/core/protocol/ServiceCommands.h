@@ -1,0 +1,27 @@
+#pragma once
+
+#include "link/DeviceRoad.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The service commands' texts and messages, shared by the window and dtuconf-cli.
+namespace ServiceCommands {
+
+inline const QByteArray EnterConfigCommand = "+++++\n";
+inline const QByteArray EnterConfigAck = "4G DTU Enter Config Mode OK";
+inline const QByteArray RebootCommand = "AT+REBOOT\r\n";
+inline const QByteArray InfoCommand = "AT+MINFO\r\n";
+inline const QByteArray SignalCommand = "AT+CSQ?\r\n";
+
+inline QString configModeEntered()
+{
+    return QStringLiteral("成功进入配置模式！");
+}
+inline QString configModeFailed(Road road)
+{
+    return road == Road::Serial ? QStringLiteral("进入配置模式失败！可能设备已经进入配置模式，或重启设备再试！")
+                                : QStringLiteral("进入配置模式失败！请检查远程ID及远程密码是否正确！");
+}
+
+} // namespace ServiceCommands

@@ -1,0 +1,325 @@
+#include "DownloadFixtures.h"
+#include "DtusimProcess.h"
+
+#include "app/DeviceActions.h"
+#include "app/DeviceControls.h"
+#include "app/DeviceLink.h"
+#include "app/Prompt.h"
+#include "app/SettingsPage.h"
+#include "app/TFormMain.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString Id = QStringLiteral("12345678");
+const QString Password = QStringLiteral("1234");
+
+QStringList texts(const QList<Prompt::Shown>& shown)
+{
+    QStringList list;
+    for (const Prompt::Shown& s : shown)
+        list << s.text;
+    return list;
+}
+
+// The window with its device link and actions, waits shortened.
+struct Window
+{
+    Window(quint16 relayPort = RelayAddress::defaultPort)
+        : link(new DeviceLink(&form, {QStringLiteral("127.0.0.1"), relayPort})), actions(new DeviceActions(&form, link))
+    {
+        actions->setTiming({20, 100, 40, 200});
+    }
+
+    SettingsPage* page() const { return form.settingsPage(); }
+    DeviceControls* device() const { return page()->device(); }
+    void setRemote(bool remote)
+    {
+        device()->modeBox()->setCurrentIndex(remote ? 1 : 0);
+        page()->ComboBox1Change(); // as the user's choice in the box would
+        form.Timer1Timer();        // the tick enables the relay button in remote mode
+    }
+
+    void openPort(const QString& path)
+    {
+        form.comboBoxDownCom()->setEditText(path);
+        form.buttonOpen()->click();
+    }
+
+    bool connectRelay()
+    {
+        setRemote(true);
+        device()->configId()->setText(Id);
+        device()->configPassword()->setText(Password);
+        QSignalSpy connected(&link->relayRoad(), &RelayRoad::connected);
+        device()->relayButton()->click();
+        return connected.wait(10000);
+    }
+
+    TFormMain form;
+    DeviceLink* link;
+    DeviceActions* actions;
+};
+
+} // namespace
+
+class TestDeviceActions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Prompt::setTestMode(true);
+        Prompt::takeMessages();
+        Prompt::setMessageObserver(nullptr);
+    }
+
+    void serialPortOpensAndCloses()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({}));
+        Window w;
+        w.form.Timer1Timer();
+        QCOMPARE(w.form.buttonOpen()->text(), QStringLiteral("打开串口"));
+        w.openPort(sim.ptyPath());
+        QVERIFY(w.link->serialOpen());
+        w.form.Timer1Timer();
+        QCOMPARE(w.form.buttonOpen()->text(), QStringLiteral("关闭串口"));
+        // Another port typed or chosen closes the open one; only the button opens again.
+        w.form.comboBoxDownCom()->setEditText(QStringLiteral("/dev/ttyUSB9"));
+        QVERIFY(!w.link->serialOpen());
+        w.openPort(sim.ptyPath());
+        w.form.buttonOpen()->click();
+        QVERIFY(!w.link->serialOpen());
+        QVERIFY(Prompt::takeMessages().isEmpty());
+    }
+
+    void openRefusals()
+    {
+        Window w;
+        w.openPort(QString());
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先选择串口！"});
+        w.openPort(QStringLiteral("/dev/dtuconf-none"));
+        const QStringList shown = texts(Prompt::takeMessages());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first().contains("/dev/dtuconf-none"));
+    }
+
+    void dropDownRefillsTheList()
+    {
+        Window w;
+        w.link->ComboBoxDownComDropDown();
+        QComboBox* ports = w.form.comboBoxDownCom();
+        QCOMPARE(ports->currentIndex(), -1);
+        QVERIFY(ports->count() <= TFormMain::PortSlots);
+        for (int i = 0; i < ports->count(); ++i)
+            QVERIFY(!w.form.portNames().at(i).isEmpty());
+    }
+
+    void channelNotReady_data()
+    {
+        QTest::addColumn<bool>("remote");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("local") << false << "请先打开串口！";
+        QTest::newRow("remote") << true << "请先连接云服务器！";
+    }
+
+    // Only the RequireChannel text, whatever the other road's state; the bar never shows.
+    void channelNotReady()
+    {
+        QFETCH(bool, remote);
+        QFETCH(QString, message);
+        Window w;
+        w.setRemote(remote);
+        QSignalSpy bar(w.page()->progressBar1(), &QProgressBar::valueChanged);
+        for (QPushButton* b : {w.device()->enterConfig(), w.device()->restart(), w.device()->readVersion(),
+                               w.device()->readStrength(), w.device()->download()})
+            b->click();
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList(5, message));
+        QVERIFY(w.page()->progressBar1()->isHidden());
+        QVERIFY(bar.isEmpty());
+    }
+
+    void serviceButtons()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({}));
+        Window w;
+        w.openPort(sim.ptyPath());
+        w.device()->enterConfig()->click();
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
+        w.device()->readVersion()->click();
+        QVERIFY(w.page()->richEdit1()->toPlainText().contains(QStringLiteral("型号：4G DTU")));
+        w.device()->readStrength()->click();
+        QCOMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("\n+CSQ: 24,99\n\nOK\n"));
+        w.device()->restart()->click();
+        QCOMPARE(sim.logged(), QByteArray("+++++\nAT+MINFO\r\nAT+CSQ?\r\nAT+REBOOT\r\n"));
+    }
+
+    void relayButton()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password}));
+        Window w(sim.relayPort());
+        w.setRemote(true);
+        w.device()->relayButton()->click();
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QStringLiteral("必须输入远程ID号和远程密码！"));
+        QCOMPARE(shown.first().caption, QStringLiteral("远程配置连接错误！"));
+        QCOMPARE(shown.first().icon, Prompt::Icon::Error);
+
+        QVERIFY(w.connectRelay());
+        QCOMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接成功！"));
+        w.form.Timer1Timer();
+        QCOMPARE(w.device()->relayButton()->text(), QStringLiteral("断开"));
+        w.device()->enterConfig()->click();
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
+        // Back to local mode closes the connection.
+        w.setRemote(false);
+        QTRY_COMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QVERIFY(!w.link->relayConnected());
+
+        // Connected, the button disconnects without looking at the entries.
+        QVERIFY(w.connectRelay());
+        w.device()->configId()->clear();
+        w.device()->relayButton()->click();
+        QTRY_COMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QVERIFY(Prompt::takeMessages().isEmpty());
+    }
+
+    void relayUnreachable()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        Window w(port);
+        w.setRemote(true);
+        w.device()->configId()->setText(Id);
+        w.device()->configPassword()->setText(Password);
+        QSignalSpy faulted(&w.link->relayRoad(), &RelayRoad::faulted);
+        w.device()->relayButton()->click();
+        QVERIFY(faulted.wait(10000));
+        const QStringList shown = texts(Prompt::takeMessages());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(!shown.first().contains(Password));
+        QVERIFY(!w.link->relayConnected());
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<bool>("remote");
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<int>("sent");
+        // MQTT with 5 variables: progressStep 100, the bar moves in tenths of 10.
+        QTest::newRow("serial") << false << QStringList() << "下载成功！"
+                                << QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90} << 10;
+        QTest::newRow("relay") << true << QStringList() << "下载成功！" << QList<int>{30, 40, 50, 60, 70, 80, 90} << 8;
+        QTest::newRow("serial, ERROR to the third variable")
+            << false << QStringList{"--error-on", "8"} << "下载失败！" << QList<int>{10, 20, 30, 40, 50, 60, 70} << 10;
+        // The relay hanging up is a disconnection, not a socket error: the download just fails.
+        QTest::newRow("relay hangs up at the serial-line command")
+            << true << QStringList{"--hangup-after", "1"} << "下载失败！" << QList<int>{30} << 2;
+    }
+
+    void download()
+    {
+        QFETCH(bool, remote);
+        QFETCH(QStringList, faults);
+        DtusimProcess sim;
+        QVERIFY(sim.start(remote ? QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults
+                                 : faults));
+        Window w(remote ? sim.relayPort() : RelayAddress::defaultPort);
+        w.form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        w.form.RestoreCommSettings();
+        DownloadFixtures::fillTable(w.form.project().table, 5);
+        if (remote)
+            QVERIFY(w.connectRelay());
+        else
+            w.openPort(sim.ptyPath());
+        QProgressBar* bar = w.page()->progressBar1();
+        QList<int> positions;
+        connect(bar, &QProgressBar::valueChanged, this, [&](int v) { positions << v; });
+        bool barShownWithBox = false;
+        Prompt::setMessageObserver([&](const Prompt::Shown&) { barShownWithBox = !bar->isHidden(); });
+        w.device()->download()->click();
+        QFETCH(QString, message);
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{message});
+        QVERIFY(barShownWithBox);
+        QVERIFY(bar->isHidden());
+        positions.removeAll(0);
+        QTEST(positions, "positions");
+        QFETCH(int, sent);
+        QCOMPARE(int(sim.logged().count("\r\n")), sent);
+    }
+
+    // A download the unit could not take intact is refused before the first byte goes out.
+    void refusedPlanSendsNothing()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({}));
+        Window w;
+        w.form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        QVERIFY(w.form.project().settings.mqtt.setTextBytes(Mqtt::Host, "mq,example.net"));
+        w.form.RestoreCommSettings();
+        w.openPort(sim.ptyPath());
+        QSignalSpy bar(w.page()->progressBar1(), &QProgressBar::valueChanged);
+        w.device()->download()->click();
+        const QStringList shown = texts(Prompt::takeMessages());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(QStringLiteral("MQTT域名")), qPrintable(shown.first()));
+        QVERIFY(w.page()->progressBar1()->isHidden());
+        QVERIFY(bar.isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(sim.logged(), QByteArray());
+    }
+
+    // A port that vanishes while a command waits is reported once, by that command, and closed.
+    void vanishedPortReportedOnce()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({"--hangup-after", "1"}));
+        Window w;
+        w.openPort(sim.ptyPath());
+        w.device()->enterConfig()->click();
+        w.device()->readStrength()->click();
+        QTest::qWait(100);
+        const QStringList shown = texts(Prompt::takeMessages());
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), QStringLiteral("成功进入配置模式！"));
+        QVERIFY(shown.last().contains(sim.ptyPath()));
+        QVERIFY(!w.link->serialOpen());
+        w.device()->readStrength()->click();
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先打开串口！"});
+    }
+
+    // A click while an action waits is refused; the running action goes on undisturbed.
+    void secondActionRefused()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({"--slow", "60"}));
+        Window w;
+        w.openPort(sim.ptyPath());
+        QTimer::singleShot(10, w.device()->readStrength(), &QPushButton::click);
+        QTimer::singleShot(15, w.device()->download(), &QPushButton::click);
+        w.device()->enterConfig()->click();
+        QCOMPARE(texts(Prompt::takeMessages()),
+                 QStringList({DeviceActions::busyMessage(), DeviceActions::busyMessage(), "成功进入配置模式！"}));
+        QCOMPARE(sim.logged(), QByteArray("+++++\n"));
+    }
+};
+
+QTEST_MAIN(TestDeviceActions)
+#include "tst_DeviceActions.moc"

@@ -1,0 +1,171 @@
+#include "DtusimProcess.h"
+
+#include "cli/CliCommands.h"
+#include "cli/CliLink.h"
+
+#include <QBuffer>
+#include <QTcpServer>
+#include <QTest>
+
+namespace {
+
+struct CliRun
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& args)
+{
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    CliRun run;
+    run.code = RunCli(args, out, err);
+    run.out = QString::fromUtf8(out.data());
+    run.err = QString::fromUtf8(err.data());
+    return run;
+}
+
+const QString Id = QStringLiteral("12345678");
+const QString Password = QStringLiteral("5A5A");
+
+} // namespace
+
+// The device commands of dtuconf-cli, run in-process against dtusim on both roads.
+class TestDeviceCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { CliLink::setTiming({40, 300, 80, 600}); }
+
+    void serviceCommands_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<QByteArray>("received");
+
+        for (const QString& road : {QStringLiteral("serial"), QStringLiteral("relay")}) {
+            const QByteArray tag = road.toLatin1() + ": ";
+            QTest::newRow(tag + "enter-config")
+                << road << QStringList() << "enter-config" << 0 << "成功进入配置模式！\n"
+                << "" << QByteArray("+++++\n");
+            QTest::newRow(tag + "info decodes code page 936")
+                << road << QStringList() << "info" << 0
+                << "\r\n+MINFO: 型号：4G DTU，固件：V2.2.0，IMEI：861234567890123\r\n\r\nOK\r\n"
+                << "" << QByteArray("AT+MINFO\r\n");
+            QTest::newRow(tag + "signal") << road << QStringList() << "signal" << 0 << "\r\n+CSQ: 24,99\r\n\r\nOK\r\n"
+                                          << "" << QByteArray("AT+CSQ?\r\n");
+            QTest::newRow(tag + "reboot of a silent unit") << road << QStringList{"--silent"} << "reboot" << 0 << ""
+                                                           << "" << QByteArray("AT+REBOOT\r\n");
+            QTest::newRow(tag + "signal of a silent unit") << road << QStringList{"--silent"} << "signal" << 1 << ""
+                                                           << "dtuconf-cli: 设备无应答\n"
+                                                           << QByteArray("AT+CSQ?\r\n");
+        }
+        QTest::newRow("serial: enter-config ignored")
+            << "serial" << QStringList{"--silent"} << "enter-config" << 1 << ""
+            << "dtuconf-cli: 进入配置模式失败！可能设备已经进入配置模式，或重启设备再试！\n"
+            << QByteArray("+++++\n").repeated(3);
+        QTest::newRow("relay: enter-config ignored")
+            << "relay" << QStringList{"--silent"} << "enter-config" << 1 << ""
+            << "dtuconf-cli: 进入配置模式失败！请检查远程ID及远程密码是否正确！\n"
+            << QByteArray("+++++\n").repeated(3);
+    }
+
+    void serviceCommands()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, faults);
+        QFETCH(QString, command);
+        DtusimProcess sim;
+        QStringList args{command};
+        if (road == QLatin1String("relay")) {
+            QVERIFY(sim.start(QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults));
+            args << "--relay" << QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()) << "--id" << Id << "--password"
+                 << Password;
+        } else {
+            QVERIFY(sim.start(faults));
+            args << "--port" << sim.ptyPath();
+        }
+        const CliRun run = runCli(args);
+        QTEST(run.err, "err");
+        QTEST(run.out, "out");
+        QTEST(run.code, "code");
+        QTEST(sim.logged(), "received");
+    }
+
+    void relayAddressFromTheEnvironment()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password}));
+        qputenv("DTUCONF_RELAY", QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()).toLatin1());
+        const CliRun run = runCli({"enter-config", "--id", Id, "--password", Password});
+        QCOMPARE(run.code, 0);
+        // The password may come from the environment instead of the command line.
+        qputenv("DTUCONF_RELAY_PASSWORD", Password.toLatin1());
+        const CliRun fromEnvironment = runCli({"signal", "--id", Id});
+        qunsetenv("DTUCONF_RELAY_PASSWORD");
+        qunsetenv("DTUCONF_RELAY");
+        QCOMPARE(fromEnvironment.code, 0);
+        QCOMPARE(sim.logged(), QByteArray("+++++\nAT+CSQ?\r\n"));
+    }
+
+    // The password never reaches the console, whatever goes wrong.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("errContains");
+        QTest::newRow("no road") << QStringList{"info"} << 2 << "--port";
+        QTest::newRow("both roads") << QStringList{"info", "--port", "/dev/null", "--id", Id, "--password", "C0FFEE"}
+                                    << 2 << "--port";
+        QTest::newRow("relay without password") << QStringList{"info", "--id", Id} << 2 << "必须输入远程ID号和远程密码";
+        QTest::newRow("missing port") << QStringList{"signal", "--port", "/dev/dtuconf-none"} << 1
+                                      << "/dev/dtuconf-none";
+        QTest::newRow("missing line file")
+            << QStringList{"info", "--port", "/dev/null", "--line-from", "/nonexistent.cloudv22"} << 1 << "nonexistent";
+        QTest::newRow("login too long") << QStringList{"info",      "--relay",         "127.0.0.1",
+                                                       "--id",      QString(190, '1'), "--password",
+                                                       "C0FFEE0123"}
+                                        << 1 << "太长";
+        QTest::newRow("extra argument") << QStringList{"reboot", "--port", "/dev/null", "C0FFEE"} << 2 << "usage";
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, args);
+        const CliRun run = runCli(args);
+        QTEST(run.code, "code");
+        QFETCH(QString, errContains);
+        QVERIFY2(run.err.contains(errContains), qPrintable(run.err));
+        QVERIFY(!run.err.contains("C0FFEE") && !run.out.contains("C0FFEE"));
+    }
+
+    void unreachableRelay()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const QString address = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
+        probe.close();
+        const CliRun run = runCli({"enter-config", "--relay", address, "--id", Id, "--password", "C0FFEE"});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains(address), qPrintable(run.err));
+        QVERIFY(!run.err.contains("C0FFEE"));
+    }
+
+    void ports()
+    {
+        const CliRun run = runCli({"ports"});
+        QCOMPARE(run.code, 0);
+        QVERIFY(run.err.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeviceCommands)
+#include "tst_DeviceCommands.moc"

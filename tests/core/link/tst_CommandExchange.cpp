@@ -1,0 +1,290 @@
+#include "link/ActionGuard.h"
+#include "link/CommandExchange.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A road whose unit is a script: arrival i lands in the input just before read i.
+class FakeRoad : public DeviceRoad
+{
+public:
+    explicit FakeRoad(Road kind) : m_kind(kind) {}
+
+    Road kind() const override { return m_kind; }
+    bool ready() const override { return isReady; }
+    void DiscardInput() override
+    {
+        ++discards;
+        m_input.clear();
+    }
+    void SendCommand(const QByteArray& command) override { sent.append(command); }
+    qint64 ReadAvailable(char* buffer, qint64 maximum) override
+    {
+        if (reads < arrivals.size())
+            m_input.append(arrivals.at(reads));
+        if (reads == closeAtRead)
+            isReady = false;
+        ++reads;
+        const qint64 n = qMin<qint64>(maximum, m_input.size());
+        memcpy(buffer, m_input.constData(), size_t(n));
+        m_input.remove(0, n);
+        return n;
+    }
+    QString takeFault() override
+    {
+        QString f;
+        if (reads == faultAtRead)
+            f = QStringLiteral("Connection reset by peer");
+        return f;
+    }
+
+    QList<QByteArray> arrivals;
+    QList<QByteArray> sent;
+    int reads = 0;
+    int discards = 0;
+    int closeAtRead = -1;
+    int faultAtRead = -1;
+    bool isReady = true;
+
+private:
+    Road m_kind;
+    QByteArray m_input;
+};
+
+ExchangeTiming shortWaits()
+{
+    return {1, 5, 1, 5};
+}
+
+QList<QByteArray> silentPolls(int n)
+{
+    return QList<QByteArray>(n, QByteArray());
+}
+
+} // namespace
+
+class TestCommandExchange : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exchange_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<QList<QByteArray>>("arrivals");
+        QTest::addColumn<QByteArray>("failure");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<int>("reads");
+
+        const int serial = int(Road::Serial);
+        const int relay = int(Road::Relay);
+        const QByteArray E = "ERROR";
+        QTest::newRow("OK at once") << serial << QList<QByteArray>{"\r\nOK\r\n"} << E << true << 1 << 1;
+        QTest::newRow("OK split over two polls") << serial << QList<QByteArray>{"O", "K"} << E << true << 1 << 2;
+        QTest::newRow("empty poll between the halves")
+            << relay << QList<QByteArray>{"O", "", "K"} << E << true << 1 << 3;
+        QTest::newRow("NUL-led chunks") << serial << QList<QByteArray>{QByteArray("\0\0O", 3), QByteArray("\0K", 2)}
+                                        << E << true << 1 << 2;
+        QTest::newRow("marker inside a longer text")
+            << relay << QList<QByteArray>{"\r\n+CSQ: 24\r\nxxOKxx"} << E << true << 1 << 1;
+        QTest::newRow("both markers count as success")
+            << serial << QList<QByteArray>{"ERROR OK"} << E << true << 1 << 1;
+        QTest::newRow("NUL inside a chunk drops the rest")
+            << serial << QList<QByteArray>{QByteArray("ab\0OK", 5)} << E << false << 3 << 30;
+        QTest::newRow("ERROR ends each attempt early")
+            << serial << QList<QByteArray>{"ERROR", "ERROR", "ERROR"} << E << false << 3 << 3;
+        QTest::newRow("ERROR then OK on the second attempt")
+            << relay << QList<QByteArray>{"ERROR", "OK"} << E << true << 2 << 2;
+        QTest::newRow("ERROR split over two polls")
+            << serial << QList<QByteArray>{"ERR", "OR", "ERROR", "ERROR"} << E << false << 3 << 4;
+        QTest::newRow("no failure marker: ERROR lets the polls run out")
+            << serial << QList<QByteArray>{"ERROR"} << QByteArray() << false << 3 << 30;
+        QTest::newRow("silent unit") << relay << QList<QByteArray>{} << E << false << 3 << 30;
+        QTest::newRow("OK on the last poll of the last attempt")
+            << serial << (silentPolls(29) << "OK") << E << true << 3 << 30;
+        // 100 bytes per poll: the marker after them is taken by the next poll.
+        QTest::newRow("long answer read in 100-byte chunks")
+            << serial << QList<QByteArray>{QByteArray(120, 'x') + "OK"} << E << true << 1 << 2;
+    }
+
+    void exchange()
+    {
+        QFETCH(int, road);
+        QFETCH(QList<QByteArray>, arrivals);
+        QFETCH(QByteArray, failure);
+        FakeRoad fake{Road(road)};
+        fake.arrivals = arrivals;
+        QString linkError;
+        QTEST(ExchangeCommand(fake, "AT+CLRVAR?\r\n", "OK", failure, shortWaits(), &linkError), "confirmed");
+        QTEST(int(fake.sent.size()), "sends");
+        QTEST(fake.reads, "reads");
+        QVERIFY(linkError.isEmpty());
+        for (const QByteArray& s : fake.sent)
+            QCOMPARE(s, QByteArray("AT+CLRVAR?\r\n"));
+    }
+
+    // The late answer to the previous attempt waits in the input: the serial road throws it away
+    // before the next attempt, the relay road lets it confirm that attempt.
+    void lateAnswer_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("discards");
+        QTest::newRow("serial discards") << int(Road::Serial) << false << 3;
+        QTest::newRow("relay keeps") << int(Road::Relay) << true << 0;
+    }
+
+    void lateAnswer()
+    {
+        QFETCH(int, road);
+        FakeRoad fake{Road(road)};
+        fake.arrivals = {QByteArray("ERROR") + QByteArray(95, ' ') + "OK"};
+        QTEST(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr), "confirmed");
+        QTEST(fake.discards, "discards");
+    }
+
+    void appendPollChunk_data()
+    {
+        QTest::addColumn<QByteArray>("chunk");
+        QTest::addColumn<QByteArray>("added");
+        QTest::newRow("plain") << QByteArray("OK") << QByteArray("OK");
+        QTest::newRow("leading NULs skipped") << QByteArray("\0\0\0ab", 5) << QByteArray("ab");
+        QTest::newRow("NUL inside ends the chunk") << QByteArray("ab\0cd", 5) << QByteArray("ab");
+        QTest::newRow("only NULs") << QByteArray(4, '\0') << QByteArray();
+    }
+
+    void appendPollChunk()
+    {
+        QFETCH(QByteArray, chunk);
+        QByteArray reply = "pre:";
+        AppendPollChunk(reply, chunk.constData(), chunk.size());
+        QFETCH(QByteArray, added);
+        QCOMPARE(reply, "pre:" + added);
+    }
+
+    void linkFaultEndsTheCommandAtOnce()
+    {
+        FakeRoad fake{Road::Relay};
+        fake.faultAtRead = 2;
+        QString linkError;
+        QVERIFY(!ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        QCOMPARE(linkError, QStringLiteral("Connection reset by peer"));
+        QCOMPARE(fake.sent.size(), 1);
+        QCOMPARE(fake.reads, 2);
+    }
+
+    void roadGoneEndsTheCommand()
+    {
+        FakeRoad fake{Road::Relay};
+        fake.arrivals = {"O"};
+        fake.closeAtRead = 1; // the relay hangs up: what was already received still counts
+        fake.arrivals.append("K");
+        QString linkError;
+        QVERIFY(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", shortWaits(), &linkError));
+
+        FakeRoad gone{Road::Relay};
+        gone.closeAtRead = 0;
+        QVERIFY(!ExchangeCommand(gone, "AT+X\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        QCOMPARE(gone.sent.size(), 1);
+        QVERIFY(linkError.isEmpty());
+    }
+
+    void queryOnce_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<QByteArray>("arrival");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("discards");
+        const int serial = int(Road::Serial);
+        QTest::newRow("serial") << serial << QByteArray("\r\n+CSQ: 24,99\r\nOK\r\n")
+                                << QByteArray("\r\n+CSQ: 24,99\r\nOK\r\n") << 1;
+        QTest::newRow("relay does not discard") << int(Road::Relay) << QByteArray("x") << QByteArray("x") << 0;
+        QTest::newRow("nothing arrived") << serial << QByteArray() << QByteArray() << 1;
+        QTest::newRow("up to the first NUL") << serial << QByteArray("ab\0cd", 5) << QByteArray("ab") << 1;
+        QTest::newRow("leading NULs skipped") << serial << QByteArray("\0\0ab", 4) << QByteArray("ab") << 1;
+        QTest::newRow("300 bytes shown whole") << serial << QByteArray(300, 'm') << QByteArray(300, 'm') << 1;
+        QTest::newRow("at most 1000 bytes") << serial << QByteArray(1200, 'm') << QByteArray(1000, 'm') << 1;
+    }
+
+    void queryOnce()
+    {
+        QFETCH(int, road);
+        QFETCH(QByteArray, arrival);
+        FakeRoad fake{Road(road)};
+        fake.arrivals = {arrival};
+        QString linkError;
+        QTEST(QueryOnce(fake, "AT+CSQ?\r\n", shortWaits(), &linkError), "answer");
+        QTEST(fake.discards, "discards");
+        QCOMPARE(fake.sent, QList<QByteArray>{"AT+CSQ?\r\n"});
+        QCOMPARE(fake.reads, 1);
+    }
+
+    void requireChannel_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("serial closed") << int(Road::Serial) << false << QStringLiteral("请先打开串口！");
+        QTest::newRow("relay not connected") << int(Road::Relay) << false << QStringLiteral("请先连接云服务器！");
+        QTest::newRow("serial open") << int(Road::Serial) << true << QString();
+        QTest::newRow("relay connected") << int(Road::Relay) << true << QString();
+    }
+
+    void requireChannel()
+    {
+        QFETCH(int, road);
+        QFETCH(bool, ready);
+        FakeRoad fake{Road(road)};
+        fake.isReady = ready;
+        QString message;
+        QCOMPARE(RequireChannel(fake, &message), ready);
+        QTEST(message, "message");
+        QVERIFY(fake.sent.isEmpty());
+    }
+
+    // The unit's real waits; every other test runs the same logic with short ones.
+    void standardTiming()
+    {
+        const ExchangeTiming t = ExchangeTiming::standard();
+        QCOMPARE(t.pollMs(Road::Serial), 200);
+        QCOMPARE(t.pollMs(Road::Relay), 400);
+        QCOMPARE(t.oneShotMs(Road::Serial), 1000);
+        QCOMPARE(t.oneShotMs(Road::Relay), 2000);
+        QCOMPARE(ExchangeTiming::polls, 10);
+        QCOMPARE(ExchangeTiming::chunkBytes, 100);
+        QCOMPARE(ExchangeTiming::attempts, 3);
+        QCOMPARE(ExchangeTiming::oneShotBytes, 1000);
+        QVERIFY(ExchangeTiming::discardsInput(Road::Serial));
+        QVERIFY(!ExchangeTiming::discardsInput(Road::Relay));
+    }
+
+    void waitPumpingKeepsEventsFlowing()
+    {
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(5);
+        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        timer.start();
+        WaitPumping(60);
+        QVERIFY(ticks > 0);
+    }
+
+    void onlyOneActionAtATime()
+    {
+        bool busy = false;
+        {
+            ActionGuard first(busy);
+            QVERIFY(first.acquired());
+            ActionGuard second(busy);
+            QVERIFY(!second.acquired());
+        }
+        QVERIFY(!busy);
+        ActionGuard again(busy);
+        QVERIFY(again.acquired());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandExchange)
+#include "tst_CommandExchange.moc"

@@ -1,0 +1,154 @@
+#include "DtusimProcess.h"
+
+#include "link/CommandExchange.h"
+#include "link/RelayRoad.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+ExchangeTiming shortWaits()
+{
+    return {40, 300, 80, 600};
+}
+
+const QString Id = QStringLiteral("12345678");
+const QString Password = QStringLiteral("1234");
+
+bool connectRoad(RelayRoad& road, quint16 port, const QString& password = Password)
+{
+    QSignalSpy connected(&road, &RelayRoad::connected);
+    if (!road.connectTo({QStringLiteral("127.0.0.1"), port}, Id, password, nullptr))
+        return false;
+    return connected.wait(10000);
+}
+
+QStringList relayArguments(const QStringList& faults)
+{
+    return QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults;
+}
+
+} // namespace
+
+// The relay road end to end against dtusim on 127.0.0.1 (or a server inside the test).
+class TestRelayRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exchangeThroughTheRelay_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("sends");
+        QTest::newRow("answers at once") << QStringList() << true << 1;
+        QTest::newRow("OK split over two polls") << QStringList{"--split", "--split-gap", "200"} << true << 1;
+        QTest::newRow("NUL-led pieces") << QStringList{"--nul-lead", "--split", "--split-gap", "200"} << true << 1;
+        QTest::newRow("ERROR on every attempt") << QStringList{"--error-on", "1"} << false << 3;
+        QTest::newRow("silent unit") << QStringList{"--silent"} << false << 3;
+    }
+
+    void exchangeThroughTheRelay()
+    {
+        QFETCH(QStringList, faults);
+        DtusimProcess sim;
+        QVERIFY2(sim.start(relayArguments(faults)), qPrintable(sim.errorText()));
+        RelayRoad road;
+        QVERIFY(connectRoad(road, sim.relayPort()));
+        QString linkError;
+        QTEST(ExchangeCommand(road, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError), "confirmed");
+        QVERIFY(linkError.isEmpty());
+        QFETCH(int, sends);
+        // The login is not a command: the unit sees only the command texts.
+        QTRY_COMPARE(sim.logged(), QByteArray("AT+CLRVAR?\r\n").repeated(sends));
+        QCOMPARE(QueryOnce(road, "AT+CSQ?\r\n", shortWaits(), &linkError).isEmpty(), faults.contains("--silent"));
+    }
+
+    void wrongLoginIsClosedByTheRelay()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start(relayArguments({})));
+        RelayRoad road;
+        QSignalSpy disconnected(&road, &RelayRoad::disconnected);
+        QVERIFY(connectRoad(road, sim.relayPort(), QStringLiteral("9999")));
+        QVERIFY(disconnected.wait(10000));
+        QVERIFY(!road.isConnected());
+        QString message;
+        QVERIFY(!RequireChannel(road, &message));
+        QCOMPARE(message, QStringLiteral("请先连接云服务器！"));
+    }
+
+    void relayClosingMidCommand()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start(relayArguments({"--hangup-after", "1"})));
+        RelayRoad road;
+        QSignalSpy disconnected(&road, &RelayRoad::disconnected);
+        QSignalSpy faulted(&road, &RelayRoad::faulted);
+        QVERIFY(connectRoad(road, sim.relayPort()));
+        QVERIFY(ExchangeCommand(road, "+++++\n", "4G DTU Enter Config Mode OK", {}, shortWaits(), nullptr));
+        QString linkError;
+        QVERIFY(!ExchangeCommand(road, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        QCOMPARE(disconnected.size(), 1);
+        QVERIFY(faulted.isEmpty());
+        QVERIFY(linkError.isEmpty());
+        // Nothing goes out once the relay is gone: the command was sent once.
+        QCOMPARE(sim.logged(), QByteArray("+++++\nAT+CLRVAR?\r\n"));
+    }
+
+    void unreachableRelayIsAFault()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        RelayRoad road;
+        QSignalSpy faulted(&road, &RelayRoad::faulted);
+        QSignalSpy connected(&road, &RelayRoad::connected);
+        QVERIFY(road.connectTo({QStringLiteral("127.0.0.1"), port}, Id, Password, nullptr));
+        QVERIFY(faulted.wait(10000));
+        QVERIFY(!faulted.first().first().toString().isEmpty());
+        QVERIFY(connected.isEmpty());
+        QVERIFY(!road.isConnected());
+    }
+
+    // A relay inside the test: the exact first bytes, and a late answer that satisfies the next attempt.
+    void loginBytesAndLateAnswerKept()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QByteArray received;
+        int commands = 0;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+                received.append(socket->readAll());
+                const int seen = int(received.count("\r\n"));
+                if (seen > commands && commands++ == 0)
+                    socket->write(QByteArray("ERROR") + QByteArray(95, ' ') + "OK");
+            });
+        });
+        RelayRoad road;
+        QVERIFY(connectRoad(road, server.serverPort()));
+        QVERIFY(ExchangeCommand(road, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr));
+        QCOMPARE(received.left(7).toHex(' '), QByteArray::fromHex("FA12345678A123").toHex(' '));
+        QCOMPARE(received.mid(7), QByteArray("AT+X\r\nAT+X\r\n"));
+    }
+
+    void tooLongLoginNeverConnects()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        RelayRoad road;
+        QString error;
+        QVERIFY(
+            !road.connectTo({QStringLiteral("127.0.0.1"), server.serverPort()}, QString(300, '1'), Password, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!server.waitForNewConnection(300));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRelayRoad)
+#include "tst_RelayRoad.moc"

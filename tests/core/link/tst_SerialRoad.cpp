@@ -1,0 +1,135 @@
+#include "DtusimProcess.h"
+
+#include "link/CommandExchange.h"
+#include "link/SerialRoad.h"
+
+#include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+ExchangeTiming shortWaits()
+{
+    return {40, 300, 80, 600};
+}
+
+SerialLine lineFor(const QString& path)
+{
+    SerialLine line;
+    line.portName = path;
+    line.baudText = QStringLiteral("115200");
+    return line;
+}
+
+} // namespace
+
+// The serial road end to end: a pseudo-terminal with dtusim (or the test itself) on the other side.
+class TestSerialRoad : public QObject
+{
+    Q_OBJECT
+private slots:
+    void exchangeWithTheUnit_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("success");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QByteArray>("received");
+
+        const QByteArray enter = "+++++\n";
+        const QByteArray marker = "4G DTU Enter Config Mode OK";
+        QTest::newRow("enter configuration mode") << QStringList() << enter << marker << true << enter;
+        QTest::newRow("OK split over two polls")
+            << QStringList{"--split", "--split-gap", "100"} << QByteArray("AT+CLRVAR?\r\n") << QByteArray("OK") << true
+            << QByteArray("AT+CLRVAR?\r\n");
+        QTest::newRow("NUL-led pieces") << QStringList{"--nul-lead", "--split", "--split-gap", "100"} << enter << marker
+                                        << true << enter;
+        QTest::newRow("ERROR on every attempt")
+            << QStringList{"--error-on", "1"} << QByteArray("AT+CLRVAR?\r\n") << QByteArray("OK") << false
+            << QByteArray("AT+CLRVAR?\r\n").repeated(3);
+        QTest::newRow("silent unit") << QStringList{"--silent"} << enter << marker << false << enter.repeated(3);
+        QTest::newRow("slow but within the polls") << QStringList{"--slow", "100"} << enter << marker << true << enter;
+    }
+
+    void exchangeWithTheUnit()
+    {
+        QFETCH(QStringList, faults);
+        DtusimProcess sim;
+        QVERIFY2(sim.start(faults), qPrintable(sim.errorText()));
+        SerialRoad road;
+        QString error;
+        QVERIFY2(road.open(lineFor(sim.ptyPath()), &error), qPrintable(error));
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, success);
+        QString linkError;
+        QTEST(ExchangeCommand(road, command, success, "ERROR", shortWaits(), &linkError), "confirmed");
+        QVERIFY(linkError.isEmpty());
+        QFETCH(QByteArray, received);
+        QTRY_COMPARE(sim.logged(), received);
+    }
+
+    void queries()
+    {
+        DtusimProcess sim;
+        QVERIFY2(sim.start({}), qPrintable(sim.errorText()));
+        SerialRoad road;
+        QVERIFY(road.open(lineFor(sim.ptyPath()), nullptr));
+        QString linkError;
+        QCOMPARE(QueryOnce(road, "AT+CSQ?\r\n", shortWaits(), &linkError), QByteArray("\r\n+CSQ: 24,99\r\n\r\nOK\r\n"));
+        QVERIFY(QueryOnce(road, "AT+MINFO\r\n", shortWaits(), &linkError).startsWith("\r\n+MINFO: "));
+    }
+
+    // Bytes that arrive between attempts are thrown away before the next one on this road.
+    void lateAnswerIsDiscarded()
+    {
+        int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
+        const QString path = QString::fromLocal8Bit(ptsname(master));
+        int commands = 0;
+        QSocketNotifier notifier(master, QSocketNotifier::Read);
+        connect(&notifier, &QSocketNotifier::activated, this, [&] {
+            char buffer[256];
+            while (::read(master, buffer, sizeof buffer) > 0) {
+                // The first answer: "ERROR" ends the attempt at the first 100 bytes, "OK" stays queued.
+                if (commands++ == 0) {
+                    const QByteArray late = QByteArray("ERROR") + QByteArray(95, ' ') + "OK";
+                    QCOMPARE(::write(master, late.constData(), size_t(late.size())), ssize_t(late.size()));
+                }
+            }
+        });
+        SerialRoad road;
+        QVERIFY(road.open(lineFor(path), nullptr));
+        QVERIFY(!ExchangeCommand(road, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr));
+        QCOMPARE(commands, 3);
+        road.close();
+        ::close(master);
+    }
+
+    void vanishedPortIsReportedOnceAndClosed()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({"--hangup-after", "1"}));
+        SerialRoad road;
+        QVERIFY(road.open(lineFor(sim.ptyPath()), nullptr));
+        QSignalSpy faulted(&road, &SerialRoad::faulted);
+        QVERIFY(ExchangeCommand(road, "+++++\n", "OK", QByteArray(), shortWaits(), nullptr));
+        QString linkError;
+        QVERIFY(!ExchangeCommand(road, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        QVERIFY(!road.isOpen());
+        QTRY_COMPARE(faulted.size(), 1);
+        WaitPumping(200);
+        QCOMPARE(faulted.size(), 1);
+        QVERIFY(!linkError.isEmpty());
+        QString message;
+        QVERIFY(!RequireChannel(road, &message));
+        QCOMPARE(message, QStringLiteral("请先打开串口！"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSerialRoad)
+#include "tst_SerialRoad.moc"

@@ -1,0 +1,53 @@
+#include "DtusimProcess.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+
+DtusimProcess::DtusimProcess() = default;
+
+DtusimProcess::~DtusimProcess()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+QString DtusimProcess::binary()
+{
+    return QStringLiteral(DTUCONF_BINARY_DIR "/tools/dtusim/dtusim");
+}
+
+bool DtusimProcess::start(const QStringList& arguments)
+{
+    QStringList args = arguments;
+    args << QStringLiteral("--log") << m_dir.filePath(QStringLiteral("received.bin"));
+    if (!args.contains(QStringLiteral("--timeout")))
+        args << QStringLiteral("--timeout") << QStringLiteral("120");
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start(binary(), args);
+    const QDeadlineTimer deadline(15000);
+    while (!m_process.canReadLine() && !deadline.hasExpired()) {
+        if (!m_process.waitForReadyRead(int(deadline.remainingTime())))
+            break;
+    }
+    if (!m_process.canReadLine()) {
+        m_error = QString::fromLocal8Bit(m_process.readAllStandardError());
+        return false;
+    }
+    m_firstLine = QString::fromLocal8Bit(m_process.readLine()).trimmed();
+    return true;
+}
+
+quint16 DtusimProcess::relayPort() const
+{
+    return quint16(m_firstLine.section(QLatin1Char(':'), -1).toUInt());
+}
+
+QByteArray DtusimProcess::logged() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("received.bin")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs tools/dtusim for one test: started with a log file and a timeout of its own, stopped when this
+// object goes away.
+class DtusimProcess
+{
+public:
+    DtusimProcess();
+    ~DtusimProcess();
+
+    // Starts dtusim with the arguments plus --log and --timeout; waits (bounded) for its first line:
+    // the pseudo-terminal path in serial mode, "127.0.0.1:PORT" in relay mode.
+    bool start(const QStringList& arguments);
+    // Serial mode: the pseudo-terminal path. Relay mode: the listening port.
+    QString ptyPath() const { return m_firstLine; }
+    quint16 relayPort() const;
+    // Every command the unit received, exact bytes.
+    QByteArray logged() const;
+    QString errorText() const { return m_error; }
+
+    static QString binary();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_firstLine;
+    QString m_error;
+};

@@ -1,0 +1,81 @@
+#include "SimOptions.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+bool readInt(const QCommandLineParser& parser, const QString& name, int minimum, int* value, QString* error)
+{
+    if (!parser.isSet(name))
+        return true;
+    bool ok = false;
+    const int v = parser.value(name).toInt(&ok);
+    if (!ok || v < minimum) {
+        *error = QStringLiteral("--%1: expected an integer >= %2").arg(name).arg(minimum);
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+} // namespace
+
+bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QString* error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated 4G DTU for dtuconf: a pseudo-terminal or a relay"));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("relay"), QStringLiteral("Act as the relay server with the unit behind it.")},
+        {QStringLiteral("link"), QStringLiteral("Serial: symlink to the pseudo-terminal."), QStringLiteral("PATH")},
+        {QStringLiteral("port"), QStringLiteral("Relay: port on 127.0.0.1 (default 8585, 0 = any)."),
+         QStringLiteral("N")},
+        {QStringLiteral("id"), QStringLiteral("Relay: remote ID the login must carry."), QStringLiteral("HEX")},
+        {QStringLiteral("password"), QStringLiteral("Relay: remote password the login must carry."),
+         QStringLiteral("HEX")},
+        {QStringLiteral("log"), QStringLiteral("Record every received command (exact bytes)."), QStringLiteral("FILE")},
+        {QStringLiteral("silent"), QStringLiteral("Never answer.")},
+        {QStringLiteral("error-on"), QStringLiteral("Answer ERROR to the N-th command and its repeats."),
+         QStringLiteral("N")},
+        {QStringLiteral("split"), QStringLiteral("Send replies in two pieces (the OK split between them).")},
+        {QStringLiteral("split-gap"), QStringLiteral("Time between the pieces (default 500)."), QStringLiteral("MS")},
+        {QStringLiteral("nul-lead"), QStringLiteral("Lead every piece with NUL bytes.")},
+        {QStringLiteral("slow"), QStringLiteral("Answer after this delay."), QStringLiteral("MS")},
+        {QStringLiteral("hangup-after"), QStringLiteral("Answer N commands, hang up on the next."),
+         QStringLiteral("N")},
+        {QStringLiteral("timeout"), QStringLiteral("Stop after this many seconds."), QStringLiteral("SECONDS")},
+    });
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        *error = parser.helpText();
+        return false;
+    }
+    SimOptions o;
+    o.mode = parser.isSet(QStringLiteral("relay")) ? Mode::Relay : Mode::Serial;
+    o.linkPath = parser.value(QStringLiteral("link"));
+    o.id = parser.value(QStringLiteral("id"));
+    o.password = parser.value(QStringLiteral("password"));
+    o.logPath = parser.value(QStringLiteral("log"));
+    o.silent = parser.isSet(QStringLiteral("silent"));
+    o.split = parser.isSet(QStringLiteral("split"));
+    o.nulLead = parser.isSet(QStringLiteral("nul-lead"));
+    int port = o.port;
+    if (!readInt(parser, QStringLiteral("port"), 0, &port, error) || port > 65535)
+        return port <= 65535 ? false : (*error = QStringLiteral("--port: out of range"), false);
+    o.port = quint16(port);
+    if (!readInt(parser, QStringLiteral("error-on"), 1, &o.errorOn, error) ||
+        !readInt(parser, QStringLiteral("split-gap"), 0, &o.splitGapMs, error) ||
+        !readInt(parser, QStringLiteral("slow"), 0, &o.slowMs, error) ||
+        !readInt(parser, QStringLiteral("hangup-after"), 0, &o.hangupAfter, error) ||
+        !readInt(parser, QStringLiteral("timeout"), 1, &o.timeoutSeconds, error))
+        return false;
+    if (o.mode == Mode::Relay && (o.id.isEmpty() || o.password.isEmpty())) {
+        *error = QStringLiteral("--relay needs --id and --password");
+        return false;
+    }
+    *options = o;
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// How the simulated unit behaves, from its command line.
+struct SimOptions
+{
+    enum class Mode { Serial, Relay };
+    Mode mode = Mode::Serial;
+    QString linkPath;    // serial: symlink to the pseudo-terminal
+    quint16 port = 8585; // relay: listening port on 127.0.0.1 (0 picks a free one)
+    QString id;          // relay: the login the first bytes must carry
+    QString password;
+    QString logPath;        // every received command, exact bytes
+    bool silent = false;    // never answer
+    int errorOn = 0;        // answer "ERROR" to this command (1-based; a repeat counts as the same command)
+    bool split = false;     // send each reply in two pieces
+    int splitGapMs = 500;   // time between the two pieces
+    bool nulLead = false;   // lead every piece with NUL bytes
+    int slowMs = 0;         // delay before answering
+    int hangupAfter = -1;   // hang up when a command arrives after this many (-1: never)
+    int timeoutSeconds = 0; // stop by itself (0: never)
+
+    // False with a reason on bad input.
+    static bool parse(const QStringList& arguments, SimOptions* options, QString* error);
+};

@@ -1,0 +1,103 @@
+#include "SimUnit.h"
+
+#include "project/Cp936.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr qsizetype MaxPending = 64 * 1024; // a line end that never comes must not grow memory forever
+
+QByteArray gbk(const QString& text)
+{
+    QByteArray bytes;
+    Cp936::encode(text, &bytes);
+    return bytes;
+}
+
+} // namespace
+
+SimUnit::SimUnit(const SimOptions& options, SimRecord& record, QObject* parent)
+    : QObject(parent), m_options(options), m_record(record)
+{
+}
+
+QByteArray SimUnit::answerFor(const QByteArray& command)
+{
+    if (command == "+++++\n")
+        return "4G DTU Enter Config Mode OK\r\n";
+    if (command.startsWith("AT+MINFO"))
+        return "\r\n+MINFO: " + gbk(QStringLiteral("型号：4G DTU，固件：V2.2.0，IMEI：861234567890123")) +
+               "\r\n\r\nOK\r\n";
+    if (command.startsWith("AT+CSQ?"))
+        return "\r\n+CSQ: 24,99\r\n\r\nOK\r\n";
+    if (command.startsWith("AT+"))
+        return "\r\nOK\r\n";
+    return "\r\nERROR\r\n";
+}
+
+void SimUnit::feed(const QByteArray& bytes)
+{
+    m_buffer.append(bytes);
+    while (!m_hungUp) {
+        qsizetype end = -1;
+        if (m_buffer.startsWith("+++++\n"))
+            end = 6;
+        else if (const qsizetype crlf = m_buffer.indexOf("\r\n"); crlf >= 0)
+            end = crlf + 2;
+        if (end < 0)
+            break;
+        const QByteArray command = m_buffer.left(end);
+        m_buffer.remove(0, end);
+        handle(command);
+    }
+    if (m_buffer.size() > MaxPending)
+        m_buffer.clear();
+}
+
+void SimUnit::handle(const QByteArray& command)
+{
+    if (m_record.log.isOpen()) {
+        m_record.log.write(command);
+        m_record.log.flush();
+    }
+    const bool repeat = command == m_record.previous;
+    m_record.previous = command;
+    if (!repeat)
+        ++m_record.commandNumber;
+    if (m_options.hangupAfter >= 0 && m_record.received >= m_options.hangupAfter) {
+        m_hungUp = true;
+        emit hangUp();
+        return;
+    }
+    ++m_record.received;
+    if (m_options.silent)
+        return;
+    reply(m_record.commandNumber == m_options.errorOn ? QByteArray("\r\nERROR\r\n") : answerFor(command));
+}
+
+void SimUnit::reply(const QByteArray& answer)
+{
+    if (!m_options.split) {
+        sendPiece(answer, m_options.slowMs);
+        return;
+    }
+    // Split inside the last "OK" when there is one, so the marker is complete only with the second piece.
+    const qsizetype ok = answer.lastIndexOf("OK");
+    const qsizetype cut = ok >= 0 ? ok + 1 : answer.size() / 2;
+    sendPiece(answer.left(cut), m_options.slowMs);
+    sendPiece(answer.mid(cut), m_options.slowMs + m_options.splitGapMs);
+}
+
+void SimUnit::sendPiece(const QByteArray& piece, int delayMs)
+{
+    const QByteArray bytes = m_options.nulLead ? QByteArray(3, '\0') + piece : piece;
+    if (delayMs <= 0) {
+        emit send(bytes);
+        return;
+    }
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, bytes] {
+        if (!m_hungUp)
+            emit send(bytes);
+    });
+}

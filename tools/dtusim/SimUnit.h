@@ -1,0 +1,44 @@
+#pragma once
+
+#include "SimOptions.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+
+// What all connections of one run share: the command count and the log.
+struct SimRecord
+{
+    int received = 0;      // every command received
+    int commandNumber = 0; // distinct commands: a repeat of the previous one keeps its number
+    QByteArray previous;
+    QFile log;
+};
+
+// The unit's side of the conversation, whatever carries the bytes: frames commands by their line end,
+// records them and answers after the configured faults.
+class SimUnit : public QObject
+{
+    Q_OBJECT
+public:
+    SimUnit(const SimOptions& options, SimRecord& record, QObject* parent = nullptr);
+
+    void feed(const QByteArray& bytes);
+
+    // The answer a well-behaved unit gives to one command.
+    static QByteArray answerFor(const QByteArray& command);
+
+signals:
+    void send(const QByteArray& bytes);
+    void hangUp();
+
+private:
+    void handle(const QByteArray& command);
+    void reply(const QByteArray& answer);
+    void sendPiece(const QByteArray& piece, int delayMs);
+
+    const SimOptions& m_options;
+    SimRecord& m_record;
+    QByteArray m_buffer;
+    bool m_hungUp = false;
+};

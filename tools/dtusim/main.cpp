@@ -1,0 +1,86 @@
+// dtusim: a simulated 4G DTU, on a pseudo-terminal or behind a relay on 127.0.0.1, for tests,
+// benchmarks and trying dtuconf without hardware.
+#include "PtyEndpoint.h"
+#include "RelayEndpoint.h"
+#include "SimOptions.h"
+#include "SimUnit.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(signalPipe[1], &c, 1);
+}
+
+// SIGTERM and SIGINT end the event loop normally, so the symlink is removed.
+void quitOnSignals(QCoreApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGTERM, onSignal);
+    std::signal(SIGINT, onSignal);
+}
+
+void announce(const QString& line)
+{
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    SimOptions options;
+    QString error;
+    if (!SimOptions::parse(app.arguments(), &options, &error)) {
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+        return 2;
+    }
+    quitOnSignals(app);
+    SimRecord record;
+    if (!options.logPath.isEmpty()) {
+        record.log.setFileName(options.logPath);
+        if (!record.log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "dtusim: cannot write %s\n", options.logPath.toLocal8Bit().constData());
+            return 1;
+        }
+    }
+    if (options.timeoutSeconds > 0)
+        QTimer::singleShot(options.timeoutSeconds * 1000, &app, &QCoreApplication::quit);
+
+    if (options.mode == SimOptions::Mode::Relay) {
+        RelayEndpoint relay(options, record);
+        if (!relay.start(&error)) {
+            std::fprintf(stderr, "dtusim: %s\n", error.toLocal8Bit().constData());
+            return 1;
+        }
+        announce(QStringLiteral("127.0.0.1:%1").arg(relay.port()));
+        return app.exec();
+    }
+    PtyEndpoint pty(options, record);
+    if (!pty.start(&error)) {
+        std::fprintf(stderr, "dtusim: %s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    QObject::connect(&pty, &PtyEndpoint::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    announce(pty.slavePath());
+    if (!options.linkPath.isEmpty())
+        announce(QStringLiteral("link: %1").arg(options.linkPath));
+    return app.exec();
+}
