@@ -41,6 +41,20 @@ void AppendPollChunk(QByteArray& reply, const char* chunk, qint64 count)
     reply.append(chunk + begin, end - begin);
 }
 
+ReplyVerdict TakePollChunk(QByteArray& reply, const char* chunk, qint64 count, const QByteArray& success,
+                           const QByteArray& failure)
+{
+    if (count <= 0)
+        return ReplyVerdict::Pending;
+    AppendPollChunk(reply, chunk, count);
+    // Success is tested first: a reply holding both markers counts as confirmed.
+    if (reply.contains(success))
+        return ReplyVerdict::Confirmed;
+    if (!failure.isEmpty() && reply.contains(failure))
+        return ReplyVerdict::Refused;
+    return ReplyVerdict::Pending;
+}
+
 namespace {
 
 enum class AttemptResult { Confirmed, Failed, RoadGone };
@@ -62,13 +76,13 @@ AttemptResult runAttempt(DeviceRoad& road, const QByteArray& command, const QByt
             return AttemptResult::RoadGone;
         }
         const qint64 n = road.ReadAvailable(chunk, ExchangeTiming::chunkBytes);
-        if (n > 0) {
-            AppendPollChunk(reply, chunk, n);
-            // Success is tested first: a reply holding both markers counts as confirmed.
-            if (reply.contains(success))
-                return AttemptResult::Confirmed;
-            if (!failure.isEmpty() && reply.contains(failure))
-                return AttemptResult::Failed;
+        switch (TakePollChunk(reply, chunk, n, success, failure)) {
+        case ReplyVerdict::Confirmed:
+            return AttemptResult::Confirmed;
+        case ReplyVerdict::Refused:
+            return AttemptResult::Failed;
+        case ReplyVerdict::Pending:
+            break;
         }
         // Nothing more can arrive once the port is closed or the relay hung up.
         if (!road.ready())
