@@ -1,5 +1,8 @@
 #include "FuzzTargets.h"
 
+#include "link/CommandExchange.h"
+#include "link/ExchangeTiming.h"
+#include "link/RelayLogin.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectJson.h"
 #include "project/StrictInteger.h"
@@ -7,7 +10,10 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -77,6 +83,39 @@ bool referenceInteger(const QByteArray& bytes, qint64* value)
         return false;
     *value = negative ? -digits.toLongLong() : digits.toLongLong();
     return true;
+}
+
+// The value of an ASCII hex digit, by table; -1 for any other character.
+int referenceHex(QChar c)
+{
+    static const char digits[] = "0123456789abcdef0123456789ABCDEF";
+    for (int i = 0; i < 32; ++i)
+        if (c.unicode() == char16_t(digits[i]))
+            return i % 16;
+    return -1;
+}
+
+// The text with the case of every ASCII letter a..f / A..F swapped, nothing else touched.
+QString swapHexCase(QString text)
+{
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'f')
+            c = QChar(u - 32);
+        else if (u >= u'A' && u <= u'F')
+            c = QChar(u + 32);
+    }
+    return text;
+}
+
+// The reference for one poll's contribution: the bytes after the leading NULs, up to the next NUL.
+QByteArray referenceChunk(const QByteArray& chunk)
+{
+    qsizetype begin = 0;
+    while (begin < chunk.size() && chunk.at(begin) == '\0')
+        ++begin;
+    const qsizetype nul = chunk.indexOf('\0', begin);
+    return chunk.mid(begin, (nul < 0 ? chunk.size() : nul) - begin);
 }
 
 } // namespace
@@ -153,12 +192,94 @@ int FuzzStrictInteger(const uint8_t* data, size_t size)
     return 0;
 }
 
+// The input is a script of polls: the first byte picks the markers, then each poll is a length byte
+// (0..100, what ReadAvailable took) and that many bytes, so NULs and markers fall anywhere across polls.
+int FuzzReply(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    static const QByteArray successes[] = {"OK", "4G DTU Enter Config Mode OK"};
+    const QByteArray success = successes[data[0] & 1];
+    const QByteArray failure = (data[0] & 2) ? QByteArray("ERROR") : QByteArray();
+    QByteArray reply, expected;
+    qint64 total = 0;
+    size_t at = 1;
+    for (int poll = 0; poll < ExchangeTiming::polls && at < size; ++poll) {
+        const qint64 want = data[at++] % (ExchangeTiming::chunkBytes + 1);
+        const qint64 n = std::min<qint64>(want, qint64(size - at));
+        // Exactly the bytes taken, in a buffer of their own, so a read past them shows under ASan.
+        std::unique_ptr<char[]> chunk(new char[size_t(std::max<qint64>(n, 1))]);
+        memcpy(chunk.get(), data + at, size_t(n));
+        at += size_t(n);
+        total += n;
+        const ReplyVerdict verdict = TakePollChunk(reply, chunk.get(), n, success, failure);
+        if (n > 0)
+            expected += referenceChunk(QByteArray(reinterpret_cast<const char*>(data + at - n), n));
+        if (reply != expected)
+            fault("reply differs from the reference accumulation");
+        if (reply.contains('\0') || reply.size() > total)
+            fault("reply holds a NUL or more than arrived");
+        const ReplyVerdict expectedVerdict = n == 0                                            ? ReplyVerdict::Pending
+                                   : expected.contains(success)                       ? ReplyVerdict::Confirmed
+                                   : !failure.isEmpty() && expected.contains(failure) ? ReplyVerdict::Refused
+                                                                                      : ReplyVerdict::Pending;
+        if (verdict != expectedVerdict)
+            fault("verdict differs from the markers in the reply");
+        if (verdict != ReplyVerdict::Pending)
+            break;
+    }
+    if (reply.size() > ExchangeTiming::polls * ExchangeTiming::chunkBytes)
+        fault("reply grew past ten chunks");
+    return 0;
+}
+
+int FuzzPackHexPairs(const uint8_t* data, size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray packed = PackHexPairs(text, RelayLoginPacketBytes);
+    if (packed.size() > RelayLoginPacketBytes)
+        fault("more bytes than the packet holds");
+    // Reference: whole pairs of hex digits from the start, up to the first pair that is not one.
+    QByteArray expected;
+    for (qsizetype i = 0; i + 1 < text.size() && expected.size() < RelayLoginPacketBytes; i += 2) {
+        const int high = referenceHex(text.at(i));
+        const int low = referenceHex(text.at(i + 1));
+        if (high < 0 || low < 0)
+            break;
+        expected.append(char(high * 16 + low));
+    }
+    if (packed != expected)
+        fault("packing differs from the reference");
+    if (PackHexPairs(swapHexCase(text), RelayLoginPacketBytes) != packed)
+        fault("lower and upper case digits pack differently");
+    const QByteArray led = PackHexPairs(QStringLiteral("FA") + text, RelayLoginPacketBytes);
+    if (led.isEmpty() || quint8(led.at(0)) != 0xFA || led.size() > RelayLoginPacketBytes)
+        fault("\"FA\" + text not led by 0xFA");
+    const int small = size == 0 ? 0 : data[size - 1] % (RelayLoginPacketBytes + 1);
+    if (PackHexPairs(text, small) != packed.left(small))
+        fault("a smaller buffer is not filled with the same first bytes");
+    // The login: always led by 0xFA, never longer than the packet, never a password in a refusal.
+    const qsizetype cut = size == 0 ? 0 : qsizetype(data[0]) % (text.size() + 1);
+    const QString id = text.left(cut), password = text.mid(cut);
+    QByteArray packet;
+    QString error;
+    if (RelayLoginPacket(id, password, &packet, &error)) {
+        if (packet.isEmpty() || quint8(packet.at(0)) != 0xFA || packet.size() > RelayLoginPacketBytes)
+            fault("login packet not led by 0xFA or too long");
+    } else if (error.isEmpty() || (password.size() >= 4 && error.contains(password))) {
+        fault("login refusal without a reason, or naming the password");
+    }
+    return 0;
+}
+
 const FuzzTarget* FuzzTargets(size_t* count)
 {
     static const FuzzTarget targets[] = {
         {"project_file", FuzzProjectFile},
         {"json", FuzzJson},
         {"strict_integer", FuzzStrictInteger},
+        {"reply", FuzzReply},
+        {"pack_hex_pairs", FuzzPackHexPairs},
     };
     *count = sizeof(targets) / sizeof(targets[0]);
     return targets;

@@ -8,6 +8,8 @@
 int FuzzProjectFile(const uint8_t* data, size_t size);
 int FuzzJson(const uint8_t* data, size_t size);
 int FuzzStrictInteger(const uint8_t* data, size_t size);
+int FuzzReply(const uint8_t* data, size_t size);
+int FuzzPackHexPairs(const uint8_t* data, size_t size);
 
 struct FuzzTarget
 {
