@@ -68,15 +68,32 @@ void PtyEndpoint::onReadable()
 
 void PtyEndpoint::write(const QByteArray& bytes)
 {
+    // Queued, so an answer larger than the pseudo-terminal's buffer (a flood) arrives whole as the
+    // reader makes room, instead of being cut where the buffer was full.
+    m_out.append(bytes);
+    flush();
+}
+
+void PtyEndpoint::flush()
+{
     qsizetype done = 0;
-    while (m_master >= 0 && done < bytes.size()) {
-        const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
+    while (m_master >= 0 && done < m_out.size()) {
+        const ssize_t n = ::write(m_master, m_out.constData() + done, size_t(m_out.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return;
+            break;
         done += n;
     }
+    m_out.remove(0, done);
+    if (m_master < 0)
+        m_out.clear();
+    if (!m_out.isEmpty() && !m_writable) {
+        m_writable = new QSocketNotifier(m_master, QSocketNotifier::Write, this);
+        connect(m_writable, &QSocketNotifier::activated, this, &PtyEndpoint::flush);
+    }
+    if (m_writable)
+        m_writable->setEnabled(!m_out.isEmpty());
 }
 
 void PtyEndpoint::hangUp()
@@ -85,6 +102,9 @@ void PtyEndpoint::hangUp()
         return;
     delete m_notifier;
     m_notifier = nullptr;
+    delete m_writable;
+    m_writable = nullptr;
+    m_out.clear();
     ::close(m_master);
     m_master = -1;
     if (m_slave >= 0)

@@ -26,6 +26,7 @@ signals:
 private:
     void onReadable();
     void write(const QByteArray& bytes);
+    void flush();
     void hangUp();
 
     const SimOptions& m_options;
@@ -34,5 +35,7 @@ private:
     int m_slave = -1; // held open so the master never sees a hang-up between two clients
     QString m_slavePath;
     QSocketNotifier* m_notifier = nullptr;
+    QSocketNotifier* m_writable = nullptr; // on while output waits for room in the pseudo-terminal
+    QByteArray m_out;
     bool m_madeLink = false;
 };

@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 
 #include <cstdio>
+#include <sys/socket.h>
 
 RelayEndpoint::RelayEndpoint(const SimOptions& options, SimRecord& record, QObject* parent)
     : QObject(parent), m_options(options), m_record(record)
@@ -32,6 +33,12 @@ void RelayEndpoint::onNewConnection()
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(unit, &SimUnit::send, socket, [socket](const QByteArray& bytes) { socket->write(bytes); });
         connect(unit, &SimUnit::hangUp, socket, [socket] { socket->abort(); });
+        connect(unit, &SimUnit::reset, socket, [socket] {
+            // A zero linger time makes the close send RST instead of FIN: the peer sees "connection reset".
+            const linger hard{1, 0};
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+            socket->abort();
+        });
         connect(socket, &QTcpSocket::readyRead, socket, [this, socket, unit, loggedIn, pending] {
             if (*loggedIn) {
                 unit->feed(socket->readAll());
@@ -47,6 +54,10 @@ void RelayEndpoint::onNewConnection()
             if (pending->size() < need)
                 return;
             *loggedIn = true;
+            if (m_options.hangupOnLogin) {
+                socket->disconnectFromHost();
+                return;
+            }
             const QByteArray rest = pending->mid(need);
             pending->clear();
             if (!rest.isEmpty())

@@ -43,6 +43,14 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
         {QStringLiteral("slow"), QStringLiteral("Answer after this delay."), QStringLiteral("MS")},
         {QStringLiteral("hangup-after"), QStringLiteral("Answer N commands, hang up on the next."),
          QStringLiteral("N")},
+        {QStringLiteral("hangup-on-login"), QStringLiteral("Relay: close the connection right after the login.")},
+        {QStringLiteral("reset-after"), QStringLiteral("Relay: answer N commands, reset the connection on the next."),
+         QStringLiteral("N")},
+        {QStringLiteral("exit-after"),
+         QStringLiteral("Answer N commands, then end at once on the next, as a unit unplugged."), QStringLiteral("N")},
+        {QStringLiteral("flood"), QStringLiteral("Answer every command with this many bytes of garbage."),
+         QStringLiteral("BYTES")},
+        {QStringLiteral("nul-only"), QStringLiteral("Answer every command with NUL bytes only.")},
         {QStringLiteral("timeout"), QStringLiteral("Stop after this many seconds."), QStringLiteral("SECONDS")},
     });
     if (!parser.parse(arguments)) {
@@ -62,6 +70,8 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
     o.silent = parser.isSet(QStringLiteral("silent"));
     o.split = parser.isSet(QStringLiteral("split"));
     o.nulLead = parser.isSet(QStringLiteral("nul-lead"));
+    o.hangupOnLogin = parser.isSet(QStringLiteral("hangup-on-login"));
+    o.nulOnly = parser.isSet(QStringLiteral("nul-only"));
     int port = o.port;
     if (!readInt(parser, QStringLiteral("port"), 0, &port, error) || port > 65535)
         return port <= 65535 ? false : (*error = QStringLiteral("--port: out of range"), false);
@@ -70,6 +80,9 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
         !readInt(parser, QStringLiteral("split-gap"), 0, &o.splitGapMs, error) ||
         !readInt(parser, QStringLiteral("slow"), 0, &o.slowMs, error) ||
         !readInt(parser, QStringLiteral("hangup-after"), 0, &o.hangupAfter, error) ||
+        !readInt(parser, QStringLiteral("reset-after"), 0, &o.resetAfter, error) ||
+        !readInt(parser, QStringLiteral("exit-after"), 0, &o.exitAfter, error) ||
+        !readInt(parser, QStringLiteral("flood"), 1, &o.floodBytes, error) ||
         !readInt(parser, QStringLiteral("timeout"), 1, &o.timeoutSeconds, error))
         return false;
     if (o.mode == Mode::Relay && (o.id.isEmpty() || o.password.isEmpty())) {

@@ -20,6 +20,11 @@ struct SimOptions
     bool nulLead = false;   // lead every piece with NUL bytes
     int slowMs = 0;         // delay before answering
     int hangupAfter = -1;   // hang up when a command arrives after this many (-1: never)
+    bool hangupOnLogin = false; // relay: close the connection as soon as the login is complete
+    int resetAfter = -1;    // relay: reset the connection (RST) when a command arrives after this many
+    int exitAfter = -1;     // end the process at once when a command arrives after this many (unit unplugged)
+    int floodBytes = 0;     // answer every command with this many bytes of garbage instead (0: off)
+    bool nulOnly = false;   // answer every command with NUL bytes only
     int timeoutSeconds = 0; // stop by itself (0: never)
 
     // False with a reason on bad input.

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr qsizetype MaxPending = 64 * 1024; // a line end that never comes must not grow memory forever
@@ -65,14 +67,31 @@ void SimUnit::handle(const QByteArray& command)
     m_record.previous = command;
     if (!repeat)
         ++m_record.commandNumber;
+    if (m_options.exitAfter >= 0 && m_record.received >= m_options.exitAfter)
+        std::_Exit(0); // no clean-up: the pseudo-terminal or the socket vanishes as with a unit unplugged
     if (m_options.hangupAfter >= 0 && m_record.received >= m_options.hangupAfter) {
         m_hungUp = true;
         emit hangUp();
         return;
     }
+    if (m_options.resetAfter >= 0 && m_record.received >= m_options.resetAfter) {
+        m_hungUp = true;
+        emit reset();
+        return;
+    }
     ++m_record.received;
     if (m_options.silent)
         return;
+    if (m_options.floodBytes > 0) {
+        // Bytes that are never a marker nor a NUL: "OK" and "ERROR" need capitals, which never come.
+        static const QByteArray pattern = "garbage\x01\x7f\xa5\xfe~ ";
+        emit send(pattern.repeated(m_options.floodBytes / pattern.size() + 1).left(m_options.floodBytes));
+        return;
+    }
+    if (m_options.nulOnly) {
+        emit send(QByteArray(64, '\0'));
+        return;
+    }
     reply(m_record.commandNumber == m_options.errorOn ? QByteArray("\r\nERROR\r\n") : answerFor(command));
 }
 

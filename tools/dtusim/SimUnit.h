@@ -31,6 +31,8 @@ public:
 signals:
     void send(const QByteArray& bytes);
     void hangUp();
+    // The connection is to be reset rather than closed (relay only).
+    void reset();
 
 private:
     void handle(const QByteArray& command);
