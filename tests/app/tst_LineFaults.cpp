@@ -1,0 +1,182 @@
+#include "DownloadFixtures.h"
+#include "DtusimProcess.h"
+
+#include "app/DeviceActions.h"
+#include "app/DeviceControls.h"
+#include "app/DeviceLink.h"
+#include "app/Prompt.h"
+#include "app/SettingsPage.h"
+#include "app/TFormMain.h"
+#include "project/ProjectFile.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Faults on the line during a download, each against a misbehaving dtusim: the download ends with its
+// message, the window stays usable and nothing of the project is lost.
+namespace {
+
+const QString Id = QStringLiteral("12345678");
+const QString Password = QStringLiteral("5A5A");
+
+QStringList texts(const QList<Prompt::Shown>& shown)
+{
+    QStringList list;
+    for (const Prompt::Shown& s : shown)
+        list << s.text;
+    return list;
+}
+
+// The window with its device link and actions, waits shortened, holding an MQTT project of five variables.
+struct Window
+{
+    explicit Window(quint16 relayPort)
+        : link(new DeviceLink(&form, {QStringLiteral("127.0.0.1"), relayPort})), actions(new DeviceActions(&form, link))
+    {
+        actions->setTiming({20, 100, 40, 200});
+        form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        form.RestoreCommSettings();
+        DownloadFixtures::fillTable(form.project().table, 5);
+    }
+
+    DeviceControls* device() const { return form.settingsPage()->device(); }
+
+    bool connect(bool remote, const QString& ptyPath)
+    {
+        if (!remote) {
+            form.comboBoxDownCom()->setEditText(ptyPath);
+            form.buttonOpen()->click();
+            return link->serialOpen();
+        }
+        device()->modeBox()->setCurrentIndex(1);
+        form.settingsPage()->ComboBox1Change();
+        form.Timer1Timer();
+        device()->configId()->setText(Id);
+        device()->configPassword()->setText(Password);
+        QSignalSpy connected(&link->relayRoad(), &RelayRoad::connected);
+        device()->relayButton()->click();
+        return connected.wait(10000);
+    }
+
+    TFormMain form;
+    DeviceLink* link;
+    DeviceActions* actions;
+};
+
+} // namespace
+
+class TestLineFaults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Prompt::setTestMode(true);
+        Prompt::takeMessages();
+        Prompt::setMessageObserver(nullptr);
+    }
+
+    void faultDuringDownload_data()
+    {
+        QTest::addColumn<bool>("remote");
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QString>("message"); // "@" stands for the port's own message
+        QTest::addColumn<bool>("roadGone");
+        QTest::newRow("unit unplugged mid-download") << false << QStringList{"--exit-after", "3"} << "@" << true;
+        QTest::newRow("relay resets mid-command") << true << QStringList{"--reset-after", "2"} << "下载失败！" << true;
+        QTest::newRow("unit floods 64 KiB of garbage, serial")
+            << false << QStringList{"--flood", "65536"} << "下载失败！" << false;
+        QTest::newRow("unit floods 64 KiB of garbage, relay")
+            << true << QStringList{"--flood", "65536"} << "下载失败！" << false;
+        QTest::newRow("unit answers only NULs, serial") << false << QStringList{"--nul-only"} << "下载失败！" << false;
+        QTest::newRow("unit answers only NULs, relay") << true << QStringList{"--nul-only"} << "下载失败！" << false;
+    }
+
+    void faultDuringDownload()
+    {
+        QFETCH(bool, remote);
+        QFETCH(QStringList, faults);
+        QFETCH(QString, message);
+        QFETCH(bool, roadGone);
+        DtusimProcess sim;
+        QVERIFY2(sim.start(remote ? QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults
+                                  : faults),
+                 qPrintable(sim.errorText()));
+        Window w(remote ? sim.relayPort() : RelayAddress::defaultPort);
+        QVERIFY(w.connect(remote, sim.ptyPath()));
+        const QByteArray before = EncodeProjectFile(w.form.project());
+        const QString mqttHost = w.form.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->text();
+
+        w.device()->download()->click();
+        const QStringList shown = texts(Prompt::takeMessages());
+        QCOMPARE(shown.size(), 1);
+        if (message == QLatin1String("@"))
+            QVERIFY2(shown.first().contains(sim.ptyPath()), qPrintable(shown.first()));
+        else
+            QCOMPARE(shown.first(), message);
+        QVERIFY(!shown.first().contains(Password));
+        QProgressBar* bar = w.form.settingsPage()->progressBar1();
+        QVERIFY(bar->isHidden());
+
+        // Nothing of the project is lost: the table, the settings and the page as they were.
+        QCOMPARE(EncodeProjectFile(w.form.project()), before);
+        QCOMPARE(w.form.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->text(), mqttHost);
+        QVERIFY(w.form.GatherCommSettings());
+        QCOMPARE(EncodeProjectFile(w.form.project()), before);
+
+        // The window goes on: the next action is taken up (not refused as busy) and the project saves whole.
+        if (roadGone) {
+            QTRY_VERIFY(remote ? !w.link->relayConnected() : !w.link->serialOpen());
+            w.device()->download()->click();
+            QCOMPARE(texts(Prompt::takeMessages()),
+                     QStringList{remote ? QStringLiteral("请先连接云服务器！") : QStringLiteral("请先打开串口！")});
+        } else {
+            w.device()->readStrength()->click();
+            QVERIFY(Prompt::takeMessages().isEmpty());
+            QVERIFY(!w.form.settingsPage()->richEdit1()->toPlainText().contains(QChar(0)));
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("after.cloudv22"));
+        Prompt::queueFileName(path);
+        w.form.findChild<QAction*>(QStringLiteral("NSaveas"))->trigger();
+        QVERIFY(Prompt::takeMessages().isEmpty());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
+    }
+
+    // The relay hangs up as soon as the login has arrived: the link reports the disconnection, and a
+    // download then stops at its first check without sending anything.
+    void hangUpRightAfterLogin()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password, "--hangup-on-login"}));
+        Window w(sim.relayPort());
+        const QByteArray before = EncodeProjectFile(w.form.project());
+        QVERIFY(w.connect(true, QString()));
+        QPlainTextEdit* answers = w.form.settingsPage()->richEdit1();
+        QTRY_COMPARE(answers->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QVERIFY(!w.link->relayConnected());
+        QVERIFY(Prompt::takeMessages().isEmpty());
+        w.device()->download()->click();
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先连接云服务器！"});
+        QVERIFY(w.form.settingsPage()->progressBar1()->isHidden());
+        QCOMPARE(sim.logged(), QByteArray());
+        QCOMPARE(EncodeProjectFile(w.form.project()), before);
+        // Connecting again works as the first time did.
+        QVERIFY(w.connect(true, QString()));
+        QTRY_COMPARE(answers->toPlainText(), QStringLiteral("云平台连接断开！"));
+    }
+};
+
+QTEST_MAIN(TestLineFaults)
+#include "tst_LineFaults.moc"
