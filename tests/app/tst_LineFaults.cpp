@@ -136,6 +136,9 @@ private slots:
         // The window goes on: the next action is taken up (not refused as busy) and the project saves whole.
         if (roadGone) {
             QTRY_VERIFY(remote ? !w.link->relayConnected() : !w.link->serialOpen());
+            // A reset arrives from the socket layer as the relay closing: the link shows its disconnection.
+            if (remote)
+                QTRY_COMPARE(w.form.settingsPage()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
             w.device()->download()->click();
             QCOMPARE(texts(Prompt::takeMessages()),
                      QStringList{remote ? QStringLiteral("请先连接云服务器！") : QStringLiteral("请先打开串口！")});
