@@ -13,7 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-DeviceLink::DeviceLink(TFormMain* form, const RelayAddress& relay) : QObject(form), m_form(form), m_relayAddress(relay)
+DeviceLink::DeviceLink(TFormMain* form, const RelayAddress& relay)
+    : QObject(form), m_form(form), m_ports(form->comboBoxDownCom()), m_relayAddress(relay)
 {
     QComboBox* ports = form->comboBoxDownCom();
     ports->installEventFilter(this);
@@ -40,7 +41,7 @@ DeviceRoad& DeviceLink::currentRoad()
 bool DeviceLink::eventFilter(QObject* watched, QEvent* event)
 {
     // The list is about to drop down: by mouse on the arrow, or by F4 / Alt+Down.
-    if (watched == m_form->comboBoxDownCom()) {
+    if (watched == m_ports) {
         bool opening = event->type() == QEvent::MouseButtonPress;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);

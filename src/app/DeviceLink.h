@@ -44,6 +44,9 @@ private:
     void onFault(const DeviceRoad& road, const QString& message);
 
     TFormMain* m_form;
+    // The filtered box, kept apart from the form: the filter still sees its events while the form is being
+    // destroyed, when the form's own accessors may no longer be called.
+    QObject* m_ports;
     RelayAddress m_relayAddress;
     SerialRoad m_serial;
     RelayRoad m_relay;
