@@ -1,9 +1,8 @@
 #include "DownloadFixtures.h"
 
-#include "cli/CliCommands.h"
+#include "CliRun.h"
 #include "project/ProjectFile.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,23 +25,6 @@ Project sampleProject(int protocol)
     p.table.SlotForNew() = record(0, 0, 3, 7, "Run", 0, 0, "Run");
     p.table.CommitNew();
     return p;
-}
-
-struct Result
-{
-    int code;
-    QByteArray out;
-    QByteArray err;
-};
-
-Result run(const QStringList& args)
-{
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int code = RunCli(args, out, err);
-    return {code, out.data(), err.data()};
 }
 
 } // namespace
@@ -93,7 +75,7 @@ private slots:
         const QStringList args = options.value(0).startsWith(QLatin1String("--road="))
                                      ? QStringList{"commands"} + options + QStringList{path}
                                      : QStringList{"commands", path} + options;
-        const Result r = run(args);
+        const CliRun r(args);
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, expected);
@@ -141,7 +123,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QString, expected);
         const QString path = write(sampleProject(protocol), QStringLiteral("progress.cloudv22"));
-        const Result r = run(QStringList{"commands", "--progress", path} + options);
+        const CliRun r(QStringList{"commands", "--progress", path} + options);
         QCOMPARE(r.code, 0);
         QCOMPARE(QString::fromUtf8(r.out), expected);
     }
@@ -151,7 +133,7 @@ private slots:
     {
         Project project = sampleProject(0);
         QVERIFY(project.settings.mqtt.setTextBytes(Mqtt::Password, "se,cret"));
-        const Result r = run({"commands", "--progress", write(project, QStringLiteral("comma.cloudv22"))});
+        const CliRun r({"commands", "--progress", write(project, QStringLiteral("comma.cloudv22"))});
         QCOMPARE(r.code, 1);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(!r.err.contains("se,cret"), r.err.constData());
@@ -165,7 +147,7 @@ private slots:
         p.settings.replyWait = 150;
         p.settings.commandInterval = 500;
         p.settings.uploadPeriod = 5000;
-        const Result r = run({"commands", write(p, QStringLiteral("page.cloudv22")), "--road", "relay"});
+        const CliRun r({"commands", write(p, QStringLiteral("page.cloudv22")), "--road", "relay"});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, clear + "AT+UARTCFG@115200,8,2,2,150,1024,0,500\r\n" + "AT+HEARTIME@3000\r\n" + variables);
     }
@@ -191,7 +173,7 @@ private slots:
         QFETCH(QString, message);
         Project p = sampleProject(0);
         p.settings.protocol = 4;
-        const Result r = run(QStringList{"commands", write(p, QStringLiteral("bad.cloudv22"))} + extraArgs);
+        const CliRun r(QStringList{"commands", write(p, QStringLiteral("bad.cloudv22"))} + extraArgs);
         QCOMPARE(r.code, code);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
@@ -202,7 +184,7 @@ private slots:
     {
         Project p = sampleProject(0);
         p.settings.protocol = 4;
-        const Result r = run({"commands", write(p, QStringLiteral("relay.cloudv22")), "--road", "relay"});
+        const CliRun r({"commands", write(p, QStringLiteral("relay.cloudv22")), "--road", "relay"});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, clear + serialLine + heartime + variables);
     }
@@ -211,7 +193,7 @@ private slots:
     {
         Project p = sampleProject(3);
         QVERIFY(p.table.slot(1).setTextBytes(VariableRecord::Text::BindName, "R,1"));
-        const Result r = run({"commands", write(p, QStringLiteral("bind.cloudv22")), "--progress"});
+        const CliRun r({"commands", write(p, QStringLiteral("bind.cloudv22")), "--progress"});
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(QString::fromUtf8(r.err).contains(QStringLiteral("第2个变量“Run”的“对接名称”含有逗号")),
@@ -220,7 +202,7 @@ private slots:
 
     void missingFile()
     {
-        const Result r = run({"commands", dir_.filePath(QStringLiteral("none.cloudv22"))});
+        const CliRun r({"commands", dir_.filePath(QStringLiteral("none.cloudv22"))});
         QVERIFY(r.code != 0);
         QCOMPARE(r.out, QByteArray());
         QVERIFY(r.err.contains("none.cloudv22"));
@@ -228,14 +210,14 @@ private slots:
 
     void noFile()
     {
-        const Result r = run({"commands"});
+        const CliRun r({"commands"});
         QCOMPARE(r.code, 2);
         QVERIFY(r.err.contains("usage: dtuconf-cli commands FILE"));
     }
 
     void listedInHelp()
     {
-        QVERIFY(run({"help"}).out.contains("commands FILE [--road serial|relay] [--progress [--show-secrets]]"));
+        QVERIFY(CliRun({"help"}).out.contains("commands FILE [--road serial|relay] [--progress [--show-secrets]]"));
     }
 };
 

@@ -75,18 +75,18 @@ private slots:
         QVERIFY(writeFile(original, EncodeProjectFile(project)));
 
         const CliRun toJson({QStringLiteral("convert"), original, json});
-        QVERIFY2(toJson.exitCode == 0, toJson.err.constData());
+        QVERIFY2(toJson.code == 0, toJson.err.constData());
         QVERIFY(toJson.err.isEmpty());
         QVERIFY(readFile(json).contains("千瓦时"));
         const CliRun toFile({QStringLiteral("convert"), json, back});
-        QVERIFY2(toFile.exitCode == 0, toFile.err.constData());
+        QVERIFY2(toFile.code == 0, toFile.err.constData());
 
         QCOMPARE(readFile(back).size(), readFile(original).size());
         const QString difference = ProjectSamples::meaningDifference(decodeFile(original), decodeFile(back));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // The JSON form is a fixed point.
         const QString again = dir.filePath(QStringLiteral("again.json"));
-        QCOMPARE(CliRun({QStringLiteral("convert"), back, again}).exitCode, 0);
+        QCOMPARE(CliRun({QStringLiteral("convert"), back, again}).code, 0);
         QCOMPARE(readFile(again), readFile(json));
     }
 
@@ -99,10 +99,10 @@ private slots:
         const QString d = dir.filePath(QStringLiteral("d.json"));
         const Project project = chineseProject(1);
         QVERIFY(writeFile(a, EncodeProjectFile(project)));
-        QCOMPARE(CliRun({QStringLiteral("convert"), a, b}).exitCode, 0);
+        QCOMPARE(CliRun({QStringLiteral("convert"), a, b}).code, 0);
         QCOMPARE(readFile(b), readFile(a));
-        QCOMPARE(CliRun({QStringLiteral("convert"), b, c}).exitCode, 0);
-        QCOMPARE(CliRun({QStringLiteral("convert"), c, d}).exitCode, 0);
+        QCOMPARE(CliRun({QStringLiteral("convert"), b, c}).code, 0);
+        QCOMPARE(CliRun({QStringLiteral("convert"), c, d}).code, 0);
         QCOMPARE(readFile(d), readFile(c));
     }
 
@@ -144,7 +144,7 @@ private slots:
             a.replace(QLatin1Char('@'), dir.path());
 
         const CliRun run(QStringList{QStringLiteral("convert")} + args);
-        QTEST(run.exitCode, "exitCode");
+        QTEST(run.code, "exitCode");
         QVERIFY2(run.oneErrorLine(), run.err.constData());
         QVERIFY(run.out.isEmpty());
         QFETCH(QString, mentions);
@@ -159,14 +159,14 @@ private slots:
     void helpListsTheCommands()
     {
         const CliRun help({QStringLiteral("help")});
-        QCOMPARE(help.exitCode, 0);
+        QCOMPARE(help.code, 0);
         QVERIFY(help.out.contains("convert IN OUT"));
         QVERIFY(help.out.contains("show FILE"));
         const CliRun unknown({QStringLiteral("frobnicate")});
-        QCOMPARE(unknown.exitCode, 2);
+        QCOMPARE(unknown.code, 2);
         QVERIFY(unknown.oneErrorLine());
         const CliRun none({});
-        QCOMPARE(none.exitCode, 2);
+        QCOMPARE(none.code, 2);
     }
 };
 

@@ -1,33 +1,13 @@
+#include "CliRun.h"
 #include "DtusimProcess.h"
 
 #include "cli/CliCommands.h"
 #include "cli/CliLink.h"
 
-#include <QBuffer>
 #include <QTcpServer>
 #include <QTest>
 
 namespace {
-
-struct CliRun
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    CliRun run;
-    run.code = RunCli(args, out, err);
-    run.out = QString::fromUtf8(out.data());
-    run.err = QString::fromUtf8(err.data());
-    return run;
-}
 
 const QString Id = QStringLiteral("12345678");
 const QString Password = QStringLiteral("5A5A");
@@ -93,9 +73,9 @@ private slots:
             QVERIFY(sim.start(faults));
             args << "--port" << sim.ptyPath();
         }
-        const CliRun run = runCli(args);
-        QTEST(run.err, "err");
-        QTEST(run.out, "out");
+        const CliRun run(args);
+        QTEST(run.errText(), "err");
+        QTEST(run.outText(), "out");
         QTEST(run.code, "code");
         QTEST(sim.logged(), "received");
     }
@@ -105,11 +85,11 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password}));
         qputenv("DTUCONF_RELAY", QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()).toLatin1());
-        const CliRun run = runCli({"enter-config", "--id", Id, "--password", Password});
+        const CliRun run({"enter-config", "--id", Id, "--password", Password});
         QCOMPARE(run.code, 0);
         // The password may come from the environment instead of the command line.
         qputenv("DTUCONF_RELAY_PASSWORD", Password.toLatin1());
-        const CliRun fromEnvironment = runCli({"signal", "--id", Id});
+        const CliRun fromEnvironment({"signal", "--id", Id});
         qunsetenv("DTUCONF_RELAY_PASSWORD");
         qunsetenv("DTUCONF_RELAY");
         QCOMPARE(fromEnvironment.code, 0);
@@ -140,11 +120,11 @@ private slots:
     void refusals()
     {
         QFETCH(QStringList, args);
-        const CliRun run = runCli(args);
+        const CliRun run(args);
         QTEST(run.code, "code");
         QFETCH(QString, errContains);
-        QVERIFY2(run.err.contains(errContains), qPrintable(run.err));
-        QVERIFY(!run.err.contains("C0FFEE") && !run.out.contains("C0FFEE"));
+        QVERIFY2(run.errText().contains(errContains), qPrintable(run.errText()));
+        QVERIFY(!run.errText().contains("C0FFEE") && !run.outText().contains("C0FFEE"));
     }
 
     void unreachableRelay()
@@ -153,17 +133,17 @@ private slots:
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         const QString address = QStringLiteral("127.0.0.1:%1").arg(probe.serverPort());
         probe.close();
-        const CliRun run = runCli({"enter-config", "--relay", address, "--id", Id, "--password", "C0FFEE"});
+        const CliRun run({"enter-config", "--relay", address, "--id", Id, "--password", "C0FFEE"});
         QCOMPARE(run.code, 1);
-        QVERIFY2(run.err.contains(address), qPrintable(run.err));
-        QVERIFY(!run.err.contains("C0FFEE"));
+        QVERIFY2(run.errText().contains(address), qPrintable(run.errText()));
+        QVERIFY(!run.errText().contains("C0FFEE"));
     }
 
     void ports()
     {
-        const CliRun run = runCli({"ports"});
+        const CliRun run({"ports"});
         QCOMPARE(run.code, 0);
-        QVERIFY(run.err.isEmpty());
+        QVERIFY(run.errText().isEmpty());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 
@@ -5,31 +6,10 @@
 #include "cli/CliLink.h"
 #include "project/ProjectFile.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct CliRun
-{
-    int code = -1;
-    QByteArray out;
-    QString err;
-};
-
-CliRun runCli(const QStringList& args)
-{
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    CliRun run;
-    run.code = RunCli(args, out, err);
-    run.out = out.data();
-    run.err = QString::fromUtf8(err.data());
-    return run;
-}
 
 const QString Id = QStringLiteral("12345678");
 const QString Password = QStringLiteral("1234");
@@ -91,10 +71,10 @@ private slots:
             QVERIFY(sim.start(faults));
             args << "--port" << sim.ptyPath();
         }
-        const CliRun run = runCli(args);
+        const CliRun run(args);
         QTEST(run.code, "code");
         QFETCH(QString, message);
-        QVERIFY2((run.code == 0 ? QString::fromUtf8(run.out) : run.err).contains(message), qPrintable(run.err));
+        QVERIFY2((run.code == 0 ? QString::fromUtf8(run.out) : run.errText()).contains(message), qPrintable(run.errText()));
 
         const QList<QByteArray> plan = planCommands(road);
         QFETCH(int, sentCommands);
@@ -106,7 +86,7 @@ private slots:
         QCOMPARE(sim.logged(), expected);
         if (run.code == 0) {
             QCOMPARE(sentCommands, plan.size());
-            QCOMPARE(sim.logged(), runCli({"commands", path("five.cloudv22"), "--road", road}).out);
+            QCOMPARE(sim.logged(), CliRun({"commands", path("five.cloudv22"), "--road", road}).out);
         }
     }
 
@@ -114,18 +94,18 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start({}));
-        const CliRun run = runCli({"download", path("refused.cloudv22"), "--port", sim.ptyPath()});
+        const CliRun run({"download", path("refused.cloudv22"), "--port", sim.ptyPath()});
         QCOMPARE(run.code, 1);
-        QVERIFY(!run.err.isEmpty());
+        QVERIFY(!run.errText().isEmpty());
         QTest::qWait(100);
         QCOMPARE(sim.logged(), QByteArray());
     }
 
     void closedRoadSendsNothing()
     {
-        const CliRun run = runCli({"download", path("five.cloudv22"), "--port", "/dev/dtuconf-none"});
+        const CliRun run({"download", path("five.cloudv22"), "--port", "/dev/dtuconf-none"});
         QCOMPARE(run.code, 1);
-        QVERIFY(run.err.contains("/dev/dtuconf-none"));
+        QVERIFY(run.errText().contains("/dev/dtuconf-none"));
     }
 
 private:
@@ -134,7 +114,7 @@ private:
     // The plan's commands one by one: every download command ends with CR LF.
     QList<QByteArray> planCommands(const QString& road)
     {
-        const QByteArray all = runCli({"commands", path("five.cloudv22"), "--road", road}).out;
+        const QByteArray all = CliRun({"commands", path("five.cloudv22"), "--road", road}).out;
         QList<QByteArray> commands;
         for (qsizetype from = 0; from < all.size();) {
             const qsizetype crlf = all.indexOf("\r\n", from);

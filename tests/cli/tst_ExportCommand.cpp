@@ -1,34 +1,16 @@
-#include "cli/CliCommands.h"
+#include "CliRun.h"
 
 #include "project/ProjectFile.h"
 
 #include "ReadOnlyFile.h"
 #include "XlsxCells.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct CliRun
-{
-    int code;
-    QString out;
-    QString err;
-};
-
-CliRun run(const QStringList& args)
-{
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    const int code = RunCli(args, out, err);
-    return {code, QString::fromUtf8(out.data()), QString::fromUtf8(err.data())};
-}
 
 // One 3X variable "流量"/F1, so the first cells show that the table reached the workbook.
 Project oneVariableProject(bool systemVariables)
@@ -96,10 +78,10 @@ private slots:
         if (tag.endsWith(QLatin1String("repeated-option")))
             args << option;
 
-        const CliRun r = run(args);
-        QVERIFY2(r.code == 0, qPrintable(r.err));
-        QVERIFY(r.err.isEmpty());
-        QVERIFY(r.out.contains(out));
+        const CliRun r(args);
+        QVERIFY2(r.code == 0, qPrintable(r.errText()));
+        QVERIFY(r.errText().isEmpty());
+        QVERIFY(r.outText().contains(out));
 
         XlsxCells cells;
         QString error;
@@ -150,10 +132,10 @@ private slots:
         for (const QString& a : args)
             full << (a == QLatin1String("@P") ? project : a == QLatin1String("@O") ? out : a);
 
-        const CliRun r = run(full);
+        const CliRun r(full);
         QCOMPARE(r.code, code);
-        QVERIFY2(r.err.contains(errPart), qPrintable(r.err));
-        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.errText().contains(errPart), qPrintable(r.errText()));
+        QCOMPARE(r.errText().count(QLatin1Char('\n')), 1);
         QVERIFY(!QFile::exists(out));
     }
 
@@ -174,11 +156,11 @@ private slots:
         const QByteArray old("an older workbook");
         if (readOnly)
             QVERIFY(WriteReadOnlyFile(out, old));
-        const CliRun r = run({QStringLiteral("export"), project, out});
+        const CliRun r({QStringLiteral("export"), project, out});
         QCOMPARE(r.code, 1);
-        QVERIFY2(r.err.contains(QDir::toNativeSeparators(out)), qPrintable(r.err));
-        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
-        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.errText().contains(QDir::toNativeSeparators(out)), qPrintable(r.errText()));
+        QCOMPARE(r.errText().count(QLatin1Char('\n')), 1);
+        QVERIFY(r.outText().isEmpty());
         QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("no-such-folder"))));
         if (readOnly) {
             QFile f(out);
@@ -189,9 +171,9 @@ private slots:
 
     void listedInHelp()
     {
-        const CliRun r = run({QStringLiteral("help")});
+        const CliRun r({QStringLiteral("help")});
         QCOMPARE(r.code, 0);
-        QVERIFY(r.out.contains(QStringLiteral("export FILE OUT.xlsx [--system-vars|--no-system-vars]")));
+        QVERIFY(r.outText().contains(QStringLiteral("export FILE OUT.xlsx [--system-vars|--no-system-vars]")));
     }
 };
 

@@ -35,7 +35,7 @@ private slots:
         QVERIFY(WriteProjectFile(path, project, &error));
 
         const CliRun run({QStringLiteral("show"), path});
-        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.code, 0);
         const QString out = QString::fromUtf8(run.out);
         QVERIFY(!out.contains(secret));
         QVERIFY(!out.contains(QStringLiteral("Key123")));
@@ -57,7 +57,7 @@ private slots:
         QString error;
         QVERIFY(WriteProjectFile(path, project, &error));
         const CliRun run({QStringLiteral("show"), path});
-        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.code, 0);
         QVERIFY(run.out.contains("mqtt.password: \n"));
         QVERIFY(run.out.contains("variables: 0\n"));
     }
@@ -72,7 +72,7 @@ private slots:
         QString error;
         QVERIFY(WriteProjectFile(path, project, &error));
         const CliRun run({QStringLiteral("show"), path});
-        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.code, 0);
         QVERIFY(!run.out.contains('\x1b'));
         QVERIFY2(run.out.contains("tcp.host: h\\x09x\n"), run.out.constData());
         const QList<QByteArray> lines = run.out.split('\n');
@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         const CliRun run(QStringList{QStringLiteral("show")} + args);
-        QTEST(run.exitCode, "exitCode");
+        QTEST(run.code, "exitCode");
         QVERIFY2(run.oneErrorLine(), run.err.constData());
         QVERIFY(run.out.isEmpty());
     }
