@@ -1,5 +1,7 @@
 #include "CliLink.h"
 
+#include "CliOutput.h"
+
 #include "project/ProjectFile.h"
 #include "protocol/SettingsPageValues.h"
 
@@ -85,6 +87,25 @@ bool CliLink::lineFromProject(const QString& path, QString* error)
     m_line.bitsText = page.bitsText;
     m_line.parityIndex = page.parityIndex;
     m_line.stopText = page.stopText;
+    return true;
+}
+
+bool CliLink::setUp(const QStringList& arguments, const QString& usage, QIODevice& err, int* exitCode)
+{
+    QStringList args = arguments;
+    QString error;
+    if (!parse(args, &error)) {
+        *exitCode = CliOutput::fail(err, error, 2);
+        return false;
+    }
+    if (!args.isEmpty()) {
+        *exitCode = CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage, 2);
+        return false;
+    }
+    if (!open(&error)) {
+        *exitCode = CliOutput::fail(err, error);
+        return false;
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "link/SerialLine.h"
 #include "link/SerialRoad.h"
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ public:
     bool parse(QStringList& args, QString* error, const QString& lineFallbackFile = QString());
     // Opens the port, or connects to the relay and sends the login (bounded wait).
     bool open(QString* error);
+    // parse, nothing else allowed, then open: for commands that take only the link options.
+    // On false the reason is printed on err and *exitCode holds the command's exit code.
+    bool setUp(const QStringList& arguments, const QString& usage, QIODevice& err, int* exitCode);
     DeviceRoad& road();
     Road kind() const { return m_relay ? Road::Relay : Road::Serial; }
 

@@ -26,15 +26,10 @@ public:
 
     int execute(const QStringList& arguments, QIODevice& out, QIODevice& err) override
     {
-        QStringList args = arguments;
         CliLink link;
-        QString error;
-        if (!link.parse(args, &error))
-            return CliOutput::fail(err, error, 2);
-        if (!args.isEmpty())
-            return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
-        if (!link.open(&error))
-            return CliOutput::fail(err, error);
+        int exitCode = 0;
+        if (!link.setUp(arguments, usage(), err, &exitCode))
+            return exitCode;
         QString linkError;
         const QByteArray answer = QueryOnce(link.road(), m_command, CliLink::timing(), &linkError);
         if (!linkError.isEmpty())
