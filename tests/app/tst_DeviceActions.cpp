@@ -1,4 +1,5 @@
 #include "DownloadFixtures.h"
+#include "DeviceWindow.h"
 #include "DtusimProcess.h"
 
 #include "app/DeviceActions.h"
@@ -31,44 +32,6 @@ QStringList texts(const QList<Prompt::Shown>& shown)
     return list;
 }
 
-// The window with its device link and actions, waits shortened.
-struct Window
-{
-    Window(quint16 relayPort = RelayAddress::defaultPort)
-        : link(new DeviceLink(&form, {QStringLiteral("127.0.0.1"), relayPort})), actions(new DeviceActions(&form, link))
-    {
-        actions->setTiming({20, 100, 40, 200});
-    }
-
-    SettingsPage* page() const { return form.settingsPage(); }
-    DeviceControls* device() const { return page()->device(); }
-    void setRemote(bool remote)
-    {
-        device()->modeBox()->setCurrentIndex(remote ? 1 : 0);
-        page()->ComboBox1Change(); // as the user's choice in the box would
-        form.Timer1Timer();        // the tick enables the relay button in remote mode
-    }
-
-    void openPort(const QString& path)
-    {
-        form.comboBoxDownCom()->setEditText(path);
-        form.buttonOpen()->click();
-    }
-
-    bool connectRelay()
-    {
-        setRemote(true);
-        device()->configId()->setText(Id);
-        device()->configPassword()->setText(Password);
-        QSignalSpy connected(&link->relayRoad(), &RelayRoad::connected);
-        device()->relayButton()->click();
-        return connected.wait(10000);
-    }
-
-    TFormMain form;
-    DeviceLink* link;
-    DeviceActions* actions;
-};
 
 } // namespace
 
@@ -87,7 +50,7 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start({}));
-        Window w;
+        DeviceWindow w;
         w.form.Timer1Timer();
         QCOMPARE(w.form.buttonOpen()->text(), QStringLiteral("打开串口"));
         w.openPort(sim.ptyPath());
@@ -105,7 +68,7 @@ private slots:
 
     void openRefusals()
     {
-        Window w;
+        DeviceWindow w;
         w.openPort(QString());
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先选择串口！"});
         w.openPort(QStringLiteral("/dev/dtuconf-none"));
@@ -116,7 +79,7 @@ private slots:
 
     void dropDownRefillsTheList()
     {
-        Window w;
+        DeviceWindow w;
         w.link->ComboBoxDownComDropDown();
         QComboBox* ports = w.form.comboBoxDownCom();
         QCOMPARE(ports->currentIndex(), -1);
@@ -138,7 +101,7 @@ private slots:
     {
         QFETCH(bool, remote);
         QFETCH(QString, message);
-        Window w;
+        DeviceWindow w;
         w.setRemote(remote);
         QSignalSpy bar(w.page()->progressBar1(), &QProgressBar::valueChanged);
         for (QPushButton* b : {w.device()->enterConfig(), w.device()->restart(), w.device()->readVersion(),
@@ -153,7 +116,7 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start({}));
-        Window w;
+        DeviceWindow w;
         w.openPort(sim.ptyPath());
         w.device()->enterConfig()->click();
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
@@ -169,7 +132,7 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password}));
-        Window w(sim.relayPort());
+        DeviceWindow w(sim.relayPort());
         w.setRemote(true);
         w.device()->relayButton()->click();
         const QList<Prompt::Shown> shown = Prompt::takeMessages();
@@ -178,7 +141,7 @@ private slots:
         QCOMPARE(shown.first().caption, QStringLiteral("远程配置连接错误！"));
         QCOMPARE(shown.first().icon, Prompt::Icon::Error);
 
-        QVERIFY(w.connectRelay());
+        QVERIFY(w.connectRelay(Id, Password));
         QCOMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接成功！"));
         w.form.Timer1Timer();
         QCOMPARE(w.device()->relayButton()->text(), QStringLiteral("断开"));
@@ -190,7 +153,7 @@ private slots:
         QVERIFY(!w.link->relayConnected());
 
         // Connected, the button disconnects without looking at the entries.
-        QVERIFY(w.connectRelay());
+        QVERIFY(w.connectRelay(Id, Password));
         w.device()->configId()->clear();
         w.device()->relayButton()->click();
         QTRY_COMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
@@ -203,7 +166,7 @@ private slots:
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         const quint16 port = probe.serverPort();
         probe.close();
-        Window w(port);
+        DeviceWindow w(port);
         w.setRemote(true);
         w.device()->configId()->setText(Id);
         w.device()->configPassword()->setText(Password);
@@ -241,12 +204,12 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start(remote ? QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults
                                  : faults));
-        Window w(remote ? sim.relayPort() : RelayAddress::defaultPort);
+        DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
         w.form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         w.form.RestoreCommSettings();
         DownloadFixtures::fillTable(w.form.project().table, 5);
         if (remote)
-            QVERIFY(w.connectRelay());
+            QVERIFY(w.connectRelay(Id, Password));
         else
             w.openPort(sim.ptyPath());
         QProgressBar* bar = w.page()->progressBar1();
@@ -270,7 +233,7 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start({}));
-        Window w;
+        DeviceWindow w;
         w.form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         QVERIFY(w.form.project().settings.mqtt.setTextBytes(Mqtt::Host, "mq,example.net"));
         w.form.RestoreCommSettings();
@@ -291,7 +254,7 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start({"--hangup-after", "1"}));
-        Window w;
+        DeviceWindow w;
         w.openPort(sim.ptyPath());
         w.device()->enterConfig()->click();
         w.device()->readStrength()->click();
@@ -310,7 +273,7 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start({"--slow", "60"}));
-        Window w;
+        DeviceWindow w;
         w.openPort(sim.ptyPath());
         QTimer::singleShot(10, w.device()->readStrength(), &QPushButton::click);
         QTimer::singleShot(15, w.device()->download(), &QPushButton::click);

@@ -1,4 +1,5 @@
 #include "DownloadFixtures.h"
+#include "DeviceWindow.h"
 #include "DtusimProcess.h"
 
 #include "app/DeviceActions.h"
@@ -36,40 +37,17 @@ QStringList texts(const QList<Prompt::Shown>& shown)
     return list;
 }
 
-// The window with its device link and actions, waits shortened, holding an MQTT project of five variables.
-struct Window
+// The device window holding an MQTT project of five variables.
+struct Window : DeviceWindow
 {
-    explicit Window(quint16 relayPort)
-        : link(new DeviceLink(&form, {QStringLiteral("127.0.0.1"), relayPort})), actions(new DeviceActions(&form, link))
+    explicit Window(quint16 relayPort) : DeviceWindow(relayPort)
     {
-        actions->setTiming({20, 100, 40, 200});
         form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         form.RestoreCommSettings();
         DownloadFixtures::fillTable(form.project().table, 5);
     }
 
-    DeviceControls* device() const { return form.settingsPage()->device(); }
-
-    bool connect(bool remote, const QString& ptyPath)
-    {
-        if (!remote) {
-            form.comboBoxDownCom()->setEditText(ptyPath);
-            form.buttonOpen()->click();
-            return link->serialOpen();
-        }
-        device()->modeBox()->setCurrentIndex(1);
-        form.settingsPage()->ComboBox1Change();
-        form.Timer1Timer();
-        device()->configId()->setText(Id);
-        device()->configPassword()->setText(Password);
-        QSignalSpy connected(&link->relayRoad(), &RelayRoad::connected);
-        device()->relayButton()->click();
-        return connected.wait(10000);
-    }
-
-    TFormMain form;
-    DeviceLink* link;
-    DeviceActions* actions;
+    bool connect(bool remote, const QString& ptyPath) { return DeviceWindow::connect(remote, ptyPath, Id, Password); }
 };
 
 } // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/DeviceActions.h"
+#include "app/DeviceControls.h"
+#include "app/DeviceLink.h"
+#include "app/SettingsPage.h"
+#include "app/TFormMain.h"
+#include "link/RelayAddress.h"
+#include "link/RelayRoad.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+// The main window with its device link and actions, waits shortened, driven as a user would.
+struct DeviceWindow
+{
+    explicit DeviceWindow(quint16 relayPort = RelayAddress::defaultPort)
+        : link(new DeviceLink(&form, {QStringLiteral("127.0.0.1"), relayPort})), actions(new DeviceActions(&form, link))
+    {
+        actions->setTiming({20, 100, 40, 200});
+    }
+
+    SettingsPage* page() const { return form.settingsPage(); }
+    DeviceControls* device() const { return page()->device(); }
+
+    void setRemote(bool remote)
+    {
+        device()->modeBox()->setCurrentIndex(remote ? 1 : 0);
+        page()->ComboBox1Change(); // as the user's choice in the box would
+        form.Timer1Timer();        // the tick enables the relay button in remote mode
+    }
+
+    void openPort(const QString& path)
+    {
+        form.comboBoxDownCom()->setEditText(path);
+        form.buttonOpen()->click();
+    }
+
+    bool connectRelay(const QString& id, const QString& password)
+    {
+        setRemote(true);
+        device()->configId()->setText(id);
+        device()->configPassword()->setText(password);
+        QSignalSpy connected(&link->relayRoad(), &RelayRoad::connected);
+        device()->relayButton()->click();
+        return connected.wait(10000);
+    }
+
+    // The serial port at ptyPath, or the relay with id and password.
+    bool connect(bool remote, const QString& ptyPath, const QString& id, const QString& password)
+    {
+        if (remote)
+            return connectRelay(id, password);
+        openPort(ptyPath);
+        return link->serialOpen();
+    }
+
+    TFormMain form;
+    DeviceLink* link;
+    DeviceActions* actions;
+};
