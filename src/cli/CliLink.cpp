@@ -2,7 +2,7 @@
 
 #include "CliOutput.h"
 
-#include "project/ProjectFile.h"
+#include "project/ProjectLoader.h"
 #include "protocol/SettingsPageValues.h"
 
 #include <QEventLoop>
@@ -79,7 +79,7 @@ bool CliLink::parse(QStringList& args, QString* error, const QString& lineFallba
 bool CliLink::lineFromProject(const QString& path, QString* error)
 {
     Project project;
-    if (!ReadProjectFile(path, project, error))
+    if (!LoadProject(path, project, error))
         return false;
     // The port opens as the window would open it after opening the file.
     const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);

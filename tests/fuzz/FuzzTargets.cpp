@@ -134,10 +134,9 @@ int FuzzProjectFile(const uint8_t* data, size_t size)
             fault("refused image changed the project or gave no reason");
         return 0;
     }
-    // An accepted image re-encodes to its own bytes; only protocolWord bits 9-15 and trailing bytes may differ.
+    // An accepted image is exactly its layout and re-encodes to its own bytes; only protocolWord bits 9-15 differ.
     const QByteArray again = EncodeProjectFile(project);
-    if (again.size() > image.size() || again.left(8) != image.left(8)
-        || again.mid(10) != image.mid(10, again.size() - 10))
+    if (again.size() != image.size() || again.left(8) != image.left(8) || again.mid(10) != image.mid(10))
         fault("accepted image does not round-trip");
     for (int i = 0; i < project.table.variableCount(); ++i)
         if (FillVariableRow(project.table.slot(i)).size() != 18)
@@ -219,10 +218,10 @@ int FuzzReply(const uint8_t* data, size_t size)
             fault("reply differs from the reference accumulation");
         if (reply.contains('\0') || reply.size() > total)
             fault("reply holds a NUL or more than arrived");
-        const ReplyVerdict expectedVerdict = n == 0                                            ? ReplyVerdict::Pending
-                                   : expected.contains(success)                       ? ReplyVerdict::Confirmed
-                                   : !failure.isEmpty() && expected.contains(failure) ? ReplyVerdict::Refused
-                                                                                      : ReplyVerdict::Pending;
+        const ReplyVerdict expectedVerdict = n == 0                       ? ReplyVerdict::Pending
+                                             : expected.contains(success) ? ReplyVerdict::Confirmed
+                                             : !failure.isEmpty() && expected.contains(failure) ? ReplyVerdict::Refused
+                                                                                                : ReplyVerdict::Pending;
         if (verdict != expectedVerdict)
             fault("verdict differs from the markers in the reply");
         if (verdict != ReplyVerdict::Pending)
@@ -275,10 +274,8 @@ int FuzzPackHexPairs(const uint8_t* data, size_t size)
 const FuzzTarget* FuzzTargets(size_t* count)
 {
     static const FuzzTarget targets[] = {
-        {"project_file", FuzzProjectFile},
-        {"json", FuzzJson},
-        {"strict_integer", FuzzStrictInteger},
-        {"reply", FuzzReply},
+        {"project_file", FuzzProjectFile},     {"json", FuzzJson},
+        {"strict_integer", FuzzStrictInteger}, {"reply", FuzzReply},
         {"pack_hex_pairs", FuzzPackHexPairs},
     };
     *count = sizeof(targets) / sizeof(targets[0]);
