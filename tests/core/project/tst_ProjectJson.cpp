@@ -223,8 +223,8 @@ private slots:
             << QByteArray(R"({"protocol": 2, "zty": {"port": "端口号码五"}})") << "zty.port";
         QTest::newRow("byte field 256") << QByteArray(R"({"protocol": 1, "tcp": {"registerEnabled": 256}})")
                                         << "tcp.registerEnabled";
-        QTest::newRow("method as text") << QByteArray(R"({"protocol": 3, "http": {"method": "post"}})")
-                                        << "http.method";
+        QTest::newRow("method not a method's name")
+            << QByteArray(R"({"protocol": 3, "http": {"method": "put"}})") << "http.method";
         QTest::newRow("variables not an array") << QByteArray(R"({"variables": {}})") << "variables";
         QTest::newRow("variable not an object") << QByteArray(R"({"variables": [{}, 3]})") << "variables[1]";
         QTest::newRow("129 variables") << variables(129) << "variables";
@@ -270,8 +270,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("path");
-        const QSet<QString> flags = {"writable", "secure", "stored", "scaled", "outFloat", "registerEnabled", "method",
-                                   "systemVariables"};
+        const QSet<QString> flags = {"writable", "secure",          "stored", "scaled",
+                                     "outFloat", "registerEnabled", "method", "systemVariables"};
         for (int protocol = 0; protocol < CommSettings::ProtocolCount; ++protocol) {
             const QJsonObject root = QJsonDocument::fromJson(encode(ProjectSamples::project(protocol, 2))).object();
             const QString recordKey = QLatin1String(CommSettings().record(protocol)->layout().key);
