@@ -2,6 +2,7 @@
 
 #include "DeviceControls.h"
 #include "DeviceLink.h"
+#include "DownloadContentPrompt.h"
 #include "Prompt.h"
 #include "SettingsPage.h"
 #include "TFormMain.h"
@@ -115,6 +116,8 @@ void DeviceActions::runDownload(DeviceRoad& road)
         Prompt::message(m_form, error);
         return;
     }
+    if (!ConfirmDownloadContent(m_form, road.kind(), project))
+        return;
     QProgressBar* bar = m_form->settingsPage()->progressBar1();
     bar->setValue(plan.initialPosition);
     bar->show();

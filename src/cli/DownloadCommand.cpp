@@ -1,8 +1,9 @@
 #include "CliCommand.h"
+#include "CliContentCheck.h"
 #include "CliLink.h"
 #include "CliOutput.h"
+#include "CliProject.h"
 
-#include "project/ProjectFile.h"
 #include "protocol/DownloadRun.h"
 #include "protocol/SettingsPageValues.h"
 
@@ -34,7 +35,7 @@ class DownloadToUnitCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("download"); }
-    QString usage() const override { return QStringLiteral("download FILE ") + CliLink::usage(); }
+    QString usage() const override { return QStringLiteral("download FILE [--force] ") + CliLink::usage(); }
     QString description() const override
     {
         return QStringLiteral("write the project in FILE into the unit (the port's line settings come from FILE)");
@@ -47,6 +48,7 @@ public:
         if (file.isEmpty() || file.startsWith(QLatin1String("--")))
             return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
         args.removeFirst();
+        const bool force = args.removeAll(QStringLiteral("--force")) > 0;
         CliLink link;
         QString error;
         if (!link.parse(args, &error, file))
@@ -54,13 +56,15 @@ public:
         if (!args.isEmpty())
             return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
         Project project;
-        if (!ReadProjectFile(file, project, &error))
-            return CliOutput::fail(err, error);
+        if (const int code = CliProject::load(file, project, err))
+            return code;
         // Everything is built and checked before the port is opened: a refusal sends nothing.
         DownloadPlan plan;
         if (!BuildDownloadPlan(link.kind(), project.settings, SettingsPageValues::afterOpen(project.settings),
                                project.table, &plan, &error))
             return CliOutput::fail(err, error);
+        if (const int code = ContentRefusal(link.kind(), project, force, err))
+            return code;
         if (!link.open(&error))
             return CliOutput::fail(err, error);
         return run(link, plan, out, err);
