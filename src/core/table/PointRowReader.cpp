@@ -206,6 +206,8 @@ bool PointRowReader::putText(VariableRecord& r, VariableRecord::Text field, Poin
 {
     const QString reason = textFault(text, VariableRules::maxBytes(field));
     if (!reason.isEmpty()) {
+        // Emptied, so that a faulty name is not also reported as repeating another row's default.
+        r.setTextBytes(field, QByteArray());
         fault(column, reason);
         return false;
     }
@@ -216,19 +218,23 @@ bool PointRowReader::putText(VariableRecord& r, VariableRecord::Text field, Poin
 void PointRowReader::readTexts(VariableRecord& r)
 {
     const QString varName = cell(PointColumn::VarName);
-    if (varName.isEmpty())
+    if (varName.isEmpty()) {
+        r.setTextBytes(T::VarName, QByteArray());
         fault(PointColumn::VarName, VariableRules::varNameEmptyText());
-    else
+    } else {
         putText(r, T::VarName, PointColumn::VarName, varName);
+    }
 
     const QString bindName = cell(PointColumn::BindName);
     const auto badChar =
         std::find_if(bindName.cbegin(), bindName.cend(), [](QChar c) { return !VariableRules::isBindNameChar(c); });
-    if (badChar != bindName.cend())
+    if (badChar != bindName.cend()) {
+        r.setTextBytes(T::BindName, QByteArray());
         fault(PointColumn::BindName,
               QStringLiteral("“%1”只能含有英文字母和数字，不能含有“%2”。").arg(bindName, QString(*badChar)));
-    else
+    } else {
         putText(r, T::BindName, PointColumn::BindName, bindName);
+    }
 
     if (has(PointColumn::Unit))
         putText(r, T::UnitText, PointColumn::Unit, cell(PointColumn::Unit));
