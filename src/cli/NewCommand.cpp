@@ -6,6 +6,8 @@
 #include "project/ProjectLoader.h"
 #include "project/VariableVocabulary.h"
 
+#include <QFileInfo>
+
 #include <memory>
 
 namespace {
@@ -20,7 +22,8 @@ public:
     }
     QString description() const override
     {
-        return QStringLiteral("write a project with the settings page's defaults and one example variable");
+        return QStringLiteral("write a new project (never over an existing file) with the settings page's defaults "
+                              "and one example variable");
     }
 
     int execute(const QStringList& arguments, QIODevice& out, QIODevice& err) override
@@ -38,6 +41,9 @@ public:
         const QString path = args.first();
         if (ProjectFormatOf(path) == ProjectFormat::Unknown)
             return CliOutput::fail(err, UnknownProjectFormatText(path), 2);
+        // A new project never replaces one that exists: that project would be lost without a word.
+        if (QFileInfo::exists(path))
+            return CliOutput::fail(err, QStringLiteral("“%1”已存在，没有覆盖。").arg(path));
         if (const int code = CliProject::save(path, PageDefaults::newProject(protocol), err))
             return code;
         CliOutput::line(out, QStringLiteral("%1: %2, 1 variable").arg(path, CommSettings::protocolName(protocol)));
