@@ -4,8 +4,8 @@
 //
 //   bench_table [--runs N] [--dir FOLDER]   print min / median / max in ms and the goals beside them
 
-#include "project/VariableRecord.h"
-#include "project/VariableTable.h"
+#include "BenchTable.h"
+
 #include "table/PointTableFile.h"
 
 #include <QCoreApplication>
@@ -14,50 +14,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <vector>
 
 namespace {
-
-// 128 variables as an installer's table holds them: every data type, names in Chinese, half of them
-// scaled, a quarter stored.
-VariableTable fullTable()
-{
-    using T = VariableRecord::Text;
-    VariableTable table;
-    for (int k = 0; k < VariableTable::Capacity; ++k) {
-        VariableRecord& r = table.SlotForNew();
-        r = VariableRecord{};
-        r.setStation(1 + k % 4);
-        r.setRegType(k % 8 == 0 ? 0 : 3);
-        r.setDataType(k % 8 == 0 ? 0 : 1 + k % 5);
-        r.setAddress(quint16(k * 2));
-        r.setDecimals(k % 3);
-        r.setWordOrder(k % 2);
-        r.writable = k % 2;
-        r.stored = k % 4 == 0;
-        r.scaled = k % 2;
-        r.outFloat = k % 3 == 0;
-        r.setText(T::VarName, QStringLiteral("变量%1").arg(k), nullptr);
-        r.setText(T::BindName, QStringLiteral("V%1").arg(k), nullptr);
-        r.setText(T::UnitText, QStringLiteral("千帕"), nullptr);
-        r.setText(T::PeriodText, QStringLiteral("10"), nullptr);
-        r.setText(T::InMinText, QStringLiteral("4"), nullptr);
-        r.setText(T::InMaxText, QStringLiteral("20"), nullptr);
-        r.setText(T::OutMinText, QStringLiteral("0"), nullptr);
-        r.setText(T::OutMaxText, QStringLiteral("1.6"), nullptr);
-        table.CommitNew();
-    }
-    return table;
-}
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 struct Times
 {
@@ -65,28 +25,22 @@ struct Times
     std::vector<double> cpu;
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 bool measure(const char* what, double goalMs, int runs, const std::function<bool()>& once)
 {
     Times t;
     for (int i = 0; i < runs; ++i) {
-        const double cpuStart = cpuMs();
+        const double cpuStart = BenchCpuMs();
         QElapsedTimer timer;
         timer.start();
         if (!once())
             return false;
         t.wall.push_back(timer.nsecsElapsed() / 1e6);
-        t.cpu.push_back(cpuMs() - cpuStart);
+        t.cpu.push_back(BenchCpuMs() - cpuStart);
     }
-    const double med = median(t.wall);
+    const double med = BenchMedian(t.wall);
     std::printf("%-28s min %7.2f  median %7.2f  max %7.2f  (CPU median %6.2f)  goal <= %4.0f ms  %s\n", what,
                 *std::min_element(t.wall.begin(), t.wall.end()), med, *std::max_element(t.wall.begin(), t.wall.end()),
-                median(t.cpu), goalMs, med <= goalMs ? "ok" : "OVER");
+                BenchMedian(t.cpu), goalMs, med <= goalMs ? "ok" : "OVER");
     return true;
 }
 
@@ -105,7 +59,7 @@ int main(int argc, char* argv[])
         else if (args.at(i) == QLatin1String("--dir"))
             dir = args.at(i + 1);
     }
-    const VariableTable table = fullTable();
+    const VariableTable table = BenchFullTable();
     QString error;
     auto fail = [&] {
         std::fprintf(stderr, "%s\n", qPrintable(error));
