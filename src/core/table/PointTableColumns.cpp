@@ -29,6 +29,11 @@ QString normalized(const QString& header)
 {
     QString key;
     for (QChar c : header) {
+        // Full-width brackets (as the kept columns are written) and ASCII ones are the same to a reader.
+        if (c == QChar(0xFF08))
+            c = QLatin1Char('(');
+        else if (c == QChar(0xFF09))
+            c = QLatin1Char(')');
         if (!c.isSpace() && c != QLatin1Char('_') && c != QLatin1Char('-'))
             key += c.toLower();
     }

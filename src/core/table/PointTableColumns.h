@@ -45,7 +45,8 @@ QString header(PointColumn column);
 // The English header a table may carry instead, e.g. "Word order kept".
 QString englishHeader(PointColumn column);
 // The column a header names: the Chinese or English header, or the JSON form's member name
-// ("varName"); case, blanks, "_" and "-" do not count. False for an unknown header.
+// ("varName"); case, blanks, "_" and "-" do not count, and full-width brackets are ASCII ones. False for an
+// unknown header.
 bool find(const QString& header, PointColumn* column);
 // Columns a table must have; every other column may be left out and takes the New dialog's default.
 bool isRequired(PointColumn column);

@@ -239,8 +239,7 @@ private slots:
             << base + QStringList{QStringLiteral("输入最小值"), QStringLiteral("采集周期")}
             << off + QStringList{"4", "7分钟"} << QByteArray("4") << QByteArray("7");
         QTest::newRow("the kept columns")
-            << base +
-                   QStringList{QStringLiteral("输入最小值"), QStringLiteral("输入最小值（未用时保留）"), "Period kept"}
+            << base + QStringList{QStringLiteral("输入最小值"), QStringLiteral("输入最小值(未用时保留)"), "Period kept"}
             << off + QStringList{"NULL", "-3", ""} << QByteArray("-3") << QByteArray();
         QTest::newRow("while on, the list's column and nothing else")
             << base + QStringList{QStringLiteral("输入最小值"), QStringLiteral("输入最小值（未用时保留）"),
