@@ -38,7 +38,8 @@ public:
     QString usage() const override { return QStringLiteral("download FILE [--force] ") + CliLink::usage(); }
     QString description() const override
     {
-        return QStringLiteral("write the project in FILE into the unit (the port's line settings come from FILE)");
+        return QStringLiteral("write the project in FILE into the unit (the port's line settings come from FILE); "
+                              "a project the content check finds faults in is refused unless --force");
     }
 
     int execute(const QStringList& arguments, QIODevice& out, QIODevice& err) override

@@ -42,7 +42,8 @@ public:
     QString usage() const override { return QStringLiteral("show FILE"); }
     QString description() const override
     {
-        return QStringLiteral("print the settings (passwords masked) and the variable list of a project file");
+        return QStringLiteral("print the settings as a download sends them (passwords masked) and the variable list "
+                              "of a project (.cloudv22 or .json)");
     }
 
     int execute(const QStringList& args, QIODevice& out, QIODevice& err) override
