@@ -91,9 +91,11 @@ private:
         CliOutput::line(out, QStringLiteral("replyWait: %1").arg(page.replyWait));
         CliOutput::line(out, QStringLiteral("commandInterval: %1").arg(page.commandInterval));
         const QString protocolName = CommSettings::protocolName(s.protocol);
-        CliOutput::line(out, QStringLiteral("protocol: %1%2")
-                                 .arg(s.protocol)
-                                 .arg(protocolName.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(protocolName)));
+        CliOutput::line(out,
+                        QStringLiteral("protocol: %1%2")
+                            .arg(s.protocol)
+                            .arg(protocolName.isEmpty() ? QStringLiteral(" (no such protocol: a download is refused)")
+                                                        : QStringLiteral(" (%1)").arg(protocolName)));
         CliOutput::line(out, QStringLiteral("systemVariables: %1").arg(project.systemVariables ? "yes" : "no"));
         const SettingsRecord* record = s.record(s.protocol);
         if (!record)

@@ -132,6 +132,12 @@ private slots:
                                                     "bit; stop-bit code 2 without a setting, sent as the default)\n")),
             run.out.constData());
         QVERIFY(run.outText().contains(QStringLiteral("zty.heartbeat: 20 (fixed)\n")));
+
+        project.settings.protocol = 7;
+        QVERIFY(WriteProjectFile(path, project, &error));
+        const CliRun none({QStringLiteral("show"), path});
+        QVERIFY2(none.outText().contains(QStringLiteral("protocol: 7 (no such protocol: a download is refused)\n")),
+                 none.out.constData());
     }
 
     void refusals_data()
