@@ -1,6 +1,7 @@
 # What `cmake --install` puts in place and what `cpack -G DEB` packs: the two programs, the desktop entry,
 # the MIME type of project files, the icon, and (once they exist) the translations and bash completion.
 # The simulator, the benchmarks and the libraries are build-time only and are never installed.
+# Included before the sources' directories, so that they can install with the functions below.
 include(GNUInstallDirs)
 
 # The interface's translations (.qm files) go here, i.e. ../share/dtuconf/translations seen from the programs.
@@ -9,6 +10,14 @@ set(DTUCONF_INSTALL_TRANSLATIONSDIR ${CMAKE_INSTALL_DATADIR}/dtuconf/translation
 # Every path the package must hold, relative to the prefix; the package test compares the .deb against it.
 function(dtuconf_record_installed)
     set_property(GLOBAL APPEND PROPERTY DTUCONF_INSTALLED_FILES ${ARGN})
+endfunction()
+
+# dtuconf_install_programs(target...): installs and records programs, where the targets are made.
+function(dtuconf_install_programs)
+    install(TARGETS ${ARGN} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    foreach(target IN LISTS ARGN)
+        dtuconf_record_installed(${CMAKE_INSTALL_BINDIR}/${target})
+    endforeach()
 endfunction()
 
 # dtuconf_install_files(DESTINATION dir [RENAME name] FILES file...): installs and records data files.
@@ -31,9 +40,6 @@ function(dtuconf_install_files)
         dtuconf_record_installed(${ARG_DESTINATION}/${name})
     endforeach()
 endfunction()
-
-install(TARGETS dtuconf dtuconf-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-dtuconf_record_installed(${CMAKE_INSTALL_BINDIR}/dtuconf ${CMAKE_INSTALL_BINDIR}/dtuconf-cli)
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 # Desktop integration: the menu entry opens a project a file manager passes, *.cloudv22 has a MIME type.
