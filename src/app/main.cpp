@@ -9,11 +9,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dtuconf.svg")));
+    // Wayland compositors take the icon and name from the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dtuconf"));
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Project file to open at start."));
