@@ -6,7 +6,7 @@
 #include "project/CommSettings.h"
 #include "project/VariableRecord.h"
 #include "project/VariableTable.h"
-#include "protocol/Road.h"
+#include "link/Road.h"
 #include "protocol/SettingsPageValues.h"
 
 #include <QByteArray>
