@@ -24,7 +24,11 @@ QString failureDetail(const SessionResult& result)
         return head + QStringLiteral("：连接已断开");
     if (result.lastAnswer.isEmpty())
         return head + QStringLiteral("，设备没有应答");
-    return head + QStringLiteral("，设备最后应答：“%1”").arg(result.lastAnswer);
+    // A flood of bytes is named by its beginning.
+    constexpr qsizetype shown = 100;
+    const QString answer =
+        result.lastAnswer.size() > shown ? result.lastAnswer.left(shown) + QStringLiteral("…") : result.lastAnswer;
+    return head + QStringLiteral("，设备最后应答：“%1”").arg(answer);
 }
 
 QString downloadStopped(const SessionResult& result)
