@@ -88,11 +88,12 @@ bool DeviceSession::canStart(QString* refusal) const
     return RequireChannel(m_road == Road::Serial ? static_cast<const DeviceRoad&>(m_serial) : m_relay, refusal);
 }
 
-bool DeviceSession::begin(const QString& title, QString* refusal)
+bool DeviceSession::begin(SessionResult::Action action, const QString& title, QString* refusal)
 {
     if (!canStart(refusal))
         return false;
     m_busy = true;
+    m_action = action;
     m_actionRoad = m_road;
     m_rxStep.clear();
     m_rxAttempt = 0;
@@ -103,9 +104,8 @@ bool DeviceSession::begin(const QString& title, QString* refusal)
 
 bool DeviceSession::enterConfig(QString* refusal)
 {
-    if (!begin(QStringLiteral("进入配置"), refusal))
+    if (!begin(SessionResult::Action::EnterConfig, QStringLiteral("进入配置"), refusal))
         return false;
-    m_action = SessionResult::Action::EnterConfig;
     m_step = QStringLiteral("进入配置");
     m_exchange = new CommandExchange(roadOf(m_actionRoad), m_timing, this);
     connect(m_exchange, &CommandExchange::sent, this,
@@ -120,9 +120,8 @@ bool DeviceSession::enterConfig(QString* refusal)
 
 bool DeviceSession::query(const QByteArray& command, const QString& name, QString* refusal)
 {
-    if (!begin(name, refusal))
+    if (!begin(SessionResult::Action::Query, name, refusal))
         return false;
-    m_action = SessionResult::Action::Query;
     m_step = name;
     m_query = new OneShotQuery(roadOf(m_actionRoad), m_timing, this);
     connect(m_query, &OneShotQuery::sent, this, [this](const QByteArray& bytes) { logSent(m_step, 1, bytes); });
@@ -136,10 +135,10 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
 {
     const QString pace =
         pacing.fast ? QStringLiteral("快速节奏，命令间隔 %1 ms").arg(pacing.gapMs) : QStringLiteral("经典节奏");
-    if (!begin(QStringLiteral("下载配置：%1 条命令，%2").arg(plan.commands.size()).arg(pace), refusal))
-        return false;
-    m_action = SessionResult::Action::Download;
     m_planSize = int(plan.commands.size());
+    if (!begin(SessionResult::Action::Download, QStringLiteral("下载配置：%1 条命令，%2").arg(m_planSize).arg(pace),
+               refusal))
+        return false;
     m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
     connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
     connect(m_download, &DownloadRun::sent, this,

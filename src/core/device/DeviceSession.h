@@ -81,7 +81,7 @@ signals:
 
 private:
     DeviceRoad& roadOf(Road road);
-    bool begin(const QString& title, QString* refusal);
+    bool begin(SessionResult::Action action, const QString& title, QString* refusal);
     void end(const SessionResult& result);
     void log(const QString& step, const QString& text);
     void logSent(const QString& step, int attempt, const QByteArray& bytes);
