@@ -1,10 +1,12 @@
 #pragma once
 
+#include "DownloadFixtures.h"
 #include "TemporarySettings.h"
 
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
 #include "app/DeviceLink.h"
+#include "app/Prompt.h"
 #include "app/SettingsPage.h"
 #include "app/TFormMain.h"
 #include "device/DeviceSession.h"
@@ -75,3 +77,31 @@ struct DeviceWindow
     DeviceLink* link;
     DeviceActions* actions;
 };
+
+// The device window holding an MQTT project of `variables` variables.
+struct ProjectWindow : DeviceWindow
+{
+    explicit ProjectWindow(quint16 relayPort, int variables) : DeviceWindow(relayPort)
+    {
+        form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        form.RestoreCommSettings();
+        DownloadFixtures::fillTable(form.project().table, variables);
+    }
+};
+
+// Prompt in test mode with nothing recorded and no observer: the start of every device test.
+inline void freshPrompt()
+{
+    Prompt::setTestMode(true);
+    Prompt::takeMessages();
+    Prompt::setMessageObserver(nullptr);
+}
+
+// The texts of the message boxes shown, in order.
+inline QStringList texts(const QList<Prompt::Shown>& shown)
+{
+    QStringList list;
+    for (const Prompt::Shown& s : shown)
+        list << s.text;
+    return list;
+}

@@ -24,26 +24,13 @@ namespace {
 const QString Id = QStringLiteral("12345678");
 const QString Password = QStringLiteral("1234");
 
-QStringList texts(const QList<Prompt::Shown>& shown)
-{
-    QStringList list;
-    for (const Prompt::Shown& s : shown)
-        list << s.text;
-    return list;
-}
-
 } // namespace
 
 class TestDeviceActions : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Prompt::setTestMode(true);
-        Prompt::takeMessages();
-        Prompt::setMessageObserver(nullptr);
-    }
+    void init() { freshPrompt(); }
 
     void serialPortOpensAndCloses()
     {

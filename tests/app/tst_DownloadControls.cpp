@@ -22,23 +22,9 @@ namespace {
 const QString Id = QStringLiteral("12345678");
 const QString Password = QStringLiteral("1234");
 
-QStringList texts(const QList<Prompt::Shown>& shown)
+struct Window : ProjectWindow
 {
-    QStringList list;
-    for (const Prompt::Shown& s : shown)
-        list << s.text;
-    return list;
-}
-
-// The device window holding an MQTT project of `variables` variables, connected to dtusim.
-struct Window : DeviceWindow
-{
-    explicit Window(quint16 relayPort, int variables = 10) : DeviceWindow(relayPort)
-    {
-        form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        form.RestoreCommSettings();
-        DownloadFixtures::fillTable(form.project().table, variables);
-    }
+    explicit Window(quint16 relayPort, int variables = 10) : ProjectWindow(relayPort, variables) {}
 };
 
 QByteArray planBytes(DeviceWindow& w)
@@ -60,12 +46,7 @@ class TestDownloadControls : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Prompt::setTestMode(true);
-        Prompt::takeMessages();
-        Prompt::setMessageObserver(nullptr);
-    }
+    void init() { freshPrompt(); }
 
     // A modal box opened while a download runs (the busy refusal of a second click) does not hold the
     // download up: it finishes while the box is still open.

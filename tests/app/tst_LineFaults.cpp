@@ -29,23 +29,10 @@ namespace {
 const QString Id = QStringLiteral("12345678");
 const QString Password = QStringLiteral("5A5A");
 
-QStringList texts(const QList<Prompt::Shown>& shown)
-{
-    QStringList list;
-    for (const Prompt::Shown& s : shown)
-        list << s.text;
-    return list;
-}
-
 // The device window holding an MQTT project of five variables.
-struct Window : DeviceWindow
+struct Window : ProjectWindow
 {
-    explicit Window(quint16 relayPort) : DeviceWindow(relayPort)
-    {
-        form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        form.RestoreCommSettings();
-        DownloadFixtures::fillTable(form.project().table, 5);
-    }
+    explicit Window(quint16 relayPort) : ProjectWindow(relayPort, 5) {}
 
     bool connect(bool remote, const QString& ptyPath) { return DeviceWindow::connect(remote, ptyPath, Id, Password); }
 };
@@ -56,12 +43,7 @@ class TestLineFaults : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Prompt::setTestMode(true);
-        Prompt::takeMessages();
-        Prompt::setMessageObserver(nullptr);
-    }
+    void init() { freshPrompt(); }
 
     void faultDuringDownload_data()
     {

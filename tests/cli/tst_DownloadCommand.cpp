@@ -64,14 +64,8 @@ private slots:
         QFETCH(QStringList, faults);
         DtusimProcess sim;
         QStringList args{"download", path("five.cloudv22")};
-        if (road == QLatin1String("relay")) {
-            QVERIFY(sim.start(QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults));
-            args << "--relay" << QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()) << "--id" << Id << "--password"
-                 << Password;
-        } else {
-            QVERIFY(sim.start(faults));
-            args << "--port" << sim.ptyPath();
-        }
+        QVERIFY(sim.startRoad(road == QLatin1String("relay"), faults, Id, Password));
+        args << sim.cliRoad();
         const CliRun run(args);
         QTEST(run.code, "code");
         QFETCH(QString, message);
@@ -133,14 +127,8 @@ private slots:
         DtusimProcess sim;
         QStringList args = QStringList{"download", path("five.cloudv22"), "-v"} + options;
         args << "--log" << path("fast.log");
-        if (road == QLatin1String("relay")) {
-            QVERIFY(sim.start(QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults));
-            args << "--relay" << QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()) << "--id" << Id << "--password"
-                 << Password;
-        } else {
-            QVERIFY(sim.start(faults));
-            args << "--port" << sim.ptyPath();
-        }
+        QVERIFY(sim.startRoad(road == QLatin1String("relay"), faults, Id, Password));
+        args << sim.cliRoad();
         QFile::remove(path("fast.log"));
         const CliRun run(args);
         QCOMPARE(run.code, code);

@@ -57,15 +57,8 @@ private slots:
         QFETCH(int, signal);
         QFETCH(QStringList, options);
         DtusimProcess sim;
-        QStringList road;
-        if (relay) {
-            QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password}));
-            road << "--relay" << QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()) << "--id" << Id << "--password"
-                 << Password;
-        } else {
-            QVERIFY(sim.start({}));
-            road << "--port" << sim.ptyPath();
-        }
+        QVERIFY(sim.startRoad(relay, {}, Id, Password));
+        const QStringList road = sim.cliRoad();
         // The real waits: the process is stopped during the download, not after it.
         QProcess cli;
         cli.start(cliBinary(), QStringList{"download", m_dir.filePath("twenty.cloudv22")} + options + road);

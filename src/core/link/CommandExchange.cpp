@@ -104,19 +104,8 @@ void CommandExchange::onPoll()
         return;
     }
     char chunk[ExchangeTiming::chunkBytes + 1];
-    const qint64 n = m_road.ReadAvailable(chunk, ExchangeTiming::chunkBytes);
-    if (n > 0)
-        emit received(QByteArray(chunk, n), m_attempt);
-    switch (TakePollChunk(m_reply, chunk, n, m_success, m_failure)) {
-    case ReplyVerdict::Confirmed:
-        finish(ExchangeResult::Outcome::Confirmed);
+    if (takeChunk(chunk, m_road.ReadAvailable(chunk, ExchangeTiming::chunkBytes)))
         return;
-    case ReplyVerdict::Refused:
-        endAttempt();
-        return;
-    case ReplyVerdict::Pending:
-        break;
-    }
     // Nothing more can arrive once the port is closed or the relay hung up.
     if (!m_road.ready()) {
         finish(ExchangeResult::Outcome::RoadGone);
@@ -149,20 +138,28 @@ void CommandExchange::onInput()
         if (n <= 0)
             break;
         m_taken += n;
-        emit received(QByteArray(chunk, n), m_attempt);
-        switch (TakePollChunk(m_reply, chunk, n, m_success, m_failure)) {
-        case ReplyVerdict::Confirmed:
-            finish(ExchangeResult::Outcome::Confirmed);
+        if (takeChunk(chunk, n))
             return;
-        case ReplyVerdict::Refused:
-            endAttempt();
-            return;
-        case ReplyVerdict::Pending:
-            break;
-        }
     }
     if (!m_road.ready())
         finish(ExchangeResult::Outcome::RoadGone);
+}
+
+bool CommandExchange::takeChunk(const char* chunk, qint64 count)
+{
+    if (count > 0)
+        emit received(QByteArray(chunk, count), m_attempt);
+    switch (TakePollChunk(m_reply, chunk, count, m_success, m_failure)) {
+    case ReplyVerdict::Confirmed:
+        finish(ExchangeResult::Outcome::Confirmed);
+        return true;
+    case ReplyVerdict::Refused:
+        endAttempt();
+        return true;
+    case ReplyVerdict::Pending:
+        break;
+    }
+    return false;
 }
 
 void CommandExchange::onRoadFault()

@@ -75,6 +75,8 @@ private:
     void startAttempt();
     void onPoll();
     void onInput();
+    // Looks at one chunk read; true when it ended the attempt or the command.
+    bool takeChunk(const char* chunk, qint64 count);
     void onRoadFault();
     void endAttempt();
     void finish(ExchangeResult::Outcome outcome, const QString& linkError = QString());
