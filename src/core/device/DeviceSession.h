@@ -7,7 +7,6 @@
 #include "link/ExchangeTiming.h"
 #include "link/RelayAddress.h"
 #include "link/RelayRoad.h"
-#include "link/SerialLine.h"
 #include "link/SerialRoad.h"
 #include "protocol/DownloadPlan.h"
 

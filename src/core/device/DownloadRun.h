@@ -27,9 +27,8 @@ public:
     void requestStop();
     // Stops at once, without finished().
     void abandon();
+    // Commands confirmed so far (the index of the one now exchanged).
     int confirmed() const { return m_index; }
-    // The command now being exchanged, in plan order.
-    int current() const { return m_index; }
 
 signals:
     void position(int position);
