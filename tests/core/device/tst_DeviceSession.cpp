@@ -64,15 +64,16 @@ struct Bench
     SessionResult finish()
     {
         QSignalSpy finished(&session, &DeviceSession::finished);
-        SessionResult result;
-        QObject::connect(&session, &DeviceSession::finished, &session, [&](const SessionResult& r) { result = r; });
         if (session.busy())
             finished.wait(60000);
-        return result;
+        return last;
     }
 
     DtusimProcess sim;
     DeviceSession session;
+    SessionResult last;
+    QMetaObject::Connection keepLast =
+        QObject::connect(&session, &DeviceSession::finished, [this](const SessionResult& r) { last = r; });
 };
 
 } // namespace
