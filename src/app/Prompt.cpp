@@ -66,8 +66,8 @@ void Prompt::error(QWidget* parent, const QString& text, const QString& caption)
     message(parent, text, caption, Icon::Error);
 }
 
-QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter,
-                             const QString& defaultSuffix, bool confirmOverwrite)
+QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
+                             bool confirmOverwrite)
 {
     if (state().on)
         return withSuffix(takeQueuedName(), defaultSuffix);
@@ -100,9 +100,15 @@ void Prompt::setTestMode(bool on)
     state().on = on;
 }
 
-bool Prompt::testMode() { return state().on; }
+bool Prompt::testMode()
+{
+    return state().on;
+}
 
-void Prompt::queueFileName(const QString& path) { state().fileNames.enqueue(path); }
+void Prompt::queueFileName(const QString& path)
+{
+    state().fileNames.enqueue(path);
+}
 
 QList<Prompt::Shown> Prompt::takeMessages()
 {
@@ -111,4 +117,7 @@ QList<Prompt::Shown> Prompt::takeMessages()
     return taken;
 }
 
-void Prompt::setMessageObserver(std::function<void(const Shown&)> observer) { state().observer = std::move(observer); }
+void Prompt::setMessageObserver(std::function<void(const Shown&)> observer)
+{
+    state().observer = std::move(observer);
+}

@@ -81,11 +81,12 @@ private:
             return;
         for (int f = 0; f < int(record->layout().fields.size()); ++f) {
             const SettingsField& field = record->fieldAt(f);
-            const QString value = field.isByte          ? QString::number(record->byteValue(f))
+            const QString value = field.isByte                         ? QString::number(record->byteValue(f))
                                   : Secrets::isSecretField(*record, f) ? Secrets::mask(record->textBytes(f))
-                                                         : printable(record->text(f));
-            CliOutput::line(out, QStringLiteral("%1.%2: %3").arg(QLatin1String(record->layout().key),
-                                                                 QLatin1String(field.key), value));
+                                                                       : printable(record->text(f));
+            CliOutput::line(
+                out,
+                QStringLiteral("%1.%2: %3").arg(QLatin1String(record->layout().key), QLatin1String(field.key), value));
         }
     }
 
@@ -103,4 +104,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeShowCommand() { return std::make_unique<ShowCommand>(); }
+std::unique_ptr<CliCommand> MakeShowCommand()
+{
+    return std::make_unique<ShowCommand>();
+}
