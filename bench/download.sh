@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Times a download of 128 variables to dtusim answering at once, on the serial road (pseudo-terminal)
-# and on the relay road (127.0.0.1), with the unit's real waits. Prints the wall time against the
-# protocol's floor (one poll wait per command: (n + 5) x 200 ms serial, (n + 3) x 400 ms relay for an
-# MQTT project) and the process's CPU time.
-# Goals: wall time within 3% of the floor, CPU time under 2% of the wall time. Takes about 80 s.
+# Times `dtuconf-cli download` of 128 variables to dtusim, classic and fast side by side, on the serial road
+# (pseudo-terminal) and the relay road (127.0.0.1), with the unit answering at once and after 20 ms.
+# Classic is set by the protocol's waits: its floor is one poll wait per command (n x 200 ms serial,
+# n x 400 ms relay). Fast is set by the gap between commands and the unit's answer delay.
+# Goals: classic within 1.01 x the floor; fast within n x (delay + gap + 3 ms) + 0.5 s for the whole process;
+# CPU time at most 5% of the wall time in every mode. Takes about 3 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
+gap=${GAP_MS:-20}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target dtuconf-cli dtusim bench_export >/dev/null
@@ -25,28 +27,54 @@ project="$work/bench.cloudv22"
 id=12345678
 password=1234
 
-# run ROAD POLL_MS ARGS...: one download, then its figures against the floor.
-run() {
-    local road=$1 poll=$2
-    shift 2
-    local commands
-    commands=$("$build/src/dtuconf-cli" commands "$project" --road "$road" --progress | wc -l)
+# start_sims DELAY: a serial and a relay dtusim answering after DELAY ms.
+start_sims() {
+    local delay=$1
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    pids=()
+    rm -f "$work/sim-serial" "$work/sim-relay"
+    "$build/tools/dtusim/dtusim" --link "$work/pty" --answer-delay-ms "$delay" --timeout 600 >"$work/sim-serial" &
+    pids+=($!)
+    "$build/tools/dtusim/dtusim" --relay --port 0 --id $id --password $password --answer-delay-ms "$delay" \
+        --timeout 600 >"$work/sim-relay" &
+    pids+=($!)
+    for _ in $(seq 50); do [[ -s "$work/sim-serial" && -s "$work/sim-relay" ]] && break; sleep 0.1; done
+}
+
+# timed NAME ARGS...: one download; leaves "wall cpu" in $work/NAME.
+timed() {
+    local name=$1
+    shift
     /usr/bin/time -f "%e %U %S" -o "$work/time" "$build/src/dtuconf-cli" download "$project" "$@" \
         >"$work/out" 2>"$work/err" || { cat "$work/err"; exit 1; }
     read -r wall user sys <"$work/time"
-    awk -v road="$road" -v n="$commands" -v poll="$poll" -v wall="$wall" -v user="$user" -v sys="$sys" 'BEGIN {
-        floor = n * poll / 1000; cpu = user + sys
-        printf "%-6s %3d commands  wall %6.2f s  floor %6.2f s  over floor %5.2f%% (goal < 3%%)  ", road, n, wall, floor, (wall - floor) * 100 / floor
-        printf "CPU %.2f s = %.2f%% of wall (goal < 2%%)\n", cpu, cpu * 100 / wall }'
+    echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" >"$work/$name"
 }
 
-"$build/tools/dtusim/dtusim" --link "$work/pty" --timeout 300 >"$work/sim-serial" &
-pids+=($!)
-"$build/tools/dtusim/dtusim" --relay --port 0 --id $id --password $password --timeout 300 >"$work/sim-relay" &
-pids+=($!)
-for _ in $(seq 50); do [[ -s "$work/sim-serial" && -s "$work/sim-relay" ]] && break; sleep 0.1; done
-relay=$(head -n1 "$work/sim-relay")
+# row ROAD POLL_MS DELAY ARGS...: classic and fast on one road, printed as one line.
+row() {
+    local road=$1 poll=$2 delay=$3
+    shift 3
+    local n
+    n=$("$build/src/dtuconf-cli" commands "$project" --road "$road" --progress | wc -l)
+    timed classic "$@"
+    timed fast --fast --gap-ms "$gap" "$@"
+    read -r cwall ccpu <"$work/classic"
+    read -r fwall fcpu <"$work/fast"
+    awk -v road="$road" -v n="$n" -v poll="$poll" -v delay="$delay" -v gap="$gap" \
+        -v cwall="$cwall" -v ccpu="$ccpu" -v fwall="$fwall" -v fcpu="$fcpu" 'BEGIN {
+        floor = n * poll / 1000; goal = n * (delay + gap + 3) / 1000 + 0.5
+        printf "%-6s %3d ms %3d  | %6.2f s %6.2f s %5.3f %5.2f%% | %5.2f s %5.2f s %5.2f%% | %5.1fx\n",
+            road, delay, n, cwall, floor, cwall / floor, ccpu * 100 / cwall, fwall, goal, fcpu * 100 / fwall, cwall / fwall }'
+}
 
-run serial 200 --port "$work/pty"
-run relay 400 --relay "$relay" --id $id --password $password
+echo "goals: classic wall <= 1.01 x floor; fast wall <= n x (delay + gap + 3 ms) + 0.5 s; CPU <= 5% of wall (gap $gap ms)"
+echo "road   delay   n  | classic   floor    ratio CPU    | fast     goal    CPU    | speed-up"
+for delay in 0 20; do
+    start_sims "$delay"
+    relay=$(head -n1 "$work/sim-relay")
+    row serial 200 "$delay" --port "$work/pty"
+    row relay 400 "$delay" --relay "$relay" --id $id --password $password
+done
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

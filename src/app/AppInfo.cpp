@@ -2,10 +2,19 @@
 
 namespace AppInfo {
 
-QString initialTitle() { return QStringLiteral("云网关DTU / 云PLC系列配置（HTTP）"); }
+QString initialTitle()
+{
+    return QStringLiteral("云网关DTU / 云PLC系列配置（HTTP）");
+}
 
-QString applicationTitle() { return QStringLiteral("dtuconf"); }
+QString applicationTitle()
+{
+    return QStringLiteral("dtuconf");
+}
 
-QString versionText() { return QStringLiteral("版本V2.2 202108025"); }
+QString versionText()
+{
+    return QStringLiteral("版本V2.2 202108025");
+}
 
 } // namespace AppInfo

@@ -1,40 +1,48 @@
 #pragma once
 
+#include "device/SessionResult.h"
 #include "link/ExchangeTiming.h"
 
 #include <QObject>
 
-class DeviceLink;
-class DeviceRoad;
+class DeviceSession;
 class TFormMain;
 
-// The service buttons and the download: each chooses its road once, checks it is ready, talks to the
-// unit and reports. One action at a time: a click while another waits is refused.
+// The service buttons, the download with its stop button (and Esc) and the "快速下载" choice: each action
+// chooses its road from the mode box, is started on the device session and reported when the session says it
+// ended. One action at a time: a click while another runs is refused. The session's transcript goes to the
+// window's "通讯记录".
 class DeviceActions : public QObject
 {
     Q_OBJECT
 public:
-    DeviceActions(TFormMain* form, DeviceLink* link);
+    DeviceActions(TFormMain* form, DeviceSession* session);
 
     // Tests shorten the waits; the window uses the unit's real ones.
-    void setTiming(const ExchangeTiming& timing) { m_timing = timing; }
+    void setTiming(const ExchangeTiming& timing);
 
     void Button1Click();
     void Button2Click();
     void ButtonReadVerClick();
     void ButtonReadStrongClick();
     void ButtonDownloadClick();
+    // "停止" and Esc: a running download stops between two commands.
+    void stopClick();
 
     static QString busyMessage();
 
+signals:
+    // An action ended and its result has been shown (the message box closed).
+    void actionFinished();
+
 private:
-    // RequireChannel with its message; false when the action must stop.
-    bool requireChannel(DeviceRoad& road);
-    void query(const QByteArray& command);
-    // Builds and checks the plan (its refusal shown before anything is sent), then sends it with the bar.
-    void runDownload(DeviceRoad& road);
+    // Chooses the road from the mode box; false, with the refusal shown, when nothing may start.
+    bool prepare(bool gatherFirst);
+    void query(const QByteArray& command, const QString& name);
+    void onFinished(const SessionResult& result);
+    void showDownloadResult(const SessionResult& result);
+    void updateStop();
 
     TFormMain* m_form;
-    DeviceLink* m_link;
-    ExchangeTiming m_timing = ExchangeTiming::standard();
+    DeviceSession* m_session;
 };

@@ -1,7 +1,9 @@
 #include "DeviceControls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,13 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     download_ = addButton(QStringLiteral("ButtonDownload"), QStringLiteral("下载配置"));
     download_->setToolTip(QStringLiteral("下载配置"));
     button2_ = addButton(QStringLiteral("Button2"), QStringLiteral("重启设备"));
+    m_stop = addButton(QStringLiteral("ButtonStop"), QStringLiteral("停止"));
+    m_stop->setToolTip(QStringLiteral("停止下载（Esc）"));
+    m_stop->setEnabled(false);
+    m_fast = new QCheckBox(QStringLiteral("快速下载"), this);
+    m_fast->setObjectName(QStringLiteral("CheckBoxFastDownload"));
+    m_fast->setToolTip(QStringLiteral("设备一确认就发送下一条命令；有命令未及时确认时，余下的命令改用经典节奏。"
+                                      "有的设备需要经典节奏的停顿，出现问题时请取消勾选。"));
 
     auto* modeLabel = new QLabel(QStringLiteral("配置模式："), this);
     QFont bold = modeLabel->font();
@@ -55,12 +64,17 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     grid->addWidget(readVer_, 3, 1);
     grid->addWidget(readStrong_, 3, 2);
     grid->addWidget(button1_, 4, 0);
-    grid->addWidget(download_, 4, 1);
+    auto* downloadCell = new QHBoxLayout;
+    downloadCell->setSpacing(2);
+    downloadCell->addWidget(download_, 1);
+    downloadCell->addWidget(m_stop);
+    grid->addLayout(downloadCell, 4, 1);
     grid->addWidget(button2_, 4, 2);
     grid->addWidget(stepLabel(QStringLiteral("第一步"), this), 5, 0);
     grid->addWidget(stepLabel(QStringLiteral("第二步"), this), 5, 1);
     grid->addWidget(stepLabel(QStringLiteral("第三步"), this), 5, 2);
-    grid->setRowStretch(6, 1);
+    grid->addWidget(m_fast, 6, 1);
+    grid->setRowStretch(7, 1);
 }
 
 QPushButton* DeviceControls::addButton(const QString& name, const QString& caption)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -24,6 +25,10 @@ public:
     QPushButton* enterConfig() const { return button1_; }
     QPushButton* download() const { return download_; }
     QPushButton* restart() const { return button2_; }
+    // Beside the download button, enabled only while a download runs.
+    QPushButton* stop() const { return m_stop; }
+    // "快速下载": the download's pacing.
+    QCheckBox* fastDownload() const { return m_fast; }
 
 private:
     QPushButton* addButton(const QString& name, const QString& caption);
@@ -37,4 +42,6 @@ private:
     QPushButton* button1_;
     QPushButton* download_;
     QPushButton* button2_;
+    QPushButton* m_stop;
+    QCheckBox* m_fast;
 };

@@ -5,6 +5,7 @@
 #include "SettingsPage.h"
 #include "TFormMain.h"
 
+#include "device/DeviceSession.h"
 #include "link/SerialPortList.h"
 
 #include <QComboBox>
@@ -13,8 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-DeviceLink::DeviceLink(TFormMain* form, const RelayAddress& relay)
-    : QObject(form), m_form(form), m_ports(form->comboBoxDownCom()), m_relayAddress(relay)
+DeviceLink::DeviceLink(TFormMain* form, DeviceSession* session, const RelayAddress& relay)
+    : QObject(form), m_form(form), m_session(session), m_ports(form->comboBoxDownCom()), m_relayAddress(relay)
 {
     QComboBox* ports = form->comboBoxDownCom();
     ports->installEventFilter(this);
@@ -24,18 +25,35 @@ DeviceLink::DeviceLink(TFormMain* form, const RelayAddress& relay)
     SettingsPage* page = form->settingsPage();
     connect(page->device()->relayButton(), &QPushButton::clicked, this, &DeviceLink::ButtonTcpConClick);
     // Back to local mode: the relay connection closes before the cloud settings unlock.
-    connect(page, &SettingsPage::switchedToLocal, &m_relay, &RelayRoad::disconnectFromRelay);
-    connect(&m_relay, &RelayRoad::connected, this, &DeviceLink::IdTCPClient1Connect);
-    connect(&m_relay, &RelayRoad::disconnected, this, &DeviceLink::IdTCPClient1Disconnect);
-    connect(&m_relay, &RelayRoad::faulted, this, [this](const QString& message) { onFault(m_relay, message); });
-    connect(&m_serial, &SerialRoad::faulted, this, [this](const QString& message) { onFault(m_serial, message); });
+    connect(page, &SettingsPage::switchedToLocal, &relayRoad(), &RelayRoad::disconnectFromRelay);
+    connect(&relayRoad(), &RelayRoad::connected, this, &DeviceLink::IdTCPClient1Connect);
+    connect(&relayRoad(), &RelayRoad::disconnected, this, &DeviceLink::IdTCPClient1Disconnect);
+    // A failure that no running action reports; the action waiting on the failed road reports its own.
+    connect(session, &DeviceSession::linkFault, this,
+            [this](Road, const QString& message) { Prompt::message(m_form, message); });
+    // The captions follow the road at once; the status timer keeps them current as well.
+    connect(session, &DeviceSession::roadStateChanged, form, &TFormMain::Timer1Timer);
     form->setLinkStatus(this);
 }
 
-DeviceRoad& DeviceLink::currentRoad()
+bool DeviceLink::serialOpen() const
 {
-    m_actionRoad = m_form->configMode() == 0 ? static_cast<DeviceRoad*>(&m_serial) : &m_relay;
-    return *m_actionRoad;
+    return m_session->serialRoad().isOpen();
+}
+
+bool DeviceLink::relayConnected() const
+{
+    return m_session->relayRoad().isConnected();
+}
+
+SerialRoad& DeviceLink::serialRoad()
+{
+    return m_session->serialRoad();
+}
+
+RelayRoad& DeviceLink::relayRoad()
+{
+    return m_session->relayRoad();
 }
 
 bool DeviceLink::eventFilter(QObject* watched, QEvent* event)
@@ -76,7 +94,7 @@ void DeviceLink::ComboBoxDownComDropDown()
 void DeviceLink::ComboBoxDownComChange()
 {
     if (!m_refilling)
-        m_serial.close();
+        serialRoad().close();
 }
 
 QString DeviceLink::chosenPortName() const
@@ -94,8 +112,8 @@ void DeviceLink::ButtonOpenClick()
 {
     if (!m_form->GatherCommSettings())
         return;
-    if (m_serial.isOpen()) {
-        m_serial.close();
+    if (serialRoad().isOpen()) {
+        serialRoad().close();
         return;
     }
     const SettingsPageValues page = m_form->pageValues();
@@ -106,14 +124,14 @@ void DeviceLink::ButtonOpenClick()
     line.bitsText = page.bitsText;
     line.stopText = page.stopText;
     QString error;
-    if (!m_serial.open(line, &error))
+    if (!serialRoad().open(line, &error))
         Prompt::message(m_form, error);
 }
 
 void DeviceLink::ButtonTcpConClick()
 {
-    if (m_relay.isConnected()) {
-        m_relay.disconnectFromRelay();
+    if (relayRoad().isConnected()) {
+        relayRoad().disconnectFromRelay();
         return;
     }
     DeviceControls* device = m_form->settingsPage()->device();
@@ -125,7 +143,7 @@ void DeviceLink::ButtonTcpConClick()
         return;
     }
     QString error;
-    if (!m_relay.connectTo(m_relayAddress, id, password, &error))
+    if (!m_session->connectRelay(m_relayAddress, id, password, &error))
         Prompt::error(m_form, error, caption);
 }
 
@@ -137,11 +155,4 @@ void DeviceLink::IdTCPClient1Connect()
 void DeviceLink::IdTCPClient1Disconnect()
 {
     m_form->settingsPage()->richEdit1()->setPlainText(QStringLiteral("云平台连接断开！"));
-}
-
-void DeviceLink::onFault(const DeviceRoad& road, const QString& message)
-{
-    // The action waiting on this road reports the failure itself, once, when it ends.
-    if (!(m_busy && &road == m_actionRoad))
-        Prompt::message(m_form, message);
 }

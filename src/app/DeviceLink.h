@@ -3,31 +3,27 @@
 #include "LinkStatus.h"
 
 #include "link/RelayAddress.h"
-#include "link/RelayRoad.h"
-#include "link/SerialRoad.h"
 
 #include <QObject>
 
+class DeviceSession;
+class RelayRoad;
+class SerialRoad;
 class TFormMain;
 
-// The window's two roads to the unit: the port selector with ButtonOpen, and the relay button with the
-// socket's events. Feeds the status timer and picks the road of an action from the mode box.
+// The window's two roads to the unit, held by the device session: the port selector with ButtonOpen, and the
+// relay button with the socket's events. Feeds the status timer.
 class DeviceLink : public QObject, public LinkStatus
 {
     Q_OBJECT
 public:
-    DeviceLink(TFormMain* form, const RelayAddress& relay);
+    DeviceLink(TFormMain* form, DeviceSession* session, const RelayAddress& relay);
 
-    bool serialOpen() const override { return m_serial.isOpen(); }
-    bool relayConnected() const override { return m_relay.isConnected(); }
+    bool serialOpen() const override;
+    bool relayConnected() const override;
 
-    // The road of an action, chosen once when it starts: local mode the port, remote mode the relay.
-    // Call it once per action, after taking busy().
-    DeviceRoad& currentRoad();
-    SerialRoad& serialRoad() { return m_serial; }
-    RelayRoad& relayRoad() { return m_relay; }
-    // True while a device action waits for the unit.
-    bool& busy() { return m_busy; }
+    SerialRoad& serialRoad();
+    RelayRoad& relayRoad();
 
     void ComboBoxDownComDropDown();
     void ComboBoxDownComChange();
@@ -41,16 +37,12 @@ protected:
 
 private:
     QString chosenPortName() const;
-    void onFault(const DeviceRoad& road, const QString& message);
 
     TFormMain* m_form;
+    DeviceSession* m_session;
     // The filtered box, kept apart from the form: the filter still sees its events while the form is being
     // destroyed, when the form's own accessors may no longer be called.
     QObject* m_ports;
     RelayAddress m_relayAddress;
-    SerialRoad m_serial;
-    RelayRoad m_relay;
-    bool m_busy = false;
-    DeviceRoad* m_actionRoad = nullptr; // the road of the running action, while m_busy
     bool m_refilling = false;
 };

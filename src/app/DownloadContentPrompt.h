@@ -1,7 +1,7 @@
 #pragma once
 
+#include "link/Road.h"
 #include "project/Project.h"
-#include "protocol/Road.h"
 
 class QWidget;
 

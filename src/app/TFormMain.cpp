@@ -7,6 +7,7 @@
 #include "PointTableActions.h"
 #include "Prompt.h"
 #include "SettingsPage.h"
+#include "TranscriptPane.h"
 #include "editing/VariablePage.h"
 #include "project/ProjectFile.h"
 
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -46,7 +48,16 @@ TFormMain::TFormMain(QWidget* parent)
     pageControl_->addTab(settingsPage_, QStringLiteral("通讯设置及下载"));
     pageControl_->setCornerWidget(buildPortSelector(), Qt::TopRightCorner);
     pageControl_->setCurrentIndex(0);
-    setCentralWidget(pageControl_);
+    // The transcript lies under the page tabs, hidden until its menu item shows it.
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->addWidget(pageControl_);
+    m_transcript = new TranscriptPane(split);
+    split->addWidget(m_transcript);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    m_transcript->hide();
+    setCentralWidget(split);
+    buildViewMenu();
     connect(pageControl_, &QTabWidget::currentChanged, this, &TFormMain::PageControl1Change);
 
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -84,6 +95,17 @@ void TFormMain::buildMenu()
     add(bar, "N3", "保存", &TFormMain::NSaveClick);
     add(bar, "excel2", "导出云平台变量文件(excel)", &TFormMain::NExportClick);
     add(bar, "N4", "关于", &TFormMain::N4Click);
+}
+
+void TFormMain::buildViewMenu()
+{
+    auto* view = new QMenu(QStringLiteral("查看"), menuBar());
+    view->setObjectName(QStringLiteral("MenuView"));
+    menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N4")), view);
+    QAction* transcript = view->addAction(QStringLiteral("通讯记录"));
+    transcript->setObjectName(QStringLiteral("ActionTranscript"));
+    transcript->setCheckable(true);
+    connect(transcript, &QAction::toggled, m_transcript, &QWidget::setVisible);
 }
 
 QWidget* TFormMain::buildPortSelector()

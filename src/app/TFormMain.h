@@ -14,6 +14,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class SettingsPage;
+class TranscriptPane;
 class VariablePage;
 
 // FormMain: the two pages, the menu, the port selector beside the page tabs, the 100 ms status refresh and
@@ -50,6 +51,8 @@ public:
     QProgressBar* progressBar1() const;
     QComboBox* comboBoxDownCom() const { return downCom_; }
     QPushButton* buttonOpen() const { return buttonOpen_; }
+    // "通讯记录" under the page tabs.
+    TranscriptPane* transcriptPane() const { return m_transcript; }
     // The status the timer shows on the serial and relay buttons; none reads as closed / not connected.
     void setLinkStatus(const LinkStatus* status) { linkStatus_ = status; }
 
@@ -68,6 +71,7 @@ public:
 
 private:
     void buildMenu();
+    void buildViewMenu();
     QWidget* buildPortSelector();
     void setProjectPath(const QString& path);
     bool writeProject(const QString& path);
@@ -82,5 +86,6 @@ private:
     QPushButton* buttonOpen_ = nullptr;
     QTimer* timer1_;
     const LinkStatus* linkStatus_ = nullptr;
+    TranscriptPane* m_transcript = nullptr;
     bool leaveGatherRefused_ = false;
 };

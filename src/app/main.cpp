@@ -4,16 +4,24 @@
 #include "Prompt.h"
 #include "TFormMain.h"
 
+#include "device/DeviceSession.h"
 #include "link/RelayAddress.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dtuconf.svg")));
+    // Wayland compositors take the icon and name from the desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dtuconf"));
+    // Where the window's remembered choices ("快速下载") are kept.
+    QCoreApplication::setOrganizationName(QStringLiteral("dtuconf"));
+    QCoreApplication::setApplicationName(QStringLiteral("dtuconf"));
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Project file to open at start."));
@@ -32,8 +40,9 @@ int main(int argc, char* argv[])
     RelayAddress relay;
     QString error;
     const bool relayOk = RelayAddress::resolve(parser.value(QStringLiteral("relay")), &relay, &error);
-    auto* link = new DeviceLink(&window, relay);
-    new DeviceActions(&window, link);
+    auto* session = new DeviceSession(&window);
+    new DeviceLink(&window, session, relay);
+    new DeviceActions(&window, session);
     if (parser.isSet(QStringLiteral("port")))
         window.comboBoxDownCom()->setEditText(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())

@@ -46,21 +46,27 @@ void printHelp(QIODevice& device, const std::vector<std::unique_ptr<CliCommand>>
 
 } // namespace
 
-int RunCli(const QStringList& args, QIODevice& out, QIODevice& err)
+void StartCli(const QStringList& args, QIODevice& out, QIODevice& err, const CliCommand::Done& done)
 {
-    const auto commands = AllCliCommands();
+    auto commands = AllCliCommands();
     if (args.isEmpty()) {
         printHelp(err, commands);
-        return 2;
+        done(2);
+        return;
     }
     const QString name = args.first();
     if (name == QLatin1String("help") || name == QLatin1String("--help") || name == QLatin1String("-h")) {
         printHelp(out, commands);
-        return 0;
+        done(0);
+        return;
     }
-    for (const auto& c : commands) {
-        if (c->name() == name)
-            return c->execute(args.mid(1), out, err);
+    for (auto& c : commands) {
+        if (c->name() == name) {
+            // The command lives until it has told its end: a device command finishes from the event loop.
+            std::shared_ptr<CliCommand> command(std::move(c));
+            command->start(args.mid(1), out, err, [command, done](int code) { done(code); });
+            return;
+        }
     }
-    return CliOutput::fail(err, QStringLiteral("unknown command '%1' (try 'dtuconf-cli help')").arg(name), 2);
+    done(CliOutput::fail(err, QStringLiteral("unknown command '%1' (try 'dtuconf-cli help')").arg(name), 2));
 }

@@ -1,17 +1,11 @@
 #include "CliLink.h"
 
-#include "CliOutput.h"
-
 #include "project/ProjectLoader.h"
 #include "protocol/SettingsPageValues.h"
-
-#include <QEventLoop>
-#include <QTimer>
 
 namespace {
 
 ExchangeTiming g_timing = ExchangeTiming::standard();
-constexpr int ConnectTimeoutMs = 15000;
 
 // Removes "--name VALUE" from args; false when the value is missing.
 bool takeOption(QStringList& args, const QString& name, QString* value, QString* error)
@@ -28,11 +22,20 @@ bool takeOption(QStringList& args, const QString& name, QString* value, QString*
     return true;
 }
 
+bool takeFlag(QStringList& args, const QStringList& names)
+{
+    bool found = false;
+    for (const QString& name : names)
+        found = args.removeAll(name) > 0 || found;
+    return found;
+}
+
 } // namespace
 
 QString CliLink::usage()
 {
-    return QStringLiteral("(--port DEV [--line-from FILE] | [--relay HOST[:PORT]] --id HEX --password HEX)");
+    return QStringLiteral("(--port DEV [--line-from FILE] | [--relay HOST[:PORT]] --id HEX --password HEX) "
+                          "[--log FILE] [-v]");
 }
 
 ExchangeTiming CliLink::timing()
@@ -50,11 +53,13 @@ bool CliLink::parse(QStringList& args, QString* error, const QString& lineFallba
     QString lineFrom;
     // --id alone also picks the relay road: its address then comes from DTUCONF_RELAY or the default.
     const bool relayGiven = args.contains(QStringLiteral("--relay")) || args.contains(QStringLiteral("--id"));
+    m_verbose = takeFlag(args, {QStringLiteral("-v"), QStringLiteral("--verbose")});
     if (!takeOption(args, QStringLiteral("--port"), &port, error) ||
         !takeOption(args, QStringLiteral("--line-from"), &lineFrom, error) ||
         !takeOption(args, QStringLiteral("--relay"), &m_relayText, error) ||
         !takeOption(args, QStringLiteral("--id"), &m_id, error) ||
-        !takeOption(args, QStringLiteral("--password"), &m_password, error))
+        !takeOption(args, QStringLiteral("--password"), &m_password, error) ||
+        !takeOption(args, QStringLiteral("--log"), &m_logPath, error))
         return false;
     if (port.isEmpty() == !relayGiven) {
         *error = QStringLiteral("give either --port DEV or --relay HOST[:PORT] --id HEX --password HEX");
@@ -76,10 +81,12 @@ bool CliLink::parse(QStringList& args, QString* error, const QString& lineFallba
     return true;
 }
 
-bool CliLink::lineFromProject(const QString& path, QString* error)
+bool CliLink::loadLine(QString* error)
 {
+    if (m_relay || m_lineFile.isEmpty())
+        return true;
     Project project;
-    if (!LoadProject(path, project, error))
+    if (!LoadProject(m_lineFile, project, error))
         return false;
     // The port opens as the window would open it after opening the file.
     const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);
@@ -90,59 +97,7 @@ bool CliLink::lineFromProject(const QString& path, QString* error)
     return true;
 }
 
-bool CliLink::setUp(const QStringList& arguments, const QString& usage, QIODevice& err, int* exitCode)
+bool CliLink::relayAddress(RelayAddress* address, QString* error) const
 {
-    QStringList args = arguments;
-    QString error;
-    if (!parse(args, &error)) {
-        *exitCode = CliOutput::fail(err, error, 2);
-        return false;
-    }
-    if (!args.isEmpty()) {
-        *exitCode = CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage, 2);
-        return false;
-    }
-    if (!open(&error)) {
-        *exitCode = CliOutput::fail(err, error);
-        return false;
-    }
-    return true;
-}
-
-bool CliLink::open(QString* error)
-{
-    if (!m_relay) {
-        if (!m_lineFile.isEmpty() && !lineFromProject(m_lineFile, error))
-            return false;
-        m_serialRoad = std::make_unique<SerialRoad>();
-        return m_serialRoad->open(m_line, error);
-    }
-    RelayAddress address;
-    if (!RelayAddress::resolve(m_relayText, &address, error))
-        return false;
-    m_relayRoad = std::make_unique<RelayRoad>();
-    if (!m_relayRoad->connectTo(address, m_id, m_password, error))
-        return false;
-    QEventLoop loop;
-    QString fault;
-    QObject::connect(m_relayRoad.get(), &RelayRoad::connected, &loop, &QEventLoop::quit);
-    QObject::connect(m_relayRoad.get(), &RelayRoad::faulted, &loop, [&](const QString& message) {
-        fault = message;
-        loop.quit();
-    });
-    QTimer::singleShot(ConnectTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-    if (m_relayRoad->isConnected())
-        return true;
-    *error = QStringLiteral("云服务器 %1 连接失败：%2")
-                 .arg(address.text(), fault.isEmpty() ? QStringLiteral("超时") : fault);
-    m_relayRoad->disconnectFromRelay();
-    return false;
-}
-
-DeviceRoad& CliLink::road()
-{
-    if (m_relayRoad)
-        return *m_relayRoad;
-    return *m_serialRoad;
+    return RelayAddress::resolve(m_relayText, address, error);
 }

@@ -1,49 +1,48 @@
 #pragma once
 
-#include "link/DeviceRoad.h"
 #include "link/ExchangeTiming.h"
-#include "link/RelayRoad.h"
+#include "link/RelayAddress.h"
+#include "link/Road.h"
 #include "link/SerialLine.h"
-#include "link/SerialRoad.h"
 
-#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-// The road a device command of dtuconf-cli takes: `--port DEV` (line settings from `--line-from FILE`,
-// else 9600 8 N 1) or `[--relay HOST[:PORT]] --id HEX --password HEX` (without --relay the address comes
-// from DTUCONF_RELAY, else the default host).
+// The options every device command of dtuconf-cli shares: the road, `--port DEV` (line settings from
+// `--line-from FILE`, else 9600 8 N 1) or `[--relay HOST[:PORT]] --id HEX --password HEX` (without --relay the
+// address comes from DTUCONF_RELAY, else the default host), and the transcript: `--log FILE` (appended, UTF-8)
+// and `-v` (copied to stderr).
 class CliLink
 {
 public:
     static QString usage(); // the options, for the commands' usage lines
 
-    // Takes the link options out of args and leaves the rest. A project file given as
-    // lineFallbackFile supplies the line settings when --line-from is absent (download FILE).
+    // Takes the shared options out of args and leaves the rest. A project file given as lineFallbackFile
+    // supplies the line settings when --line-from is absent (download FILE).
     bool parse(QStringList& args, QString* error, const QString& lineFallbackFile = QString());
-    // Opens the port, or connects to the relay and sends the login (bounded wait).
-    bool open(QString* error);
-    // parse, nothing else allowed, then open: for commands that take only the link options.
-    // On false the reason is printed on err and *exitCode holds the command's exit code.
-    bool setUp(const QStringList& arguments, const QString& usage, QIODevice& err, int* exitCode);
-    DeviceRoad& road();
+    // Reads the line settings from the project file named by the options, if any.
+    bool loadLine(QString* error);
+    // The relay's address from --relay, DTUCONF_RELAY or the default.
+    bool relayAddress(RelayAddress* address, QString* error) const;
+
     Road kind() const { return m_relay ? Road::Relay : Road::Serial; }
+    const SerialLine& line() const { return m_line; }
+    const QString& id() const { return m_id; }
+    const QString& password() const { return m_password; }
+    const QString& logPath() const { return m_logPath; }
+    bool verbose() const { return m_verbose; }
 
     // The waits every device command uses; tests shorten them.
     static ExchangeTiming timing();
     static void setTiming(const ExchangeTiming& timing);
 
 private:
-    bool lineFromProject(const QString& path, QString* error);
-
     bool m_relay = false;
     SerialLine m_line;
     QString m_lineFile; // project file with the line settings
     QString m_relayText;
     QString m_id;
     QString m_password;
-    std::unique_ptr<SerialRoad> m_serialRoad;
-    std::unique_ptr<RelayRoad> m_relayRoad;
+    QString m_logPath;
+    bool m_verbose = false;
 };

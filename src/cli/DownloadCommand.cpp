@@ -1,10 +1,14 @@
 #include "CliCommand.h"
 #include "CliContentCheck.h"
+#include "CliDeviceRun.h"
+#include "CliDeviceSteps.h"
 #include "CliLink.h"
 #include "CliOutput.h"
 #include "CliProject.h"
 
-#include "protocol/DownloadRun.h"
+#include "device/SessionReport.h"
+#include "project/Secrets.h"
+#include "protocol/ServiceCommands.h"
 #include "protocol/SettingsPageValues.h"
 
 #include <QFile>
@@ -31,70 +35,130 @@ void drawBar(QIODevice& device, int position)
                      .toUtf8());
 }
 
+struct DownloadOptions
+{
+    QString file;
+    DownloadPacing pacing;
+    bool enterConfig = false;
+    bool reboot = false;
+    bool force = false; // download although the content check found faults
+};
+
+// FILE, then --fast, --gap-ms N, --enter-config, --reboot and --force in any order; the link options were
+// taken out.
+bool parseOptions(QStringList args, DownloadOptions* options, QString* error)
+{
+    bool gapGiven = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--fast")) {
+            options->pacing.fast = true;
+        } else if (a == QLatin1String("--enter-config")) {
+            options->enterConfig = true;
+        } else if (a == QLatin1String("--reboot")) {
+            options->reboot = true;
+        } else if (a == QLatin1String("--force")) {
+            options->force = true;
+        } else if (a == QLatin1String("--gap-ms")) {
+            bool ok = false;
+            options->pacing.gapMs = i + 1 < args.size() ? args.at(++i).toInt(&ok) : -1;
+            if (!ok || options->pacing.gapMs < 0 || options->pacing.gapMs > DownloadPacing::maximumGapMs) {
+                *error = QStringLiteral("--gap-ms needs a number of milliseconds, 0 to %1")
+                             .arg(DownloadPacing::maximumGapMs);
+                return false;
+            }
+            gapGiven = true;
+        } else if (a.startsWith(QLatin1String("-")) || !options->file.isEmpty()) {
+            *error = QString();
+            return false;
+        } else {
+            options->file = a;
+        }
+    }
+    if (gapGiven && !options->pacing.fast) {
+        *error = QStringLiteral("--gap-ms goes with --fast");
+        return false;
+    }
+    return !options->file.isEmpty();
+}
+
 class DownloadToUnitCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("download"); }
-    QString usage() const override { return QStringLiteral("download FILE [--force] ") + CliLink::usage(); }
+    QString usage() const override
+    {
+        return QStringLiteral("download FILE [--force] [--fast [--gap-ms N]] [--enter-config] [--reboot] ") +
+               CliLink::usage();
+    }
     QString description() const override
     {
         return QStringLiteral("write the project in FILE into the unit (the port's line settings come from FILE); "
-                              "a project the content check finds faults in is refused unless --force");
+                              "--fast: each command as soon as the last one is confirmed (see README); "
+                              "--enter-config first, --reboot after a confirmed download; a project the content "
+                              "check finds faults in is refused unless --force");
     }
 
-    int execute(const QStringList& arguments, QIODevice& out, QIODevice& err) override
+    void start(const QStringList& arguments, QIODevice& out, QIODevice& err, const Done& done) override
     {
         QStringList args = arguments;
-        const QString file = args.value(0);
-        if (file.isEmpty() || file.startsWith(QLatin1String("--")))
-            return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
-        args.removeFirst();
-        const bool force = args.removeAll(QStringLiteral("--force")) > 0;
         CliLink link;
+        DownloadOptions options;
         QString error;
-        if (!link.parse(args, &error, file))
-            return CliOutput::fail(err, error, 2);
-        if (!args.isEmpty())
-            return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
+        const QString fileArgument = args.value(0).startsWith(QLatin1String("-")) ? QString() : args.value(0);
+        if (!link.parse(args, &error, fileArgument))
+            return done(CliOutput::fail(err, error, 2));
+        if (!parseOptions(args, &options, &error))
+            return done(
+                CliOutput::fail(err, error.isEmpty() ? QStringLiteral("usage: dtuconf-cli ") + usage() : error, 2));
         Project project;
-        if (const int code = CliProject::load(file, project, err))
-            return code;
+        if (const int code = CliProject::load(options.file, project, err))
+            return done(code);
         // Everything is built and checked before the port is opened: a refusal sends nothing.
         DownloadPlan plan;
         if (!BuildDownloadPlan(link.kind(), project.settings, SettingsPageValues::afterOpen(project.settings),
                                project.table, &plan, &error))
-            return CliOutput::fail(err, error);
-        if (const int code = ContentRefusal(link.kind(), project, force, err))
-            return code;
-        if (!link.open(&error))
-            return CliOutput::fail(err, error);
-        return run(link, plan, out, err);
+            return done(CliOutput::fail(err, error));
+        if (const int code = ContentRefusal(link.kind(), project, options.force, err))
+            return done(code);
+        auto* run = new CliDeviceRun(link, out, err, done);
+        run->session().setSecrets(Secrets::values(project.settings));
+        if (options.enterConfig)
+            CliDeviceSteps::addEnterConfig(*run, out, err);
+        addDownload(*run, plan, options.pacing, !link.verbose() && isTerminal(err), out, err);
+        if (options.reboot)
+            CliDeviceSteps::addQuery(*run, ServiceCommands::RebootCommand, QStringLiteral("重启设备"), false, out, err);
+        run->start();
     }
 
 private:
-    static int run(CliLink& link, const DownloadPlan& plan, QIODevice& out, QIODevice& err)
+    static void addDownload(CliDeviceRun& run, const DownloadPlan& plan, const DownloadPacing& pacing, bool bar,
+                            QIODevice& out, QIODevice& err)
     {
-        const bool bar = isTerminal(err);
         if (bar)
-            drawBar(err, plan.initialPosition);
-        DownloadFailure failure;
-        const bool ok = RunDownload(
-            link.road(), plan, CliLink::timing(),
-            [&](int position) {
+            QObject::connect(&run.session(), &DeviceSession::progress, &run,
+                             [&err](int position) { drawBar(err, position); });
+        run.addStep(
+            [plan, pacing, bar, &err](DeviceSession& session, QString* refusal) {
                 if (bar)
-                    drawBar(err, position);
+                    drawBar(err, plan.initialPosition);
+                return session.download(plan, pacing, refusal);
             },
-            &failure);
-        if (bar)
-            err.write("\n");
-        if (ok) {
-            CliOutput::line(out, QStringLiteral("下载成功！"));
-            return 0;
-        }
-        const QString reason = failure.linkError.isEmpty()
-                                   ? QStringLiteral("%1没有得到设备确认").arg(failure.command)
-                                   : QStringLiteral("%1：%2").arg(failure.command, failure.linkError);
-        return CliOutput::fail(err, QStringLiteral("下载失败！%1（第%2条命令）").arg(reason).arg(failure.index + 1));
+            [bar, &out, &err](const SessionResult& result) {
+                if (bar)
+                    err.write("\n");
+                switch (result.outcome) {
+                case SessionResult::Outcome::Confirmed:
+                    CliOutput::line(out, SessionReport::downloadSucceeded());
+                    return -1;
+                case SessionResult::Outcome::Cancelled:
+                    return CliDeviceSteps::reportStopped(result, err);
+                case SessionResult::Outcome::Refused:
+                case SessionResult::Outcome::LinkLost:
+                    break;
+                }
+                return CliOutput::fail(err, SessionReport::downloadFailed() + SessionReport::failureDetail(result));
+            });
     }
 };
 

@@ -1,9 +1,7 @@
 #include "CliCommand.h"
+#include "CliDeviceRun.h"
+#include "CliDeviceSteps.h"
 #include "CliLink.h"
-#include "CliOutput.h"
-
-#include "link/CommandExchange.h"
-#include "protocol/ServiceCommands.h"
 
 #include <memory>
 
@@ -19,22 +17,13 @@ public:
         return QStringLiteral("put the unit into configuration mode (\"+++++\", acknowledged within three attempts)");
     }
 
-    int execute(const QStringList& arguments, QIODevice& out, QIODevice& err) override
+    void start(const QStringList& arguments, QIODevice& out, QIODevice& err, const Done& done) override
     {
-        CliLink link;
-        int exitCode = 0;
-        if (!link.setUp(arguments, usage(), err, &exitCode))
-            return exitCode;
-        QString linkError;
-        const bool entered =
-            ExchangeCommand(link.road(), ServiceCommands::EnterConfigCommand, ServiceCommands::EnterConfigAck,
-                            QByteArray(), CliLink::timing(), &linkError);
-        if (!linkError.isEmpty())
-            return CliOutput::fail(err, linkError);
-        if (!entered)
-            return CliOutput::fail(err, ServiceCommands::configModeFailed(link.kind()));
-        CliOutput::line(out, ServiceCommands::configModeEntered());
-        return 0;
+        CliDeviceRun* run = CliDeviceRun::forOptions(arguments, usage(), out, err, done);
+        if (!run)
+            return;
+        CliDeviceSteps::addEnterConfig(*run, out, err);
+        run->start();
     }
 };
 

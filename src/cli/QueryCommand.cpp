@@ -1,9 +1,8 @@
 #include "CliCommand.h"
+#include "CliDeviceRun.h"
+#include "CliDeviceSteps.h"
 #include "CliLink.h"
-#include "CliOutput.h"
 
-#include "link/CommandExchange.h"
-#include "project/Cp936.h"
 #include "protocol/ServiceCommands.h"
 
 #include <memory>
@@ -14,9 +13,9 @@ namespace {
 class QueryCommand : public CliCommand
 {
 public:
-    QueryCommand(QString name, QByteArray command, QString description, bool answerRequired)
-        : m_name(std::move(name)), m_command(std::move(command)), m_description(std::move(description)),
-          m_answerRequired(answerRequired)
+    QueryCommand(QString name, QByteArray command, QString caption, QString description, bool answerRequired)
+        : m_name(std::move(name)), m_command(std::move(command)), m_caption(std::move(caption)),
+          m_description(std::move(description)), m_answerRequired(answerRequired)
     {
     }
 
@@ -24,28 +23,19 @@ public:
     QString usage() const override { return m_name + QLatin1Char(' ') + CliLink::usage(); }
     QString description() const override { return m_description; }
 
-    int execute(const QStringList& arguments, QIODevice& out, QIODevice& err) override
+    void start(const QStringList& arguments, QIODevice& out, QIODevice& err, const Done& done) override
     {
-        CliLink link;
-        int exitCode = 0;
-        if (!link.setUp(arguments, usage(), err, &exitCode))
-            return exitCode;
-        QString linkError;
-        const QByteArray answer = QueryOnce(link.road(), m_command, CliLink::timing(), &linkError);
-        if (!linkError.isEmpty())
-            return CliOutput::fail(err, linkError);
-        out.write(Cp936::decode(answer).toUtf8());
-        if (!answer.isEmpty() && !answer.endsWith('\n'))
-            out.write("\n");
-        // A restart may well go unanswered; a query without an answer is a failure for scripts.
-        if (answer.isEmpty() && m_answerRequired)
-            return CliOutput::fail(err, QStringLiteral("设备无应答"));
-        return 0;
+        CliDeviceRun* run = CliDeviceRun::forOptions(arguments, usage(), out, err, done);
+        if (!run)
+            return;
+        CliDeviceSteps::addQuery(*run, m_command, m_caption, m_answerRequired, out, err);
+        run->start();
     }
 
 private:
     QString m_name;
     QByteArray m_command;
+    QString m_caption; // the window's button, which names the command in the transcript
     QString m_description;
     bool m_answerRequired;
 };
@@ -55,17 +45,20 @@ private:
 std::unique_ptr<CliCommand> MakeRebootCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("reboot"), ServiceCommands::RebootCommand,
+                                          QStringLiteral("重启设备"),
                                           QStringLiteral("restart the unit and print its answer"), false);
 }
 
 std::unique_ptr<CliCommand> MakeInfoCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("info"), ServiceCommands::InfoCommand,
+                                          QStringLiteral("查询设备信息"),
                                           QStringLiteral("print the unit's device information (AT+MINFO)"), true);
 }
 
 std::unique_ptr<CliCommand> MakeSignalCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("signal"), ServiceCommands::SignalCommand,
+                                          QStringLiteral("查询信号强度"),
                                           QStringLiteral("print the unit's signal strength (AT+CSQ?)"), true);
 }

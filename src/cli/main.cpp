@@ -1,7 +1,9 @@
 #include "cli/CliCommands.h"
+#include "cli/CliInterrupts.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -11,5 +13,10 @@ int main(int argc, char* argv[])
     QFile err;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return RunCli(app.arguments().mid(1), out, err);
+    // Ctrl+C and SIGTERM stop a device command between two commands, with a message and exit status 130.
+    CliInterrupts::instance().install();
+    // Every command runs inside the one event loop; it ends the loop with its exit code.
+    QTimer::singleShot(
+        0, &app, [&] { StartCli(app.arguments().mid(1), out, err, [](int code) { QCoreApplication::exit(code); }); });
+    return app.exec();
 }

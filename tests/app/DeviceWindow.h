@@ -1,10 +1,15 @@
 #pragma once
 
+#include "DownloadFixtures.h"
+#include "TemporarySettings.h"
+
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
 #include "app/DeviceLink.h"
+#include "app/Prompt.h"
 #include "app/SettingsPage.h"
 #include "app/TFormMain.h"
+#include "device/DeviceSession.h"
 #include "link/RelayAddress.h"
 #include "link/RelayRoad.h"
 
@@ -13,17 +18,27 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-// The main window with its device link and actions, waits shortened, driven as a user would.
+// The main window with its device session, link and actions, waits shortened, driven as a user would.
 struct DeviceWindow
 {
     explicit DeviceWindow(quint16 relayPort = RelayAddress::defaultPort)
-        : link(new DeviceLink(&form, {QStringLiteral("127.0.0.1"), relayPort})), actions(new DeviceActions(&form, link))
+        : session((UseTemporarySettings(), new DeviceSession(&form))),
+          link(new DeviceLink(&form, session, {QStringLiteral("127.0.0.1"), relayPort})),
+          actions(new DeviceActions(&form, session))
     {
         actions->setTiming({20, 100, 40, 200});
     }
 
     SettingsPage* page() const { return form.settingsPage(); }
     DeviceControls* device() const { return page()->device(); }
+
+    // Clicks as the user does and, when that started an action, waits until its result has been shown.
+    bool click(QPushButton* button, int timeoutMs = 60000)
+    {
+        QSignalSpy finished(actions, &DeviceActions::actionFinished);
+        button->click();
+        return !session->busy() || finished.wait(timeoutMs);
+    }
 
     void setRemote(bool remote)
     {
@@ -58,6 +73,35 @@ struct DeviceWindow
     }
 
     TFormMain form;
+    DeviceSession* session;
     DeviceLink* link;
     DeviceActions* actions;
 };
+
+// The device window holding an MQTT project of `variables` variables.
+struct ProjectWindow : DeviceWindow
+{
+    explicit ProjectWindow(quint16 relayPort, int variables) : DeviceWindow(relayPort)
+    {
+        form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        form.RestoreCommSettings();
+        DownloadFixtures::fillTable(form.project().table, variables);
+    }
+};
+
+// Prompt in test mode with nothing recorded and no observer: the start of every device test.
+inline void freshPrompt()
+{
+    Prompt::setTestMode(true);
+    Prompt::takeMessages();
+    Prompt::setMessageObserver(nullptr);
+}
+
+// The texts of the message boxes shown, in order.
+inline QStringList texts(const QList<Prompt::Shown>& shown)
+{
+    QStringList list;
+    for (const Prompt::Shown& s : shown)
+        list << s.text;
+    return list;
+}

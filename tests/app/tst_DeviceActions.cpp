@@ -1,5 +1,5 @@
-#include "DownloadFixtures.h"
 #include "DeviceWindow.h"
+#include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 
 #include "app/DeviceActions.h"
@@ -24,27 +24,13 @@ namespace {
 const QString Id = QStringLiteral("12345678");
 const QString Password = QStringLiteral("1234");
 
-QStringList texts(const QList<Prompt::Shown>& shown)
-{
-    QStringList list;
-    for (const Prompt::Shown& s : shown)
-        list << s.text;
-    return list;
-}
-
-
 } // namespace
 
 class TestDeviceActions : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Prompt::setTestMode(true);
-        Prompt::takeMessages();
-        Prompt::setMessageObserver(nullptr);
-    }
+    void init() { freshPrompt(); }
 
     void serialPortOpensAndCloses()
     {
@@ -118,13 +104,13 @@ private slots:
         QVERIFY(sim.start({}));
         DeviceWindow w;
         w.openPort(sim.ptyPath());
-        w.device()->enterConfig()->click();
+        QVERIFY(w.click(w.device()->enterConfig()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
-        w.device()->readVersion()->click();
+        QVERIFY(w.click(w.device()->readVersion()));
         QVERIFY(w.page()->richEdit1()->toPlainText().contains(QStringLiteral("型号：4G DTU")));
-        w.device()->readStrength()->click();
+        QVERIFY(w.click(w.device()->readStrength()));
         QCOMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("\n+CSQ: 24,99\n\nOK\n"));
-        w.device()->restart()->click();
+        QVERIFY(w.click(w.device()->restart()));
         QCOMPARE(sim.logged(), QByteArray("+++++\nAT+MINFO\r\nAT+CSQ?\r\nAT+REBOOT\r\n"));
     }
 
@@ -145,7 +131,7 @@ private slots:
         QCOMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接成功！"));
         w.form.Timer1Timer();
         QCOMPARE(w.device()->relayButton()->text(), QStringLiteral("断开"));
-        w.device()->enterConfig()->click();
+        QVERIFY(w.click(w.device()->enterConfig()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
         // Back to local mode closes the connection.
         w.setRemote(false);
@@ -190,11 +176,15 @@ private slots:
         QTest::newRow("serial") << false << QStringList() << "下载成功！"
                                 << QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90} << 10;
         QTest::newRow("relay") << true << QStringList() << "下载成功！" << QList<int>{30, 40, 50, 60, 70, 80, 90} << 8;
+        // "下载失败！" names the command in a second line, with what the unit last answered.
         QTest::newRow("serial, ERROR to the third variable")
-            << false << QStringList{"--error-on", "8"} << "下载失败！" << QList<int>{10, 20, 30, 40, 50, 60, 70} << 10;
+            << false << QStringList{"--error-on", "8"}
+            << "下载失败！\n第3个变量“变量2”没有得到设备确认（第8条命令），设备最后应答：“\\r\\nERROR\\r\\n”"
+            << QList<int>{10, 20, 30, 40, 50, 60, 70} << 10;
         // The relay hanging up is a disconnection, not a socket error: the download just fails.
         QTest::newRow("relay hangs up at the serial-line command")
-            << true << QStringList{"--hangup-after", "1"} << "下载失败！" << QList<int>{30} << 2;
+            << true << QStringList{"--hangup-after", "1"}
+            << "下载失败！\n串口参数命令没有得到设备确认（第2条命令）：连接已断开" << QList<int>{30} << 2;
     }
 
     void download()
@@ -217,7 +207,7 @@ private slots:
         connect(bar, &QProgressBar::valueChanged, this, [&](int v) { positions << v; });
         bool barShownWithBox = false;
         Prompt::setMessageObserver([&](const Prompt::Shown&) { barShownWithBox = !bar->isHidden(); });
-        w.device()->download()->click();
+        QVERIFY(w.click(w.device()->download()));
         QFETCH(QString, message);
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{message});
         QVERIFY(barShownWithBox);
@@ -239,7 +229,7 @@ private slots:
         w.form.RestoreCommSettings();
         w.openPort(sim.ptyPath());
         QSignalSpy bar(w.page()->progressBar1(), &QProgressBar::valueChanged);
-        w.device()->download()->click();
+        QVERIFY(w.click(w.device()->download()));
         const QStringList shown = texts(Prompt::takeMessages());
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().contains(QStringLiteral("MQTT域名")), qPrintable(shown.first()));
@@ -256,15 +246,15 @@ private slots:
         QVERIFY(sim.start({"--hangup-after", "1"}));
         DeviceWindow w;
         w.openPort(sim.ptyPath());
-        w.device()->enterConfig()->click();
-        w.device()->readStrength()->click();
+        QVERIFY(w.click(w.device()->enterConfig()));
+        QVERIFY(w.click(w.device()->readStrength()));
         QTest::qWait(100);
         const QStringList shown = texts(Prompt::takeMessages());
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.first(), QStringLiteral("成功进入配置模式！"));
         QVERIFY(shown.last().contains(sim.ptyPath()));
         QVERIFY(!w.link->serialOpen());
-        w.device()->readStrength()->click();
+        QVERIFY(w.click(w.device()->readStrength()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先打开串口！"});
     }
 
@@ -277,7 +267,7 @@ private slots:
         w.openPort(sim.ptyPath());
         QTimer::singleShot(10, w.device()->readStrength(), &QPushButton::click);
         QTimer::singleShot(15, w.device()->download(), &QPushButton::click);
-        w.device()->enterConfig()->click();
+        QVERIFY(w.click(w.device()->enterConfig()));
         QCOMPARE(texts(Prompt::takeMessages()),
                  QStringList({DeviceActions::busyMessage(), DeviceActions::busyMessage(), "成功进入配置模式！"}));
         QCOMPARE(sim.logged(), QByteArray("+++++\n"));

@@ -56,7 +56,7 @@ private slots:
         w.openPort(sim.ptyPath());
         for (int answer : answers)
             Prompt::queueChoice(answer);
-        w.device()->download()->click();
+        QVERIFY(w.click(w.device()->download()));
 
         const QList<Prompt::Shown> boxes = Prompt::takeMessages();
         QFETCH(QStringList, shown);

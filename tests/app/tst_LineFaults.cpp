@@ -1,5 +1,5 @@
-#include "DownloadFixtures.h"
 #include "DeviceWindow.h"
+#include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 
 #include "app/DeviceActions.h"
@@ -29,23 +29,10 @@ namespace {
 const QString Id = QStringLiteral("12345678");
 const QString Password = QStringLiteral("5A5A");
 
-QStringList texts(const QList<Prompt::Shown>& shown)
-{
-    QStringList list;
-    for (const Prompt::Shown& s : shown)
-        list << s.text;
-    return list;
-}
-
 // The device window holding an MQTT project of five variables.
-struct Window : DeviceWindow
+struct Window : ProjectWindow
 {
-    explicit Window(quint16 relayPort) : DeviceWindow(relayPort)
-    {
-        form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        form.RestoreCommSettings();
-        DownloadFixtures::fillTable(form.project().table, 5);
-    }
+    explicit Window(quint16 relayPort) : ProjectWindow(relayPort, 5) {}
 
     bool connect(bool remote, const QString& ptyPath) { return DeviceWindow::connect(remote, ptyPath, Id, Password); }
 };
@@ -56,27 +43,29 @@ class TestLineFaults : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Prompt::setTestMode(true);
-        Prompt::takeMessages();
-        Prompt::setMessageObserver(nullptr);
-    }
+    void init() { freshPrompt(); }
 
     void faultDuringDownload_data()
     {
         QTest::addColumn<bool>("remote");
         QTest::addColumn<QStringList>("faults");
-        QTest::addColumn<QString>("message"); // "@" stands for the port's own message
+        // The message begins with this ("@" stands for the port's own message, which it contains).
+        QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("roadGone");
+        const QString cleared = QStringLiteral("下载失败！\n清除变量命令没有得到设备确认（第1条命令），");
         QTest::newRow("unit unplugged mid-download") << false << QStringList{"--exit-after", "3"} << "@" << true;
-        QTest::newRow("relay resets mid-command") << true << QStringList{"--reset-after", "2"} << "下载失败！" << true;
+        QTest::newRow("relay resets mid-command")
+            << true << QStringList{"--reset-after", "2"}
+            << "下载失败！\n定时上传时间命令没有得到设备确认（第3条命令）：连接已断开" << true;
         QTest::newRow("unit floods 64 KiB of garbage, serial")
-            << false << QStringList{"--flood", "65536"} << "下载失败！" << false;
+            << false << QStringList{"--flood", "65536"} << cleared + "设备最后应答：“garbage\\x01\\x7F" << false;
+        // The relay keeps what is left of the flood for the next attempt, which begins anywhere in it.
         QTest::newRow("unit floods 64 KiB of garbage, relay")
-            << true << QStringList{"--flood", "65536"} << "下载失败！" << false;
-        QTest::newRow("unit answers only NULs, serial") << false << QStringList{"--nul-only"} << "下载失败！" << false;
-        QTest::newRow("unit answers only NULs, relay") << true << QStringList{"--nul-only"} << "下载失败！" << false;
+            << true << QStringList{"--flood", "65536"} << cleared + "设备最后应答：“" << false;
+        QTest::newRow("unit answers only NULs, serial")
+            << false << QStringList{"--nul-only"} << cleared + "设备没有应答" << false;
+        QTest::newRow("unit answers only NULs, relay")
+            << true << QStringList{"--nul-only"} << cleared + "设备没有应答" << false;
     }
 
     void faultDuringDownload()
@@ -94,13 +83,17 @@ private slots:
         const QByteArray before = EncodeProjectFile(w.form.project());
         const QString mqttHost = w.form.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->text();
 
-        w.device()->download()->click();
+        QVERIFY(w.click(w.device()->download()));
         const QStringList shown = texts(Prompt::takeMessages());
         QCOMPARE(shown.size(), 1);
-        if (message == QLatin1String("@"))
+        if (message == QLatin1String("@")) {
+            QVERIFY2(shown.first().startsWith(QStringLiteral("下载失败！\n")), qPrintable(shown.first()));
             QVERIFY2(shown.first().contains(sim.ptyPath()), qPrintable(shown.first()));
-        else
-            QCOMPARE(shown.first(), message);
+        } else {
+            QVERIFY2(shown.first().startsWith(message), qPrintable(shown.first()));
+        }
+        // A flood is named, not shown whole.
+        QVERIFY(shown.first().size() < 300);
         QVERIFY(!shown.first().contains(Password));
         QProgressBar* bar = w.form.settingsPage()->progressBar1();
         QVERIFY(bar->isHidden());
@@ -117,11 +110,11 @@ private slots:
             // A reset arrives from the socket layer as the relay closing: the link shows its disconnection.
             if (remote)
                 QTRY_COMPARE(w.form.settingsPage()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
-            w.device()->download()->click();
+            QVERIFY(w.click(w.device()->download()));
             QCOMPARE(texts(Prompt::takeMessages()),
                      QStringList{remote ? QStringLiteral("请先连接云服务器！") : QStringLiteral("请先打开串口！")});
         } else {
-            w.device()->readStrength()->click();
+            QVERIFY(w.click(w.device()->readStrength()));
             QVERIFY(Prompt::takeMessages().isEmpty());
             QVERIFY(!w.form.settingsPage()->richEdit1()->toPlainText().contains(QChar(0)));
         }
@@ -148,7 +141,7 @@ private slots:
         QTRY_COMPARE(answers->toPlainText(), QStringLiteral("云平台连接断开！"));
         QVERIFY(!w.link->relayConnected());
         QVERIFY(Prompt::takeMessages().isEmpty());
-        w.device()->download()->click();
+        QVERIFY(w.click(w.device()->download()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先连接云服务器！"});
         QVERIFY(w.form.settingsPage()->progressBar1()->isHidden());
         QCOMPARE(sim.logged(), QByteArray());

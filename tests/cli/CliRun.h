@@ -6,21 +6,31 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTestEventLoop>
 
-// Runs dtuconf-cli in-process and collects what it printed.
+// Runs dtuconf-cli in-process, with the test's event loop standing in for the program's, and collects what
+// it printed.
 struct CliRun
 {
     int code = -1;
     QByteArray out;
     QByteArray err;
 
-    explicit CliRun(const QStringList& args)
+    explicit CliRun(const QStringList& args, int timeoutSeconds = 120)
     {
         QBuffer outBuffer(&out);
         QBuffer errBuffer(&err);
         outBuffer.open(QIODevice::WriteOnly);
         errBuffer.open(QIODevice::WriteOnly);
-        code = RunCli(args, outBuffer, errBuffer);
+        QTestEventLoop loop;
+        bool done = false;
+        StartCli(args, outBuffer, errBuffer, [&](int exitCode) {
+            code = exitCode;
+            done = true;
+            loop.exitLoop();
+        });
+        if (!done)
+            loop.enterLoop(timeoutSeconds);
     }
 
     QString outText() const { return QString::fromUtf8(out); }

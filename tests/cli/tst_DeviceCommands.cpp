@@ -65,14 +65,8 @@ private slots:
         QFETCH(QString, command);
         DtusimProcess sim;
         QStringList args{command};
-        if (road == QLatin1String("relay")) {
-            QVERIFY(sim.start(QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults));
-            args << "--relay" << QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()) << "--id" << Id << "--password"
-                 << Password;
-        } else {
-            QVERIFY(sim.start(faults));
-            args << "--port" << sim.ptyPath();
-        }
+        QVERIFY(sim.startRoad(road == QLatin1String("relay"), faults, Id, Password));
+        args << sim.cliRoad();
         const CliRun run(args);
         QTEST(run.errText(), "err");
         QTEST(run.outText(), "out");

@@ -6,6 +6,7 @@
 #include "cli/CliLink.h"
 #include "project/ProjectFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,18 +64,13 @@ private slots:
         QFETCH(QStringList, faults);
         DtusimProcess sim;
         QStringList args{"download", path("five.cloudv22")};
-        if (road == QLatin1String("relay")) {
-            QVERIFY(sim.start(QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults));
-            args << "--relay" << QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()) << "--id" << Id << "--password"
-                 << Password;
-        } else {
-            QVERIFY(sim.start(faults));
-            args << "--port" << sim.ptyPath();
-        }
+        QVERIFY(sim.startRoad(road == QLatin1String("relay"), faults, Id, Password));
+        args << sim.cliRoad();
         const CliRun run(args);
         QTEST(run.code, "code");
         QFETCH(QString, message);
-        QVERIFY2((run.code == 0 ? QString::fromUtf8(run.out) : run.errText()).contains(message), qPrintable(run.errText()));
+        QVERIFY2((run.code == 0 ? QString::fromUtf8(run.out) : run.errText()).contains(message),
+                 qPrintable(run.errText()));
 
         const QList<QByteArray> plan = planCommands(road);
         QFETCH(int, sentCommands);
@@ -88,6 +84,125 @@ private slots:
             QCOMPARE(sentCommands, plan.size());
             QCOMPARE(sim.logged(), CliRun({"commands", path("five.cloudv22"), "--road", road}).out);
         }
+    }
+
+    // Fast pacing sends exactly the bytes of classic pacing; a unit that stops answering in the middle sends
+    // the rest of the run back to classic pacing (the transcript says so), or fails as classic does.
+    void fastDownload_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<int>>("sendsPerCommand"); // of the plan's first commands; the rest once
+        QTest::addColumn<QString>("said");               // in the transcript (-v) or on stderr
+
+        QTest::newRow("serial") << "serial" << QStringList{"--fast"} << QStringList() << 0 << QList<int>()
+                                << "快速节奏，命令间隔 20 ms";
+        QTest::newRow("relay") << "relay" << QStringList{"--fast"} << QStringList() << 0 << QList<int>()
+                               << "快速节奏，命令间隔 20 ms";
+        QTest::newRow("serial, unit answers after 20 ms, no gap")
+            << "serial" << QStringList{"--fast", "--gap-ms", "0"} << QStringList{"--answer-delay-ms", "20"} << 0
+            << QList<int>() << "快速节奏，命令间隔 0 ms";
+        QTest::newRow("serial, OK split, NUL-led")
+            << "serial" << QStringList{"--fast"} << QStringList{"--split", "--split-gap", "30", "--nul-lead"} << 0
+            << QList<int>() << "结果 下载成功！";
+        QTest::newRow("serial, the 4th command's first arrival unanswered")
+            << "serial" << QStringList{"--fast"} << QStringList{"--ignore-once", "4"} << 0 << QList<int>{1, 1, 1, 2}
+            << "4/10 快速节奏下未得到确认，本次下载余下的命令改用经典节奏";
+        QTest::newRow("relay, unit falls silent after 3 commands")
+            << "relay" << QStringList{"--fast"} << QStringList{"--silent-after", "3"} << 1 << QList<int>{1, 1, 1}
+            << "下载失败！第1个变量“变量0”没有得到设备确认（第4条命令），设备没有应答";
+        QTest::newRow("serial, unit falls silent after 3 commands")
+            << "serial" << QStringList{"--fast"} << QStringList{"--silent-after", "3"} << 1 << QList<int>{1, 1, 1, 3}
+            << "下载失败！串口参数命令没有得到设备确认（第4条命令），设备没有应答";
+    }
+
+    void fastDownload()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, faults);
+        QFETCH(int, code);
+        DtusimProcess sim;
+        QStringList args = QStringList{"download", path("five.cloudv22"), "-v"} + options;
+        args << "--log" << path("fast.log");
+        QVERIFY(sim.startRoad(road == QLatin1String("relay"), faults, Id, Password));
+        args << sim.cliRoad();
+        QFile::remove(path("fast.log"));
+        const CliRun run(args);
+        QCOMPARE(run.code, code);
+        QFETCH(QString, said);
+        QVERIFY2(run.errText().contains(said), qPrintable(run.errText()));
+        // The log holds the same transcript as stderr.
+        QFile log(path("fast.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(run.errText().contains(QString::fromUtf8(log.readAll())));
+
+        const QList<QByteArray> plan = planCommands(road);
+        QFETCH(QList<int>, sendsPerCommand);
+        QByteArray expected;
+        for (int i = 0; i < plan.size(); ++i) {
+            if (code != 0 && i >= sendsPerCommand.size())
+                break;
+            expected += plan.at(i).repeated(i < sendsPerCommand.size() ? sendsPerCommand.at(i) : 1);
+        }
+        // The relay road takes a silent unit's last command three times as well.
+        if (code != 0 && sendsPerCommand.size() == 3)
+            expected += plan.at(3).repeated(3);
+        QCOMPARE(sim.logged(), expected);
+    }
+
+    // --enter-config first (nothing else when it is not acknowledged), --reboot after a confirmed download.
+    void wholeJob_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<int>("downloaded"); // commands of the plan sent, the last of them three times if refused
+        QTest::addColumn<bool>("rebooted");
+        QTest::newRow("all done") << QStringList() << 0 << "成功进入配置模式！\n下载成功！\n\r\nOK\r\n" << 10 << true;
+        QTest::newRow("configuration mode refused") << QStringList{"--error-on", "1"} << 1 << "" << 0 << false;
+        QTest::newRow("download refused: no restart") << QStringList{"--error-on", "9"} << 1 << "成功进入配置模式！\n"
+                                                      << 8 << false;
+    }
+
+    void wholeJob()
+    {
+        QFETCH(QStringList, faults);
+        DtusimProcess sim;
+        QVERIFY(sim.start(faults));
+        const CliRun run({"download", path("five.cloudv22"), "--enter-config", "--reboot", "--port", sim.ptyPath()});
+        QTEST(run.code, "code");
+        QTEST(run.outText(), "out");
+        QFETCH(int, downloaded);
+        QFETCH(bool, rebooted);
+        const QList<QByteArray> plan = planCommands("serial");
+        QByteArray expected = QByteArray("+++++\n").repeated(downloaded == 0 ? 3 : 1);
+        for (int i = 0; i < downloaded; ++i)
+            expected += plan.at(i).repeated(run.code != 0 && i == downloaded - 1 ? 3 : 1);
+        if (rebooted)
+            expected += "AT+REBOOT\r\n";
+        QCOMPARE(sim.logged(), expected);
+        if (run.code != 0)
+            QVERIFY(run.oneErrorLine());
+    }
+
+    void badPacingOptions_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("gap without --fast") << QStringList{"--gap-ms", "5"};
+        QTest::newRow("gap not a number") << QStringList{"--fast", "--gap-ms", "x"};
+        QTest::newRow("gap negative") << QStringList{"--fast", "--gap-ms", "-1"};
+        QTest::newRow("unknown option") << QStringList{"--faster"};
+    }
+
+    void badPacingOptions()
+    {
+        QFETCH(QStringList, options);
+        const CliRun run(QStringList{"download", path("five.cloudv22"), "--port", "/dev/null"} + options);
+        QCOMPARE(run.code, 2);
+        QVERIFY(run.oneErrorLine());
     }
 
     void refusedPlanSendsNothing()

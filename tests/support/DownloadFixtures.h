@@ -3,10 +3,10 @@
 // Small projects for the command and download tests: one record builder and one settings block per
 // protocol with every text field distinct, so a field in the wrong place shows in the bytes.
 
+#include "link/Road.h"
 #include "project/CommSettings.h"
 #include "project/VariableRecord.h"
 #include "project/VariableTable.h"
-#include "protocol/Road.h"
 #include "protocol/SettingsPageValues.h"
 
 #include <QByteArray>

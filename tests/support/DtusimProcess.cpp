@@ -41,6 +41,24 @@ bool DtusimProcess::start(const QStringList& arguments)
     return true;
 }
 
+bool DtusimProcess::startRoad(bool relay, const QStringList& faults, const QString& id, const QString& password)
+{
+    if (!relay) {
+        if (!start(faults))
+            return false;
+        m_cliRoad = {QStringLiteral("--port"), ptyPath()};
+        return true;
+    }
+    if (!start(QStringList{QStringLiteral("--relay"), QStringLiteral("--port"), QStringLiteral("0"),
+                           QStringLiteral("--id"), id, QStringLiteral("--password"), password} +
+               faults))
+        return false;
+    m_cliRoad = {QStringLiteral("--relay"),    QStringLiteral("127.0.0.1:%1").arg(relayPort()),
+                 QStringLiteral("--id"),       id,
+                 QStringLiteral("--password"), password};
+    return true;
+}
+
 quint16 DtusimProcess::relayPort() const
 {
     return quint16(m_firstLine.section(QLatin1Char(':'), -1).toUInt());

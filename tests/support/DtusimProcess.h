@@ -17,6 +17,10 @@ public:
     // Starts dtusim with the arguments plus --log and --timeout; waits (bounded) for its first line:
     // the pseudo-terminal path in serial mode, "127.0.0.1:PORT" in relay mode.
     bool start(const QStringList& arguments);
+    // Serial, or the relay with the unit's remote ID and password, with the given faults; cliRoad() then holds
+    // the dtuconf-cli options that reach it.
+    bool startRoad(bool relay, const QStringList& faults, const QString& id, const QString& password);
+    const QStringList& cliRoad() const { return m_cliRoad; }
     // Serial mode: the pseudo-terminal path. Relay mode: the listening port.
     QString ptyPath() const { return m_firstLine; }
     quint16 relayPort() const;
@@ -31,4 +35,5 @@ private:
     QProcess m_process;
     QString m_firstLine;
     QString m_error;
+    QStringList m_cliRoad;
 };

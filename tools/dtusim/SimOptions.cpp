@@ -35,12 +35,20 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
          QStringLiteral("HEX")},
         {QStringLiteral("log"), QStringLiteral("Record every received command (exact bytes)."), QStringLiteral("FILE")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
+        {QStringLiteral("echo"), QStringLiteral("Send every command back before its answer.")},
         {QStringLiteral("error-on"), QStringLiteral("Answer ERROR to the N-th command and its repeats."),
          QStringLiteral("N")},
         {QStringLiteral("split"), QStringLiteral("Send replies in two pieces (the OK split between them).")},
         {QStringLiteral("split-gap"), QStringLiteral("Time between the pieces (default 500)."), QStringLiteral("MS")},
         {QStringLiteral("nul-lead"), QStringLiteral("Lead every piece with NUL bytes.")},
-        {QStringLiteral("slow"), QStringLiteral("Answer after this delay."), QStringLiteral("MS")},
+        {QStringLiteral("answer-delay-ms"), QStringLiteral("How long the unit takes to answer (default 0)."),
+         QStringLiteral("N")},
+        {QStringLiteral("slow"), QStringLiteral("The same as --answer-delay-ms."), QStringLiteral("MS")},
+        {QStringLiteral("silent-after"), QStringLiteral("Answer N commands, then stop answering."),
+         QStringLiteral("N")},
+        {QStringLiteral("ignore-once"),
+         QStringLiteral("Leave the first arrival of the N-th command unanswered; answer its repeats."),
+         QStringLiteral("N")},
         {QStringLiteral("hangup-after"), QStringLiteral("Answer N commands, hang up on the next."),
          QStringLiteral("N")},
         {QStringLiteral("hangup-on-login"), QStringLiteral("Relay: close the connection right after the login.")},
@@ -68,6 +76,7 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
     o.password = parser.value(QStringLiteral("password"));
     o.logPath = parser.value(QStringLiteral("log"));
     o.silent = parser.isSet(QStringLiteral("silent"));
+    o.echo = parser.isSet(QStringLiteral("echo"));
     o.split = parser.isSet(QStringLiteral("split"));
     o.nulLead = parser.isSet(QStringLiteral("nul-lead"));
     o.hangupOnLogin = parser.isSet(QStringLiteral("hangup-on-login"));
@@ -79,6 +88,9 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
     if (!readInt(parser, QStringLiteral("error-on"), 1, &o.errorOn, error) ||
         !readInt(parser, QStringLiteral("split-gap"), 0, &o.splitGapMs, error) ||
         !readInt(parser, QStringLiteral("slow"), 0, &o.slowMs, error) ||
+        !readInt(parser, QStringLiteral("answer-delay-ms"), 0, &o.slowMs, error) ||
+        !readInt(parser, QStringLiteral("silent-after"), 0, &o.silentAfter, error) ||
+        !readInt(parser, QStringLiteral("ignore-once"), 1, &o.ignoreOnce, error) ||
         !readInt(parser, QStringLiteral("hangup-after"), 0, &o.hangupAfter, error) ||
         !readInt(parser, QStringLiteral("reset-after"), 0, &o.resetAfter, error) ||
         !readInt(parser, QStringLiteral("exit-after"), 0, &o.exitAfter, error) ||

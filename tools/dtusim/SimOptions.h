@@ -12,20 +12,23 @@ struct SimOptions
     quint16 port = 8585; // relay: listening port on 127.0.0.1 (0 picks a free one)
     QString id;          // relay: the login the first bytes must carry
     QString password;
-    QString logPath;        // every received command, exact bytes
-    bool silent = false;    // never answer
-    int errorOn = 0;        // answer "ERROR" to this command (1-based; a repeat counts as the same command)
-    bool split = false;     // send each reply in two pieces
-    int splitGapMs = 500;   // time between the two pieces
-    bool nulLead = false;   // lead every piece with NUL bytes
-    int slowMs = 0;         // delay before answering
-    int hangupAfter = -1;   // hang up when a command arrives after this many (-1: never)
+    QString logPath;            // every received command, exact bytes
+    bool silent = false;        // never answer
+    bool echo = false;          // send every command back before its answer, as a unit with echo on
+    int errorOn = 0;            // answer "ERROR" to this command (1-based; a repeat counts as the same command)
+    bool split = false;         // send each reply in two pieces
+    int splitGapMs = 500;       // time between the two pieces
+    bool nulLead = false;       // lead every piece with NUL bytes
+    int slowMs = 0;             // how long the unit takes to answer (--answer-delay-ms, --slow)
+    int silentAfter = -1;       // answer this many commands, then none (-1: always answer)
+    int ignoreOnce = 0;         // leave the first arrival of this command unanswered, answer its repeats (1-based)
+    int hangupAfter = -1;       // hang up when a command arrives after this many (-1: never)
     bool hangupOnLogin = false; // relay: close the connection as soon as the login is complete
-    int resetAfter = -1;    // relay: reset the connection (RST) when a command arrives after this many
-    int exitAfter = -1;     // end the process at once when a command arrives after this many (unit unplugged)
-    int floodBytes = 0;     // answer every command with this many bytes of garbage instead (0: off)
-    bool nulOnly = false;   // answer every command with NUL bytes only
-    int timeoutSeconds = 0; // stop by itself (0: never)
+    int resetAfter = -1;        // relay: reset the connection (RST) when a command arrives after this many
+    int exitAfter = -1;         // end the process at once when a command arrives after this many (unit unplugged)
+    int floodBytes = 0;         // answer every command with this many bytes of garbage instead (0: off)
+    bool nulOnly = false;       // answer every command with NUL bytes only
+    int timeoutSeconds = 0;     // stop by itself (0: never)
 
     // False with a reason on bad input.
     static bool parse(const QStringList& arguments, SimOptions* options, QString* error);

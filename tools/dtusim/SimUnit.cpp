@@ -80,7 +80,9 @@ void SimUnit::handle(const QByteArray& command)
         return;
     }
     ++m_record.received;
-    if (m_options.silent)
+    if (m_options.silent || (m_options.silentAfter >= 0 && m_record.received > m_options.silentAfter))
+        return;
+    if (!repeat && m_record.commandNumber == m_options.ignoreOnce)
         return;
     if (m_options.floodBytes > 0) {
         // Bytes that are never a marker nor a NUL: "OK" and "ERROR" need capitals, which never come.
@@ -92,7 +94,9 @@ void SimUnit::handle(const QByteArray& command)
         emit send(QByteArray(64, '\0'));
         return;
     }
-    reply(m_record.commandNumber == m_options.errorOn ? QByteArray("\r\nERROR\r\n") : answerFor(command));
+    const QByteArray answer =
+        m_record.commandNumber == m_options.errorOn ? QByteArray("\r\nERROR\r\n") : answerFor(command);
+    reply(m_options.echo ? command + answer : answer);
 }
 
 void SimUnit::reply(const QByteArray& answer)

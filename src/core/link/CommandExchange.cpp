@@ -1,7 +1,5 @@
 #include "CommandExchange.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 
 bool RequireChannel(const DeviceRoad& road, QString* message)
@@ -12,22 +10,6 @@ bool RequireChannel(const DeviceRoad& road, QString* message)
         *message =
             road.kind() == Road::Serial ? QStringLiteral("请先打开串口！") : QStringLiteral("请先连接云服务器！");
     return false;
-}
-
-void WaitPumping(int milliseconds)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    // A timer may fire a fraction early; the caller's read must not come before the full wait.
-    for (qint64 left = milliseconds; left > 0; left = milliseconds - elapsed.elapsed()) {
-        timer.start(int(left));
-        loop.exec();
-    }
 }
 
 void AppendPollChunk(QByteArray& reply, const char* chunk, qint64 count)
@@ -55,78 +37,171 @@ ReplyVerdict TakePollChunk(QByteArray& reply, const char* chunk, qint64 count, c
     return ReplyVerdict::Pending;
 }
 
-namespace {
-
-enum class AttemptResult { Confirmed, Failed, RoadGone };
-
-AttemptResult runAttempt(DeviceRoad& road, const QByteArray& command, const QByteArray& success,
-                         const QByteArray& failure, const ExchangeTiming& timing, QString* linkError)
+CommandExchange::CommandExchange(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent)
+    : QObject(parent), m_road(road), m_timing(timing)
 {
-    if (ExchangeTiming::discardsInput(road.kind()))
-        road.DiscardInput();
-    QByteArray reply;
-    road.SendCommand(command);
-    char chunk[ExchangeTiming::chunkBytes + 1];
-    for (int poll = 0; poll < ExchangeTiming::polls; ++poll) {
-        WaitPumping(timing.pollMs(road.kind()));
-        const QString fault = road.takeFault();
-        if (!fault.isEmpty()) {
-            if (linkError)
-                *linkError = fault;
-            return AttemptResult::RoadGone;
-        }
-        const qint64 n = road.ReadAvailable(chunk, ExchangeTiming::chunkBytes);
-        switch (TakePollChunk(reply, chunk, n, success, failure)) {
-        case ReplyVerdict::Confirmed:
-            return AttemptResult::Confirmed;
-        case ReplyVerdict::Refused:
-            return AttemptResult::Failed;
-        case ReplyVerdict::Pending:
-            break;
-        }
-        // Nothing more can arrive once the port is closed or the relay hung up.
-        if (!road.ready())
-            return AttemptResult::RoadGone;
-    }
-    return AttemptResult::Failed;
+    connect(&m_poll, &WaitTimer::expired, this, &CommandExchange::onPoll);
+    connect(&m_deadline, &WaitTimer::expired, this, &CommandExchange::endAttempt);
+    connect(&m_road, &DeviceRoad::inputArrived, this, &CommandExchange::onInput);
+    connect(&m_road, &DeviceRoad::faulted, this, &CommandExchange::onRoadFault);
+    // What arrived before the road closed still counts; onInput() then ends the command as gone.
+    connect(&m_road, &DeviceRoad::readyChanged, this, &CommandExchange::onInput);
 }
 
-} // namespace
-
-bool ExchangeCommand(DeviceRoad& road, const QByteArray& command, const QByteArray& success, const QByteArray& failure,
-                     const ExchangeTiming& timing, QString* linkError)
+void CommandExchange::start(const QByteArray& command, const QByteArray& success, const QByteArray& failure,
+                            Pacing pacing)
 {
-    road.takeFault(); // a failure before this command was reported when it happened
-    for (int attempt = 0; attempt < ExchangeTiming::attempts; ++attempt) {
-        switch (runAttempt(road, command, success, failure, timing, linkError)) {
-        case AttemptResult::Confirmed:
-            return true;
-        case AttemptResult::RoadGone:
-            return false;
-        case AttemptResult::Failed:
-            break;
+    m_command = command;
+    m_success = success;
+    m_failure = failure;
+    m_pacing = pacing;
+    m_attempt = 0;
+    m_running = true;
+    m_stopAfterAttempt = false;
+    m_road.takeFault(); // a failure before this command was reported when it happened
+    startAttempt();
+}
+
+void CommandExchange::stopAfterAttempt()
+{
+    m_stopAfterAttempt = true;
+}
+
+void CommandExchange::abandon()
+{
+    m_running = false;
+    m_inAttempt = false;
+    m_poll.stop();
+    m_deadline.stop();
+}
+
+void CommandExchange::startAttempt()
+{
+    ++m_attempt;
+    if (ExchangeTiming::discardsInput(m_road.kind()))
+        m_road.DiscardInput();
+    m_reply.clear();
+    m_polls = 0;
+    m_taken = 0;
+    m_inAttempt = true;
+    m_road.SendCommand(m_command);
+    emit sent(m_command, m_attempt);
+    if (m_pacing == Pacing::Classic) {
+        m_poll.start(m_timing.pollMs(m_road.kind()));
+        return;
+    }
+    m_deadline.start(m_timing.attemptMs(m_road.kind()));
+    // Bytes already waiting (a late answer on the relay road) are looked at as a poll would.
+    QTimer::singleShot(0, this, &CommandExchange::onInput);
+}
+
+// Classic: one read of at most 100 bytes per poll, the next poll a full wait later.
+void CommandExchange::onPoll()
+{
+    const QString fault = m_road.takeFault();
+    if (!fault.isEmpty()) {
+        finish(ExchangeResult::Outcome::RoadGone, fault);
+        return;
+    }
+    char chunk[ExchangeTiming::chunkBytes + 1];
+    if (takeChunk(chunk, m_road.ReadAvailable(chunk, ExchangeTiming::chunkBytes)))
+        return;
+    // Nothing more can arrive once the port is closed or the relay hung up.
+    if (!m_road.ready()) {
+        finish(ExchangeResult::Outcome::RoadGone);
+        return;
+    }
+    if (++m_polls < ExchangeTiming::polls)
+        m_poll.start(m_timing.pollMs(m_road.kind()));
+    else
+        endAttempt();
+}
+
+// Fast: everything that has arrived, in chunks, up to what the attempt's polls could have taken.
+void CommandExchange::onInput()
+{
+    if (!inFastAttempt())
+        return;
+    const QString fault = m_road.takeFault();
+    if (!fault.isEmpty()) {
+        finish(ExchangeResult::Outcome::RoadGone, fault);
+        return;
+    }
+    constexpr qint64 attemptBytes = qint64(ExchangeTiming::polls) * ExchangeTiming::chunkBytes;
+    char chunk[ExchangeTiming::chunkBytes + 1];
+    for (;;) {
+        if (m_taken >= attemptBytes) {
+            endAttempt(); // as much as ten polls take, without the marker
+            return;
         }
+        const qint64 n = m_road.ReadAvailable(chunk, qMin<qint64>(ExchangeTiming::chunkBytes, attemptBytes - m_taken));
+        if (n <= 0)
+            break;
+        m_taken += n;
+        if (takeChunk(chunk, n))
+            return;
+    }
+    if (!m_road.ready())
+        finish(ExchangeResult::Outcome::RoadGone);
+}
+
+bool CommandExchange::takeChunk(const char* chunk, qint64 count)
+{
+    if (count > 0)
+        emit received(QByteArray(chunk, count), m_attempt);
+    switch (TakePollChunk(m_reply, chunk, count, m_success, m_failure)) {
+    case ReplyVerdict::Confirmed:
+        finish(ExchangeResult::Outcome::Confirmed);
+        return true;
+    case ReplyVerdict::Refused:
+        endAttempt();
+        return true;
+    case ReplyVerdict::Pending:
+        break;
     }
     return false;
 }
 
-QByteArray QueryOnce(DeviceRoad& road, const QByteArray& command, const ExchangeTiming& timing, QString* linkError)
+void CommandExchange::onRoadFault()
 {
-    road.takeFault();
-    if (ExchangeTiming::discardsInput(road.kind()))
-        road.DiscardInput();
-    road.SendCommand(command);
-    WaitPumping(timing.oneShotMs(road.kind()));
-    const QString fault = road.takeFault();
-    if (!fault.isEmpty()) {
-        if (linkError)
-            *linkError = fault;
-        return QByteArray();
+    // Classic pacing finds the fault at its next poll, as it always has.
+    if (inFastAttempt())
+        finish(ExchangeResult::Outcome::RoadGone, m_road.takeFault());
+}
+
+void CommandExchange::endAttempt()
+{
+    m_poll.stop();
+    m_deadline.stop();
+    m_inAttempt = false;
+    if (m_pacing == Pacing::Fast) {
+        m_pacing = Pacing::Classic;
+        emit fellBack(m_attempt);
+        if (!m_running)
+            return;
     }
-    char buffer[ExchangeTiming::oneShotBytes];
-    const qint64 n = road.ReadAvailable(buffer, ExchangeTiming::oneShotBytes);
-    // Leading NULs are skipped as in the polls, or a NUL-led answer would show as nothing.
-    QByteArray answer;
-    AppendPollChunk(answer, buffer, n);
-    return answer;
+    if (m_stopAfterAttempt) {
+        finish(ExchangeResult::Outcome::Stopped);
+        return;
+    }
+    if (m_attempt >= ExchangeTiming::attempts) {
+        finish(ExchangeResult::Outcome::NotConfirmed);
+        return;
+    }
+    startAttempt();
+}
+
+void CommandExchange::finish(ExchangeResult::Outcome outcome, const QString& linkError)
+{
+    m_running = false;
+    m_inAttempt = false;
+    m_poll.stop();
+    m_deadline.stop();
+    ExchangeResult result;
+    result.outcome = outcome;
+    result.linkError = linkError;
+    result.reply = m_reply;
+    result.attempts = m_attempt;
+    // Last: a listener may start the next command on this object.
+    emit finished(result);
 }

@@ -2,28 +2,14 @@
 
 #include "DeviceRoad.h"
 #include "ExchangeTiming.h"
+#include "WaitTimer.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 // Refuses an action whose road is not ready: false with the text to show in *message.
 bool RequireChannel(const DeviceRoad& road, QString* message);
-
-// Waits the given time while the event loop keeps running (timers, sockets, repaints): a nested event
-// loop ended by a timer, so the process sleeps instead of spinning.
-void WaitPumping(int milliseconds);
-
-// Sends the command and polls for the success marker, with up to three attempts. failure may be empty
-// (no failure marker). Returns true when the success marker was seen. A link failure (socket error,
-// port gone) ends the command at once: false with the link layer's message in *linkError; a road that
-// stops being ready ends it as not confirmed. *linkError is left empty otherwise.
-bool ExchangeCommand(DeviceRoad& road, const QByteArray& command, const QByteArray& success, const QByteArray& failure,
-                     const ExchangeTiming& timing, QString* linkError);
-
-// Sends once, waits the road's one-shot time and returns what arrived: leading NULs skipped, up to the
-// next NUL.
-// A link failure during the wait gives an empty answer and the message in *linkError.
-QByteArray QueryOnce(DeviceRoad& road, const QByteArray& command, const ExchangeTiming& timing, QString* linkError);
 
 // Appends one poll's bytes to the reply: leading NULs skipped, the chunk ends at the next NUL.
 void AppendPollChunk(QByteArray& reply, const char* chunk, qint64 count);
@@ -36,3 +22,79 @@ enum class ReplyVerdict { Pending, Confirmed, Refused };
 // nothing. failure may be empty. Pure, so the accumulation can be exercised with any bytes.
 ReplyVerdict TakePollChunk(QByteArray& reply, const char* chunk, qint64 count, const QByteArray& success,
                            const QByteArray& failure);
+
+// How an attempt looks for its answer. Classic: ten polls a poll wait apart, the first one poll wait after
+// the send, as the unit has always been driven. Fast: every byte is looked at as it arrives, so a command is
+// confirmed as soon as its marker is complete; the attempt still gives up after all its polls' time.
+enum class Pacing { Classic, Fast };
+
+struct ExchangeResult
+{
+    enum class Outcome {
+        Confirmed,    // the success marker was seen
+        NotConfirmed, // every attempt ran out or was refused
+        RoadGone,     // the road failed or closed while the command waited
+        Stopped,      // stopAfterAttempt() was asked for and the attempt ended unconfirmed
+    };
+    Outcome outcome = Outcome::NotConfirmed;
+    QString linkError; // the link layer's message when a failure ended it, else empty
+    QByteArray reply;  // what the unit sent during the last attempt, as accumulated
+    int attempts = 0;  // attempts made
+};
+
+// Sends one command and waits for its success marker with up to three attempts, as a state of its own:
+// timers and the road's signals move it on, and finished() tells the end. Serial road: the input is
+// discarded before each attempt. A link failure ends the command at once with the link's message; a road
+// that stops being ready ends it as gone.
+class CommandExchange : public QObject
+{
+    Q_OBJECT
+public:
+    CommandExchange(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent = nullptr);
+
+    // failure may be empty (no failure marker). In fast pacing the first attempt that is not confirmed
+    // switches the rest to classic (fellBack()). Returns at once.
+    void start(const QByteArray& command, const QByteArray& success, const QByteArray& failure, Pacing pacing);
+    // Starts no further attempt: the running one goes to its end, so the unit's answer is taken, then finished().
+    void stopAfterAttempt();
+    // Stops at once, without finished(); the answer, if any, stays on the road.
+    void abandon();
+    bool running() const { return m_running; }
+    // The pacing now in force: fast falls back to classic.
+    Pacing pacing() const { return m_pacing; }
+
+signals:
+    // attempt counts from 1.
+    void sent(const QByteArray& bytes, int attempt);
+    void received(const QByteArray& bytes, int attempt);
+    // A fast attempt was not confirmed; the remaining attempts run classic.
+    void fellBack(int attempt);
+    void finished(const ExchangeResult& result);
+
+private:
+    void startAttempt();
+    void onPoll();
+    void onInput();
+    // Looks at one chunk read; true when it ended the attempt or the command.
+    bool takeChunk(const char* chunk, qint64 count);
+    void onRoadFault();
+    void endAttempt();
+    void finish(ExchangeResult::Outcome outcome, const QString& linkError = QString());
+    bool inFastAttempt() const { return m_running && m_inAttempt && m_pacing == Pacing::Fast; }
+
+    DeviceRoad& m_road;
+    ExchangeTiming m_timing;
+    WaitTimer m_poll;     // classic: the wait before each poll
+    WaitTimer m_deadline; // fast: the end of an attempt that never sees its marker
+    QByteArray m_command;
+    QByteArray m_success;
+    QByteArray m_failure;
+    QByteArray m_reply;
+    Pacing m_pacing = Pacing::Classic;
+    int m_attempt = 0;
+    int m_polls = 0;
+    qint64 m_taken = 0; // bytes taken in this attempt
+    bool m_running = false;
+    bool m_inAttempt = false;
+    bool m_stopAfterAttempt = false;
+};

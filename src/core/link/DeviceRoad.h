@@ -1,16 +1,19 @@
 #pragma once
 
-#include "protocol/Road.h"
+#include "Road.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 // The operations the command exchange needs from a road. Both roads are non-blocking: sending only
-// queues bytes, reading only takes what has already arrived.
-class DeviceRoad
+// queues bytes, reading only takes what has already arrived. What happens on the road is told by signals,
+// so an exchange waits as a state of its own instead of in a loop.
+class DeviceRoad : public QObject
 {
+    Q_OBJECT
 public:
-    virtual ~DeviceRoad() = default;
+    using QObject::QObject;
 
     virtual Road kind() const = 0;
     // Serial: the port is open. Relay: the socket is connected.
@@ -22,4 +25,12 @@ public:
     virtual qint64 ReadAvailable(char* buffer, qint64 maximum) = 0;
     // The message of a link failure (socket error, port gone) since the last call, or empty; clears it.
     virtual QString takeFault() = 0;
+
+signals:
+    // New bytes wait to be read.
+    void inputArrived();
+    // The road became ready (port opened, relay connected) or stopped being so.
+    void readyChanged(bool ready);
+    // The link failed (socket error, port gone): reported once; the road is then not ready.
+    void faulted(const QString& message);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceRoad.h"
+#include "Road.h"
 
 // The waits of the command exchange. One value so that tests run the same logic with short waits;
 // standard() holds what the unit and the relay need.
@@ -20,6 +20,8 @@ struct ExchangeTiming
 
     int pollMs(Road road) const { return road == Road::Serial ? serialPollMs : relayPollMs; }
     int oneShotMs(Road road) const { return road == Road::Serial ? serialOneShotMs : relayOneShotMs; }
+    // How long an attempt lasts when its marker never comes: all its polls (2 s serial, 4 s relay).
+    int attemptMs(Road road) const { return polls * pollMs(road); }
     // Only the serial road throws away what arrived before an attempt.
     static bool discardsInput(Road road) { return road == Road::Serial; }
 };

@@ -2,11 +2,12 @@
 
 #include "RelayLogin.h"
 
-RelayRoad::RelayRoad(QObject* parent) : QObject(parent)
+RelayRoad::RelayRoad(QObject* parent) : DeviceRoad(parent)
 {
     connect(&m_socket, &QTcpSocket::connected, this, &RelayRoad::onConnected);
-    connect(&m_socket, &QTcpSocket::disconnected, this, &RelayRoad::disconnected);
+    connect(&m_socket, &QTcpSocket::disconnected, this, &RelayRoad::onDisconnected);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &RelayRoad::onError);
+    connect(&m_socket, &QTcpSocket::readyRead, this, &DeviceRoad::inputArrived);
 }
 
 RelayRoad::~RelayRoad()
@@ -62,7 +63,15 @@ void RelayRoad::onConnected()
 {
     // The relay takes the first bytes of a connection as the login; no answer comes back for it.
     m_socket.write(m_loginPacket);
+    emit loginSent(int(m_loginPacket.size()));
     emit connected();
+    emit readyChanged(true);
+}
+
+void RelayRoad::onDisconnected()
+{
+    emit disconnected();
+    emit readyChanged(false);
 }
 
 void RelayRoad::onError(QAbstractSocket::SocketError error)

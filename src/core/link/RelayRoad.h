@@ -7,7 +7,7 @@
 #include <QTcpSocket>
 
 // The remote road: a TCP connection to the relay server, introduced by the login packet.
-class RelayRoad : public QObject, public DeviceRoad
+class RelayRoad : public DeviceRoad
 {
     Q_OBJECT
 public:
@@ -33,11 +33,12 @@ signals:
     void connected();
     // The connection ended, from either side.
     void disconnected();
-    // The socket layer reported an error (connect failed, connection reset...); the socket is closed.
-    void faulted(const QString& message);
+    // The login packet went out: its size only, the packet carries the remote password.
+    void loginSent(int bytes);
 
 private:
     void onConnected();
+    void onDisconnected();
     void onError(QAbstractSocket::SocketError error);
 
     QTcpSocket m_socket;

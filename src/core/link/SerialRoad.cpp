@@ -27,9 +27,10 @@ bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
 
 } // namespace
 
-SerialRoad::SerialRoad(QObject* parent) : QObject(parent)
+SerialRoad::SerialRoad(QObject* parent) : DeviceRoad(parent)
 {
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialRoad::onError);
+    connect(&m_port, &QSerialPort::readyRead, this, &DeviceRoad::inputArrived);
 }
 
 bool SerialRoad::open(const SerialLine& line, QString* error)
@@ -55,14 +56,18 @@ bool SerialRoad::open(const SerialLine& line, QString* error)
     m_fault.clear();
     m_lost = false;
     m_name = line.portName;
+    emit readyChanged(true);
     return true;
 }
 
 void SerialRoad::close()
 {
+    const bool wasReady = isOpen();
     if (m_port.isOpen())
         m_port.close();
     m_lost = false;
+    if (wasReady)
+        emit readyChanged(false);
 }
 
 bool SerialRoad::isOpen() const
@@ -113,4 +118,5 @@ void SerialRoad::onError(QSerialPort::SerialPortError error)
     // Closed once the port object has finished the read that failed.
     QMetaObject::invokeMethod(this, &SerialRoad::close, Qt::QueuedConnection);
     emit faulted(m_fault);
+    emit readyChanged(false);
 }

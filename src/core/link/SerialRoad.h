@@ -7,7 +7,7 @@
 #include <QSerialPort>
 
 // The local road: a serial port in raw mode.
-class SerialRoad : public QObject, public DeviceRoad
+class SerialRoad : public DeviceRoad
 {
     Q_OBJECT
 public:
@@ -25,10 +25,6 @@ public:
     void SendCommand(const QByteArray& command) override;
     qint64 ReadAvailable(char* buffer, qint64 maximum) override;
     QString takeFault() override;
-
-signals:
-    // The open port failed (a USB adapter unplugged, say): reported once, the port is closed.
-    void faulted(const QString& message);
 
 private:
     void onError(QSerialPort::SerialPortError error);

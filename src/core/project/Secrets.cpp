@@ -13,6 +13,19 @@ bool isSecretField(const SettingsRecord& record, int field)
     return !record.fieldAt(field).isByte && (key == "password" || key == "deviceKey");
 }
 
+QList<QByteArray> values(const CommSettings& settings)
+{
+    QList<QByteArray> found;
+    for (int p = 0; p < CommSettings::ProtocolCount; ++p) {
+        const SettingsRecord& record = *settings.record(p);
+        for (int f = 0; f < int(record.layout().fields.size()); ++f) {
+            if (isSecretField(record, f) && !record.textBytes(f).isEmpty())
+                found.append(record.textBytes(f));
+        }
+    }
+    return found;
+}
+
 CommSettings masked(const CommSettings& settings)
 {
     CommSettings copy = settings;

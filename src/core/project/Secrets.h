@@ -3,6 +3,7 @@
 #include "CommSettings.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The secrets of a project: the MQTT password and the 组态云 device key (the relay password is an entry of
@@ -14,6 +15,9 @@ namespace Secrets {
 QString mask(const QByteArray& secret);
 
 bool isSecretField(const SettingsRecord& record, int field);
+
+// Every secret of settings that is set, in every protocol's record, as stored.
+QList<QByteArray> values(const CommSettings& settings);
 
 // A copy of settings with every secret that is set replaced by the mask, so that a display built from it
 // shows everything else exactly as the unit would receive it.

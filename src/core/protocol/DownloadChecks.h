@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Road.h"
+#include "link/Road.h"
 #include "SettingsPageValues.h"
 
 #include "project/CommSettings.h"

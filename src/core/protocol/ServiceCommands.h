@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/DeviceRoad.h"
+#include "link/Road.h"
 
 #include <QByteArray>
 #include <QString>

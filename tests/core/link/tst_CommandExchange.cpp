@@ -1,6 +1,10 @@
-#include "link/ActionGuard.h"
-#include "link/CommandExchange.h"
+#include "ExchangeWait.h"
 
+#include "link/CommandExchange.h"
+#include "link/WaitTimer.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -19,14 +23,25 @@ public:
         ++discards;
         m_input.clear();
     }
-    void SendCommand(const QByteArray& command) override { sent.append(command); }
+    void SendCommand(const QByteArray& command) override
+    {
+        sent.append(command);
+        // A unit that answers as soon as it has the command: what fast pacing sees.
+        if (sent.size() <= answers.size() && !answers.at(sent.size() - 1).isEmpty())
+            QTimer::singleShot(1, this, [this, answer = answers.at(sent.size() - 1)] {
+                m_input.append(answer);
+                emit inputArrived();
+            });
+    }
     qint64 ReadAvailable(char* buffer, qint64 maximum) override
     {
-        if (reads < arrivals.size())
-            m_input.append(arrivals.at(reads));
-        if (reads == closeAtRead)
-            isReady = false;
-        ++reads;
+        if (sent.size() >= readsFromSend) {
+            if (reads < arrivals.size())
+                m_input.append(arrivals.at(reads));
+            if (reads == closeAtRead)
+                isReady = false;
+            ++reads;
+        }
         const qint64 n = qMin<qint64>(maximum, m_input.size());
         memcpy(buffer, m_input.constData(), size_t(n));
         m_input.remove(0, n);
@@ -41,8 +56,10 @@ public:
     }
 
     QList<QByteArray> arrivals;
+    QList<QByteArray> answers; // answer to send i, delivered at once with inputArrived()
     QList<QByteArray> sent;
-    int reads = 0;
+    int reads = 0; // reads counted (and arrivals taken) from send number readsFromSend on
+    int readsFromSend = 1;
     int discards = 0;
     int closeAtRead = -1;
     int faultAtRead = -1;
@@ -260,29 +277,92 @@ private slots:
         QVERIFY(!ExchangeTiming::discardsInput(Road::Relay));
     }
 
-    void waitPumpingKeepsEventsFlowing()
+    // A classic poll reads no earlier than its wait after the send, even when the system's timer fires early.
+    void waitTimerNeverEndsEarly_data()
     {
-        int ticks = 0;
-        QTimer timer;
-        timer.setInterval(5);
-        connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
-        timer.start();
-        WaitPumping(60);
-        QVERIFY(ticks > 0);
+        QTest::addColumn<int>("milliseconds");
+        QTest::newRow("0") << 0;
+        QTest::newRow("1") << 1;
+        QTest::newRow("20") << 20;
+        QTest::newRow("200") << 200;
     }
 
-    void onlyOneActionAtATime()
+    void waitTimerNeverEndsEarly()
     {
-        bool busy = false;
-        {
-            ActionGuard first(busy);
-            QVERIFY(first.acquired());
-            ActionGuard second(busy);
-            QVERIFY(!second.acquired());
-        }
-        QVERIFY(!busy);
-        ActionGuard again(busy);
-        QVERIFY(again.acquired());
+        QFETCH(int, milliseconds);
+        WaitTimer wait;
+        QSignalSpy expired(&wait, &WaitTimer::expired);
+        QElapsedTimer clock;
+        clock.start();
+        wait.start(milliseconds);
+        QVERIFY(expired.wait(5000));
+        QVERIFY(clock.elapsed() >= milliseconds);
+        QCOMPARE(expired.size(), 1);
+    }
+
+    // Fast pacing: every byte is looked at as it arrives; the first attempt not confirmed sends the rest of
+    // the command's attempts back to classic polls.
+    void fastPacing_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("answers");  // at once, one per send
+        QTest::addColumn<QList<QByteArray>>("arrivals"); // at classic polls
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<int>("reads"); // classic polls only: fast reads come from inputArrived()
+        QTest::addColumn<bool>("fellBack");
+
+        QTest::newRow("OK at once, no poll")
+            << QList<QByteArray>{"\r\nOK\r\n"} << QList<QByteArray>{} << true << 1 << 0 << false;
+        QTest::newRow("NUL-led OK") << QList<QByteArray>{QByteArray("\0\0\r\nOK", 6)} << QList<QByteArray>{} << true
+                                    << 1 << 0 << false;
+        QTest::newRow("silent first attempt, classic second")
+            << QList<QByteArray>{} << QList<QByteArray>{"OK"} << true << 2 << 1 << true;
+        QTest::newRow("ERROR first, classic retry confirmed")
+            << QList<QByteArray>{"ERROR"} << QList<QByteArray>{"", "OK"} << true << 2 << 2 << true;
+        QTest::newRow("silent unit: one fast attempt, two classic")
+            << QList<QByteArray>{} << QList<QByteArray>{} << false << 3 << 20 << true;
+        QTest::newRow("more than ten polls could take, no marker")
+            << QList<QByteArray>{QByteArray(1500, 'x') + "OK"} << QList<QByteArray>{} << false << 3 << 20 << true;
+    }
+
+    void fastPacing()
+    {
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(QList<QByteArray>, arrivals);
+        FakeRoad fake{Road::Serial};
+        fake.answers = answers;
+        fake.arrivals = arrivals;
+        fake.readsFromSend = 2; // the scripted polls are those of the classic attempts
+        CommandExchange exchange(fake, shortWaits());
+        QSignalSpy fellBack(&exchange, &CommandExchange::fellBack);
+        QSignalSpy finished(&exchange, &CommandExchange::finished);
+        ExchangeResult result;
+        connect(&exchange, &CommandExchange::finished, this, [&](const ExchangeResult& r) { result = r; });
+        exchange.start("AT+CLRVAR?\r\n", "OK", "ERROR", Pacing::Fast);
+        QVERIFY(finished.wait(10000));
+        QTEST(result.outcome == ExchangeResult::Outcome::Confirmed, "confirmed");
+        QTEST(int(fake.sent.size()), "sends");
+        QTEST(fake.reads, "reads");
+        QTEST(!fellBack.isEmpty(), "fellBack");
+        if (!fellBack.isEmpty())
+            QCOMPARE(fellBack.first().first().toInt(), 1);
+        QCOMPARE(exchange.pacing(), fellBack.isEmpty() ? Pacing::Fast : Pacing::Classic);
+    }
+
+    // Asked to stop, the command finishes the attempt under way (its answer is taken) and sends no other.
+    void stopAfterAttempt()
+    {
+        FakeRoad fake{Road::Relay};
+        CommandExchange exchange(fake, shortWaits());
+        QSignalSpy finished(&exchange, &CommandExchange::finished);
+        ExchangeResult result;
+        connect(&exchange, &CommandExchange::finished, this, [&](const ExchangeResult& r) { result = r; });
+        exchange.start("AT+X\r\n", "OK", "ERROR", Pacing::Classic);
+        exchange.stopAfterAttempt();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(result.outcome, ExchangeResult::Outcome::Stopped);
+        QCOMPARE(fake.sent.size(), 1);
+        QCOMPARE(fake.reads, 10);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "DtusimProcess.h"
+#include "ExchangeWait.h"
 
 #include "link/CommandExchange.h"
 #include "link/RelayRoad.h"

@@ -1,4 +1,5 @@
 #include "DtusimProcess.h"
+#include "ExchangeWait.h"
 
 #include "link/CommandExchange.h"
 #include "link/SerialRoad.h"
@@ -122,7 +123,7 @@ private slots:
         QVERIFY(!ExchangeCommand(road, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError));
         QVERIFY(!road.isOpen());
         QTRY_COMPARE(faulted.size(), 1);
-        WaitPumping(200);
+        QTest::qWait(200);
         QCOMPARE(faulted.size(), 1);
         QVERIFY(!linkError.isEmpty());
         QString message;

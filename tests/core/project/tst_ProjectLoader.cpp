@@ -36,7 +36,7 @@ private slots:
     {
         QTemporaryDir dir;
         const Project source = ProjectSamples::project(2, 3);
-        for (const QString name : {QStringLiteral("p.cloudv22"), QStringLiteral("p.json")}) {
+        for (const QString& name : {QStringLiteral("p.cloudv22"), QStringLiteral("p.json")}) {
             QString error;
             QVERIFY2(SaveProject(dir.filePath(name), source, &error), qPrintable(error));
             Project loaded;

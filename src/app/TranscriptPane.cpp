@@ -1,0 +1,63 @@
+#include "TranscriptPane.h"
+
+#include "Prompt.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+TranscriptPane::TranscriptPane(QWidget* parent)
+    : QWidget(parent), m_lines(new QPlainTextEdit(this)), m_save(new QPushButton(QStringLiteral("保存记录…"), this)),
+      m_clear(new QPushButton(QStringLiteral("清空"), this))
+{
+    setObjectName(QStringLiteral("TranscriptPane"));
+    m_lines->setObjectName(QStringLiteral("TranscriptText"));
+    m_lines->setReadOnly(true);
+    m_lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_lines->setMaximumBlockCount(MaxLines);
+    m_save->setObjectName(QStringLiteral("ButtonSaveTranscript"));
+    m_clear->setObjectName(QStringLiteral("ButtonClearTranscript"));
+    for (QPushButton* b : {m_save, m_clear})
+        b->setAutoDefault(false);
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("通讯记录"), this));
+    head->addStretch(1);
+    head->addWidget(m_save);
+    head->addWidget(m_clear);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->addLayout(head);
+    layout->addWidget(m_lines);
+
+    connect(m_save, &QPushButton::clicked, this, &TranscriptPane::saveClick);
+    connect(m_clear, &QPushButton::clicked, m_lines, &QPlainTextEdit::clear);
+}
+
+void TranscriptPane::appendLine(const QString& line)
+{
+    m_lines->appendPlainText(line);
+}
+
+QString TranscriptPane::text() const
+{
+    return m_lines->toPlainText();
+}
+
+void TranscriptPane::saveClick()
+{
+    const QString path = Prompt::saveFileName(this, QStringLiteral("保存通讯记录"), QStringLiteral("Text File|*.txt"),
+                                              QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    QString text = m_lines->toPlainText();
+    if (!text.isEmpty())
+        text += QLatin1Char('\n');
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        Prompt::error(this, QStringLiteral("%1：%2").arg(path, file.errorString()), QStringLiteral("保存记录失败！"));
+}

@@ -1,0 +1,302 @@
+#include "DeviceSession.h"
+
+#include "DownloadRun.h"
+#include "SessionReport.h"
+
+#include "link/CommandExchange.h"
+#include "link/OneShotQuery.h"
+#include "protocol/ServiceCommands.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString roadName(Road road)
+{
+    return road == Road::Serial ? QStringLiteral("串口") : QStringLiteral("云服务器");
+}
+
+// "2025-01-31 08:00:00.123 串口 …": every transcript line starts with the time to the millisecond and the road.
+QString stamped(Road road, const QString& text)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), roadName(road), text);
+}
+
+QString attemptText(int attempt)
+{
+    return QStringLiteral("第%1次").arg(attempt);
+}
+
+} // namespace
+
+DeviceSession::DeviceSession(QObject* parent) : QObject(parent)
+{
+    connect(&m_serial, &DeviceRoad::faulted, this,
+            [this](const QString& message) { onRoadFault(Road::Serial, message); });
+    connect(&m_relay, &DeviceRoad::faulted, this,
+            [this](const QString& message) { onRoadFault(Road::Relay, message); });
+    connect(&m_serial, &DeviceRoad::readyChanged, this, [this](bool ready) { onRoadReady(Road::Serial, ready); });
+    connect(&m_relay, &DeviceRoad::readyChanged, this, [this](bool ready) { onRoadReady(Road::Relay, ready); });
+    // The login carries the remote ID and password: only that it went out is told, never its bytes.
+    connect(&m_relay, &RelayRoad::loginSent, this, [this](int bytes) {
+        emit transcriptLine(
+            stamped(Road::Relay, QStringLiteral("登录 发送 %1（%2 字节）").arg(RedactedText::mask()).arg(bytes)));
+    });
+}
+
+DeviceSession::~DeviceSession()
+{
+    // Nothing may report into a caller that is going away with this session.
+    blockSignals(true);
+    dropAction();
+}
+
+QString DeviceSession::busyMessage()
+{
+    return QStringLiteral("设备正忙，请等待当前操作完成后再试！");
+}
+
+DeviceRoad& DeviceSession::roadOf(Road road)
+{
+    return road == Road::Serial ? static_cast<DeviceRoad&>(m_serial) : m_relay;
+}
+
+bool DeviceSession::connectRelay(const RelayAddress& address, const QString& id, const QString& password,
+                                 QString* error)
+{
+    m_relaySecret = password.toUtf8();
+    setSecrets(m_projectSecrets);
+    return m_relay.connectTo(address, id, password, error);
+}
+
+void DeviceSession::setSecrets(const QList<QByteArray>& secrets)
+{
+    m_projectSecrets = secrets;
+    const QList<QByteArray> all = QList<QByteArray>(secrets) << m_relaySecret;
+    m_sentText.setSecrets(all);
+    m_receivedText.setSecrets(all);
+}
+
+bool DeviceSession::canStart(QString* refusal) const
+{
+    if (m_busy) {
+        if (refusal)
+            *refusal = busyMessage();
+        return false;
+    }
+    return RequireChannel(m_road == Road::Serial ? static_cast<const DeviceRoad&>(m_serial) : m_relay, refusal);
+}
+
+bool DeviceSession::begin(SessionResult::Action action, const QString& title, QString* refusal)
+{
+    if (!canStart(refusal))
+        return false;
+    m_busy = true;
+    m_action = action;
+    m_actionRoad = m_road;
+    m_rxStep.clear();
+    m_rxAttempt = 0;
+    emit busyChanged(true);
+    log(QStringLiteral("开始"), title);
+    return true;
+}
+
+bool DeviceSession::enterConfig(QString* refusal)
+{
+    if (!begin(SessionResult::Action::EnterConfig, QStringLiteral("进入配置"), refusal))
+        return false;
+    m_step = QStringLiteral("进入配置");
+    m_exchange = new CommandExchange(roadOf(m_actionRoad), m_timing, this);
+    connect(m_exchange, &CommandExchange::sent, this,
+            [this](const QByteArray& bytes, int attempt) { logSent(m_step, attempt, bytes); });
+    connect(m_exchange, &CommandExchange::received, this,
+            [this](const QByteArray& bytes, int attempt) { logReceived(m_step, attempt, bytes); });
+    connect(m_exchange, &CommandExchange::finished, this, &DeviceSession::onExchangeFinished);
+    m_exchange->start(ServiceCommands::EnterConfigCommand, ServiceCommands::EnterConfigAck, QByteArray(),
+                      Pacing::Classic);
+    return true;
+}
+
+bool DeviceSession::query(const QByteArray& command, const QString& name, QString* refusal)
+{
+    if (!begin(SessionResult::Action::Query, name, refusal))
+        return false;
+    m_step = name;
+    m_query = new OneShotQuery(roadOf(m_actionRoad), m_timing, this);
+    connect(m_query, &OneShotQuery::sent, this, [this](const QByteArray& bytes) { logSent(m_step, 1, bytes); });
+    connect(m_query, &OneShotQuery::received, this, [this](const QByteArray& bytes) { logReceived(m_step, 1, bytes); });
+    connect(m_query, &OneShotQuery::finished, this, &DeviceSession::onQueryFinished);
+    m_query->start(command);
+    return true;
+}
+
+bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pacing, QString* refusal)
+{
+    const QString pace =
+        pacing.fast ? QStringLiteral("快速节奏，命令间隔 %1 ms").arg(pacing.gapMs) : QStringLiteral("经典节奏");
+    m_planSize = int(plan.commands.size());
+    if (!begin(SessionResult::Action::Download, QStringLiteral("下载配置：%1 条命令，%2").arg(m_planSize).arg(pace),
+               refusal))
+        return false;
+    m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
+    connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
+    connect(m_download, &DownloadRun::sent, this,
+            [this](int index, int attempt, const QByteArray& bytes) { logSent(stepOf(index), attempt, bytes); });
+    connect(m_download, &DownloadRun::received, this,
+            [this](int index, int attempt, const QByteArray& bytes) { logReceived(stepOf(index), attempt, bytes); });
+    connect(m_download, &DownloadRun::fellBack, this, [this](int index) {
+        log(stepOf(index), QStringLiteral("快速节奏下未得到确认，本次下载余下的命令改用经典节奏"));
+    });
+    connect(m_download, &DownloadRun::finished, this, &DeviceSession::onDownloadFinished);
+    m_download->start(plan, pacing);
+    return true;
+}
+
+bool DeviceSession::downloading() const
+{
+    return m_busy && m_action == SessionResult::Action::Download;
+}
+
+void DeviceSession::cancel()
+{
+    if (!m_busy)
+        return;
+    if (m_action != SessionResult::Action::Download) {
+        cancelNow();
+        return;
+    }
+    log(QStringLiteral("停止"), QStringLiteral("已请求停止：正在进行的这次尝试结束后不再发送命令"));
+    m_download->requestStop();
+}
+
+void DeviceSession::cancelNow()
+{
+    if (!m_busy)
+        return;
+    SessionResult result;
+    result.action = m_action;
+    result.outcome = SessionResult::Outcome::Cancelled;
+    result.road = m_actionRoad;
+    result.total = m_planSize;
+    if (m_download) {
+        result.confirmed = m_download->confirmed();
+        m_download->abandon();
+    }
+    if (m_exchange)
+        m_exchange->abandon();
+    if (m_query)
+        m_query->abandon();
+    end(result);
+}
+
+QString DeviceSession::stepOf(int index) const
+{
+    return QStringLiteral("%1/%2").arg(index + 1).arg(m_planSize);
+}
+
+void DeviceSession::log(const QString& step, const QString& text)
+{
+    emit transcriptLine(stamped(m_busy ? m_actionRoad : m_road, step + QLatin1Char(' ') + text));
+}
+
+void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& bytes)
+{
+    flushReceived();
+    log(step, QStringLiteral("%1 发送 %2").arg(attemptText(attempt), m_sentText.render(bytes)));
+}
+
+void DeviceSession::logReceived(const QString& step, int attempt, const QByteArray& bytes)
+{
+    if (step != m_rxStep || attempt != m_rxAttempt)
+        flushReceived();
+    m_rxStep = step;
+    m_rxAttempt = attempt;
+    log(step, QStringLiteral("%1 接收 %2").arg(attemptText(attempt), m_receivedText.feed(bytes)));
+}
+
+void DeviceSession::flushReceived()
+{
+    const QString rest = m_receivedText.flush();
+    if (!rest.isEmpty())
+        log(m_rxStep, QStringLiteral("%1 接收 %2").arg(attemptText(m_rxAttempt), rest));
+}
+
+void DeviceSession::onExchangeFinished(const ExchangeResult& exchange)
+{
+    SessionResult result;
+    result.action = SessionResult::Action::EnterConfig;
+    result.road = m_actionRoad;
+    result.linkError = exchange.linkError;
+    result.lastAnswer = m_receivedText.render(exchange.reply);
+    switch (exchange.outcome) {
+    case ExchangeResult::Outcome::Confirmed:
+        result.outcome = SessionResult::Outcome::Confirmed;
+        break;
+    case ExchangeResult::Outcome::RoadGone:
+        result.outcome = SessionResult::Outcome::LinkLost;
+        break;
+    case ExchangeResult::Outcome::NotConfirmed:
+    case ExchangeResult::Outcome::Stopped:
+        result.outcome = SessionResult::Outcome::Refused;
+        break;
+    }
+    end(result);
+}
+
+void DeviceSession::onQueryFinished(const QByteArray& answer, const QString& linkError)
+{
+    SessionResult result;
+    result.action = SessionResult::Action::Query;
+    result.road = m_actionRoad;
+    result.outcome = linkError.isEmpty() ? SessionResult::Outcome::Confirmed : SessionResult::Outcome::LinkLost;
+    result.answer = answer;
+    result.linkError = linkError;
+    end(result);
+}
+
+void DeviceSession::onDownloadFinished(const SessionResult& run)
+{
+    SessionResult result = run;
+    result.lastAnswer = m_receivedText.render(run.answer);
+    end(result);
+}
+
+void DeviceSession::end(const SessionResult& result)
+{
+    flushReceived();
+    log(QStringLiteral("结果"), SessionReport::summary(result));
+    dropAction();
+    m_busy = false;
+    emit busyChanged(false);
+    emit finished(result);
+}
+
+void DeviceSession::dropAction()
+{
+    // Deleted from the event loop: the end is usually told from inside the action's own signal.
+    for (QObject* action :
+         {static_cast<QObject*>(m_exchange), static_cast<QObject*>(m_query), static_cast<QObject*>(m_download)}) {
+        if (action)
+            action->deleteLater();
+    }
+    m_exchange.clear();
+    m_query.clear();
+    m_download.clear();
+}
+
+void DeviceSession::onRoadFault(Road road, const QString& message)
+{
+    emit transcriptLine(stamped(road, QStringLiteral("链路故障 ") + message));
+    // The action waiting on this road reports the failure itself, once, when it ends.
+    if (!(m_busy && road == m_actionRoad))
+        emit linkFault(road, message);
+}
+
+void DeviceSession::onRoadReady(Road road, bool ready)
+{
+    const QString state = road == Road::Serial ? (ready ? QStringLiteral("已打开") : QStringLiteral("已关闭"))
+                                               : (ready ? QStringLiteral("已连接") : QStringLiteral("已断开"));
+    emit transcriptLine(stamped(road, state));
+    emit roadStateChanged(road, ready);
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "DownloadPacing.h"
+#include "RedactedText.h"
+#include "SessionResult.h"
+
+#include "link/ExchangeTiming.h"
+#include "link/RelayAddress.h"
+#include "link/RelayRoad.h"
+#include "link/SerialRoad.h"
+#include "protocol/DownloadPlan.h"
+
+#include <QObject>
+#include <QPointer>
+
+class CommandExchange;
+class DownloadRun;
+struct ExchangeResult;
+class OneShotQuery;
+
+// Everything the program does with a unit: the serial road and the relay road, which of them an action
+// takes, the one action that may run at a time, and the actions themselves (enter configuration mode, the
+// one-shot queries, the download). Each action is a state of its own moved on by timers and the roads'
+// signals, so the caller's event loop is the only loop: a window can show a modal box meanwhile, and one
+// process can drive several sessions. Everything is reported by signals.
+class DeviceSession : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DeviceSession(QObject* parent = nullptr);
+    ~DeviceSession() override;
+
+    static QString busyMessage();
+
+    SerialRoad& serialRoad() { return m_serial; }
+    RelayRoad& relayRoad() { return m_relay; }
+    const SerialRoad& serialRoad() const { return m_serial; }
+    const RelayRoad& relayRoad() const { return m_relay; }
+
+    // The road the next action takes (the window's mode box); a running action keeps the one it started on.
+    void setRoad(Road road) { m_road = road; }
+    Road road() const { return m_road; }
+
+    // The relay login carries the remote password: it is masked in the transcript like the project's secrets.
+    bool connectRelay(const RelayAddress& address, const QString& id, const QString& password, QString* error);
+
+    // Tests shorten the waits; the unit's real ones otherwise.
+    void setTiming(const ExchangeTiming& timing) { m_timing = timing; }
+    // Texts never to show in the transcript: the project's MQTT password and 组态云 device key.
+    void setSecrets(const QList<QByteArray>& secrets);
+
+    bool busy() const { return m_busy; }
+    bool downloading() const;
+
+    // False with the text to show when an action cannot start now: another one runs, or the chosen road is
+    // not ready ("请先打开串口！" / "请先连接云服务器！").
+    bool canStart(QString* refusal) const;
+    // Each starts an action on the chosen road and returns at once; finished() follows. False (nothing sent)
+    // with canStart()'s refusal.
+    bool enterConfig(QString* refusal);
+    // name labels the command in the transcript, e.g. "查询信号强度".
+    bool query(const QByteArray& command, const QString& name, QString* refusal);
+    bool download(const DownloadPlan& plan, const DownloadPacing& pacing, QString* refusal);
+
+    // A download stops between two commands (the running attempt is finished first, so the unit's answer is
+    // taken and nothing half-sent is left behind); other actions stop at once. Nothing is closed.
+    void cancel();
+    // Stops whatever runs at once (a second interrupt), with the same result as cancel().
+    void cancelNow();
+
+signals:
+    void progress(int position);
+    void transcriptLine(const QString& line);
+    // The serial port opened or closed, the relay connected or disconnected.
+    void roadStateChanged(Road road, bool ready);
+    // A failure of a road that no running action waits on (the action reports its own).
+    void linkFault(Road road, const QString& message);
+    void busyChanged(bool busy);
+    void finished(const SessionResult& result);
+
+private:
+    DeviceRoad& roadOf(Road road);
+    bool begin(SessionResult::Action action, const QString& title, QString* refusal);
+    void end(const SessionResult& result);
+    void log(const QString& step, const QString& text);
+    void logSent(const QString& step, int attempt, const QByteArray& bytes);
+    void logReceived(const QString& step, int attempt, const QByteArray& bytes);
+    void flushReceived();
+    void onExchangeFinished(const ExchangeResult& result);
+    void onQueryFinished(const QByteArray& answer, const QString& linkError);
+    void onDownloadFinished(const SessionResult& result);
+    void onRoadFault(Road road, const QString& message);
+    void onRoadReady(Road road, bool ready);
+    QString stepOf(int index) const;
+    void dropAction();
+
+    SerialRoad m_serial;
+    RelayRoad m_relay;
+    Road m_road = Road::Serial;
+    Road m_actionRoad = Road::Serial;
+    ExchangeTiming m_timing = ExchangeTiming::standard();
+    RedactedText m_sentText;
+    RedactedText m_receivedText;
+    QList<QByteArray> m_projectSecrets;
+    QByteArray m_relaySecret;
+    bool m_busy = false;
+    SessionResult::Action m_action = SessionResult::Action::Query;
+    QString m_step; // the transcript's label of the running service command
+    int m_planSize = 0;
+    int m_rxAttempt = 0; // the attempt whose answer the transcript is showing
+    QString m_rxStep;
+    QPointer<CommandExchange> m_exchange;
+    QPointer<OneShotQuery> m_query;
+    QPointer<DownloadRun> m_download;
+};

@@ -1,0 +1,109 @@
+#include "DownloadRun.h"
+
+DownloadRun::DownloadRun(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent)
+    : QObject(parent), m_road(road.kind()), m_exchange(road, timing)
+{
+    connect(&m_exchange, &CommandExchange::finished, this, &DownloadRun::onExchangeFinished);
+    connect(&m_exchange, &CommandExchange::sent, this,
+            [this](const QByteArray& bytes, int attempt) { emit sent(m_index, attempt, bytes); });
+    connect(&m_exchange, &CommandExchange::received, this,
+            [this](const QByteArray& bytes, int attempt) { emit received(m_index, attempt, bytes); });
+    connect(&m_exchange, &CommandExchange::fellBack, this, [this] {
+        m_pacing = Pacing::Classic;
+        emit fellBack(m_index);
+    });
+    connect(&m_gap, &WaitTimer::expired, this, &DownloadRun::sendCurrent);
+}
+
+void DownloadRun::start(const DownloadPlan& plan, const DownloadPacing& pacing)
+{
+    m_plan = plan;
+    m_pacing = pacing.fast ? Pacing::Fast : Pacing::Classic;
+    m_gapMs = pacing.gapMs;
+    m_index = 0;
+    m_shown = plan.initialPosition;
+    m_stopRequested = false;
+    // Started from the event loop, so that whoever started the run hears every signal of it.
+    m_gap.start(0);
+}
+
+void DownloadRun::requestStop()
+{
+    m_stopRequested = true;
+    if (m_exchange.running())
+        m_exchange.stopAfterAttempt();
+    else if (m_gap.isActive())
+        m_gap.start(0); // between two commands: stop now
+}
+
+void DownloadRun::abandon()
+{
+    m_exchange.abandon();
+    m_gap.stop();
+}
+
+void DownloadRun::show(int at)
+{
+    if (at == m_shown)
+        return;
+    m_shown = at;
+    emit position(at);
+}
+
+void DownloadRun::sendCurrent()
+{
+    if (m_stopRequested) {
+        finish(SessionResult::Outcome::Cancelled);
+        return;
+    }
+    if (m_index >= m_plan.commands.size()) {
+        finish(SessionResult::Outcome::Confirmed);
+        return;
+    }
+    const DownloadCommand& command = m_plan.commands.at(m_index);
+    show(command.positionBefore);
+    m_exchange.start(command.text, "OK", "ERROR", m_pacing);
+}
+
+void DownloadRun::onExchangeFinished(const ExchangeResult& result)
+{
+    switch (result.outcome) {
+    case ExchangeResult::Outcome::Confirmed:
+        show(m_plan.commands.at(m_index).position);
+        ++m_index;
+        if (m_index >= m_plan.commands.size() || m_stopRequested)
+            sendCurrent();
+        else if (m_pacing == Pacing::Fast)
+            m_gap.start(m_gapMs);
+        else
+            sendCurrent(); // classic: the next command goes out at once, as it always has
+        return;
+    case ExchangeResult::Outcome::Stopped:
+        finish(SessionResult::Outcome::Cancelled, &result);
+        return;
+    case ExchangeResult::Outcome::NotConfirmed:
+        finish(SessionResult::Outcome::Refused, &result);
+        return;
+    case ExchangeResult::Outcome::RoadGone:
+        finish(SessionResult::Outcome::LinkLost, &result);
+        return;
+    }
+}
+
+void DownloadRun::finish(SessionResult::Outcome outcome, const ExchangeResult* last)
+{
+    m_gap.stop();
+    SessionResult result;
+    result.action = SessionResult::Action::Download;
+    result.outcome = outcome;
+    result.road = m_road;
+    result.confirmed = m_index;
+    result.total = int(m_plan.commands.size());
+    if (last && outcome != SessionResult::Outcome::Cancelled) {
+        result.failedIndex = m_index;
+        result.failedCommand = m_plan.commands.at(m_index).description;
+        result.answer = last->reply;
+        result.linkError = last->linkError;
+    }
+    emit finished(result);
+}

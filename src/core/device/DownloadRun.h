@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DownloadPacing.h"
+#include "SessionResult.h"
+
+#include "link/CommandExchange.h"
+#include "link/DeviceRoad.h"
+#include "link/ExchangeTiming.h"
+#include "link/WaitTimer.h"
+#include "protocol/DownloadPlan.h"
+
+#include <QObject>
+
+// Sends a plan's commands in order on one road, each confirmed by "OK" (and refused by "ERROR") within three
+// attempts; the first one that is not confirmed ends the run and no later command is sent. Runs as a state
+// of its own: finished() tells the end.
+class DownloadRun : public QObject
+{
+    Q_OBJECT
+public:
+    DownloadRun(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent = nullptr);
+
+    // Returns at once. position() is told every new position of the progress bar.
+    void start(const DownloadPlan& plan, const DownloadPacing& pacing);
+    // Stops between two commands: the command on its way keeps its running attempt, so the unit's answer
+    // is taken, and nothing more is sent; finished() then says Cancelled (or Confirmed when that was the last).
+    void requestStop();
+    // Stops at once, without finished().
+    void abandon();
+    // Commands confirmed so far (the index of the one now exchanged).
+    int confirmed() const { return m_index; }
+
+signals:
+    void position(int position);
+    void sent(int index, int attempt, const QByteArray& bytes);
+    void received(int index, int attempt, const QByteArray& bytes);
+    // The command at index was not confirmed in fast pacing: the rest of the run is classic.
+    void fellBack(int index);
+    void finished(const SessionResult& result);
+
+private:
+    void sendCurrent();
+    void onExchangeFinished(const ExchangeResult& result);
+    void show(int at);
+    void finish(SessionResult::Outcome outcome, const ExchangeResult* last = nullptr);
+
+    Road m_road;
+    CommandExchange m_exchange;
+    WaitTimer m_gap;
+    DownloadPlan m_plan;
+    Pacing m_pacing = Pacing::Classic;
+    int m_gapMs = 0;
+    int m_index = 0;
+    int m_shown = 0;
+    bool m_stopRequested = false;
+};

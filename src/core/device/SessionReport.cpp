@@ -1,0 +1,77 @@
+#include "SessionReport.h"
+
+#include "protocol/ServiceCommands.h"
+
+namespace SessionReport {
+
+QString downloadSucceeded()
+{
+    return QStringLiteral("下载成功！");
+}
+
+QString downloadFailed()
+{
+    return QStringLiteral("下载失败！");
+}
+
+QString failureDetail(const SessionResult& result)
+{
+    const QString number = QString::number(result.failedIndex + 1);
+    if (!result.linkError.isEmpty())
+        return QStringLiteral("%1：%2（第%3条命令）").arg(result.failedCommand, result.linkError, number);
+    const QString head = QStringLiteral("%1没有得到设备确认（第%2条命令）").arg(result.failedCommand, number);
+    if (result.outcome == SessionResult::Outcome::LinkLost)
+        return head + QStringLiteral("：连接已断开");
+    if (result.lastAnswer.isEmpty())
+        return head + QStringLiteral("，设备没有应答");
+    // A flood of bytes is named by its beginning.
+    constexpr qsizetype shown = 100;
+    const QString answer =
+        result.lastAnswer.size() > shown ? result.lastAnswer.left(shown) + QStringLiteral("…") : result.lastAnswer;
+    return head + QStringLiteral("，设备最后应答：“%1”").arg(answer);
+}
+
+QString downloadStopped(const SessionResult& result)
+{
+    return QStringLiteral("下载已停止：已确认 %1 / %2 条命令，设备中的配置不完整，请重新下载。")
+        .arg(result.confirmed)
+        .arg(result.total);
+}
+
+namespace {
+
+QString downloadSummary(const SessionResult& result)
+{
+    switch (result.outcome) {
+    case SessionResult::Outcome::Confirmed:
+        return downloadSucceeded();
+    case SessionResult::Outcome::Cancelled:
+        return downloadStopped(result);
+    case SessionResult::Outcome::Refused:
+    case SessionResult::Outcome::LinkLost:
+        break;
+    }
+    return downloadFailed() + failureDetail(result);
+}
+
+} // namespace
+
+QString summary(const SessionResult& result)
+{
+    if (result.outcome == SessionResult::Outcome::Cancelled && result.action != SessionResult::Action::Download)
+        return QStringLiteral("已停止");
+    if (!result.linkError.isEmpty() && result.action != SessionResult::Action::Download)
+        return result.linkError;
+    switch (result.action) {
+    case SessionResult::Action::Download:
+        return downloadSummary(result);
+    case SessionResult::Action::EnterConfig:
+        return result.outcome == SessionResult::Outcome::Confirmed ? ServiceCommands::configModeEntered()
+                                                                   : ServiceCommands::configModeFailed(result.road);
+    case SessionResult::Action::Query:
+        break;
+    }
+    return QStringLiteral("应答 %1 字节").arg(result.answer.size());
+}
+
+} // namespace SessionReport

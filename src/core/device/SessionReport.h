@@ -1,0 +1,21 @@
+#pragma once
+
+#include "SessionResult.h"
+
+#include <QString>
+
+// The texts that tell how an action of the device session ended, the same in the window, the CLI and the
+// transcript.
+namespace SessionReport {
+
+QString downloadSucceeded();
+QString downloadFailed();
+// Which command ended a failed download and why: "清除变量命令没有得到设备确认（第1条命令），设备最后应答：…",
+// or the link's message.
+QString failureDetail(const SessionResult& result);
+// "下载已停止：已确认 k / N 条命令，设备中的配置不完整，请重新下载。"
+QString downloadStopped(const SessionResult& result);
+// One line for the transcript.
+QString summary(const SessionResult& result);
+
+} // namespace SessionReport

@@ -1,0 +1,194 @@
+#include "DownloadFixtures.h"
+#include "DtusimProcess.h"
+
+#include "device/DeviceSession.h"
+#include "device/SessionReport.h"
+#include "project/Cp936.h"
+#include "project/Secrets.h"
+#include "protocol/ServiceCommands.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(SessionResult)
+
+namespace {
+
+const QString Id = QStringLiteral("12345678");
+const QString RelayPassword = QStringLiteral("5A5AC3");
+
+ExchangeTiming shortWaits()
+{
+    return {20, 100, 40, 200};
+}
+
+QByteArray gbk(const QString& text)
+{
+    QByteArray bytes;
+    Cp936::encode(text, &bytes);
+    return bytes;
+}
+
+// dtusim on the road asked for, and a session connected to it.
+struct Bench
+{
+    bool start(bool relay, const QStringList& faults)
+    {
+        session.setTiming(shortWaits());
+        session.setRoad(relay ? Road::Relay : Road::Serial);
+        if (!relay) {
+            SerialLine line;
+            if (!sim.start(faults))
+                return false;
+            line.portName = sim.ptyPath();
+            return session.serialRoad().open(line, nullptr);
+        }
+        if (!sim.start(QStringList{"--relay", "--port", "0", "--id", Id, "--password", RelayPassword} + faults))
+            return false;
+        QSignalSpy connected(&session.relayRoad(), &RelayRoad::connected);
+        return session.connectRelay({QStringLiteral("127.0.0.1"), sim.relayPort()}, Id, RelayPassword, nullptr) &&
+               connected.wait(10000);
+    }
+
+    DownloadPlan plan(const CommSettings& settings, int variables)
+    {
+        VariableTable table;
+        DownloadFixtures::fillTable(table, variables);
+        DownloadPlan built;
+        QString error;
+        BuildDownloadPlan(session.road(), settings, SettingsPageValues::afterOpen(settings), table, &built, &error);
+        return built;
+    }
+
+    // Waits for the running action's end.
+    SessionResult finish()
+    {
+        QSignalSpy finished(&session, &DeviceSession::finished);
+        if (session.busy())
+            finished.wait(60000);
+        return last;
+    }
+
+    DtusimProcess sim;
+    DeviceSession session;
+    SessionResult last;
+    QMetaObject::Connection keepLast =
+        QObject::connect(&session, &DeviceSession::finished, [this](const SessionResult& r) { last = r; });
+};
+
+} // namespace
+
+class TestDeviceSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    // One action at a time: a second is refused with the busy message and sends nothing.
+    void oneActionAtATime()
+    {
+        Bench b;
+        QVERIFY(b.start(false, {"--answer-delay-ms", "60"}));
+        QString refusal;
+        QVERIFY(b.session.enterConfig(&refusal));
+        QVERIFY(b.session.busy());
+        QVERIFY(!b.session.query(ServiceCommands::SignalCommand, QStringLiteral("查询信号强度"), &refusal));
+        QCOMPARE(refusal, DeviceSession::busyMessage());
+        QVERIFY(!b.session.download(b.plan(DownloadFixtures::settings(0), 1), {}, &refusal));
+        QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
+        QVERIFY(!b.session.busy());
+        QCOMPARE(b.sim.logged(), QByteArray("+++++\n"));
+    }
+
+    // Stopped, a download finishes the command on its way, sends nothing more and says how far it got; the
+    // road stays open and the next download is taken up.
+    void stopBetweenCommands_data()
+    {
+        QTest::addColumn<bool>("relay");
+        QTest::addColumn<bool>("fast");
+        QTest::newRow("serial, classic") << false << false;
+        QTest::newRow("relay, classic") << true << false;
+        QTest::newRow("serial, fast") << false << true;
+    }
+
+    void stopBetweenCommands()
+    {
+        QFETCH(bool, relay);
+        QFETCH(bool, fast);
+        Bench b;
+        QVERIFY(b.start(relay, {"--answer-delay-ms", "5"}));
+        const DownloadPlan plan = b.plan(DownloadFixtures::settings(0), 10);
+        DownloadPacing pacing;
+        pacing.fast = fast;
+        QVERIFY(b.session.download(plan, pacing, nullptr));
+        QTRY_VERIFY(b.sim.logged().count("\r\n") >= 3);
+        b.session.cancel();
+        const SessionResult result = b.finish();
+        QCOMPARE(result.outcome, SessionResult::Outcome::Cancelled);
+        QCOMPARE(result.total, plan.commands.size());
+        QVERIFY(result.confirmed >= 3 && result.confirmed < result.total);
+        QTest::qWait(100); // nothing more goes out
+        QCOMPARE(int(b.sim.logged().count("\r\n")), result.confirmed);
+        QCOMPARE(SessionReport::downloadStopped(result),
+                 QStringLiteral("下载已停止：已确认 %1 / %2 条命令，设备中的配置不完整，请重新下载。")
+                     .arg(result.confirmed)
+                     .arg(plan.commands.size()));
+        QVERIFY(b.session.relayRoad().isConnected() == relay && b.session.serialRoad().isOpen() == !relay);
+        QVERIFY(b.session.download(plan, pacing, nullptr));
+        QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
+        QByteArray all;
+        for (const DownloadCommand& c : plan.commands)
+            all += c.text;
+        QVERIFY(b.sim.logged().endsWith(all));
+    }
+
+    // A transcript of runs with every secret set, against a unit that echoes each command back: none of the
+    // secrets shows, in clear, in code page 936 as \xHH, or in hex; the relay login shows as ****** only.
+    void transcriptHoldsNoSecret_data()
+    {
+        QTest::addColumn<bool>("relay");
+        QTest::addColumn<int>("protocol");
+        QTest::newRow("serial, MQTT") << false << 0;
+        QTest::newRow("serial, 组态云") << false << 2;
+        QTest::newRow("relay, MQTT") << true << 0;
+    }
+
+    void transcriptHoldsNoSecret()
+    {
+        QFETCH(bool, relay);
+        QFETCH(int, protocol);
+        CommSettings settings = DownloadFixtures::settings(protocol);
+        const QByteArray mqttPassword = gbk(QStringLiteral("Pw密码42"));
+        const QByteArray deviceKey = gbk(QStringLiteral("K密钥9"));
+        QVERIFY(settings.mqtt.setTextBytes(Mqtt::Password, mqttPassword));
+        QVERIFY(settings.zty.setTextBytes(Zty::DeviceKey, deviceKey));
+        Bench b;
+        QStringList lines;
+        connect(&b.session, &DeviceSession::transcriptLine, this, [&](const QString& line) { lines << line; });
+        // Echoed back in two pieces, so a secret may be split between two reads.
+        QVERIFY(b.start(relay, {"--echo", "--split", "--split-gap", "5"}));
+        b.session.setSecrets(Secrets::values(settings));
+        QVERIFY(b.session.enterConfig(nullptr));
+        b.finish();
+        QVERIFY(b.session.download(b.plan(settings, 2), {}, nullptr));
+        QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
+
+        const QString transcript = lines.join(QLatin1Char('\n'));
+        QVERIFY2(transcript.contains(QStringLiteral("******")), qPrintable(transcript));
+        QVERIFY(transcript.contains(QStringLiteral("结果 下载成功！")));
+        QStringList forbidden{QStringLiteral("Pw密码42"), QStringLiteral("K密钥9"), QStringLiteral("密码"),
+                              QStringLiteral("密钥")};
+        for (const QByteArray& secret : {mqttPassword, deviceKey, RelayPassword.toLatin1()}) {
+            QString escaped;
+            for (char c : secret)
+                escaped += QStringLiteral("\\x%1").arg(uchar(c), 2, 16, QLatin1Char('0')).toUpper();
+            forbidden << escaped.replace(QLatin1String("\\X"), QLatin1String("\\x"))
+                      << QString::fromLatin1(secret.toHex()) << QString::fromLatin1(secret.toHex()).toUpper();
+        }
+        forbidden << RelayPassword << QStringLiteral("FA12345678A5A5AC3") << QStringLiteral("\\xFA\\x12");
+        for (const QString& f : forbidden)
+            QVERIFY2(!transcript.contains(f, Qt::CaseInsensitive),
+                     qPrintable(f + QStringLiteral(" in:\n") + transcript));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeviceSession)
+#include "tst_DeviceSession.moc"

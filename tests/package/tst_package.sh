@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Builds the Debian package as `cpack -G DEB` in the build folder does, then checks it as an installer
+# would meet it: the control fields, exactly the installed files and no others, the desktop entry's
+# references, and that both programs start from the unpacked contents with the system's libraries.
+# Usage: tst_package.sh CPACK BUILD_DIR INSTALLED_FILES_LIST VERSION
+set -uo pipefail
+cpack=$1 build=$2 manifest=$3 version=$4
+
+# Runs of the unpacked dtuconf-cli: its arguments, a bar, and a text its output must contain.
+cli_runs=(
+    "help|convert"
+)
+# Packages the Depends field must name: Qt's libraries (found by dpkg-shlibdeps) and the plugins Qt loads.
+required_depends=(libqt6core6 libqt6widgets6 libqt6network6 libqt6serialport6 qt6-qpa-plugins libqt6svg6)
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack did not build the package"
+    exit 1
+fi
+arch=$(dpkg --print-architecture)
+deb="$work/out/dtuconf_${version}_${arch}.deb"
+if [ ! -f "$deb" ]; then
+    ls "$work/out"
+    echo "FAIL: no $(basename "$deb")"
+    exit 1
+fi
+
+# Control fields.
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = dtuconf ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)', not $arch"
+field Maintainer | grep -q -E '^[^<>]+ <[^<>@ ]+@[^<> ]+>$' || fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
+[ -n "$(field Section)" ] || fail "no Section"
+description=$(field Description)
+[ -n "$(head -n 1 <<<"$description")" ] || fail "Description has no summary line"
+[ "$(wc -l <<<"$description")" -gt 2 ] || fail "Description has no long description"
+depends=$(field Depends | tr ',|' '\n\n' | sed -E 's/^ +//; s/[ (].*//')
+for package in "${required_depends[@]}"; do
+    grep -q -x -F "$package" <<<"$depends" || fail "Depends does not name $package: $(field Depends)"
+done
+field Recommends | grep -q -w fonts-wqy-microhei || fail "Recommends does not name fonts-wqy-microhei"
+# Menu, MIME and icon caches are refreshed by the triggers of the packages that own them.
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v -x -E '|control|md5sums')
+[ -z "$scripts" ] || fail "unexpected control members: $scripts"
+
+# Contents: exactly the files the install rules record, owned by root, under /usr.
+dpkg-deb --contents "$deb" >"$work/contents"
+awk '$1 !~ /^d/ { print $6 }' "$work/contents" | sed 's|^\./usr/||' | sort >"$work/packed"
+sort "$manifest" >"$work/expected"
+if ! diff -u "$work/expected" "$work/packed" >"$work/diff"; then
+    cat "$work/diff"
+    fail "the package holds other files than the install rules name (- missing, + stray)"
+fi
+awk '$2 != "root/root" { print }' "$work/contents" | grep . && fail "files not owned by root"
+
+# The unpacked tree: desktop entry references, programs that run without the build tree.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+desktop="$root/usr/share/applications/dtuconf.desktop"
+exec_name=$(sed -n -E 's/^Exec=([^ ]+).*/\1/p' "$desktop")
+[ -x "$root/usr/bin/$exec_name" ] || fail "desktop entry runs '$exec_name', which the package does not hold"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+compgen -G "$root/usr/share/icons/hicolor/*/apps/$icon.*" >/dev/null ||
+    fail "desktop entry shows icon '$icon', which the package does not hold"
+for type in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' '); do
+    grep -q "type=\"$type\"" "$root"/usr/share/mime/packages/*.xml ||
+        fail "desktop entry opens $type, which no MIME file of the package declares"
+done
+for program in dtuconf dtuconf-cli; do
+    readelf -d "$root/usr/bin/$program" | grep -q -E 'RPATH|RUNPATH' && fail "$program carries a library path"
+done
+
+for run in "${cli_runs[@]}"; do
+    args=${run%%|*}
+    expected=${run#*|}
+    # shellcheck disable=SC2086 # the arguments are split on purpose
+    if ! output=$("$root/usr/bin/dtuconf-cli" $args 2>&1); then
+        fail "dtuconf-cli $args exits non-zero: $output"
+    elif ! grep -q -F -- "$expected" <<<"$output"; then
+        fail "dtuconf-cli $args does not print '$expected': $output"
+    fi
+done
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/dtuconf" --help >"$work/gui-help" 2>&1 ||
+    fail "dtuconf --help exits non-zero: $(cat "$work/gui-help")"
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "package $(basename "$deb") checks out"
