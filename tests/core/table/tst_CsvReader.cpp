@@ -1,19 +1,9 @@
+#include "GbkBytes.h"
 #include "project/Cp936.h"
 #include "table/CsvReader.h"
 #include "table/CsvWriter.h"
 
 #include <QTest>
-
-namespace {
-
-QByteArray gbk(const QString& text)
-{
-    QByteArray bytes;
-    Cp936::encode(text, &bytes);
-    return bytes;
-}
-
-} // namespace
 
 class TestCsvReader : public QObject
 {
@@ -32,7 +22,7 @@ private slots:
             << QStringLiteral("温度,T1\n压力,P1").toUtf8()
             << TextGrid{{QStringLiteral("温度"), "T1"}, {QStringLiteral("压力"), "P1"}};
         QTest::newRow("code page 936, as a Chinese spreadsheet program saves CSV")
-            << gbk(QStringLiteral("变量名称,对接名称\r\n温度,T1\r\n"))
+            << GbkBytes(QStringLiteral("变量名称,对接名称\r\n温度,T1\r\n"))
             << TextGrid{{QStringLiteral("变量名称"), QStringLiteral("对接名称")}, {QStringLiteral("温度"), "T1"}};
         QTest::newRow("old Mac line ends") << QByteArray("a,b\rc,d\r") << TextGrid{{"a", "b"}, {"c", "d"}};
         QTest::newRow("quoted comma, quote and line break")

@@ -1,3 +1,4 @@
+#include "GbkBytes.h"
 #include "ProjectSamples.h"
 #include "ReadOnlyFile.h"
 
@@ -14,13 +15,6 @@
 namespace {
 
 using T = VariableRecord::Text;
-
-QByteArray gbk(const QString& text)
-{
-    QByteArray bytes;
-    Cp936::encode(text, &bytes);
-    return bytes;
-}
 
 QString csvRow(const QString& name, const QString& bind)
 {
@@ -96,7 +90,8 @@ private slots:
     void gbkCsvImports()
     {
         const QString path = m_dir.filePath(QStringLiteral("gbk.csv"));
-        QVERIFY(FileBytes::writeAtomically(path, gbk(csvHeader() + csvRow(QStringLiteral("温度"), "T1")), nullptr));
+        QVERIFY(
+            FileBytes::writeAtomically(path, GbkBytes(csvHeader() + csvRow(QStringLiteral("温度"), "T1")), nullptr));
         PointTableImport result;
         QString error;
         QVERIFY2(ImportPointTableFile(path, nullptr, &result, &error), qPrintable(error));
@@ -112,7 +107,8 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("GBK CSV with a name too long")
             << "gbk.csv"
-            << gbk(csvHeader() + csvRow(QStringLiteral("温度"), "T1") + csvRow(QStringLiteral("一二三四五六"), "T2"))
+            << GbkBytes(csvHeader() + csvRow(QStringLiteral("温度"), "T1") +
+                        csvRow(QStringLiteral("一二三四五六"), "T2"))
             << QStringLiteral("第3行 第6列（变量名称）：太长：最多10字节（一个汉字占2字节），现有12字节。");
         QTest::newRow("CSV with a quoted comma and a line break in a name")
             << "quoted.csv"
