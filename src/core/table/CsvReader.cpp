@@ -122,7 +122,9 @@ bool DecodeCsvText(const QByteArray& bytes, QString* text)
     static const QByteArray bom("\xEF\xBB\xBF");
     const bool marked = bytes.startsWith(bom);
     const QByteArray body = marked ? bytes.mid(bom.size()) : bytes;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    // The mark was taken off above; a second one is text, which the decoder would otherwise drop as well.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     QString decoded = utf8.decode(body);
     if (!utf8.hasError()) {
         *text = decoded;

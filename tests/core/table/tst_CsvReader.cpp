@@ -36,6 +36,8 @@ private slots:
         QTest::newRow("a quote inside unquoted text is text") << QByteArray("a\"b,c\n") << TextGrid{{"a\"b", "c"}};
         QTest::newRow("nothing") << QByteArray() << TextGrid{};
         QTest::newRow("only the mark") << bom << TextGrid{};
+        QTest::newRow("a second mark is text") << bom + bom + QByteArray("a,b")
+                                               << TextGrid{{QStringLiteral("\uFEFFa"), "b"}};
     }
 
     void reads()
