@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang
     qt6-base-dev qt6-serialport-dev libgl-dev libqt6svg6 dpkg-dev
-    libxlsxwriter-dev python3 python3-openpyxl
+    libxlsxwriter-dev libminizip-dev python3 python3-openpyxl
     socat xvfb xauth fonts-wqy-microhei
 )
 missing=()

@@ -1,6 +1,7 @@
 #include "DeviceActions.h"
 
 #include "DeviceControls.h"
+#include "DownloadContentPrompt.h"
 #include "Prompt.h"
 #include "SettingsPage.h"
 #include "TFormMain.h"
@@ -110,6 +111,8 @@ void DeviceActions::ButtonDownloadClick()
         Prompt::message(m_form, error);
         return;
     }
+    if (!ConfirmDownloadContent(m_form, m_session->road(), project))
+        return;
     DownloadPacing pacing;
     pacing.fast = m_form->settingsPage()->device()->fastDownload()->isChecked();
     QProgressBar* bar = m_form->settingsPage()->progressBar1();

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QQueue>
 
 namespace {
@@ -13,6 +14,7 @@ struct TestState
 {
     bool on = false;
     QQueue<QString> fileNames;
+    QQueue<int> choices;
     QList<Prompt::Shown> messages;
     std::function<void(const Prompt::Shown&)> observer;
 };
@@ -66,6 +68,37 @@ void Prompt::error(QWidget* parent, const QString& text, const QString& caption)
     message(parent, text, caption, Icon::Error);
 }
 
+int Prompt::choose(QWidget* parent, const QString& text, const QString& caption, const QStringList& buttons,
+                   int defaultIndex, int cancelIndex)
+{
+    const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, Icon::Question};
+    if (state().on) {
+        state().messages.append(shown);
+        if (state().observer)
+            state().observer(shown);
+        const int index = state().choices.isEmpty() ? cancelIndex : state().choices.dequeue();
+        return index >= 0 && index < buttons.size() ? index : cancelIndex;
+    }
+    QMessageBox box(QMessageBox::Question, shown.caption, text, QMessageBox::NoButton, parent);
+    QList<QPushButton*> pushButtons;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const auto role = i == cancelIndex ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        pushButtons << box.addButton(buttons.at(i), role);
+    }
+    if (defaultIndex >= 0 && defaultIndex < pushButtons.size())
+        box.setDefaultButton(pushButtons.at(defaultIndex));
+    if (cancelIndex >= 0 && cancelIndex < pushButtons.size())
+        box.setEscapeButton(pushButtons.at(cancelIndex));
+    box.exec();
+    const qsizetype pressed = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return pressed >= 0 ? int(pressed) : cancelIndex;
+}
+
+bool Prompt::question(QWidget* parent, const QString& text, const QString& caption)
+{
+    return choose(parent, text, caption, {QStringLiteral("是"), QStringLiteral("否")}, 1, 1) == 0;
+}
+
 QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
                              bool confirmOverwrite)
 {
@@ -108,6 +141,11 @@ bool Prompt::testMode()
 void Prompt::queueFileName(const QString& path)
 {
     state().fileNames.enqueue(path);
+}
+
+void Prompt::queueChoice(int index)
+{
+    state().choices.enqueue(index);
 }
 
 QList<Prompt::Shown> Prompt::takeMessages()

@@ -14,7 +14,7 @@ class QWidget;
 class Prompt
 {
 public:
-    enum class Icon { None, Error };
+    enum class Icon { None, Error, Question };
 
     struct Shown
     {
@@ -29,6 +29,14 @@ public:
     // An error-icon OK box.
     static void error(QWidget* parent, const QString& text, const QString& caption = QString());
 
+    // A question with one button per text in `buttons`; returns the index of the one pressed.
+    // `defaultIndex` is the button Enter presses, `cancelIndex` what Esc or closing the box gives.
+    // Test mode: answered from the queue of choices (an empty queue gives `cancelIndex`), recorded as a message.
+    static int choose(QWidget* parent, const QString& text, const QString& caption, const QStringList& buttons,
+                      int defaultIndex, int cancelIndex);
+    // "是" / "否" with "否" the default: true only when the user pressed "是".
+    static bool question(QWidget* parent, const QString& text, const QString& caption = QString());
+
     // Returns the chosen path, or an empty text when the user cancelled.
     // filter is in the "Description|*.ext" form; a name typed without an extension gets defaultSuffix.
     static QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
@@ -39,6 +47,8 @@ public:
     static void setTestMode(bool on);
     static bool testMode();
     static void queueFileName(const QString& path);
+    // The button index the next question's box answers with.
+    static void queueChoice(int index);
     static QList<Shown> takeMessages();
     // Called in test mode when a message is "shown", while its box would be open.
     static void setMessageObserver(std::function<void(const Shown&)> observer);

@@ -1,6 +1,7 @@
 #include "SerialLineGroup.h"
 
 #include "IntegerEdit.h"
+#include "project/LineSettings.h"
 #include "project/SerialCode.h"
 
 #include <QComboBox>
@@ -23,14 +24,15 @@ SerialLineGroup::SerialLineGroup(QWidget* parent) : QGroupBox(QStringLiteral("PL
     commandInterval_->setEnabled(false);
     connect(replyWait_, &IntegerEdit::valueChanged, this, &SerialLineGroup::RzSpinEditComIntChange);
 
-    baud_ = addBox(QStringLiteral("ComboBoxBaud"),
-                   {QStringLiteral("9600"), QStringLiteral("19200"), QStringLiteral("38400"), QStringLiteral("57600"),
-                    QStringLiteral("115200")},
-                   0);
-    bits_ = addBox(QStringLiteral("ComboBoxBits"), {QStringLiteral("7"), QStringLiteral("8")}, 1);
-    parity_ = addBox(QStringLiteral("ComboBoxCheck"),
-                     {QStringLiteral("NONE"), QStringLiteral("EVEN"), QStringLiteral("ODD")}, 0);
-    stop_ = addBox(QStringLiteral("ComboBoxStop"), {QStringLiteral("1"), QStringLiteral("2")}, 0);
+    // The items and the defaults come from the one table of line settings.
+    const LineSettings defaults;
+    baud_ = addBox(QStringLiteral("ComboBoxBaud"), LineSettings::baudItems(),
+                   int(LineSettings::baudRates().indexOf(defaults.baud)));
+    bits_ = addBox(QStringLiteral("ComboBoxBits"), LineSettings::dataBitsItems(),
+                   int(LineSettings::dataBitsChoices().indexOf(defaults.dataBits)));
+    parity_ = addBox(QStringLiteral("ComboBoxCheck"), LineSettings::parityNames(), int(defaults.parity));
+    stop_ = addBox(QStringLiteral("ComboBoxStop"), LineSettings::stopBitsItems(),
+                   int(LineSettings::stopBitsChoices().indexOf(defaults.stopBits)));
 
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(8);

@@ -4,6 +4,7 @@
 #include "DeviceControls.h"
 #include "ExportAction.h"
 #include "LinkStatus.h"
+#include "PointTableActions.h"
 #include "Prompt.h"
 #include "SettingsPage.h"
 #include "TranscriptPane.h"
@@ -87,6 +88,8 @@ void TFormMain::buildMenu()
     add(file, "NSave", "保存", &TFormMain::NSaveClick);
     add(file, "NSaveas", "另存为", &TFormMain::NSaveasClick);
     add(file, "NExport", "导出云文件", &TFormMain::NExportClick);
+    add(file, "actionImportPointTable", "导入变量表…", &TFormMain::importPointTable);
+    add(file, "actionExportPointTable", "导出变量表…", &TFormMain::exportPointTable);
     add(file, "NExit", "退出", &TFormMain::NExitClick);
     add(bar, "N2", "新建", &TFormMain::NNewClick);
     add(bar, "N3", "保存", &TFormMain::NSaveClick);
@@ -182,6 +185,17 @@ void TFormMain::NExitClick()
 void TFormMain::NExportClick()
 {
     ExportAction::NExportClick(this, project_, variablePage_->checkBoxSys()->isChecked());
+}
+
+void TFormMain::importPointTable()
+{
+    if (PointTableActions::importTable(this, project_.table))
+        variablePage_->reloadList();
+}
+
+void TFormMain::exportPointTable()
+{
+    PointTableActions::exportTable(this, project_.table);
 }
 
 bool TFormMain::GatherCommSettings()

@@ -65,6 +65,9 @@ public:
     void NSaveClick();
     void NSaveasClick();
     void NExportClick();
+    // "导入变量表…" and "导出变量表…" of the menu "文件".
+    void importPointTable();
+    void exportPointTable();
 
 private:
     void buildMenu();

@@ -3,10 +3,12 @@
 #include "CliOutput.h"
 
 // Add new commands here: one factory line each.
+std::unique_ptr<CliCommand> MakeNewCommand();
 std::unique_ptr<CliCommand> MakeConvertCommand();
 std::unique_ptr<CliCommand> MakeShowCommand();
 std::unique_ptr<CliCommand> MakeExportCommand();
 std::unique_ptr<CliCommand> MakeCommandsCommand();
+std::unique_ptr<CliCommand> MakeTableCommand();
 std::unique_ptr<CliCommand> MakePortsCommand();
 std::unique_ptr<CliCommand> MakeEnterConfigCommand();
 std::unique_ptr<CliCommand> MakeDownloadCommand();
@@ -17,10 +19,12 @@ std::unique_ptr<CliCommand> MakeSignalCommand();
 std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
+    commands.push_back(MakeNewCommand());
     commands.push_back(MakeConvertCommand());
     commands.push_back(MakeShowCommand());
     commands.push_back(MakeExportCommand());
     commands.push_back(MakeCommandsCommand());
+    commands.push_back(MakeTableCommand());
     commands.push_back(MakePortsCommand());
     commands.push_back(MakeEnterConfigCommand());
     commands.push_back(MakeDownloadCommand());

@@ -1,6 +1,6 @@
 #include "CliLink.h"
 
-#include "project/ProjectFile.h"
+#include "project/ProjectLoader.h"
 #include "protocol/SettingsPageValues.h"
 
 namespace {
@@ -86,7 +86,7 @@ bool CliLink::loadLine(QString* error)
     if (m_relay || m_lineFile.isEmpty())
         return true;
     Project project;
-    if (!ReadProjectFile(m_lineFile, project, error))
+    if (!LoadProject(m_lineFile, project, error))
         return false;
     // The port opens as the window would open it after opening the file.
     const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);

@@ -1,8 +1,8 @@
 #include "CliCommand.h"
 #include "CliOutput.h"
+#include "CliProject.h"
 
 #include "project/Cp936.h"
-#include "project/ProjectFile.h"
 #include "project/Secrets.h"
 #include "protocol/DownloadPlan.h"
 
@@ -97,8 +97,8 @@ public:
         if (!parseArgs(args, &parsed, &error))
             return CliOutput::fail(err, error + QStringLiteral("; usage: dtuconf-cli ") + usage(), 2);
         Project project;
-        if (!ReadProjectFile(parsed.file, project, &error))
-            return CliOutput::fail(err, error);
+        if (const int code = CliProject::load(parsed.file, project, err))
+            return code;
         DownloadPlan plan;
         const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);
         if (!BuildDownloadPlan(parsed.road, project.settings, page, project.table, &plan, &error))

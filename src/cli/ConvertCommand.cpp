@@ -1,26 +1,12 @@
 #include "CliCommand.h"
 #include "CliOutput.h"
+#include "CliProject.h"
 
-#include "project/ProjectFile.h"
-#include "project/ProjectJson.h"
-
-#include <QFileInfo>
+#include "project/ProjectLoader.h"
 
 #include <memory>
 
 namespace {
-
-enum class Format { Unknown, ProjectFile, Json };
-
-Format formatOf(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("cloudv22"))
-        return Format::ProjectFile;
-    if (suffix == QLatin1String("json"))
-        return Format::Json;
-    return Format::Unknown;
-}
 
 class ConvertCommand : public CliCommand
 {
@@ -36,26 +22,15 @@ public:
     {
         if (args.size() != 2)
             return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
-        const QString& in = args.at(0);
-        const QString& out = args.at(1);
-        const Format inFormat = formatOf(in);
-        const Format outFormat = formatOf(out);
-        for (const auto& [path, format] : {std::pair{in, inFormat}, std::pair{out, outFormat}}) {
-            if (format == Format::Unknown)
-                return CliOutput::fail(err,
-                                       QStringLiteral("'%1': unknown file type (use .cloudv22 or .json)").arg(path), 2);
+        // Both names are checked before anything is read, so a wrong command line never half-works.
+        for (const QString& path : args) {
+            if (ProjectFormatOf(path) == ProjectFormat::Unknown)
+                return CliOutput::fail(err, UnknownProjectFormatText(path), 2);
         }
         Project project;
-        QString error;
-        const bool read =
-            inFormat == Format::Json ? ReadProjectJson(in, project, &error) : ReadProjectFile(in, project, &error);
-        if (!read)
-            return CliOutput::fail(err, error);
-        const bool written =
-            outFormat == Format::Json ? WriteProjectJson(out, project, &error) : WriteProjectFile(out, project, &error);
-        if (!written)
-            return CliOutput::fail(err, error);
-        return 0;
+        if (const int code = CliProject::load(args.at(0), project, err))
+            return code;
+        return CliProject::save(args.at(1), project, err);
     }
 };
 

@@ -1,11 +1,12 @@
 #include "CliCommand.h"
+#include "CliContentCheck.h"
 #include "CliDeviceRun.h"
 #include "CliDeviceSteps.h"
 #include "CliLink.h"
 #include "CliOutput.h"
+#include "CliProject.h"
 
 #include "device/SessionReport.h"
-#include "project/ProjectFile.h"
 #include "project/Secrets.h"
 #include "protocol/ServiceCommands.h"
 #include "protocol/SettingsPageValues.h"
@@ -40,9 +41,11 @@ struct DownloadOptions
     DownloadPacing pacing;
     bool enterConfig = false;
     bool reboot = false;
+    bool force = false; // download although the content check found faults
 };
 
-// FILE, then --fast, --gap-ms N, --enter-config and --reboot in any order; the link options were taken out.
+// FILE, then --fast, --gap-ms N, --enter-config, --reboot and --force in any order; the link options were
+// taken out.
 bool parseOptions(QStringList args, DownloadOptions* options, QString* error)
 {
     bool gapGiven = false;
@@ -54,6 +57,8 @@ bool parseOptions(QStringList args, DownloadOptions* options, QString* error)
             options->enterConfig = true;
         } else if (a == QLatin1String("--reboot")) {
             options->reboot = true;
+        } else if (a == QLatin1String("--force")) {
+            options->force = true;
         } else if (a == QLatin1String("--gap-ms")) {
             bool ok = false;
             options->pacing.gapMs = i + 1 < args.size() ? args.at(++i).toInt(&ok) : -1;
@@ -83,13 +88,15 @@ public:
     QString name() const override { return QStringLiteral("download"); }
     QString usage() const override
     {
-        return QStringLiteral("download FILE [--fast [--gap-ms N]] [--enter-config] [--reboot] ") + CliLink::usage();
+        return QStringLiteral("download FILE [--force] [--fast [--gap-ms N]] [--enter-config] [--reboot] ") +
+               CliLink::usage();
     }
     QString description() const override
     {
         return QStringLiteral("write the project in FILE into the unit (the port's line settings come from FILE); "
                               "--fast: each command as soon as the last one is confirmed (see README); "
-                              "--enter-config first, --reboot after a confirmed download");
+                              "--enter-config first, --reboot after a confirmed download; a project the content "
+                              "check finds faults in is refused unless --force");
     }
 
     void start(const QStringList& arguments, QIODevice& out, QIODevice& err, const Done& done) override
@@ -105,13 +112,15 @@ public:
             return done(
                 CliOutput::fail(err, error.isEmpty() ? QStringLiteral("usage: dtuconf-cli ") + usage() : error, 2));
         Project project;
-        if (!ReadProjectFile(options.file, project, &error))
-            return done(CliOutput::fail(err, error));
+        if (const int code = CliProject::load(options.file, project, err))
+            return done(code);
         // Everything is built and checked before the port is opened: a refusal sends nothing.
         DownloadPlan plan;
         if (!BuildDownloadPlan(link.kind(), project.settings, SettingsPageValues::afterOpen(project.settings),
                                project.table, &plan, &error))
             return done(CliOutput::fail(err, error));
+        if (const int code = ContentRefusal(link.kind(), project, options.force, err))
+            return done(code);
         auto* run = new CliDeviceRun(link, out, err, done);
         run->session().setSecrets(Secrets::values(project.settings));
         if (options.enterConfig)

@@ -1,9 +1,9 @@
 #include "CliCommand.h"
 #include "CliOutput.h"
+#include "CliProject.h"
 
 #include "export/CloudSheet.h"
 #include "export/CloudWorkbook.h"
-#include "project/ProjectFile.h"
 
 #include <memory>
 #include <optional>
@@ -43,9 +43,9 @@ public:
             return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
 
         Project project;
+        if (const int code = CliProject::load(paths.at(0), project, err))
+            return code;
         QString error;
-        if (!ReadProjectFile(paths.at(0), project, &error))
-            return CliOutput::fail(err, error);
         const bool withSystem = systemVariables.value_or(project.systemVariables);
         if (!WriteCloudWorkbook(paths.at(1), CloudSheet::build(project.table, withSystem), &error))
             return CliOutput::fail(err, error);

@@ -1,10 +1,13 @@
 #include "CliCommand.h"
 #include "CliOutput.h"
 
-#include "project/ProjectFile.h"
+#include "CliProject.h"
+
+#include "project/LineSettings.h"
 #include "project/Secrets.h"
-#include "project/SerialCode.h"
 #include "project/VariableRow.h"
+#include "protocol/ChannelCommands.h"
+#include "protocol/SettingsPageValues.h"
 
 #include <memory>
 
@@ -39,7 +42,8 @@ public:
     QString usage() const override { return QStringLiteral("show FILE"); }
     QString description() const override
     {
-        return QStringLiteral("print the settings (passwords masked) and the variable list of a project file");
+        return QStringLiteral("print the settings as a download sends them (passwords masked) and the variable list "
+                              "of a project (.cloudv22 or .json)");
     }
 
     int execute(const QStringList& args, QIODevice& out, QIODevice& err) override
@@ -47,34 +51,51 @@ public:
         if (args.size() != 1)
             return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
         Project project;
-        QString error;
-        if (!ReadProjectFile(args.first(), project, &error))
-            return CliOutput::fail(err, error);
+        if (const int code = CliProject::load(args.first(), project, err))
+            return code;
         printSettings(project, out);
         printVariables(project, out);
         return 0;
     }
 
 private:
+    // The serial line and the timings as a download sends them: the line as the page shows it after Open
+    // (a code without an item is sent as the box's default), the upload period held within its box's range.
     static void printSettings(const Project& project, QIODevice& out)
     {
         const CommSettings& s = project.settings;
-        static const char* const bauds[] = {"9600", "19200", "38400", "57600", "115200"};
-        static const char* const parities[] = {"NONE", "EVEN", "ODD", "?"};
-        const int baudIndex = SerialCode::baudIndexForCode(SerialCode::baudCode(s.serialCode));
-        CliOutput::line(out, QStringLiteral("serialCode: 0x%1 (%2 baud, %3 data bits, parity %4, %5 stop bits)")
+        QStringList unmatched;
+        const LineSettings line = LineSettings::fromSerialCode(s.serialCode, &unmatched);
+        QString note;
+        if (!unmatched.isEmpty())
+            note =
+                QStringLiteral("; %1 without a setting, sent as the default").arg(unmatched.join(QStringLiteral(", ")));
+        CliOutput::line(out, QStringLiteral("serialCode: 0x%1 (%2 baud, %3 data bits, parity %4, %5 stop %6%7)")
                                  .arg(s.serialCode, 4, 16, QLatin1Char('0'))
-                                 .arg(baudIndex >= 0 ? QString::fromLatin1(bauds[baudIndex]) : QStringLiteral("?"))
-                                 .arg(SerialCode::bitsIndex(s.serialCode) == 0 ? 7 : 8)
-                                 .arg(QString::fromLatin1(parities[SerialCode::parityIndex(s.serialCode)]))
-                                 .arg(SerialCode::stopIndex(s.serialCode) + 1));
-        CliOutput::line(out, QStringLiteral("uploadPeriod: %1").arg(s.uploadPeriod));
-        CliOutput::line(out, QStringLiteral("replyWait: %1").arg(s.replyWait));
-        CliOutput::line(out, QStringLiteral("commandInterval: %1").arg(s.commandInterval));
+                                 .arg(line.baud)
+                                 .arg(line.dataBits)
+                                 .arg(LineSettings::parityName(line.parity))
+                                 .arg(line.stopBits)
+                                 .arg(line.stopBits == 1 ? QStringLiteral("bit") : QStringLiteral("bits"))
+                                 .arg(note));
+        const SettingsPageValues page = SettingsPageValues::afterOpen(s);
+        const QString sentPeriod = page.uploadPeriodText;
+        CliOutput::line(out, QStringLiteral("uploadPeriod: %1%2")
+                                 .arg(sentPeriod)
+                                 .arg(sentPeriod == QString::number(s.uploadPeriod)
+                                          ? QString()
+                                          : QStringLiteral(" (stored %1, held within %2..%3)")
+                                                .arg(s.uploadPeriod)
+                                                .arg(SettingsPageValues::UploadPeriodMin)
+                                                .arg(SettingsPageValues::UploadPeriodMax)));
+        CliOutput::line(out, QStringLiteral("replyWait: %1").arg(page.replyWait));
+        CliOutput::line(out, QStringLiteral("commandInterval: %1").arg(page.commandInterval));
         const QString protocolName = CommSettings::protocolName(s.protocol);
-        CliOutput::line(out, QStringLiteral("protocol: %1%2")
-                                 .arg(s.protocol)
-                                 .arg(protocolName.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(protocolName)));
+        CliOutput::line(out,
+                        QStringLiteral("protocol: %1%2")
+                            .arg(s.protocol)
+                            .arg(protocolName.isEmpty() ? QStringLiteral(" (no such protocol: a download is refused)")
+                                                        : QStringLiteral(" (%1)").arg(protocolName)));
         CliOutput::line(out, QStringLiteral("systemVariables: %1").arg(project.systemVariables ? "yes" : "no"));
         const SettingsRecord* record = s.record(s.protocol);
         if (!record)
@@ -88,6 +109,9 @@ private:
                 out,
                 QStringLiteral("%1.%2: %3").arg(QLatin1String(record->layout().key), QLatin1String(field.key), value));
         }
+        // The 组态云 record keeps no heartbeat: its channel command always carries this one.
+        if (s.protocol == CommSettings::ProtocolZty)
+            CliOutput::line(out, QStringLiteral("zty.heartbeat: %1 (fixed)").arg(ZtyHeartbeatSeconds));
     }
 
     static void printVariables(const Project& project, QIODevice& out)

@@ -1,6 +1,7 @@
 #include "ByteLimitValidator.h"
 
 #include "project/Cp936.h"
+#include "project/VariableRules.h"
 
 #include <QLineEdit>
 
@@ -9,12 +10,6 @@ ByteLimitValidator::ByteLimitValidator(QLineEdit* edit, int maxBytes, bool ascii
 {
     edit->setValidator(this);
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
-}
-
-bool ByteLimitValidator::isAsciiAlnum(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
 }
 
 QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const
@@ -39,7 +34,7 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const
         return Invalid;
     if (asciiAlnumOnly_) {
         for (QChar c : inserted) {
-            if (!isAsciiAlnum(c))
+            if (!VariableRules::isBindNameChar(c))
                 return Invalid;
         }
     }

@@ -26,8 +26,6 @@ public:
     // Sets the entry's text from the program (not the user), whatever it holds.
     static void setGuardedText(QLineEdit* edit, const QString& text);
 
-    static bool isAsciiAlnum(QChar c);
-
 private:
     int maxBytes_;
     bool asciiAlnumOnly_;

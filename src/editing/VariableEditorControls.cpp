@@ -2,6 +2,9 @@
 
 #include "ByteLimitValidator.h"
 
+#include "project/VariableRules.h"
+#include "project/VariableVocabulary.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -26,15 +29,22 @@ QLineEdit* lineEdit(QDialog* dialog, const char* name, const char* text, int max
     return edit;
 }
 
-QComboBox* pickList(QDialog* dialog, const char* name, std::initializer_list<const char*> items)
+QComboBox* pickList(QDialog* dialog, const char* name, const QStringList& items)
 {
     auto* combo = new QComboBox(dialog);
     combo->setObjectName(QString::fromLatin1(name));
-    for (const char* item : items)
-        combo->addItem(QString::fromUtf8(item));
+    combo->addItems(items);
     combo->setCurrentIndex(0);
     combo->setMinimumWidth(EntryWidth);
     return combo;
+}
+
+QComboBox* pickList(QDialog* dialog, const char* name, std::initializer_list<const char*> items)
+{
+    QStringList texts;
+    for (const char* item : items)
+        texts << QString::fromUtf8(item);
+    return pickList(dialog, name, texts);
 }
 
 QLabel* label(QDialog* dialog, const char* text)
@@ -68,10 +78,10 @@ QGroupBox* addressGroup(QDialog* dialog, VariableEditorControls* c)
     c->EditAddr = lineEdit(dialog, "EditAddr", "0");
     c->LabelDecimal = label(dialog, "数据格式");
     c->LabelDecimal->setObjectName(QStringLiteral("LabelDecimal"));
-    c->ComboBoxDecimal = pickList(dialog, "ComboBoxDecimal", {"无小数", "1位小数", "2位小数", "3位小数", "4位小数"});
+    c->ComboBoxDecimal = pickList(dialog, "ComboBoxDecimal", VariableVocabulary::decimalsDialogItems());
     c->LabelAli32Bit = label(dialog, "32位寄存器高低字节顺序");
     c->LabelAli32Bit->setObjectName(QStringLiteral("LabelAli32Bit"));
-    c->ComboBoxAli32Bit = pickList(dialog, "ComboBoxAli32Bit", {"ABCD/4321/前高后低", "CDAB/2143/前低后高"});
+    c->ComboBoxAli32Bit = pickList(dialog, "ComboBoxAli32Bit", VariableVocabulary::wordOrderDialogItems());
     for (QWidget* w : {static_cast<QWidget*>(c->LabelDecimal), static_cast<QWidget*>(c->ComboBoxDecimal),
                        static_cast<QWidget*>(c->LabelAli32Bit), static_cast<QWidget*>(c->ComboBoxAli32Bit)})
         keepPlaceWhenHidden(w);
@@ -88,15 +98,15 @@ QGroupBox* addressGroup(QDialog* dialog, VariableEditorControls* c)
 
 QGridLayout* fieldColumns(QDialog* dialog, VariableEditorControls* c)
 {
-    using namespace VariableEditorLimits;
-    c->EditPartName = lineEdit(dialog, "EditPartName", "D", BindName, true);
-    c->EditVarName = lineEdit(dialog, "EditVarName", "D", VarName);
+    using namespace VariableRules;
+    c->EditPartName = lineEdit(dialog, "EditPartName", "D", BindNameBytes, true);
+    c->EditVarName = lineEdit(dialog, "EditVarName", "D", VarNameBytes);
     c->ComboBoxWrite = pickList(dialog, "ComboBoxWrite", {"只读", "读写"});
     c->ComboBoxStore = pickList(dialog, "ComboBoxStore", {"不存储", "存储"});
     c->ComboBoxSafe = pickList(dialog, "ComboBoxSafe", {"不启用", "启用"});
-    c->EditUnit = lineEdit(dialog, "EditUnit", "", Unit);
+    c->EditUnit = lineEdit(dialog, "EditUnit", "", UnitBytes);
     c->ComboBoxMagnify = pickList(dialog, "ComboBoxMagnify", {"不启用", "启用"});
-    c->EditPeriod = lineEdit(dialog, "EditPeriod", "5", Period);
+    c->EditPeriod = lineEdit(dialog, "EditPeriod", "5", PeriodBytes);
     c->EditPeriod->setEnabled(false);
 
     auto* grid = new QGridLayout;
@@ -123,7 +133,7 @@ QGridLayout* fieldColumns(QDialog* dialog, VariableEditorControls* c)
 
 QGroupBox* scalingGroup(QDialog* dialog, VariableEditorControls* c)
 {
-    using VariableEditorLimits::Scaling;
+    constexpr int Scaling = VariableRules::ScalingBytes;
     auto* group = new QGroupBox(dialog);
     group->setObjectName(QStringLiteral("GroupBoxmagnify"));
     c->GroupBoxmagnify = group;
@@ -157,9 +167,7 @@ void BuildVariableEditorControls(QDialog* dialog, VariableEditorControls* c)
     c->EditPlcAddr = lineEdit(dialog, "EditPlcAddr", "1");
     c->EditPlcAddr->setMinimumWidth(60);
     c->ComboBoxRegType = pickList(dialog, "ComboBoxRegType", {"0X (M)", "1X (M)  ", "3X (D)  ", "4X (D) "});
-    c->ComboBoxDataType =
-        pickList(dialog, "ComboBoxDataType",
-                 {"位变量", "有符号16位整数", "无符号16位整数", "有符号32位整数", "无符号32位整数", "10进制浮点数"});
+    c->ComboBoxDataType = pickList(dialog, "ComboBoxDataType", VariableVocabulary::dataTypeDialogItems());
 
     auto* top = new QHBoxLayout;
     top->addWidget(topGroup(dialog, "站地址（1-255）", label(dialog, "地址"), c->EditPlcAddr));

@@ -36,15 +36,6 @@ struct VariableEditorControls
     QPushButton* ButtonCancel = nullptr;
 };
 
-// Text limits in code page 936 bytes; each leaves room for the field's NUL.
-namespace VariableEditorLimits {
-constexpr int BindName = 10;
-constexpr int VarName = 10;
-constexpr int Unit = 8;
-constexpr int Period = 8;
-constexpr int Scaling = 11;
-} // namespace VariableEditorLimits
-
 // Creates the controls with their items and defaults (the state before any rule has run) and lays them
 // out on dialog: the station, register type and data type groups side by side, the address group with the
 // format boxes, two columns of label and control pairs, the scaling group, then OK and Cancel.

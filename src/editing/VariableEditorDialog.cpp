@@ -6,6 +6,7 @@
 #include "app/Prompt.h"
 #include "project/Cp936.h"
 #include "project/StrictInteger.h"
+#include "project/VariableRules.h"
 #include "project/VariableTable.h"
 
 #include <QComboBox>
@@ -35,8 +36,8 @@ VariableEditorDialog::VariableEditorDialog(VariableTable& table, VariableEditSta
 void VariableEditorDialog::ApplyDataTypeRule()
 {
     const int dataType = c_.ComboBoxDataType->currentIndex();
-    const bool showDecimal = dataType != 0;
-    const bool showWordOrder = dataType > 2;
+    const bool showDecimal = VariableRules::showsDecimals(dataType);
+    const bool showWordOrder = VariableRules::showsWordOrder(dataType);
     c_.LabelDecimal->setVisible(showDecimal);
     c_.ComboBoxDecimal->setVisible(showDecimal);
     c_.LabelAli32Bit->setVisible(showWordOrder);
@@ -46,23 +47,21 @@ void VariableEditorDialog::ApplyDataTypeRule()
 void VariableEditorDialog::ComboBoxRegTypeChange()
 {
     const int regType = c_.ComboBoxRegType->currentIndex();
-    if (regType == 2 || regType == 3) {
-        c_.ComboBoxDataType->setEnabled(true);
-        c_.ComboBoxDataType->setCurrentIndex(1);
-    } else if (regType == 0 || regType == 1) {
-        c_.ComboBoxDataType->setEnabled(false);
-        c_.ComboBoxDataType->setCurrentIndex(0);
+    if (regType >= 0 && regType <= 3) {
+        c_.ComboBoxDataType->setEnabled(VariableRules::hasDataTypeChoice(regType));
+        c_.ComboBoxDataType->setCurrentIndex(VariableRules::dataTypeForRegType(regType));
     }
     ApplyDataTypeRule();
 }
 
 void VariableEditorDialog::ComboBoxDataTypeChange()
 {
-    if (c_.ComboBoxRegType->currentIndex() > 1 && c_.ComboBoxDataType->currentIndex() == 0)
-        c_.ComboBoxDataType->setCurrentIndex(1);
+    const int regType = c_.ComboBoxRegType->currentIndex();
+    if (regType > 1 && !VariableRules::isDataTypeAllowed(regType, c_.ComboBoxDataType->currentIndex()))
+        c_.ComboBoxDataType->setCurrentIndex(VariableRules::dataTypeForRegType(regType));
     ApplyDataTypeRule();
-    if (c_.ComboBoxDataType->currentIndex() == 5)
-        c_.ComboBoxDecimal->setCurrentIndex(4);
+    if (c_.ComboBoxDataType->currentIndex() == VariableRules::FloatDataType)
+        c_.ComboBoxDecimal->setCurrentIndex(VariableRules::FloatDecimals);
 }
 
 void VariableEditorDialog::ComboBoxStoreChange()
@@ -77,7 +76,7 @@ void VariableEditorDialog::ComboBoxMagnifyChange()
 
 void VariableEditorDialog::FilterBindNameKey(QChar& key)
 {
-    if (key != QChar(8) && !ByteLimitValidator::isAsciiAlnum(key))
+    if (key != QChar(8) && !VariableRules::isBindNameChar(key))
         key = QChar();
 }
 
@@ -115,16 +114,16 @@ void VariableEditorDialog::ButtonCancelClick()
 
 QList<VariableEditorDialog::TextField> VariableEditorDialog::textFields() const
 {
-    using namespace VariableEditorLimits;
+    using VariableRules::maxBytes;
     return {
-        {c_.EditVarName, Text::VarName, VarName, QStringLiteral("变量名称")},
-        {c_.EditUnit, Text::UnitText, Unit, QStringLiteral("单位")},
-        {c_.EditPeriod, Text::PeriodText, Period, QStringLiteral("采集周期")},
-        {c_.EditPartName, Text::BindName, BindName, QStringLiteral("对接名称")},
-        {c_.EditInMin, Text::InMinText, Scaling, QStringLiteral("输入最小值")},
-        {c_.EditInMax, Text::InMaxText, Scaling, QStringLiteral("输入最大值")},
-        {c_.EditOutMin, Text::OutMinText, Scaling, QStringLiteral("输出最小值")},
-        {c_.EditOutMax, Text::OutMaxText, Scaling, QStringLiteral("输出最大值")},
+        {c_.EditVarName, Text::VarName, maxBytes(Text::VarName), QStringLiteral("变量名称")},
+        {c_.EditUnit, Text::UnitText, maxBytes(Text::UnitText), QStringLiteral("单位")},
+        {c_.EditPeriod, Text::PeriodText, maxBytes(Text::PeriodText), QStringLiteral("采集周期")},
+        {c_.EditPartName, Text::BindName, maxBytes(Text::BindName), QStringLiteral("对接名称")},
+        {c_.EditInMin, Text::InMinText, maxBytes(Text::InMinText), QStringLiteral("输入最小值")},
+        {c_.EditInMax, Text::InMaxText, maxBytes(Text::InMaxText), QStringLiteral("输入最大值")},
+        {c_.EditOutMin, Text::OutMinText, maxBytes(Text::OutMinText), QStringLiteral("输出最小值")},
+        {c_.EditOutMax, Text::OutMaxText, maxBytes(Text::OutMaxText), QStringLiteral("输出最大值")},
     };
 }
 
@@ -242,18 +241,19 @@ void VariableEditorDialog::ButtonOkClick()
     qint32 address = 0;
     if (!readInteger(c_.EditAddr, &address))
         return;
-    if (address > 65535) {
-        Prompt::error(this, QStringLiteral("变量地址超过范围，请修改！"), QStringLiteral("变量地址错误！"));
+    // Only the upper bound is tested: a negative address is stored as its low 16 bits, as users type it.
+    if (address > VariableRules::MaxAddress) {
+        Prompt::error(this, VariableRules::addressTooLargeText(), VariableRules::addressErrorCaption());
         return;
     }
     if (c_.EditVarName->text().isEmpty()) {
-        Prompt::error(this, QStringLiteral("变量名称不允许为空，请修改！"), QStringLiteral("变量名称错误！"));
+        Prompt::error(this, VariableRules::varNameEmptyText(), VariableRules::varNameErrorCaption());
         return;
     }
     // A name that code page 936 cannot hold matches no stored name; the text check below refuses it.
     QByteArray name;
     if (textBytes(textFields().first(), &name, nullptr) && table_.FindVarName(name, nameSkipIndex()) >= 0) {
-        Prompt::error(this, QStringLiteral("变量名称已经存在，请修改！"), QStringLiteral("变量名称错误！"));
+        Prompt::error(this, VariableRules::varNameTakenText(), VariableRules::varNameErrorCaption());
         return;
     }
     qint32 station = 0;

@@ -6,6 +6,7 @@
 #include "editing/TFormModify.h"
 #include "editing/TFormNew.h"
 #include "project/ProjectFile.h"
+#include "project/VariableRules.h"
 #include "project/VariableTable.h"
 
 #include <QPushButton>
@@ -30,6 +31,7 @@ private slots:
     void integerEncoding_data();
     void integerEncoding();
     void newWritesEveryControl();
+    void firstUnchangedNewIsTheCoresDefault();
     void hiddenControlsAreStoredAsTheyStand();
     void refusedText_data();
     void refusedText();
@@ -207,6 +209,19 @@ void TestVariableEditorOk::integerEncoding()
     QCOMPARE(table_.variableCount(), 0); // the list command commits the new slot, not the dialog
 }
 
+// The point-table import and `dtuconf-cli new` take the New dialog's defaults from the core: they must be
+// what the dialog itself writes when confirmed unchanged the first time.
+void TestVariableEditorOk::firstUnchangedNewIsTheCoresDefault()
+{
+    QWidget* d = formNew_.get();
+    d->show();
+    ok(d);
+    QVERIFY(state_.dialogAccepted);
+    const VariableRecord expected = VariableRules::newDialogDefaults();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&table_.slot(0)), VariableRecord::Size),
+             QByteArray(reinterpret_cast<const char*>(&expected), VariableRecord::Size));
+}
+
 void TestVariableEditorOk::newWritesEveryControl()
 {
     addRecords({QStringLiteral("A")});
@@ -312,7 +327,7 @@ void TestVariableEditorOk::refusedText_data()
     // A character outside the basic plane (two UTF-16 units) has no code page 936 form in any entry.
     const QString emoji = QStringLiteral("a\U0001F600");
     const QList<std::pair<const char*, const char*>> entries = {
-        {"EditVarName", "变量名称错误！"}, {"EditUnit", "单位错误！"},         {"EditPeriod", "采集周期错误！"},
+        {"EditVarName", "变量名称错误！"},  {"EditUnit", "单位错误！"},        {"EditPeriod", "采集周期错误！"},
         {"EditPartName", "对接名称错误！"}, {"EditInMin", "输入最小值错误！"}, {"EditInMax", "输入最大值错误！"},
         {"EditOutMin", "输出最小值错误！"}, {"EditOutMax", "输出最大值错误！"}};
     for (const auto& [entry, caption] : entries)

@@ -7,6 +7,12 @@
 #include "project/ProjectJson.h"
 #include "project/StrictInteger.h"
 #include "project/VariableRow.h"
+#include "table/CsvReader.h"
+#include "table/CsvWriter.h"
+#include "table/PointTableImport.h"
+#include "table/PointTableRows.h"
+#include "table/XlsxParts.h"
+#include "table/XlsxReader.h"
 
 #include <QByteArray>
 
@@ -118,6 +124,56 @@ QByteArray referenceChunk(const QByteArray& chunk)
     return chunk.mid(begin, (nul < 0 ? chunk.size() : nul) - begin);
 }
 
+bool withinLimits(const TextGrid& grid)
+{
+    if (grid.size() > TextGridLimits::MaxRows)
+        return false;
+    for (const QStringList& row : grid) {
+        if (row.size() > TextGridLimits::MaxColumns)
+            return false;
+        for (const QString& cell : row)
+            if (cell.size() > TextGridLimits::MaxCellChars)
+                return false;
+    }
+    return true;
+}
+
+// A sheet a reader accepted, imported on its own and behind a table of 100 variables: an accepted import
+// holds 1..128 records that written out as a point table read back the same; a refusal holds no record and
+// at most 50 listed problems and the count of the rest.
+void importSheet(const TextGrid& grid)
+{
+    static const VariableTable existing = [] {
+        VariableTable t;
+        for (int i = 0; i < 100; ++i) {
+            VariableRecord& r = t.SlotForNew();
+            r.setTextBytes(VariableRecord::Text::VarName, "v" + QByteArray::number(i));
+            r.setTextBytes(VariableRecord::Text::BindName, "b" + QByteArray::number(i));
+            t.CommitNew();
+        }
+        return t;
+    }();
+    for (const VariableTable* appendTo : {static_cast<const VariableTable*>(nullptr), &existing}) {
+        const PointTableImport result = ImportPointTable(grid, appendTo);
+        if (!result.accepted()) {
+            if (!result.records.isEmpty() || result.problems.size() > 51)
+                fault("refused import holds records or too many problem lines");
+            continue;
+        }
+        const int limit = VariableTable::Capacity - (appendTo ? appendTo->variableCount() : 0);
+        if (result.records.isEmpty() || result.records.size() > limit)
+            fault("accepted import holds no records or more than the table takes");
+        VariableTable imported;
+        ApplyPointTable(imported, result.records, false);
+        const PointTableImport again = ImportPointTable(PointTableGrid(imported), nullptr);
+        if (!again.accepted() || again.records.size() != result.records.size())
+            fault("accepted records written out are refused");
+        for (int i = 0; i < result.records.size(); ++i)
+            if (PointTableRow(again.records.at(i)) != PointTableRow(result.records.at(i)))
+                fault("accepted records written out read back otherwise");
+    }
+}
+
 } // namespace
 
 int FuzzProjectFile(const uint8_t* data, size_t size)
@@ -134,10 +190,9 @@ int FuzzProjectFile(const uint8_t* data, size_t size)
             fault("refused image changed the project or gave no reason");
         return 0;
     }
-    // An accepted image re-encodes to its own bytes; only protocolWord bits 9-15 and trailing bytes may differ.
+    // An accepted image is exactly its layout and re-encodes to its own bytes; only protocolWord bits 9-15 differ.
     const QByteArray again = EncodeProjectFile(project);
-    if (again.size() > image.size() || again.left(8) != image.left(8)
-        || again.mid(10) != image.mid(10, again.size() - 10))
+    if (again.size() != image.size() || again.left(8) != image.left(8) || again.mid(10) != image.mid(10))
         fault("accepted image does not round-trip");
     for (int i = 0; i < project.table.variableCount(); ++i)
         if (FillVariableRow(project.table.slot(i)).size() != 18)
@@ -219,10 +274,10 @@ int FuzzReply(const uint8_t* data, size_t size)
             fault("reply differs from the reference accumulation");
         if (reply.contains('\0') || reply.size() > total)
             fault("reply holds a NUL or more than arrived");
-        const ReplyVerdict expectedVerdict = n == 0                                            ? ReplyVerdict::Pending
-                                   : expected.contains(success)                       ? ReplyVerdict::Confirmed
-                                   : !failure.isEmpty() && expected.contains(failure) ? ReplyVerdict::Refused
-                                                                                      : ReplyVerdict::Pending;
+        const ReplyVerdict expectedVerdict = n == 0                       ? ReplyVerdict::Pending
+                                             : expected.contains(success) ? ReplyVerdict::Confirmed
+                                             : !failure.isEmpty() && expected.contains(failure) ? ReplyVerdict::Refused
+                                                                                                : ReplyVerdict::Pending;
         if (verdict != expectedVerdict)
             fault("verdict differs from the markers in the reply");
         if (verdict != ReplyVerdict::Pending)
@@ -272,14 +327,69 @@ int FuzzPackHexPairs(const uint8_t* data, size_t size)
     return 0;
 }
 
+int FuzzCsv(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const TextGrid sentinel{{QStringLiteral("untouched")}};
+    TextGrid grid = sentinel;
+    QString error;
+    if (!ReadCsv(bytes, &grid, &error)) {
+        if (grid != sentinel || error.isEmpty())
+            fault("refused CSV changed the grid or gave no reason");
+        return 0;
+    }
+    if (!withinLimits(grid))
+        fault("accepted CSV beyond the limits");
+    // What the reader took, the writer writes so that the reader takes it again cell for cell.
+    TextGrid again;
+    if (!ReadCsv(WriteCsv(grid), &again, &error) || again != grid)
+        fault("written CSV does not read back");
+    importSheet(grid);
+    return 0;
+}
+
+// An input that starts like a ZIP archive is read as a whole .xlsx file. Any other input is the workbook's
+// parts themselves, separated by NUL bytes: workbook.xml, its relationships, the shared strings and the
+// worksheet, so that the XML readers are reached without a ZIP checksum standing in the way.
+int FuzzXlsx(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const TextGrid sentinel{{QStringLiteral("untouched")}};
+    TextGrid grid = sentinel;
+    QString error;
+    bool accepted = false;
+    if (bytes.startsWith("PK")) {
+        accepted = ReadXlsx(bytes, &grid, &error);
+    } else {
+        const QList<QByteArray> parts = bytes.split('\0');
+        QString sheetPart, stringsPart;
+        QStringList shared;
+        XlsxParts::findParts(parts.value(0), parts.value(1), &sheetPart, &stringsPart, &error);
+        // An empty strings part stands for a workbook without one, as the reader treats it.
+        accepted = (parts.value(2).isEmpty() || XlsxParts::readSharedStrings(parts.value(2), &shared, &error)) &&
+                   XlsxParts::readWorksheet(parts.value(3), shared, &grid, &error);
+        if (shared.size() > TextGridLimits::MaxSharedStrings)
+            fault("more shared strings than the limit");
+    }
+    if (!accepted) {
+        if (grid != sentinel || error.isEmpty())
+            fault("refused workbook changed the grid or gave no reason");
+        return 0;
+    }
+    if (!withinLimits(grid))
+        fault("accepted workbook beyond the limits");
+    importSheet(grid);
+    return 0;
+}
+
 const FuzzTarget* FuzzTargets(size_t* count)
 {
     static const FuzzTarget targets[] = {
-        {"project_file", FuzzProjectFile},
-        {"json", FuzzJson},
-        {"strict_integer", FuzzStrictInteger},
-        {"reply", FuzzReply},
+        {"project_file", FuzzProjectFile},     {"json", FuzzJson},
+        {"strict_integer", FuzzStrictInteger}, {"reply", FuzzReply},
         {"pack_hex_pairs", FuzzPackHexPairs},
+        {"csv", FuzzCsv},
+        {"xlsx", FuzzXlsx},
     };
     *count = sizeof(targets) / sizeof(targets[0]);
     return targets;

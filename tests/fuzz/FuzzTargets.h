@@ -10,6 +10,8 @@ int FuzzJson(const uint8_t* data, size_t size);
 int FuzzStrictInteger(const uint8_t* data, size_t size);
 int FuzzReply(const uint8_t* data, size_t size);
 int FuzzPackHexPairs(const uint8_t* data, size_t size);
+int FuzzCsv(const uint8_t* data, size_t size);
+int FuzzXlsx(const uint8_t* data, size_t size);
 
 struct FuzzTarget
 {

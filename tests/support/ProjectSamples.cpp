@@ -73,6 +73,68 @@ VariableRecord record(int seed)
     return r;
 }
 
+VariableRecord editorRecord(int seed)
+{
+    // Every register type with every data type the dialogs allow on it: 0X and 1X bit, 3X and 4X 1..5.
+    static const std::pair<int, int> kinds[] = {{0, 0}, {1, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4},
+                                                {2, 5}, {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}};
+    const auto [regType, dataType] = kinds[seed % 12];
+    VariableRecord r{};
+    r.setStation((seed * 37) % 256);
+    r.setRegType(regType);
+    r.setDataType(dataType);
+    r.setAddress(quint16(seed * 517 % 65536));
+    r.setDecimals(seed % 5);
+    r.setWordOrder((seed / 2) % 2);
+    r.writable = quint8(seed % 2);
+    r.secure = quint8((seed / 3) % 2);
+    r.stored = quint8((seed / 2) % 2);
+    r.scaled = quint8((seed / 4) % 2);
+    r.outFloat = quint8((seed / 5) % 2);
+    setText(r, T::VarName,
+            seed % 3 == 0 ? QStringLiteral("温度,\"%1\"").arg(seed) : QStringLiteral("变量%1").arg(seed));
+    setText(r, T::BindName, QStringLiteral("Tag%1x").arg(seed));
+    setText(r, T::UnitText, seed % 4 == 0 ? QString() : QStringLiteral("千帕"));
+    setText(r, T::PeriodText, QString::number(1 + seed % 60));
+    setText(r, T::InMinText, QString::number(seed));
+    setText(r, T::InMaxText, QStringLiteral("27648"));
+    setText(r, T::OutMinText, QStringLiteral("-20.5"));
+    setText(r, T::OutMaxText, seed % 7 == 0 ? QStringLiteral("NULL") : QStringLiteral("1.6"));
+    return r;
+}
+
+Project editorProject(int protocol, int variables)
+{
+    Project p = project(protocol, 0);
+    for (int i = 0; i < variables; ++i) {
+        p.table.SlotForNew() = editorRecord(i);
+        p.table.CommitNew();
+    }
+    return p;
+}
+
+QString editorFieldDifference(const VariableRecord& a, const VariableRecord& b)
+{
+    const std::pair<const char*, bool> fields[] = {
+        {"station", a.station() == b.station()},    {"regType", a.regType() == b.regType()},
+        {"dataType", a.dataType() == b.dataType()}, {"address", a.address() == b.address()},
+        {"decimals", a.decimals() == b.decimals()}, {"wordOrder", a.wordOrder() == b.wordOrder()},
+        {"writable", a.writable == b.writable},     {"secure", a.secure == b.secure},
+        {"stored", a.stored == b.stored},           {"scaled", a.scaled == b.scaled},
+        {"outFloat", a.outFloat == b.outFloat},
+    };
+    for (const auto& [name, same] : fields) {
+        if (!same)
+            return QLatin1String(name);
+    }
+    for (T t : {T::BindName, T::VarName, T::UnitText, T::PeriodText, T::InMaxText, T::InMinText, T::OutMaxText,
+                T::OutMinText}) {
+        if (a.textBytes(t) != b.textBytes(t))
+            return QLatin1String(VariableRecord::key(t));
+    }
+    return QString();
+}
+
 void fillRecord(SettingsRecord& record, int seed)
 {
     for (int f = 0; f < int(record.layout().fields.size()); ++f) {

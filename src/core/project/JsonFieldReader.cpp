@@ -47,6 +47,24 @@ bool JsonFieldReader::number(const QString& key, int min, int max, int* out)
     return true;
 }
 
+bool JsonFieldReader::code(const QString& key, int min, int max, bool (*parse)(const QString&, int*),
+                           const QString& names, int* out)
+{
+    if (!ok_)
+        return false;
+    const QJsonValue v = object_.value(key);
+    if (!v.isString())
+        return number(key, min, max, out);
+    asked_.insert(key);
+    int parsed = 0;
+    if (!parse(v.toString(), &parsed) || parsed < min || parsed > max)
+        return fail(
+            key,
+            QStringLiteral("未知的名称“%1”，应为%2，或%3到%4之间的整数。").arg(v.toString(), names).arg(min).arg(max));
+    *out = parsed;
+    return true;
+}
+
 bool JsonFieldReader::flag(const QString& key, quint8* out)
 {
     if (!ok_)

@@ -16,6 +16,10 @@ public:
 
     // An integer in min..max.
     bool number(const QString& key, int min, int max, int* out);
+    // An integer in min..max, or a name that `parse` turns into one (e.g. "4X" for a register type);
+    // `names` lists the names for the message of a refusal.
+    bool code(const QString& key, int min, int max, bool (*parse)(const QString&, int*), const QString& names,
+              int* out);
     // A one-byte flag: its raw value 0..255, or true/false as 1/0.
     bool flag(const QString& key, quint8* out);
     // A text of at most maxBytes code page 936 bytes.

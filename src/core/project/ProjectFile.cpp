@@ -3,6 +3,8 @@
 #include "FileBytes.h"
 #include "LittleEndian.h"
 
+#include <QFileInfo>
+
 #include <cstring>
 
 namespace {
@@ -14,6 +16,16 @@ void append16(QByteArray& out, quint16 v)
     char b[2];
     LittleEndian::write16(b, v);
     out.append(b, 2);
+}
+
+QString sizeMismatch(qint64 found, qint64 expected, int protocol, int count)
+{
+    const QString protocolName = CommSettings::protocolName(protocol);
+    return QStringLiteral("文件大小为%1字节，按文件头（%2，%3个变量）应为%4字节。")
+        .arg(found)
+        .arg(protocolName.isEmpty() ? QStringLiteral("协议%1").arg(protocol) : protocolName)
+        .arg(count)
+        .arg(expected);
 }
 
 } // namespace
@@ -67,6 +79,10 @@ bool DecodeProjectFile(const QByteArray& data, Project& project, QString* error)
     const qsizetype needed = countAt + 2 + qsizetype(VariableRecord::Size) * count;
     if (data.size() < needed)
         return fail(QStringLiteral("文件太短（%1字节）：%2个变量需要%3字节。").arg(data.size()).arg(count).arg(needed));
+    // The format has no checksum: its exact size is the one test a damaged or foreign file cannot pass
+    // by accident, so bytes behind the layout are damage, not slack.
+    if (data.size() > needed)
+        return fail(sizeMismatch(data.size(), needed, protocol, count));
 
     // Everything is checked: only now does the project change.
     CommSettings& s = project.settings;
@@ -92,12 +108,17 @@ bool WriteProjectFile(const QString& path, const Project& project, QString* erro
 
 bool ReadProjectFile(const QString& path, Project& project, QString* error)
 {
-    // Bytes beyond the largest layout are ignored, so no more than that is read.
+    // One byte more than the largest layout is enough to know that a file is too large.
     QByteArray data;
-    if (!FileBytes::read(path, MaxProjectFileSize, &data, error))
+    if (!FileBytes::read(path, MaxProjectFileSize + 1, &data, error))
         return false;
     QString reason;
-    if (!DecodeProjectFile(data, project, &reason)) {
+    if (data.size() > MaxProjectFileSize) {
+        reason = QStringLiteral("文件大小为%1字节，超过工程文件的最大大小%2字节。")
+                     .arg(QFileInfo(path).size())
+                     .arg(MaxProjectFileSize);
+    }
+    if (!reason.isEmpty() || !DecodeProjectFile(data, project, &reason)) {
         if (error)
             *error = QStringLiteral("文件“%1”已损坏：%2").arg(FileBytes::displayName(path), reason);
         return false;

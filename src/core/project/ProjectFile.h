@@ -17,8 +17,9 @@ quint16 ProtocolWord(const Project& project);
 
 QByteArray EncodeProjectFile(const Project& project);
 
-// Checks the whole image before anything changes: a short image or a count above 128 is refused with
-// the reason and `project` stays exactly as it was. Bytes beyond the layout are ignored. Records of
+// Checks the whole image before anything changes: an image that is not exactly 12 + P + 128 × n bytes
+// (P the chosen protocol's record, n the count) or holds a count above 128 is refused with the reason,
+// naming the size found and the size expected, and `project` stays exactly as it was. Records of
 // protocols the file does not hold keep their contents.
 bool DecodeProjectFile(const QByteArray& data, Project& project, QString* error);
 

@@ -2,13 +2,17 @@
 
 #include "FileBytes.h"
 #include "JsonFieldReader.h"
+#include "LineSettings.h"
 #include "OrderedJsonWriter.h"
 #include "ProjectFile.h"
 #include "VariableJson.h"
+#include "VariableVocabulary.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,9 +54,15 @@ bool readRecord(const QJsonObject& object, const SettingsLayout& layout, Setting
         const QString key = QLatin1String(field.key);
         if (field.isByte) {
             quint8 value = 0;
-            if (!reader.flag(key, &value))
+            int method = 0;
+            // The request method also takes its word, "get" or "post".
+            const bool ok = &layout == &Http::layout() && f == Http::Method
+                                ? reader.code(key, 0, 255, VariableVocabulary::parseHttpMethod,
+                                              QStringLiteral("get或post"), &method)
+                                : reader.flag(key, &value);
+            if (!ok)
                 return false;
-            record.setByteValue(f, value);
+            record.setByteValue(f, &layout == &Http::layout() && f == Http::Method ? quint8(method) : value);
         } else {
             QByteArray bytes;
             if (!reader.text(key, field.width - 1, &bytes))
@@ -91,17 +101,68 @@ bool readVariables(JsonFieldReader& top, const QJsonValue& value, VariableTable&
     return true;
 }
 
+// The serial line as "baud", "dataBits", "parity" and "stopBits" (each missing one takes the page's default),
+// or as the code "serialCode"; not both.
+bool readSerialLine(JsonFieldReader& top, const QJsonObject& root, int* serialCode)
+{
+    const QStringList named = {QStringLiteral("baud"), QStringLiteral("dataBits"), QStringLiteral("parity"),
+                               QStringLiteral("stopBits")};
+    const auto given = std::find_if(named.begin(), named.end(), [&](const QString& k) { return root.contains(k); });
+    if (given == named.end())
+        return top.number(QStringLiteral("serialCode"), 0, 65535, serialCode);
+    if (root.contains(QStringLiteral("serialCode")))
+        return top.fail(*given, QStringLiteral("不能与serialCode同时给出。"));
+    LineSettings line;
+    auto choice = [&](const QString& key, const QList<int>& items, int* value) {
+        if (top.value(key).isUndefined())
+            return true;
+        int v = 0;
+        if (!top.number(key, 0, 1000000, &v))
+            return false;
+        if (!items.contains(v)) {
+            QStringList texts;
+            for (int item : items)
+                texts << QString::number(item);
+            return top.fail(key, QStringLiteral("应为%1之一，现为%2。").arg(texts.join(QStringLiteral("、"))).arg(v));
+        }
+        *value = v;
+        return true;
+    };
+    int parity = int(line.parity);
+    if (!choice(named.at(0), LineSettings::baudRates(), &line.baud) ||
+        !choice(named.at(1), LineSettings::dataBitsChoices(), &line.dataBits) ||
+        !choice(named.at(3), LineSettings::stopBitsChoices(), &line.stopBits))
+        return false;
+    if (!top.value(named.at(2)).isUndefined() && !top.code(
+                                                     named.at(2), 0, int(LineSettings::parityNames().size()) - 1,
+                                                     [](const QString& text, int* out) {
+                                                         Parity p;
+                                                         if (!LineSettings::parseParity(text, &p))
+                                                             return false;
+                                                         *out = int(p);
+                                                         return true;
+                                                     },
+                                                     LineSettings::parityNames().join(QStringLiteral("、")), &parity))
+        return false;
+    line.parity = Parity(parity);
+    quint16 code = 0;
+    line.toSerialCode(&code); // every value was checked against the table above
+    *serialCode = code;
+    return true;
+}
+
 bool readSettings(JsonFieldReader& top, const QJsonObject& root, Project& staged, QString* error)
 {
     CommSettings& s = staged.settings;
     int serialCode = 0, uploadPeriod = 0, replyWait = 0, commandInterval = 0, protocol = 0;
     quint8 systemVariables = 0;
-    if (!top.number(QStringLiteral("serialCode"), 0, 65535, &serialCode) ||
+    if (!readSerialLine(top, root, &serialCode) ||
         !top.number(QStringLiteral("uploadPeriod"), 0, 65535, &uploadPeriod) ||
         !top.number(QStringLiteral("replyWait"), 0, 65535, &replyWait) ||
         !top.number(QStringLiteral("commandInterval"), 0, 65535, &commandInterval)
         // The file keeps the protocol in the low byte of protocolWord, beside the "系统参数" bits.
-        || !top.number(QStringLiteral("protocol"), 0, 255, &protocol) ||
+        || !top.code(QStringLiteral("protocol"), 0, 255, VariableVocabulary::parseProtocol,
+                     QStringLiteral("mqtt、tcp、zty、http"), &protocol) ||
         !top.flag(QStringLiteral("systemVariables"), &systemVariables))
         return false;
     if (systemVariables > 1)

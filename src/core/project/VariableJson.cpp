@@ -3,6 +3,7 @@
 #include "Cp936.h"
 #include "JsonFieldReader.h"
 #include "OrderedJsonWriter.h"
+#include "VariableVocabulary.h"
 
 #include <QJsonObject>
 
@@ -18,15 +19,24 @@ struct Member
 {
     const char* key;
     Kind kind;
-    int max;              // numbers: the field's largest value
-    int (*get)(const R&); // numbers and flags
-    void (*set)(R&, int); // numbers and flags
-    T text = T::BindName; // texts
+    int max;                                       // numbers: the field's largest value
+    int (*get)(const R&);                          // numbers and flags
+    void (*set)(R&, int);                          // numbers and flags
+    T text = T::BindName;                          // texts
+    bool (*parse)(const QString&, int*) = nullptr; // numbers that also take a name, e.g. "4X"
+    const char* names = nullptr;                   // those names, for messages
 };
 
 constexpr Member number(const char* key, int max, int (*get)(const R&), void (*set)(R&, int))
 {
     return {key, Kind::Number, max, get, set};
+}
+
+constexpr Member named(Member m, bool (*parse)(const QString&, int*), const char* names)
+{
+    m.parse = parse;
+    m.names = names;
+    return m;
 }
 
 constexpr Member flag(const char* key, int (*get)(const R&), void (*set)(R&, int))
@@ -42,16 +52,19 @@ constexpr Member text(const char* key, T field)
 constexpr Member members[] = {
     number(
         "station", 255, [](const R& r) { return r.station(); }, [](R& r, int v) { r.setStation(v); }),
-    number(
-        "regType", 7, [](const R& r) { return r.regType(); }, [](R& r, int v) { r.setRegType(v); }),
-    number(
-        "dataType", 7, [](const R& r) { return r.dataType(); }, [](R& r, int v) { r.setDataType(v); }),
+    named(number(
+              "regType", 7, [](const R& r) { return r.regType(); }, [](R& r, int v) { r.setRegType(v); }),
+          VariableVocabulary::parseRegType, "0X、1X、3X、4X"),
+    named(number(
+              "dataType", 7, [](const R& r) { return r.dataType(); }, [](R& r, int v) { r.setDataType(v); }),
+          VariableVocabulary::parseDataType, "bit、int16、uint16、int32、uint32、float或列表中的名称（如有符号16位）"),
     number(
         "address", 65535, [](const R& r) { return int(r.address()); }, [](R& r, int v) { r.setAddress(quint16(v)); }),
     number(
         "decimals", 15, [](const R& r) { return r.decimals(); }, [](R& r, int v) { r.setDecimals(v); }),
-    number(
-        "wordOrder", 1, [](const R& r) { return r.wordOrder(); }, [](R& r, int v) { r.setWordOrder(v); }),
+    named(number(
+              "wordOrder", 1, [](const R& r) { return r.wordOrder(); }, [](R& r, int v) { r.setWordOrder(v); }),
+          VariableVocabulary::parseWordOrder, "ABCD或CDAB"),
     number(
         "kindReserved", 3, [](const R& r) { return r.kindReserved(); }, [](R& r, int v) { r.setKindReserved(v); }),
     number(
@@ -134,7 +147,9 @@ bool ReadVariableJson(const QJsonObject& object, const QString& path, VariableRe
         } else {
             quint8 byte = 0;
             int value = 0;
-            const bool ok = m.kind == Kind::Flag ? reader.flag(key, &byte) : reader.number(key, 0, m.max, &value);
+            const bool ok = m.kind == Kind::Flag ? reader.flag(key, &byte)
+                            : m.parse ? reader.code(key, 0, m.max, m.parse, QString::fromUtf8(m.names), &value)
+                                      : reader.number(key, 0, m.max, &value);
             if (!ok)
                 return false;
             m.set(staged, m.kind == Kind::Flag ? byte : value);

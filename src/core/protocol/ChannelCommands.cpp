@@ -27,7 +27,8 @@ QByteArray ztyCommand(const SettingsRecord& r)
     // An MQTT connection whose user name, heartbeat and topics derive from the device ID.
     const QByteArray id = r.textBytes(DeviceId);
     QByteArray c = "AT+DSCADDRV2@mqtt,";
-    c += r.textBytes(Host) + ',' + r.textBytes(Port) + ',' + id + ',' + r.textBytes(DeviceKey) + ",20,";
+    c += r.textBytes(Host) + ',' + r.textBytes(Port) + ',' + id + ',' + r.textBytes(DeviceKey) + ',' +
+         QByteArray::number(ZtyHeartbeatSeconds) + ',';
     c += "sys/device/" + id + "/write_variant,";
     c += "sys/device/" + id + "/variant_data,";
     c += "sys/device/" + id + "/write_variant_reply,2,100\r\n";

@@ -8,6 +8,9 @@
 // The commands that set up the unit's cloud channel, built from the settings block as exact bytes:
 // fixed ASCII pieces, texts as stored (code page 936, up to the NUL), fields joined by ",", "\r\n" at the end.
 
+// The heartbeat the 组态云 channel command carries; the protocol's record keeps none.
+constexpr int ZtyHeartbeatSeconds = 20;
+
 // "AT+CLRVAR?\r\n": opens every download.
 QByteArray ClearCommand();
 

@@ -18,14 +18,9 @@ struct SettingsPageValues
     int commandInterval = 200;                      // value of the command-interval entry
     QString uploadPeriodText = QStringLiteral("8"); // text shown in the upload-period box
 
-    // The page after Open restored `settings` over the page's defaults.
+    // The page after Open restored `settings` over the page's defaults: the line boxes as
+    // LineSettings::fromSerialCode decodes them, the upload period held within the box's range.
     static SettingsPageValues afterOpen(const CommSettings& settings);
-
-    // Items of the serial pick lists, in item-index order.
-    static const QStringList& baudItems();   // "9600" .. "115200"
-    static const QStringList& bitsItems();   // "7", "8"
-    static const QStringList& parityItems(); // "NONE", "EVEN", "ODD"
-    static const QStringList& stopItems();   // "1", "2"
 
     static constexpr int UploadPeriodMin = 8;
     static constexpr int UploadPeriodMax = 3000;

@@ -1,5 +1,6 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
+#include "GbkBytes.h"
 
 #include "device/DeviceSession.h"
 #include "device/SessionReport.h"
@@ -20,13 +21,6 @@ const QString RelayPassword = QStringLiteral("5A5AC3");
 ExchangeTiming shortWaits()
 {
     return {20, 100, 40, 200};
-}
-
-QByteArray gbk(const QString& text)
-{
-    QByteArray bytes;
-    Cp936::encode(text, &bytes);
-    return bytes;
 }
 
 // dtusim on the road asked for, and a session connected to it.
@@ -156,8 +150,8 @@ private slots:
         QFETCH(bool, relay);
         QFETCH(int, protocol);
         CommSettings settings = DownloadFixtures::settings(protocol);
-        const QByteArray mqttPassword = gbk(QStringLiteral("Pw密码42"));
-        const QByteArray deviceKey = gbk(QStringLiteral("K密钥9"));
+        const QByteArray mqttPassword = GbkBytes(QStringLiteral("Pw密码42"));
+        const QByteArray deviceKey = GbkBytes(QStringLiteral("K密钥9"));
         QVERIFY(settings.mqtt.setTextBytes(Mqtt::Password, mqttPassword));
         QVERIFY(settings.zty.setTextBytes(Zty::DeviceKey, deviceKey));
         Bench b;

@@ -1,18 +1,8 @@
+#include "GbkBytes.h"
 #include "device/RedactedText.h"
 #include "project/Cp936.h"
 
 #include <QTest>
-
-namespace {
-
-QByteArray gbk(const QString& text)
-{
-    QByteArray bytes;
-    Cp936::encode(text, &bytes);
-    return bytes;
-}
-
-} // namespace
 
 // How bytes to and from the unit read in the transcript, and that no secret shows in any form.
 class TestRedactedText : public QObject
@@ -26,12 +16,12 @@ private slots:
         QTest::newRow("command") << QByteArray("AT+CLRVAR?\r\n") << "AT+CLRVAR?\\r\\n";
         QTest::newRow("backslash doubled") << QByteArray("a\\b") << "a\\\\b";
         QTest::newRow("control and high bytes as hex") << QByteArray("\x00\x01\x7f\xff", 4) << "\\x00\\x01\\x7F\\xFF";
-        QTest::newRow("code page 936 as characters") << gbk(QStringLiteral("变量1")) << "变量1";
+        QTest::newRow("code page 936 as characters") << GbkBytes(QStringLiteral("变量1")) << "变量1";
         QTest::newRow("half a character as hex") << QByteArray("\xB1") << "\\xB1";
         QTest::newRow("secret masked") << QByteArray("user,secret,300") << "user,******,300";
         QTest::newRow("every occurrence") << QByteArray("secretsecret") << "************";
         QTest::newRow("Chinese secret never as hex")
-            << (QByteArray("x,") + gbk(QStringLiteral("密钥")) + ",y") << "x,******,y";
+            << (QByteArray("x,") + GbkBytes(QStringLiteral("密钥")) + ",y") << "x,******,y";
         // A secret that starts inside a double-byte character is still found.
         QTest::newRow("secret behind a lead byte") << QByteArray("\xB1secret") << "\\xB1******";
     }
@@ -40,7 +30,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         RedactedText text;
-        text.setSecrets({"secret", gbk(QStringLiteral("密钥")), QByteArray()});
+        text.setSecrets({"secret", GbkBytes(QStringLiteral("密钥")), QByteArray()});
         QTEST(text.render(bytes), "shown");
     }
 

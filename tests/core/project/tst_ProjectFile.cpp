@@ -1,6 +1,6 @@
 #include "ProjectSamples.h"
-#include "project/LittleEndian.h"
 #include "ReadOnlyFile.h"
+#include "project/LittleEndian.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectJson.h"
 
@@ -169,14 +169,38 @@ private slots:
         QCOMPARE(loaded.table.slot(0).address(), quint16(65535));
     }
 
-    void bytesBeyondTheLayoutAreIgnored()
+    // No checksum: the exact size is what tells a damaged or foreign file, so trailing bytes are refused.
+    void bytesBeyondTheLayoutAreDamage_data()
     {
-        const Project project = ProjectSamples::project(2, 1);
-        Project loaded;
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("one byte") << QByteArray(1, '\0');
+        QTest::newRow("300 bytes") << QByteArray(300, '\x7F');
+        QTest::newRow("a whole record") << recordBytes(ProjectSamples::record(2));
+    }
+
+    void bytesBeyondTheLayoutAreDamage()
+    {
+        QFETCH(QByteArray, tail);
+        const QByteArray whole = EncodeProjectFile(ProjectSamples::project(2, 1));
+        Project project = ProjectSamples::project(1, 3);
+        const Project before = project;
         QString error;
-        QVERIFY2(DecodeProjectFile(EncodeProjectFile(project) + QByteArray(300, '\x7F'), loaded, &error),
-                 qPrintable(error));
-        QVERIFY(ProjectSamples::meaningDifference(project, loaded).isEmpty());
+        QVERIFY(!DecodeProjectFile(whole + tail, project, &error));
+        QVERIFY(ProjectSamples::identical(project, before));
+        const QString found = QString::number(whole.size() + tail.size());
+        QVERIFY2(error.contains(found) && error.contains(QString::number(whole.size())), qPrintable(error));
+    }
+
+    // What a file too large for any layout is, e.g. a workbook opened by mistake: its real size is named.
+    void readingAFileLargerThanAnyProject()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.cloudv22"));
+        QVERIFY(writeFile(path, QByteArray(MaxProjectFileSize + 5000, 'x')));
+        Project project;
+        QString error;
+        QVERIFY(!ReadProjectFile(path, project, &error));
+        QVERIFY2(error.contains(path) && error.contains(QString::number(MaxProjectFileSize + 5000)), qPrintable(error));
     }
 
     void damagedFileLeavesProjectUntouched_data()

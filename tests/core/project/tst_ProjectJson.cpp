@@ -201,6 +201,73 @@ private slots:
         QCOMPARE(project.table.slot(127).textBytes(T::VarName), QByteArray("v127"));
     }
 
+    // Readable names stand for the codes on input; the output keeps the codes.
+    void namesReadAsCodes_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QByteArray>("sameAs");
+        QTest::newRow("register type")
+            << QByteArray(R"j({"variables": [{"regType": "4X"}, {"regType": "1x"}, {"regType": "3X(D)"}]})j")
+            << QByteArray(R"({"variables": [{"regType": 3}, {"regType": 1}, {"regType": 2}]})");
+        QTest::newRow("data type, list, dialog and English names")
+            << QByteArray(
+                   R"({"variables": [{"dataType": "有符号16位"}, {"dataType": "无符号32位整数"}, {"dataType": "FLOAT"}, {"dataType": "bit"}]})")
+            << QByteArray(R"({"variables": [{"dataType": 1}, {"dataType": 4}, {"dataType": 5}, {"dataType": 0}]})");
+        QTest::newRow("word order") << QByteArray(
+                                           R"({"variables": [{"wordOrder": "CDAB"}, {"wordOrder": "高位前低位后"}]})")
+                                    << QByteArray(R"({"variables": [{"wordOrder": 1}, {"wordOrder": 0}]})");
+        QTest::newRow("protocol") << QByteArray(R"({"protocol": "zty"})") << QByteArray(R"({"protocol": 2})");
+        QTest::newRow("protocol by the box's item")
+            << QByteArray(R"({"protocol": "HTTP协议", "http": {"method": "POST"}})")
+            << QByteArray(R"({"protocol": 3, "http": {"method": 1}})");
+        QTest::newRow("serial line by its settings")
+            << QByteArray(R"({"baud": 19200, "dataBits": 7, "parity": "even", "stopBits": 2})")
+            << QByteArray(R"({"serialCode": 4101})");
+        QTest::newRow("serial line: missing settings take the page's")
+            << QByteArray(R"({"baud": 115200})") << QByteArray(R"({"serialCode": 9232})");
+        QTest::newRow("parity as its index") << QByteArray(R"({"parity": 2})") << QByteArray(R"({"serialCode": 2072})");
+    }
+
+    void namesReadAsCodes()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QByteArray, sameAs);
+        Project named, coded;
+        QString error;
+        QVERIFY2(DecodeProjectJson(json, named, &error), qPrintable(error));
+        QVERIFY2(DecodeProjectJson(sameAs, coded, &error), qPrintable(error));
+        QVERIFY(ProjectSamples::identical(named, coded));
+        QCOMPARE(encode(named), encode(coded));
+    }
+
+    void unknownNamesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("register type 2X")
+            << QByteArray(R"({"variables": [{"regType": "2X"}]})") << "variables[0].regType";
+        QTest::newRow("data type double")
+            << QByteArray(R"({"variables": [{"dataType": "double"}]})") << "variables[0].dataType";
+        QTest::newRow("protocol coap") << QByteArray(R"({"protocol": "coap"})") << "protocol";
+        QTest::newRow("baud 4800") << QByteArray(R"({"baud": 4800})") << "baud";
+        QTest::newRow("data bits 9") << QByteArray(R"({"dataBits": 9})") << "dataBits";
+        QTest::newRow("parity mark") << QByteArray(R"({"parity": "MARK"})") << "parity";
+        QTest::newRow("stop bits as text") << QByteArray(R"({"stopBits": "1"})") << "stopBits";
+        QTest::newRow("both serialCode and a setting") << QByteArray(R"({"serialCode": 2064, "baud": 9600})") << "baud";
+    }
+
+    void unknownNamesAreRefused()
+    {
+        QFETCH(QByteArray, json);
+        Project project = ProjectSamples::project(1, 2);
+        const Project before = project;
+        QString error;
+        QVERIFY(!DecodeProjectJson(json, project, &error));
+        QFETCH(QString, path);
+        QVERIFY2(error.startsWith(path + QStringLiteral("：")), qPrintable(error));
+        QVERIFY(ProjectSamples::identical(project, before));
+    }
+
     void refusalsNameTheKeyPath_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -223,8 +290,8 @@ private slots:
             << QByteArray(R"({"protocol": 2, "zty": {"port": "端口号码五"}})") << "zty.port";
         QTest::newRow("byte field 256") << QByteArray(R"({"protocol": 1, "tcp": {"registerEnabled": 256}})")
                                         << "tcp.registerEnabled";
-        QTest::newRow("method as text") << QByteArray(R"({"protocol": 3, "http": {"method": "post"}})")
-                                        << "http.method";
+        QTest::newRow("method not a method's name")
+            << QByteArray(R"({"protocol": 3, "http": {"method": "put"}})") << "http.method";
         QTest::newRow("variables not an array") << QByteArray(R"({"variables": {}})") << "variables";
         QTest::newRow("variable not an object") << QByteArray(R"({"variables": [{}, 3]})") << "variables[1]";
         QTest::newRow("129 variables") << variables(129) << "variables";
@@ -270,8 +337,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("path");
-        const QSet<QString> flags = {"writable", "secure", "stored", "scaled", "outFloat", "registerEnabled", "method",
-                                   "systemVariables"};
+        const QSet<QString> flags = {"writable", "secure",          "stored", "scaled",
+                                     "outFloat", "registerEnabled", "method", "systemVariables"};
         for (int protocol = 0; protocol < CommSettings::ProtocolCount; ++protocol) {
             const QJsonObject root = QJsonDocument::fromJson(encode(ProjectSamples::project(protocol, 2))).object();
             const QString recordKey = QLatin1String(CommSettings().record(protocol)->layout().key);

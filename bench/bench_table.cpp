@@ -1,0 +1,88 @@
+// Times the point table of a full project (128 variables) in-process, in both forms:
+// export (the rows, then the file written atomically) and import (the file read, checked and turned into
+// records), each many times.
+//
+//   bench_table [--runs N] [--dir FOLDER]   print min / median / max in ms and the goals beside them
+
+#include "BenchTable.h"
+
+#include "table/PointTableFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Times
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+bool measure(const char* what, double goalMs, int runs, const std::function<bool()>& once)
+{
+    Times t;
+    for (int i = 0; i < runs; ++i) {
+        const double cpuStart = BenchCpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        if (!once())
+            return false;
+        t.wall.push_back(timer.nsecsElapsed() / 1e6);
+        t.cpu.push_back(BenchCpuMs() - cpuStart);
+    }
+    const double med = BenchMedian(t.wall);
+    std::printf("%-28s min %7.2f  median %7.2f  max %7.2f  (CPU median %6.2f)  goal <= %4.0f ms  %s\n", what,
+                *std::min_element(t.wall.begin(), t.wall.end()), med, *std::max_element(t.wall.begin(), t.wall.end()),
+                BenchMedian(t.cpu), goalMs, med <= goalMs ? "ok" : "OVER");
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    int runs = 50;
+    QTemporaryDir scratch;
+    QString dir = scratch.path();
+    for (int i = 0; i + 1 < args.size(); i += 2) {
+        if (args.at(i) == QLatin1String("--runs"))
+            runs = std::max(1, args.at(i + 1).toInt());
+        else if (args.at(i) == QLatin1String("--dir"))
+            dir = args.at(i + 1);
+    }
+    const VariableTable table = BenchFullTable();
+    QString error;
+    auto fail = [&] {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    };
+    std::printf("point table of 128 variables, %d runs each (ms):\n", runs);
+    for (const char* suffix : {"csv", "xlsx"}) {
+        const QString path = dir + QStringLiteral("/bench.") + QLatin1String(suffix);
+        const bool isCsv = QLatin1String(suffix) == QLatin1String("csv");
+        if (!measure(isCsv ? "export .csv" : "export .xlsx", 20, runs,
+                     [&] { return WritePointTableFile(path, table, &error); }))
+            return fail();
+        if (!measure(isCsv ? "import .csv" : "import .xlsx", isCsv ? 10 : 30, runs, [&] {
+                PointTableImport result;
+                if (!ImportPointTableFile(path, nullptr, &result, &error))
+                    return false;
+                if (result.records.size() != VariableTable::Capacity) {
+                    error = result.problems.join(QLatin1Char('\n'));
+                    return false;
+                }
+                return true;
+            }))
+            return fail();
+    }
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include "PointTableActions.h"
+
+#include "Prompt.h"
+
+#include "project/VariableTable.h"
+#include "table/PointTableFile.h"
+
+namespace PointTableActions {
+
+namespace {
+
+const QString tableFilter = QStringLiteral("变量表|*.xlsx *.csv");
+
+// Which way the rows go: 0 replace, 1 append, -1 cancelled. An empty table is simply filled.
+int askHowToImport(QWidget* parent, const VariableTable& table)
+{
+    if (table.variableCount() == 0)
+        return 0;
+    const int choice = Prompt::choose(
+        parent,
+        QStringLiteral("现有%1个变量。导入的变量替换现有变量，还是加在现有变量之后？").arg(table.variableCount()),
+        QStringLiteral("导入变量表"), {QStringLiteral("替换"), QStringLiteral("追加"), QStringLiteral("取消")}, 2, 2);
+    return choice == 2 ? -1 : choice;
+}
+
+} // namespace
+
+void exportTable(QWidget* parent, const VariableTable& table)
+{
+    const QString path =
+        Prompt::saveFileName(parent, QStringLiteral("导出变量表"), tableFilter, QStringLiteral("xlsx"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!WritePointTableFile(path, table, &error)) {
+        Prompt::error(parent, error, QStringLiteral("导出变量表失败！"));
+        return;
+    }
+    Prompt::message(parent, QStringLiteral("变量表导出成功！（%1个变量）").arg(table.variableCount()));
+}
+
+bool importTable(QWidget* parent, VariableTable& table)
+{
+    const QString path = Prompt::openFileName(parent, QStringLiteral("导入变量表"), tableFilter);
+    if (path.isEmpty())
+        return false;
+    const int how = askHowToImport(parent, table);
+    if (how < 0)
+        return false;
+    const bool append = how == 1;
+    PointTableImport result;
+    QString error;
+    if (!ImportPointTableFile(path, append ? &table : nullptr, &result, &error)) {
+        Prompt::error(parent, error, QStringLiteral("导入变量表失败！"));
+        return false;
+    }
+    if (!result.accepted()) {
+        Prompt::error(parent,
+                      PointTableRefusalHeading(path) + QLatin1Char('\n') + result.problems.join(QLatin1Char('\n')),
+                      QStringLiteral("导入变量表失败！"));
+        return false;
+    }
+    ApplyPointTable(table, result.records, append);
+    Prompt::message(
+        parent, QStringLiteral("已导入%1个变量，现有%2个变量。").arg(result.records.size()).arg(table.variableCount()));
+    return true;
+}
+
+} // namespace PointTableActions

@@ -1,0 +1,85 @@
+#include "ContentCheck.h"
+
+#include "DownloadChecks.h"
+
+#include "project/Cp936.h"
+
+#include <QMap>
+
+namespace {
+
+using Text = VariableRecord::Text;
+
+QString rowList(const QList<int>& rows)
+{
+    QStringList numbers;
+    for (int row : rows)
+        numbers << QString::number(row + 1);
+    return numbers.join(QStringLiteral("、"));
+}
+
+// Names used by more than one variable, in the order of their first use.
+void findRepeats(const VariableTable& table, Text field, QStringList* findings)
+{
+    QMap<QByteArray, QList<int>> rows;
+    QList<QByteArray> order;
+    for (int i = 0; i < table.variableCount(); ++i) {
+        const QByteArray name = table.slot(i).textBytes(field);
+        if (name.isEmpty())
+            continue; // an empty 对接名称 is its own finding; the dialogs never store an empty 变量名称
+        if (!rows.contains(name))
+            order << name;
+        rows[name] << i;
+    }
+    for (const QByteArray& name : order) {
+        const QList<int>& used = rows.value(name);
+        if (used.size() > 1)
+            *findings << QStringLiteral("%1“%2”重复：第%3个变量。")
+                             .arg(VariableRecord::label(field), Cp936::decode(name), rowList(used));
+    }
+}
+
+void checkServer(const CommSettings& settings, QStringList* findings)
+{
+    const SettingsRecord* record = settings.record(settings.protocol);
+    if (!record)
+        return;
+    // Every protocol record names its server and port alike.
+    const int host = record->layout().indexOf(QStringLiteral("host"));
+    const int port = record->layout().indexOf(QStringLiteral("port"));
+    const QString protocol = CommSettings::protocolName(settings.protocol);
+    if (record->textBytes(host).trimmed().isEmpty())
+        *findings << QStringLiteral("%1的“%2”为空。").arg(protocol, QString::fromUtf8(record->fieldAt(host).label));
+    if (!IsPortNumber(record->textBytes(port)))
+        *findings << QStringLiteral("%1的“%2”（%3）不是1到65535之间的数字。")
+                         .arg(protocol, QString::fromUtf8(record->fieldAt(port).label), record->text(port));
+}
+
+} // namespace
+
+bool IsPortNumber(const QByteArray& text)
+{
+    if (text.isEmpty() || text.size() > 5)
+        return false;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return value >= 1 && value <= 65535;
+}
+
+QStringList CheckDownloadContent(Road road, const CommSettings& settings, const VariableTable& table)
+{
+    QStringList findings;
+    for (int i = 0; i < table.variableCount(); ++i) {
+        if (table.slot(i).textBytes(Text::BindName).isEmpty())
+            findings << QStringLiteral("%1的对接名称为空。").arg(DescribeVariable(i, table.slot(i)));
+    }
+    findRepeats(table, Text::BindName, &findings);
+    findRepeats(table, Text::VarName, &findings);
+    if (road == Road::Serial)
+        checkServer(settings, &findings);
+    return findings;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TextGrid.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Reads a CSV file (RFC 4180: comma-separated, fields with a comma, quote or line break in double quotes,
+// a quote inside doubled). The bytes are UTF-8, with or without a byte-order mark, or else code page 936,
+// which is what a Chinese spreadsheet program saves as "CSV". Line ends may be CR LF, LF or CR.
+// Refuses, with the reason, bytes that are neither encoding, a quote left open and a sheet beyond the
+// TextGridLimits.
+bool ReadCsv(const QByteArray& bytes, TextGrid* grid, QString* error);
+
+// The text of CSV bytes: UTF-8 without its mark, or code page 936; false when the bytes are neither.
+bool DecodeCsvText(const QByteArray& bytes, QString* text);

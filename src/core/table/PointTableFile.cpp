@@ -1,0 +1,77 @@
+#include "PointTableFile.h"
+
+#include "CsvReader.h"
+#include "CsvWriter.h"
+#include "PointTableRows.h"
+#include "XlsxReader.h"
+
+#include "export/TextWorkbook.h"
+#include "project/FileBytes.h"
+
+#include <QFileInfo>
+
+PointTableFormat PointTableFormatOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("csv"))
+        return PointTableFormat::Csv;
+    if (suffix == QLatin1String("xlsx"))
+        return PointTableFormat::Xlsx;
+    return PointTableFormat::Unknown;
+}
+
+QString UnknownPointTableFormatText(const QString& path)
+{
+    return QStringLiteral("“%1”不是变量表文件（请使用.csv或.xlsx）。").arg(FileBytes::displayName(path));
+}
+
+bool WritePointTableFile(const QString& path, const VariableTable& table, QString* error)
+{
+    const TextGrid grid = PointTableGrid(table);
+    switch (PointTableFormatOf(path)) {
+    case PointTableFormat::Csv:
+        return FileBytes::writeAtomically(path, WriteCsv(grid), error);
+    case PointTableFormat::Xlsx: {
+        QString reason;
+        if (WriteTextWorkbook(path, grid, &reason))
+            return true;
+        if (error)
+            *error = QStringLiteral("无法导出变量表“%1”：%2").arg(FileBytes::displayName(path), reason);
+        return false;
+    }
+    case PointTableFormat::Unknown:
+        break;
+    }
+    if (error)
+        *error = UnknownPointTableFormatText(path);
+    return false;
+}
+
+bool ImportPointTableFile(const QString& path, const VariableTable* appendTo, PointTableImport* result, QString* error)
+{
+    const PointTableFormat format = PointTableFormatOf(path);
+    if (format == PointTableFormat::Unknown) {
+        if (error)
+            *error = UnknownPointTableFormatText(path);
+        return false;
+    }
+    QByteArray bytes;
+    if (!FileBytes::read(path, TextGridLimits::MaxFileBytes + 1, &bytes, error))
+        return false;
+    TextGrid grid;
+    QString reason;
+    const bool read =
+        format == PointTableFormat::Csv ? ReadCsv(bytes, &grid, &reason) : ReadXlsx(bytes, &grid, &reason);
+    if (!read) {
+        if (error)
+            *error = QStringLiteral("无法读取变量表“%1”：%2").arg(FileBytes::displayName(path), reason);
+        return false;
+    }
+    *result = ImportPointTable(grid, appendTo);
+    return true;
+}
+
+QString PointTableRefusalHeading(const QString& path)
+{
+    return QStringLiteral("变量表“%1”有错误，没有导入任何变量：").arg(FileBytes::displayName(path));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TextGrid.h"
+
+#include "project/VariableRecord.h"
+#include "project/VariableTable.h"
+
+#include <QList>
+#include <QStringList>
+
+// A point table read into records, all or nothing: every row is checked with the New dialog's rules, the
+// 变量名称 and the 对接名称 must not repeat within the table nor (when appending) the variables already there,
+// and the variables may not exceed 128 in all. Rows whose cells are all empty are passed over. The first
+// non-empty row is the header; its columns may stand in any order, and an unknown one is refused by name.
+struct PointTableImport
+{
+    QList<VariableRecord> records; // in row order; only meaningful when accepted
+    QStringList problems; // "第R行 第C列（列名）：原因", at most 50 lines and how many more there were
+
+    bool accepted() const { return problems.isEmpty(); }
+};
+
+// `appendTo`: the table the rows will follow, or nullptr when they replace its variables.
+PointTableImport ImportPointTable(const TextGrid& grid, const VariableTable* appendTo);
+
+// Replaces the variables with `records`, or appends them; `records` must come from an accepted import made
+// with the same choice against the same table.
+void ApplyPointTable(VariableTable& table, const QList<VariableRecord>& records, bool append);

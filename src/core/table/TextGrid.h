@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+// A sheet of texts as a reader found it: rows top to bottom, each a list of cells left to right. An empty
+// text is an empty cell; rows may differ in length.
+using TextGrid = QList<QStringList>;
+
+// What the readers of outside sheets take at most, so that a hostile file cannot make them allocate
+// without bound. A point table has one header row and at most 128 variables in about 25 columns.
+namespace TextGridLimits {
+constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;  // the file itself (.csv or the .xlsx archive)
+constexpr qint64 MaxPartBytes = 16 * 1024 * 1024; // one part of an .xlsx archive, uncompressed
+constexpr int MaxRows = 1000;
+constexpr int MaxColumns = 64;
+constexpr int MaxCellChars = 4096;
+constexpr int MaxSharedStrings = 200000;
+} // namespace TextGridLimits

@@ -1,0 +1,119 @@
+#include "DownloadFixtures.h"
+
+#include "protocol/ContentCheck.h"
+
+#include <QtTest>
+
+namespace {
+
+using DownloadFixtures::record;
+
+// Three sound variables and the MQTT settings of the fixtures: what the check finds clean.
+struct Case
+{
+    CommSettings settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+    VariableTable table;
+
+    Case()
+    {
+        for (int i = 0; i < 3; ++i) {
+            table.SlotForNew() = record(3, 1, 1, i, "V" + QByteArray::number(i), 0, 0, "n" + QByteArray::number(i));
+            table.CommitNew();
+        }
+    }
+};
+
+} // namespace
+
+class TestContentCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findings_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<int>("road");
+        QTest::addColumn<QByteArrayList>("bindNames"); // of the three variables
+        QTest::addColumn<QByteArrayList>("varNames");
+        QTest::addColumn<QByteArray>("host");
+        QTest::addColumn<QByteArray>("port");
+        QTest::addColumn<QStringList>("findings");
+        const QByteArrayList binds{"V0", "V1", "V2"}, names{"n0", "n1", "n2"};
+        const int serial = int(Road::Serial), relay = int(Road::Relay);
+        QTest::newRow("clean") << 0 << serial << binds << names << QByteArray("h") << QByteArray("1883")
+                               << QStringList();
+        QTest::newRow("empty 对接名称") << 0 << serial << QByteArrayList{"V0", "", "V2"} << names << QByteArray("h")
+                                        << QByteArray("1883")
+                                        << QStringList{QStringLiteral("第2个变量“n1”的对接名称为空。")};
+        QTest::newRow("对接名称 used twice")
+            << 0 << serial << QByteArrayList{"T", "V1", "T"} << names << QByteArray("h") << QByteArray("1883")
+            << QStringList{QStringLiteral("对接名称“T”重复：第1、3个变量。")};
+        QTest::newRow("变量名称 used three times")
+            << 0 << serial << binds << QByteArrayList{"x", "x", "x"} << QByteArray("h") << QByteArray("1883")
+            << QStringList{QStringLiteral("变量名称“x”重复：第1、2、3个变量。")};
+        QTest::newRow("empty MQTT server") << 0 << serial << binds << names << QByteArray("  ") << QByteArray("1883")
+                                           << QStringList{QStringLiteral("MQTT协议的“MQTT域名”为空。")};
+        QTest::newRow("port not a number")
+            << 0 << serial << binds << names << QByteArray("h") << QByteArray("abc")
+            << QStringList{QStringLiteral("MQTT协议的“MQTT端口号”（abc）不是1到65535之间的数字。")};
+        QTest::newRow("port 0") << 1 << serial << binds << names << QByteArray("h") << QByteArray("0")
+                                << QStringList{QStringLiteral("TCP协议的“端口号”（0）不是1到65535之间的数字。")};
+        QTest::newRow("port 65536") << 2 << serial << binds << names << QByteArray("h") << QByteArray("65536")
+                                    << QStringList{
+                                           QStringLiteral("组态云协议的“端口号”（65536）不是1到65535之间的数字。")};
+        QTest::newRow("port with a blank")
+            << 3 << serial << binds << names << QByteArray("h") << QByteArray(" 80")
+            << QStringList{QStringLiteral("HTTP协议的“端口号”（ 80）不是1到65535之间的数字。")};
+        QTest::newRow("port empty") << 3 << serial << binds << names << QByteArray("h") << QByteArray()
+                                    << QStringList{QStringLiteral("HTTP协议的“端口号”（）不是1到65535之间的数字。")};
+        QTest::newRow("port 65535 and 1 are ports")
+            << 1 << serial << binds << names << QByteArray("h") << QByteArray("65535") << QStringList();
+        // The relay road does not send the cloud channel: its server is none of the unit's business there.
+        QTest::newRow("relay: the server is not sent")
+            << 0 << relay << binds << names << QByteArray() << QByteArray("x") << QStringList();
+        QTest::newRow("relay: names still count")
+            << 0 << relay << QByteArrayList{"", "V1", "V1"} << names << QByteArray() << QByteArray()
+            << QStringList{QStringLiteral("第1个变量“n0”的对接名称为空。"),
+                           QStringLiteral("对接名称“V1”重复：第2、3个变量。")};
+        QTest::newRow("everything at once")
+            << 0 << serial << QByteArrayList{"", "", "V"} << QByteArrayList{"a", "a", "b"} << QByteArray()
+            << QByteArray("99999")
+            << QStringList{
+                   QStringLiteral("第1个变量“a”的对接名称为空。"), QStringLiteral("第2个变量“a”的对接名称为空。"),
+                   QStringLiteral("变量名称“a”重复：第1、2个变量。"), QStringLiteral("MQTT协议的“MQTT域名”为空。"),
+                   QStringLiteral("MQTT协议的“MQTT端口号”（99999）不是1到65535之间的数字。")};
+    }
+
+    void findings()
+    {
+        QFETCH(int, protocol);
+        QFETCH(int, road);
+        QFETCH(QByteArrayList, bindNames);
+        QFETCH(QByteArrayList, varNames);
+        QFETCH(QByteArray, host);
+        QFETCH(QByteArray, port);
+        Case c;
+        c.settings = DownloadFixtures::settings(protocol);
+        SettingsRecord* r = c.settings.record(protocol);
+        QVERIFY(r->setTextBytes(r->layout().indexOf(QStringLiteral("host")), host));
+        QVERIFY(r->setTextBytes(r->layout().indexOf(QStringLiteral("port")), port));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(c.table.slot(i).setTextBytes(VariableRecord::Text::BindName, bindNames.at(i)));
+            QVERIFY(c.table.slot(i).setTextBytes(VariableRecord::Text::VarName, varNames.at(i)));
+        }
+        QTEST(CheckDownloadContent(Road(road), c.settings, c.table), "findings");
+    }
+
+    // Only the used slots count: a removed variable's copy behind the count is no repeat.
+    void slotsBehindTheCountAreIgnored()
+    {
+        Case c;
+        c.table.slot(3) = c.table.slot(0);
+        c.table.RemoveRecord(2);
+        QVERIFY(CheckDownloadContent(Road::Serial, c.settings, c.table).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContentCheck)
+#include "tst_ContentCheck.moc"
