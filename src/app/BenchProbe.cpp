@@ -1,6 +1,6 @@
 #include "BenchProbe.h"
 
-#include "TFormMain.h"
+#include "MainWindow.h"
 #include "editing/VariablePage.h"
 
 #include <QCoreApplication>

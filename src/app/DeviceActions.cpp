@@ -2,9 +2,9 @@
 
 #include "DeviceControls.h"
 #include "DownloadContentPrompt.h"
-#include "Prompt.h"
+#include "ui/common/Prompt.h"
 #include "SettingsPage.h"
-#include "TFormMain.h"
+#include "MainWindow.h"
 #include "TranscriptPane.h"
 #include "UserSettings.h"
 

@@ -1,9 +1,9 @@
 #include "DeviceLink.h"
 
 #include "DeviceControls.h"
-#include "Prompt.h"
+#include "ui/common/Prompt.h"
 #include "SettingsPage.h"
-#include "TFormMain.h"
+#include "MainWindow.h"
 
 #include "device/DeviceSession.h"
 #include "link/SerialPortList.h"

@@ -1,6 +1,6 @@
 #include "DownloadContentPrompt.h"
 
-#include "Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include "protocol/ContentCheck.h"
 

@@ -1,6 +1,6 @@
 #include "ExportAction.h"
 
-#include "Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include "export/CloudSheet.h"
 #include "export/CloudWorkbook.h"

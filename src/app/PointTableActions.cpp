@@ -1,6 +1,6 @@
 #include "PointTableActions.h"
 
-#include "Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include "project/VariableTable.h"
 #include "table/PointTableFile.h"

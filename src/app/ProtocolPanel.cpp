@@ -1,6 +1,6 @@
 #include "ProtocolPanel.h"
 
-#include "IntegerEdit.h"
+#include "ui/common/IntegerEdit.h"
 #include "project/SettingsRecord.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "ProtocolPanels.h"
 
-#include "IntegerEdit.h"
+#include "ui/common/IntegerEdit.h"
 #include "project/CommSettings.h"
 #include "project/PageDefaults.h"
 

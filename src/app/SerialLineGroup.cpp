@@ -1,6 +1,6 @@
 #include "SerialLineGroup.h"
 
-#include "IntegerEdit.h"
+#include "ui/common/IntegerEdit.h"
 #include "project/LineSettings.h"
 #include "project/SerialCode.h"
 

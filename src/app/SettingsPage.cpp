@@ -2,7 +2,7 @@
 
 #include "CloudGroup.h"
 #include "DeviceControls.h"
-#include "IntegerEdit.h"
+#include "ui/common/IntegerEdit.h"
 #include "SerialLineGroup.h"
 #include "project/CommSettings.h"
 

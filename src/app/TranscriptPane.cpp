@@ -1,6 +1,6 @@
 #include "TranscriptPane.h"
 
-#include "Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

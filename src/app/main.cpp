@@ -1,8 +1,8 @@
 #include "BenchProbe.h"
 #include "DeviceActions.h"
 #include "DeviceLink.h"
-#include "Prompt.h"
-#include "TFormMain.h"
+#include "ui/common/Prompt.h"
+#include "MainWindow.h"
 
 #include "device/DeviceSession.h"
 #include "link/RelayAddress.h"

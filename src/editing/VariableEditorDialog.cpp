@@ -2,8 +2,8 @@
 
 #include "ByteLimitValidator.h"
 
-#include "app/AppInfo.h"
-#include "app/Prompt.h"
+#include "ui/common/AppInfo.h"
+#include "ui/common/Prompt.h"
 #include "project/Cp936.h"
 #include "project/StrictInteger.h"
 #include "project/VariableRules.h"

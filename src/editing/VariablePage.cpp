@@ -1,9 +1,9 @@
 #include "VariablePage.h"
 
-#include "TFormModify.h"
-#include "TFormNew.h"
+#include "ModifyVariableDialog.h"
+#include "NewVariableDialog.h"
 
-#include "app/Prompt.h"
+#include "ui/common/Prompt.h"
 #include "project/VariableRow.h"
 #include "project/VariableTable.h"
 

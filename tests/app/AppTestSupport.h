@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Prompt.h"
-#include "app/TFormMain.h"
+#include "ui/common/Prompt.h"
+#include "app/MainWindow.h"
 #include "project/VariableRecord.h"
 
 #include <QComboBox>

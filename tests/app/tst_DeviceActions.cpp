@@ -5,9 +5,9 @@
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
 #include "app/DeviceLink.h"
-#include "app/Prompt.h"
+#include "ui/common/Prompt.h"
 #include "app/SettingsPage.h"
-#include "app/TFormMain.h"
+#include "app/MainWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 
-#include "app/Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include <QProgressBar>
 #include <QTest>

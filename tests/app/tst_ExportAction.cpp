@@ -1,5 +1,5 @@
 #include "app/ExportAction.h"
-#include "app/Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include "project/Project.h"
 

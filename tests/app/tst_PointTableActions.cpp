@@ -1,8 +1,8 @@
 #include "AppTestSupport.h"
 #include "ProjectSamples.h"
 
-#include "app/Prompt.h"
-#include "app/TFormMain.h"
+#include "ui/common/Prompt.h"
+#include "app/MainWindow.h"
 #include "editing/VariablePage.h"
 #include "project/FileBytes.h"
 #include "project/VariableRow.h"

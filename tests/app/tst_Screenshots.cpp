@@ -1,6 +1,6 @@
 // Writes pictures of the main window's pages for a person to look at, when DTUCONF_SCREENSHOT_DIR names a
 // folder (run it under Xvfb so that real fonts are used); otherwise it skips.
-#include "app/TFormMain.h"
+#include "app/MainWindow.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
 
-#include "app/IntegerEdit.h"
+#include "ui/common/IntegerEdit.h"
 #include "app/LinkStatus.h"
 #include "app/SettingsPage.h"
 #include "project/CommSettings.h"

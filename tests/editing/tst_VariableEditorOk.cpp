@@ -1,10 +1,10 @@
 // OK of the editor dialogs: its checks in their order, the encoding into the record and what it leaves alone.
 #include "EditorTestSupport.h"
 
-#include "app/AppInfo.h"
-#include "app/Prompt.h"
-#include "editing/TFormModify.h"
-#include "editing/TFormNew.h"
+#include "ui/common/AppInfo.h"
+#include "ui/common/Prompt.h"
+#include "editing/ModifyVariableDialog.h"
+#include "editing/NewVariableDialog.h"
 #include "project/ProjectFile.h"
 #include "project/VariableRules.h"
 #include "project/VariableTable.h"

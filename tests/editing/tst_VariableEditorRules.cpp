@@ -1,10 +1,10 @@
 // The editor dialogs' controls, their rules, the bind name's key filter and the byte limits of the entries.
 #include "EditorTestSupport.h"
 
-#include "app/Prompt.h"
+#include "ui/common/Prompt.h"
 #include "editing/ByteLimitValidator.h"
-#include "editing/TFormModify.h"
-#include "editing/TFormNew.h"
+#include "editing/ModifyVariableDialog.h"
+#include "editing/NewVariableDialog.h"
 #include "project/VariableTable.h"
 
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // The variable list and its New, Modify and Delete commands, with the dialogs driven as a user would.
 #include "EditorTestSupport.h"
 
-#include "app/Prompt.h"
-#include "editing/TFormModify.h"
-#include "editing/TFormNew.h"
+#include "ui/common/Prompt.h"
+#include "editing/ModifyVariableDialog.h"
+#include "editing/NewVariableDialog.h"
 #include "editing/VariablePage.h"
 #include "project/VariableRow.h"
 #include "project/VariableTable.h"

@@ -1,4 +1,4 @@
-#include "app/IntegerEdit.h"
+#include "ui/common/IntegerEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "TFormNew.h"
+#include "NewVariableDialog.h"
 
 #include "project/VariableTable.h"
 

@@ -1,6 +1,6 @@
 #include "AppTestSupport.h"
 
-#include "app/AppInfo.h"
+#include "ui/common/AppInfo.h"
 #include "app/SettingsPage.h"
 #include "editing/VariablePage.h"
 #include "project/ProjectFile.h"
@@ -24,7 +24,7 @@
 #include <QTreeWidget>
 
 // The main window's controls, menu and file commands.
-class tst_FormMain : public QObject
+class tst_MainWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -72,13 +72,13 @@ private:
     std::unique_ptr<TFormMain> window_;
 };
 
-void tst_FormMain::init()
+void tst_MainWindow::init()
 {
     Prompt::setTestMode(true);
     window_ = std::make_unique<TFormMain>();
 }
 
-void tst_FormMain::addVariables(int count, const QString& prefix)
+void tst_MainWindow::addVariables(int count, const QString& prefix)
 {
     VariableTable& table = window_->project().table;
     for (int i = 0; i < count; ++i) {
@@ -88,7 +88,7 @@ void tst_FormMain::addVariables(int count, const QString& prefix)
     window_->variablePage()->reloadList();
 }
 
-void tst_FormMain::captions_data()
+void tst_MainWindow::captions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -111,7 +111,7 @@ void tst_FormMain::captions_data()
                                << "允许" << true;
 }
 
-void tst_FormMain::captions()
+void tst_MainWindow::captions()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -122,7 +122,7 @@ void tst_FormMain::captions()
     QCOMPARE(button->isEnabled(), enabled);
 }
 
-void tst_FormMain::startState()
+void tst_MainWindow::startState()
 {
     QCOMPARE(window_->objectName(), QStringLiteral("FormMain"));
     QCOMPARE(window_->windowTitle(), AppInfo::initialTitle());
@@ -182,14 +182,14 @@ void tst_FormMain::startState()
     QCOMPARE(checkBoxSys()->text(), QStringLiteral("系统参数"));
 }
 
-void tst_FormMain::clientArea()
+void tst_MainWindow::clientArea()
 {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(window_->centralWidget()->size(), QSize(859, 638));
 }
 
-void tst_FormMain::menu_data()
+void tst_MainWindow::menu_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -216,7 +216,7 @@ void tst_FormMain::menu_data()
                         << "关于" << false;
 }
 
-void tst_FormMain::menu()
+void tst_MainWindow::menu()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -230,7 +230,7 @@ void tst_FormMain::menu()
     QCOMPARE(c<QMenuBar>("MainMenu1")->actions().contains(item), !inFileMenu);
 }
 
-void tst_FormMain::aboutBox()
+void tst_MainWindow::aboutBox()
 {
     action("N4")->trigger();
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
@@ -239,7 +239,7 @@ void tst_FormMain::aboutBox()
     QCOMPARE(shown.first().icon, Prompt::Icon::None);
 }
 
-void tst_FormMain::exportItemsWriteTheWorkbook_data()
+void tst_MainWindow::exportItemsWriteTheWorkbook_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("systemVariables");
@@ -247,7 +247,7 @@ void tst_FormMain::exportItemsWriteTheWorkbook_data()
     QTest::newRow("menu bar, with system rows") << "excel2" << true;
 }
 
-void tst_FormMain::exportItemsWriteTheWorkbook()
+void tst_MainWindow::exportItemsWriteTheWorkbook()
 {
     QFETCH(QString, item);
     QFETCH(bool, systemVariables);
@@ -267,7 +267,7 @@ void tst_FormMain::exportItemsWriteTheWorkbook()
     QFile::remove(target);
 }
 
-void tst_FormMain::exitCloses()
+void tst_MainWindow::exitCloses()
 {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -276,7 +276,7 @@ void tst_FormMain::exitCloses()
     QVERIFY(Prompt::takeMessages().isEmpty()); // no question asked
 }
 
-void tst_FormMain::cancelledDialogsChangeNothing_data()
+void tst_MainWindow::cancelledDialogsChangeNothing_data()
 {
     QTest::addColumn<QString>("item");
     QTest::newRow("new") << "NNew";
@@ -285,7 +285,7 @@ void tst_FormMain::cancelledDialogsChangeNothing_data()
     QTest::newRow("save as") << "NSaveas";
 }
 
-void tst_FormMain::cancelledDialogsChangeNothing()
+void tst_MainWindow::cancelledDialogsChangeNothing()
 {
     QFETCH(QString, item);
     addVariables(2, QStringLiteral("v"));
@@ -300,7 +300,7 @@ void tst_FormMain::cancelledDialogsChangeNothing()
     QVERIFY(QDir(dir_.path()).isEmpty());
 }
 
-void tst_FormMain::newThenSaveWritesShownTable()
+void tst_MainWindow::newThenSaveWritesShownTable()
 {
     addVariables(3, QStringLiteral("变量"));
     checkBoxSys()->setChecked(true);
@@ -325,7 +325,7 @@ void tst_FormMain::newThenSaveWritesShownTable()
     QVERIFY(Prompt::takeMessages().isEmpty());
 }
 
-void tst_FormMain::firstSaveAsksAndAddsExtension()
+void tst_MainWindow::firstSaveAsksAndAddsExtension()
 {
     Prompt::queueFileName(path(QStringLiteral("plain")));
     checkBoxSys()->setChecked(true);
@@ -338,7 +338,7 @@ void tst_FormMain::firstSaveAsksAndAddsExtension()
     QVERIFY(loaded.systemVariables);
 }
 
-void tst_FormMain::saveAsWritesNewPathKeepsOld()
+void tst_MainWindow::saveAsWritesNewPathKeepsOld()
 {
     const QString first = path(QStringLiteral("first.cloudv22"));
     Prompt::queueFileName(first);
@@ -359,7 +359,7 @@ void tst_FormMain::saveAsWritesNewPathKeepsOld()
     QCOMPARE(f.readAll(), firstBytes);
 }
 
-void tst_FormMain::openRestoresPageAndList()
+void tst_MainWindow::openRestoresPageAndList()
 {
     Project stored;
     stored.settings.protocol = CommSettings::ProtocolTcp;
@@ -397,7 +397,7 @@ void tst_FormMain::openRestoresPageAndList()
     QCOMPARE(listCell(1, 5), QStringLiteral("温度1"));
 }
 
-void tst_FormMain::openDamagedKeepsEverything_data()
+void tst_MainWindow::openDamagedKeepsEverything_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("exists");
@@ -409,7 +409,7 @@ void tst_FormMain::openDamagedKeepsEverything_data()
     QTest::newRow("missing") << QByteArray() << false;
 }
 
-void tst_FormMain::openDamagedKeepsEverything()
+void tst_MainWindow::openDamagedKeepsEverything()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, exists);
@@ -439,7 +439,7 @@ void tst_FormMain::openDamagedKeepsEverything()
     QCOMPARE(c<QLineEdit>("EditAddrMQTT")->text(), QStringLiteral("typed"));
 }
 
-void tst_FormMain::failedSaveKeepsPathAndFile_data()
+void tst_MainWindow::failedSaveKeepsPathAndFile_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("readOnly");
@@ -447,7 +447,7 @@ void tst_FormMain::failedSaveKeepsPathAndFile_data()
     QTest::newRow("target marked read-only") << "x.cloudv22" << true;
 }
 
-void tst_FormMain::failedSaveKeepsPathAndFile()
+void tst_MainWindow::failedSaveKeepsPathAndFile()
 {
     QFETCH(QString, name);
     QFETCH(bool, readOnly);
@@ -480,7 +480,7 @@ void tst_FormMain::failedSaveKeepsPathAndFile()
     QCOMPARE(QFileInfo(good).size(), qint64(EncodeProjectFile(window_->project()).size()));
 }
 
-void tst_FormMain::gatherRefusalStopsSave()
+void tst_MainWindow::gatherRefusalStopsSave()
 {
     const QString target = path(QStringLiteral("p.cloudv22"));
     Prompt::queueFileName(target);
@@ -493,5 +493,5 @@ void tst_FormMain::gatherRefusalStopsSave()
     QCOMPARE(QFileInfo(target).size(), before); // nothing written
 }
 
-QTEST_MAIN(tst_FormMain)
-#include "tst_FormMain.moc"
+QTEST_MAIN(tst_MainWindow)
+#include "tst_MainWindow.moc"

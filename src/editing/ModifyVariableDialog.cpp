@@ -1,4 +1,4 @@
-#include "TFormModify.h"
+#include "ModifyVariableDialog.h"
 
 #include "project/VariableTable.h"
 
