@@ -19,11 +19,6 @@ void TFormModify::FormShow()
         LoadRecord(table_.slot(state_.editIndex));
 }
 
-void TFormModify::EditPartNameKeyPress(QChar& key)
-{
-    FilterBindNameKey(key);
-}
-
 int TFormModify::targetSlot() const
 {
     const int index = state_.editIndex;

@@ -10,10 +10,8 @@ public:
     TFormModify(VariableTable& table, VariableEditState& state, QWidget* parent = nullptr);
 
     void FormShow() override;
-    void EditPartNameKeyPress(QChar& key);
 
 protected:
     int targetSlot() const override;
     int nameSkipIndex() const override { return state_.editIndex; }
-    void partNameKeyPress(QChar& key) override { EditPartNameKeyPress(key); }
 };

@@ -17,11 +17,6 @@ void TFormNew::FormShow()
     state_.dialogAccepted = false;
 }
 
-void TFormNew::EditVarNameKeyPress(QChar& key)
-{
-    FilterBindNameKey(key);
-}
-
 int TFormNew::targetSlot() const
 {
     return table_.isFull() ? -1 : table_.variableCount();

@@ -10,10 +10,8 @@ public:
     TFormNew(VariableTable& table, VariableEditState& state, QWidget* parent = nullptr);
 
     void FormShow() override;
-    void EditVarNameKeyPress(QChar& key);
 
 protected:
     int targetSlot() const override;
     int nameSkipIndex() const override { return -1; }
-    void partNameKeyPress(QChar& key) override { EditVarNameKeyPress(key); }
 };

@@ -93,7 +93,7 @@ bool VariableEditorDialog::eventFilter(QObject* watched, QEvent* event)
         if (ch.category() == QChar::Other_Control)
             continue;
         QChar key = ch;
-        partNameKeyPress(key);
+        FilterBindNameKey(key);
         if (key.isNull())
             return true;
     }

@@ -33,7 +33,8 @@ public:
     void ButtonCancelClick();
     virtual void FormShow() = 0;
 
-    // The bind name's key filter: anything but an ASCII letter, digit or backspace becomes QChar() (discarded).
+    // The bind name's key filter (both dialogs): anything but an ASCII letter, digit or backspace becomes QChar()
+    // (discarded).
     static void FilterBindNameKey(QChar& key);
 
 protected:
@@ -43,8 +44,6 @@ protected:
     virtual int targetSlot() const = 0;
     // The slot the name check passes over (-1: none).
     virtual int nameSkipIndex() const = 0;
-    // The key filter of EditPartName under the dialog's own handler name.
-    virtual void partNameKeyPress(QChar& key) = 0;
 
     void ApplyDataTypeRule();
     // Shows record into the controls; unchanged controls store back exactly what the record held.

@@ -36,7 +36,7 @@ private slots:
     void storeAndScaling();
     void keyFilter_data();
     void keyFilter();
-    void keyFilterHandlers();
+    void bindNameKeyFilter();
     void entryEdits_data();
     void entryEdits();
     void loadedOverLimitTextCanBeShortened();
@@ -256,18 +256,15 @@ void TestVariableEditorRules::keyFilter()
     }
 }
 
-void TestVariableEditorRules::keyFilterHandlers()
+void TestVariableEditorRules::bindNameKeyFilter()
 {
     const std::pair<QChar, bool> keys[] = {
         {QLatin1Char('a'), true},  {QLatin1Char('Q'), true},  {QLatin1Char('7'), true}, {QChar(8), true},
         {QLatin1Char('_'), false}, {QLatin1Char(' '), false}, {QChar(0x6E29), false},   {QChar(0xFF11), false}};
     for (const auto& [key, kept] : keys) {
         QChar a = key;
-        formNew_->EditVarNameKeyPress(a);
-        QChar b = key;
-        formModify_->EditPartNameKeyPress(b);
+        VariableEditorDialog::FilterBindNameKey(a);
         QCOMPARE(a.isNull(), !kept);
-        QCOMPARE(b.isNull(), !kept);
         if (kept)
             QCOMPARE(a, key);
     }
