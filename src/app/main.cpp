@@ -1,8 +1,8 @@
 #include "BenchProbe.h"
 #include "DeviceActions.h"
 #include "DeviceLink.h"
-#include "ui/common/Prompt.h"
 #include "MainWindow.h"
+#include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
 #include "link/RelayAddress.h"
@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     // A file manager passes the project to open as the one argument.
     const QString file = parser.positionalArguments().value(0);
 
-    TFormMain window;
+    MainWindow window;
     RelayAddress relay;
     QString error;
     const bool relayOk = RelayAddress::resolve(parser.value(QStringLiteral("relay")), &relay, &error);
@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     new DeviceLink(&window, session, relay);
     new DeviceActions(&window, session);
     if (parser.isSet(QStringLiteral("port")))
-        window.comboBoxDownCom()->setEditText(parser.value(QStringLiteral("port")));
+        window.portSelector()->setEditText(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())
         BenchProbe::attach(window, file);
     window.show();

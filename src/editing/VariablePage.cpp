@@ -3,9 +3,9 @@
 #include "ModifyVariableDialog.h"
 #include "NewVariableDialog.h"
 
-#include "ui/common/Prompt.h"
 #include "project/VariableRow.h"
 #include "project/VariableTable.h"
+#include "ui/common/Prompt.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -54,7 +54,7 @@ QTableWidget* createList(QWidget* parent)
     list->verticalHeader()->setDefaultSectionSize(rowHeight);
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->horizontalHeader()->setHighlightSections(false);
-    const QStringList& headers = VariableListHeaders();
+    const QStringList& headers = variableListHeaders();
     for (int column = 0; column < ColumnCount; ++column) {
         auto* header = new QTableWidgetItem(headers.at(column));
         header->setTextAlignment(columnStyle(column).alignment);
@@ -75,114 +75,114 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent)
 
 } // namespace
 
-VariablePage::VariablePage(VariableTable& table, QWidget* parent) : QWidget(parent), table_(table)
+VariablePage::VariablePage(VariableTable& table, QWidget* parent) : QWidget(parent), m_table(table)
 {
-    ListView1 = createList(this);
-    ButtonNew = button("ButtonNew", "新建变量", this);
-    ButtonModify = button("ButtonModify", "编辑变量", this);
-    ButtonDel = button("ButtonDel", "删除变量", this);
-    CheckBoxSys = new QCheckBox(QStringLiteral("系统参数"), this);
-    CheckBoxSys->setObjectName(QStringLiteral("CheckBoxSys"));
+    m_list = createList(this);
+    m_newButton = button("ButtonNew", "新建变量", this);
+    m_modifyButton = button("ButtonModify", "编辑变量", this);
+    m_deleteButton = button("ButtonDel", "删除变量", this);
+    m_systemVariables = new QCheckBox(QStringLiteral("系统参数"), this);
+    m_systemVariables->setObjectName(QStringLiteral("CheckBoxSys"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonNew);
+    buttons->addWidget(m_newButton);
     buttons->addSpacing(16);
-    buttons->addWidget(ButtonModify);
+    buttons->addWidget(m_modifyButton);
     buttons->addSpacing(16);
-    buttons->addWidget(ButtonDel);
+    buttons->addWidget(m_deleteButton);
     buttons->addSpacing(32);
-    buttons->addWidget(CheckBoxSys);
+    buttons->addWidget(m_systemVariables);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ListView1, 1);
+    layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
 
-    connect(ButtonNew, &QPushButton::clicked, this, &VariablePage::ButtonNewClick);
-    connect(ButtonModify, &QPushButton::clicked, this, &VariablePage::ButtonModifyClick);
-    connect(ButtonDel, &QPushButton::clicked, this, &VariablePage::ButtonDelClick);
-    connect(ListView1, &QTableWidget::cellDoubleClicked, this, &VariablePage::ButtonModifyClick);
+    connect(m_newButton, &QPushButton::clicked, this, &VariablePage::newVariable);
+    connect(m_modifyButton, &QPushButton::clicked, this, &VariablePage::modifyVariable);
+    connect(m_deleteButton, &QPushButton::clicked, this, &VariablePage::deleteVariable);
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, &VariablePage::modifyVariable);
 
     // The dialogs centre over this page's window when shown.
-    FormNew = new TFormNew(table_, state_, this);
-    FormModify = new TFormModify(table_, state_, this);
+    m_newDialog = new NewVariableDialog(m_table, m_state, this);
+    m_modifyDialog = new ModifyVariableDialog(m_table, m_state, this);
 }
 
 void VariablePage::fillRow(int row, const VariableRecord& record)
 {
-    const QStringList texts = FillVariableRow(record);
+    const QStringList texts = fillVariableRow(record);
     for (int column = 0; column < ColumnCount; ++column) {
         auto* item = new QTableWidgetItem(texts.value(column));
         item->setTextAlignment(columnStyle(column).alignment);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        ListView1->setItem(row, column, item);
+        m_list->setItem(row, column, item);
     }
 }
 
 void VariablePage::reloadList()
 {
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clearContents();
-    ListView1->setRowCount(table_.variableCount());
-    for (int row = 0; row < table_.variableCount(); ++row)
-        fillRow(row, table_.slot(row));
+    m_list->setUpdatesEnabled(false);
+    m_list->clearContents();
+    m_list->setRowCount(m_table.variableCount());
+    for (int row = 0; row < m_table.variableCount(); ++row)
+        fillRow(row, m_table.slot(row));
     fitPeriodColumn();
-    ListView1->setUpdatesEnabled(true);
+    m_list->setUpdatesEnabled(true);
 }
 
 // Sized to fit once per change: a header that resizes to its contents by itself would measure every row
 // again for each item added, which makes filling the list quadratic.
 void VariablePage::fitPeriodColumn()
 {
-    ListView1->resizeColumnToContents(PeriodColumn);
+    m_list->resizeColumnToContents(PeriodColumn);
 }
 
 qint16 VariablePage::selectedRow() const
 {
-    const QModelIndexList rows = ListView1->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     return rows.isEmpty() ? qint16(-1) : qint16(rows.first().row());
 }
 
-void VariablePage::ButtonNewClick()
+void VariablePage::newVariable()
 {
-    if (table_.isFull()) {
+    if (m_table.isFull()) {
         Prompt::message(this, QStringLiteral("数据变量个数已达到最大！"));
         return;
     }
-    FormNew->exec();
-    if (!state_.dialogAccepted)
+    m_newDialog->exec();
+    if (!m_state.dialogAccepted)
         return;
-    const int row = table_.variableCount();
-    ListView1->insertRow(row);
-    fillRow(row, table_.slot(row));
+    const int row = m_table.variableCount();
+    m_list->insertRow(row);
+    fillRow(row, m_table.slot(row));
     fitPeriodColumn();
-    table_.CommitNew();
+    m_table.commitNew();
     emit variablesChanged();
 }
 
-void VariablePage::ButtonModifyClick()
+void VariablePage::modifyVariable()
 {
-    state_.editIndex = selectedRow();
-    if (state_.editIndex < 0 || state_.editIndex >= table_.variableCount())
+    m_state.editIndex = selectedRow();
+    if (m_state.editIndex < 0 || m_state.editIndex >= m_table.variableCount())
         return;
-    FormModify->exec();
-    if (!state_.dialogAccepted)
+    m_modifyDialog->exec();
+    if (!m_state.dialogAccepted)
         return;
-    const int row = state_.editIndex;
-    ListView1->removeRow(row);
-    ListView1->insertRow(row);
-    fillRow(row, table_.slot(row));
+    const int row = m_state.editIndex;
+    m_list->removeRow(row);
+    m_list->insertRow(row);
+    fillRow(row, m_table.slot(row));
     fitPeriodColumn();
-    ListView1->selectRow(row);
+    m_list->selectRow(row);
     emit variablesChanged();
 }
 
-void VariablePage::ButtonDelClick()
+void VariablePage::deleteVariable()
 {
-    state_.editIndex = selectedRow();
-    if (state_.editIndex < 0 || state_.editIndex >= table_.variableCount())
+    m_state.editIndex = selectedRow();
+    if (m_state.editIndex < 0 || m_state.editIndex >= m_table.variableCount())
         return;
-    ListView1->removeRow(state_.editIndex);
-    table_.RemoveRecord(state_.editIndex);
+    m_list->removeRow(m_state.editIndex);
+    m_table.removeRecord(m_state.editIndex);
     fitPeriodColumn();
     emit variablesChanged();
 }

@@ -7,13 +7,13 @@
 class QCheckBox;
 class QPushButton;
 class QTableWidget;
-class TFormModify;
-class TFormNew;
+class ModifyVariableDialog;
+class NewVariableDialog;
 struct VariableRecord;
 class VariableTable;
 
 // The page "变量管理": the variable list and its New, Modify and Delete commands.
-// Row i of ListView1 always shows slot i of the table. The page owns the editing state the commands and
+// Row i of m_list always shows slot i of the table. The page owns the editing state the commands and
 // the two editor dialogs share, and the dialogs themselves (created once, kept for the page's life).
 class VariablePage : public QWidget
 {
@@ -21,18 +21,18 @@ class VariablePage : public QWidget
 public:
     explicit VariablePage(VariableTable& table, QWidget* parent = nullptr);
 
-    // Empties ListView1 and refills it from the table, slot 0 first (used after Open).
+    // Empties m_list and refills it from the table, slot 0 first (used after Open).
     void reloadList();
 
-    QCheckBox* checkBoxSys() const { return CheckBoxSys; }
-    QTableWidget* listView() const { return ListView1; }
-    TFormNew* formNew() const { return FormNew; }
-    TFormModify* formModify() const { return FormModify; }
-    const VariableEditState& editState() const { return state_; }
+    QCheckBox* systemVariablesBox() const { return m_systemVariables; }
+    QTableWidget* variableList() const { return m_list; }
+    NewVariableDialog* newDialog() const { return m_newDialog; }
+    ModifyVariableDialog* modifyDialog() const { return m_modifyDialog; }
+    const VariableEditState& editState() const { return m_state; }
 
-    void ButtonNewClick();
-    void ButtonModifyClick();
-    void ButtonDelClick();
+    void newVariable();
+    void modifyVariable();
+    void deleteVariable();
 
 signals:
     // The table changed through one of the commands (not through reloadList).
@@ -43,13 +43,13 @@ private:
     void fitPeriodColumn();
     qint16 selectedRow() const;
 
-    VariableTable& table_;
-    VariableEditState state_;
-    QTableWidget* ListView1;
-    QPushButton* ButtonNew;
-    QPushButton* ButtonModify;
-    QPushButton* ButtonDel;
-    QCheckBox* CheckBoxSys;
-    TFormNew* FormNew;
-    TFormModify* FormModify;
+    VariableTable& m_table;
+    VariableEditState m_state;
+    QTableWidget* m_list;
+    QPushButton* m_newButton;
+    QPushButton* m_modifyButton;
+    QPushButton* m_deleteButton;
+    QCheckBox* m_systemVariables;
+    NewVariableDialog* m_newDialog;
+    ModifyVariableDialog* m_modifyDialog;
 };

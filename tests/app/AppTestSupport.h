@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/common/Prompt.h"
 #include "app/MainWindow.h"
 #include "project/VariableRecord.h"
+#include "ui/common/Prompt.h"
 
 #include <QComboBox>
 #include <QTest>

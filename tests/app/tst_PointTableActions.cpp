@@ -1,11 +1,11 @@
 #include "AppTestSupport.h"
 #include "ProjectSamples.h"
 
-#include "ui/common/Prompt.h"
 #include "app/MainWindow.h"
 #include "editing/VariablePage.h"
 #include "project/FileBytes.h"
 #include "project/VariableRow.h"
+#include "ui/common/Prompt.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,10 +25,10 @@ private slots:
     void init()
     {
         Prompt::setTestMode(true);
-        m_window = std::make_unique<TFormMain>();
+        m_window = std::make_unique<MainWindow>();
         for (int i = 0; i < 3; ++i) {
-            m_window->project().table.SlotForNew() = ProjectSamples::editorRecord(i);
-            m_window->project().table.CommitNew();
+            m_window->project().table.slotForNew() = ProjectSamples::editorRecord(i);
+            m_window->project().table.commitNew();
         }
         m_window->variablePage()->reloadList();
     }
@@ -69,7 +69,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(ProjectSamples::editorFieldDifference(m_window->project().table.slot(i), exported.slot(i)),
                      QString());
-            QCOMPARE(listRow(i), FillVariableRow(exported.slot(i)));
+            QCOMPARE(listRow(i), fillVariableRow(exported.slot(i)));
         }
     }
 
@@ -178,7 +178,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestPointTableActions)

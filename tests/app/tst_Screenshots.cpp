@@ -33,7 +33,7 @@ void tst_Screenshots::pages()
     QFETCH(int, page);
     QFETCH(int, protocol);
     QFETCH(QString, file);
-    TFormMain window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(page);
