@@ -116,7 +116,7 @@ void DeviceLink::toggleSerialPort()
         serialRoad().close();
         return;
     }
-    const SettingsPageValues page = m_window->pageValues();
+    const LineCommandValues page = m_window->pageValues();
     SerialLine line;
     line.portName = chosenPortName();
     line.baudText = page.baudText;
