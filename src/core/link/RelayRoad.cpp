@@ -20,7 +20,7 @@ RelayRoad::~RelayRoad()
 bool RelayRoad::connectTo(const RelayAddress& address, const QString& id, const QString& password, QString* error)
 {
     QByteArray packet;
-    if (!RelayLoginPacket(id, password, &packet, error))
+    if (!CheckRelayCredentials(id, password, error) || !RelayLoginPacket(id, password, &packet, error))
         return false;
     m_loginPacket = packet;
     m_fault.clear();

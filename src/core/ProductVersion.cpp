@@ -1,0 +1,6 @@
+#include "ProductVersion.h"
+
+QString ProductVersion()
+{
+    return QStringLiteral(DTUCONF_VERSION);
+}
