@@ -45,7 +45,7 @@ bool SerialRoad::open(const SerialLine& line, QString* error)
         return false;
     if (!m_port.open(QIODevice::ReadWrite)) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(line.portName, m_port.errorString());
+            *error = QStringLiteral("无法打开串口 %1：%2").arg(line.portName, m_port.errorString());
         m_port.clearError();
         return false;
     }

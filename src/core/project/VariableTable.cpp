@@ -25,6 +25,17 @@ void VariableTable::RemoveRecord(int index)
         slots_[std::size_t(j)] = slots_[std::size_t(j) + 1];
 }
 
+bool VariableTable::insertRecord(int index, const VariableRecord& record)
+{
+    if (isFull() || index < 0 || index > variableCount_)
+        return false;
+    for (int j = variableCount_; j > index; --j)
+        slots_[std::size_t(j)] = slots_[std::size_t(j) - 1];
+    slots_[std::size_t(index)] = record;
+    ++variableCount_;
+    return true;
+}
+
 int VariableTable::FindVarName(const QByteArray& name, int skip) const
 {
     for (int i = 0; i < variableCount_; ++i) {

@@ -16,6 +16,7 @@ struct TestState
     QQueue<QString> fileNames;
     QQueue<int> choices;
     QList<Prompt::Shown> messages;
+    QString dialogFolder;
     std::function<void(const Prompt::Shown&)> observer;
 };
 
@@ -99,12 +100,36 @@ bool Prompt::question(QWidget* parent, const QString& text, const QString& capti
     return choose(parent, text, caption, {QStringLiteral("是"), QStringLiteral("否")}, 1, 1) == 0;
 }
 
-QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
-                             bool confirmOverwrite)
+Prompt::SaveChoice Prompt::askToSave(QWidget* parent, const QString& text, const QString& caption)
 {
-    if (state().on)
+    const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, Icon::Question};
+    if (state().on) {
+        state().messages.append(shown);
+        if (state().observer)
+            state().observer(shown);
+        const int index = state().choices.isEmpty() ? 2 : state().choices.dequeue();
+        return index == 0 ? SaveChoice::Save : index == 1 ? SaveChoice::Discard : SaveChoice::Cancel;
+    }
+    QMessageBox box(QMessageBox::Question, shown.caption, text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChoice::Save;
+    return box.clickedButton() == discard ? SaveChoice::Discard : SaveChoice::Cancel;
+}
+
+QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
+                             bool confirmOverwrite, const QString& folder)
+{
+    if (state().on) {
+        state().dialogFolder = folder;
         return withSuffix(takeQueuedName(), defaultSuffix);
-    QFileDialog dialog(parent, title, QString(), qtFilter(filter));
+    }
+    QFileDialog dialog(parent, title, folder, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     if (!confirmOverwrite)
@@ -114,11 +139,13 @@ QString Prompt::saveFileName(QWidget* parent, const QString& title, const QStrin
     return withSuffix(dialog.selectedFiles().first(), defaultSuffix);
 }
 
-QString Prompt::openFileName(QWidget* parent, const QString& title, const QString& filter)
+QString Prompt::openFileName(QWidget* parent, const QString& title, const QString& filter, const QString& folder)
 {
-    if (state().on)
+    if (state().on) {
+        state().dialogFolder = folder;
         return takeQueuedName();
-    QFileDialog dialog(parent, title, QString(), qtFilter(filter));
+    }
+    QFileDialog dialog(parent, title, folder, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly);
@@ -153,6 +180,11 @@ QList<Prompt::Shown> Prompt::takeMessages()
     QList<Prompt::Shown> taken;
     taken.swap(state().messages);
     return taken;
+}
+
+QString Prompt::lastDialogFolder()
+{
+    return state().dialogFolder;
 }
 
 void Prompt::setMessageObserver(std::function<void(const Shown&)> observer)
