@@ -64,14 +64,14 @@ void CloudGroup::ComboBoxNetChOneNETProtChange()
     showPanel(protocol_->currentIndex());
 }
 
-bool CloudGroup::gather(CommSettings& settings, QString* error) const
+bool CloudGroup::gather(CommSettings& settings, QString* error, QWidget** refusedEntry) const
 {
     // A box without a choice (after opening a file with an unknown protocol) keeps that protocol, so the
     // file's value survives a save instead of turning into 0xFFFF.
     if (protocol_->currentIndex() >= 0)
         settings.protocol = quint16(protocol_->currentIndex());
     SettingsRecord* record = settings.record(settings.protocol);
-    return !record || panels_.at(settings.protocol)->gather(*record, error);
+    return !record || panels_.at(settings.protocol)->gather(*record, error, refusedEntry);
 }
 
 void CloudGroup::restore(const CommSettings& settings)

@@ -2,9 +2,9 @@
 
 #include "CloudGroup.h"
 #include "DeviceControls.h"
-#include "ui/common/IntegerEdit.h"
 #include "SerialLineGroup.h"
 #include "project/CommSettings.h"
+#include "ui/common/IntegerEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -59,17 +59,22 @@ SettingsPage::SettingsPage(QWidget* parent)
     connect(device_->modeBox(), &QComboBox::activated, this, &SettingsPage::ComboBox1Change);
 }
 
-bool SettingsPage::gather(CommSettings& settings, QString* error) const
+bool SettingsPage::gather(CommSettings& settings, QString* error, QWidget** refusedEntry)
 {
     // An entry still being typed in reads as it will once left (the interval follows the reply wait).
-    serialLine_->replyWait()->commitIfEditing();
-    serialLine_->commandInterval()->commitIfEditing();
+    for (IntegerEdit* entry : findChildren<IntegerEdit*>())
+        entry->commitIfEditing();
+    return read(settings, error, refusedEntry);
+}
+
+bool SettingsPage::read(CommSettings& settings, QString* error, QWidget** refusedEntry) const
+{
     CommSettings gathered = settings;
     gathered.serialCode = serialLine_->serialCode(settings.serialCode);
     gathered.uploadPeriod = quint16(cloud_->uploadPeriod()->value());
     gathered.replyWait = quint16(serialLine_->replyWait()->value());
     gathered.commandInterval = quint16(serialLine_->commandInterval()->value());
-    if (!cloud_->gather(gathered, error))
+    if (!cloud_->gather(gathered, error, refusedEntry))
         return false;
     settings = gathered;
     return true;

@@ -33,11 +33,19 @@ void tst_QtTranslations::dialogs_data()
     QTest::addColumn<QString>("cancel");
     QTest::addColumn<QString>("ok");
     const QLocale chinese(QLocale::Chinese, QLocale::China);
-    QTest::newRow("chinese") << chinese << true << "打开" << "取消" << "确定";
+    QTest::newRow("chinese") << chinese << true << "打开"
+                             << "取消"
+                             << "确定";
     // Switching back removes the catalogues of the earlier call.
-    QTest::newRow("english after chinese") << QLocale(QLocale::English) << true << "Open" << "Cancel" << "OK";
-    QTest::newRow("chinese again") << chinese << true << "打开" << "取消" << "确定";
-    QTest::newRow("no catalogue") << QLocale(QLocale::Klingon) << false << "Open" << "Cancel" << "OK";
+    QTest::newRow("english after chinese") << QLocale(QLocale::English) << true << "Open"
+                                           << "Cancel"
+                                           << "OK";
+    QTest::newRow("chinese again") << chinese << true << "打开"
+                                   << "取消"
+                                   << "确定";
+    QTest::newRow("no catalogue") << QLocale(QLocale::Klingon) << false << "Open"
+                                  << "Cancel"
+                                  << "OK";
 }
 
 void tst_QtTranslations::dialogs()
