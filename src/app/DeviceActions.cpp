@@ -1,12 +1,13 @@
 #include "DeviceActions.h"
 
 #include "DeviceControls.h"
+#include "DeviceLink.h"
 #include "DownloadContentPrompt.h"
-#include "ui/common/Prompt.h"
-#include "SettingsPage.h"
 #include "MainWindow.h"
+#include "SettingsPage.h"
 #include "TranscriptPane.h"
 #include "UserSettings.h"
+#include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
 #include "device/SessionReport.h"
@@ -143,7 +144,7 @@ void DeviceActions::onFinished(const SessionResult& result)
         break;
     case SessionResult::Action::EnterConfig:
         if (!result.linkError.isEmpty())
-            Prompt::message(m_form, result.linkError);
+            showLinkError(result);
         else
             Prompt::message(m_form, result.outcome == SessionResult::Outcome::Confirmed
                                         ? ServiceCommands::configModeEntered()
@@ -152,10 +153,16 @@ void DeviceActions::onFinished(const SessionResult& result)
     case SessionResult::Action::Query:
         m_form->settingsPage()->richEdit1()->setPlainText(Cp936::decode(result.answer));
         if (!result.linkError.isEmpty())
-            Prompt::message(m_form, result.linkError);
+            showLinkError(result);
         break;
     }
     emit actionFinished();
+}
+
+void DeviceActions::showLinkError(const SessionResult& result)
+{
+    Prompt::error(m_form, result.linkError,
+                  result.road == Road::Serial ? DeviceLink::serialErrorCaption() : DeviceLink::relayErrorCaption());
 }
 
 void DeviceActions::showDownloadResult(const SessionResult& result)

@@ -1,9 +1,10 @@
 #include "DeviceLink.h"
 
 #include "DeviceControls.h"
-#include "ui/common/Prompt.h"
-#include "SettingsPage.h"
 #include "MainWindow.h"
+#include "SettingsPage.h"
+#include "UserSettings.h"
+#include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
 #include "link/SerialPortList.h"
@@ -29,8 +30,9 @@ DeviceLink::DeviceLink(TFormMain* form, DeviceSession* session, const RelayAddre
     connect(&relayRoad(), &RelayRoad::connected, this, &DeviceLink::IdTCPClient1Connect);
     connect(&relayRoad(), &RelayRoad::disconnected, this, &DeviceLink::IdTCPClient1Disconnect);
     // A failure that no running action reports; the action waiting on the failed road reports its own.
-    connect(session, &DeviceSession::linkFault, this,
-            [this](Road, const QString& message) { Prompt::message(m_form, message); });
+    connect(session, &DeviceSession::linkFault, this, [this](Road road, const QString& message) {
+        Prompt::error(m_form, message, road == Road::Serial ? serialErrorCaption() : relayErrorCaption());
+    });
     // The captions follow the road at once; the status timer keeps them current as well.
     connect(session, &DeviceSession::roadStateChanged, form, &TFormMain::Timer1Timer);
     form->setLinkStatus(this);
@@ -97,35 +99,39 @@ void DeviceLink::ComboBoxDownComChange()
         serialRoad().close();
 }
 
-QString DeviceLink::chosenPortName() const
+QString DeviceLink::serialErrorCaption()
 {
-    const QComboBox* ports = m_form->comboBoxDownCom();
-    const int row = ports->currentIndex();
-    // A row picked from the list names its port; otherwise what was typed is the port's name
-    // (/dev/ttyUSB0, a pseudo-terminal path).
-    if (row >= 0 && row < TFormMain::PortSlots && ports->currentText() == ports->itemText(row))
-        return m_form->portNames().value(row);
-    return ports->currentText().trimmed();
+    return QStringLiteral("串口错误！");
+}
+
+QString DeviceLink::relayErrorCaption()
+{
+    return QStringLiteral("远程配置连接错误！");
 }
 
 void DeviceLink::ButtonOpenClick()
 {
-    if (!m_form->GatherCommSettings())
-        return;
+    // The port needs only the serial line's boxes: a text of the cloud page that does not fit is the save's or
+    // the download's to report, never a reason to keep the port as it is.
+    QString cloudRefusal;
+    m_form->settingsPage()->gather(m_form->project().settings, &cloudRefusal);
     if (serialRoad().isOpen()) {
         serialRoad().close();
         return;
     }
     const SettingsPageValues page = m_form->pageValues();
     SerialLine line;
-    line.portName = chosenPortName();
+    line.portName = m_form->chosenPortName();
     line.baudText = page.baudText;
     line.parityIndex = page.parityIndex;
     line.bitsText = page.bitsText;
     line.stopText = page.stopText;
     QString error;
-    if (!serialRoad().open(line, &error))
-        Prompt::message(m_form, error);
+    if (!serialRoad().open(line, &error)) {
+        Prompt::error(m_form, error, serialErrorCaption());
+        return;
+    }
+    UserSettings::setPortName(line.portName);
 }
 
 void DeviceLink::ButtonTcpConClick()
@@ -137,14 +143,18 @@ void DeviceLink::ButtonTcpConClick()
     DeviceControls* device = m_form->settingsPage()->device();
     const QString id = device->configId()->text();
     const QString password = device->configPassword()->text();
-    const QString caption = QStringLiteral("远程配置连接错误！");
+    const QString caption = relayErrorCaption();
     if (id.isEmpty() || password.isEmpty()) {
         Prompt::error(m_form, QStringLiteral("必须输入远程ID号和远程密码！"), caption);
         return;
     }
     QString error;
-    if (!m_session->connectRelay(m_relayAddress, id, password, &error))
+    if (!m_session->connectRelay(m_relayAddress, id, password, &error)) {
         Prompt::error(m_form, error, caption);
+        return;
+    }
+    UserSettings::setRelayAddress(m_relayAddress.text());
+    UserSettings::setRelayId(id);
 }
 
 void DeviceLink::IdTCPClient1Connect()

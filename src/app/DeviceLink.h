@@ -35,9 +35,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    QString chosenPortName() const;
+    // The captions of the error boxes of the two roads.
+    static QString serialErrorCaption();
+    static QString relayErrorCaption();
 
+private:
     TFormMain* m_form;
     DeviceSession* m_session;
     // The filtered box, kept apart from the form: the filter still sees its events while the form is being

@@ -1,17 +1,22 @@
 #include "MainWindow.h"
 
-#include "ui/common/AppInfo.h"
 #include "DeviceControls.h"
 #include "ExportAction.h"
+#include "FileDialogs.h"
 #include "LinkStatus.h"
+#include "ModifiedTracker.h"
 #include "PointTableActions.h"
-#include "ui/common/Prompt.h"
+#include "RecentFiles.h"
 #include "SettingsPage.h"
 #include "TranscriptPane.h"
+#include "UserSettings.h"
 #include "editing/VariablePage.h"
 #include "project/ProjectFile.h"
+#include "ui/common/AppInfo.h"
+#include "ui/common/Prompt.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -21,6 +26,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -33,7 +39,8 @@ TFormMain::TFormMain(QWidget* parent)
     : QMainWindow(parent), portNames_(PortSlots), pageControl_(new QTabWidget(this)), timer1_(new QTimer(this))
 {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(AppInfo::initialTitle());
+    // "[*]": the caption carries "*" while the project has unsaved changes.
+    setWindowTitle(AppInfo::initialTitle() + QStringLiteral("[*]"));
     buildMenu();
 
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
@@ -49,7 +56,7 @@ TFormMain::TFormMain(QWidget* parent)
     pageControl_->setCornerWidget(buildPortSelector(), Qt::TopRightCorner);
     pageControl_->setCurrentIndex(0);
     // The transcript lies under the page tabs, hidden until its menu item shows it.
-    auto* split = new QSplitter(Qt::Vertical, this);
+    auto* split = m_split = new QSplitter(Qt::Vertical, this);
     split->addWidget(pageControl_);
     m_transcript = new TranscriptPane(split);
     split->addWidget(m_transcript);
@@ -57,6 +64,7 @@ TFormMain::TFormMain(QWidget* parent)
     split->setStretchFactor(1, 1);
     m_transcript->hide();
     setCentralWidget(split);
+    buildEditMenu();
     buildViewMenu();
     connect(pageControl_, &QTabWidget::currentChanged, this, &TFormMain::PageControl1Change);
 
@@ -70,6 +78,14 @@ TFormMain::TFormMain(QWidget* parent)
     resize(859, 638 + menuBar()->sizeHint().height());
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
+
+    restoreRememberedChoices();
+    m_modified = new ModifiedTracker(this, [this] { return savedForm(); });
+    m_modified->watch(settingsPage_->serialLine());
+    m_modified->watch(settingsPage_->cloud());
+    connect(variablePage_->checkBoxSys(), &QCheckBox::toggled, m_modified, &ModifiedTracker::refresh);
+    connect(variablePage_, &VariablePage::variablesChanged, m_modified, &ModifiedTracker::refresh);
+    m_modified->markSaved();
 }
 
 void TFormMain::buildMenu()
@@ -85,6 +101,10 @@ void TFormMain::buildMenu()
     file->setObjectName(QStringLiteral("N1"));
     add(file, "NNew", "新建", &TFormMain::NNewClick);
     add(file, "NOpen", "打开", &TFormMain::NOpenClick);
+    QMenu* recent = file->addMenu(QStringLiteral("最近打开的文件"));
+    recent->setObjectName(QStringLiteral("MenuRecentFiles"));
+    m_recentFiles = new RecentFiles(recent);
+    connect(m_recentFiles, &RecentFiles::openRequested, this, &TFormMain::openRecentFile);
     add(file, "NSave", "保存", &TFormMain::NSaveClick);
     add(file, "NSaveas", "另存为", &TFormMain::NSaveasClick);
     add(file, "NExport", "导出云文件", &TFormMain::NExportClick);
@@ -95,6 +115,30 @@ void TFormMain::buildMenu()
     add(bar, "N3", "保存", &TFormMain::NSaveClick);
     add(bar, "excel2", "导出云平台变量文件(excel)", &TFormMain::NExportClick);
     add(bar, "N4", "关于", &TFormMain::N4Click);
+}
+
+void TFormMain::buildEditMenu()
+{
+    auto* edit = new QMenu(QStringLiteral("编辑"), menuBar());
+    edit->setObjectName(QStringLiteral("MenuEdit"));
+    menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N2")), edit);
+    QUndoStack* steps = variablePage_->undoStack();
+    QAction* undo = edit->addAction(QStringLiteral("撤销"));
+    undo->setObjectName(QStringLiteral("ActionUndo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setEnabled(false);
+    connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::undoTextChanged, undo,
+            [undo](const QString& step) { undo->setStatusTip(QStringLiteral("撤销：") + step); });
+    connect(undo, &QAction::triggered, steps, &QUndoStack::undo);
+    QAction* redo = edit->addAction(QStringLiteral("重做"));
+    redo->setObjectName(QStringLiteral("ActionRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    redo->setEnabled(false);
+    connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::redoTextChanged, redo,
+            [redo](const QString& step) { redo->setStatusTip(QStringLiteral("重做：") + step); });
+    connect(redo, &QAction::triggered, steps, &QUndoStack::redo);
 }
 
 void TFormMain::buildViewMenu()
@@ -149,13 +193,20 @@ int TFormMain::configMode() const
 void TFormMain::PageControl1Change(int index)
 {
     if (index == 1) {
-        // After a refused gather the record is older than the page: reloading would undo the user's edit.
+        // Back after a refused gather: the record is older than the page, reloading would undo the user's edit.
         if (!leaveGatherRefused_)
             settingsPage_->setUploadPeriod(project_.settings.uploadPeriod);
         leaveGatherRefused_ = false;
         return;
     }
-    leaveGatherRefused_ = !GatherCommSettings();
+    QWidget* refused = nullptr;
+    if (gatherPage(&refused))
+        return;
+    // A refused text keeps the page, with its entry ready to be corrected.
+    leaveGatherRefused_ = true;
+    pageControl_->setCurrentIndex(1);
+    if (refused)
+        refused->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormMain::Timer1Timer()
@@ -182,6 +233,83 @@ void TFormMain::NExitClick()
     close();
 }
 
+void TFormMain::closeEvent(QCloseEvent* event)
+{
+    if (!confirmLeavingProject()) {
+        event->ignore();
+        return;
+    }
+    storeRememberedChoices();
+    QMainWindow::closeEvent(event);
+}
+
+bool TFormMain::isProjectModified() const
+{
+    return m_modified->isModified();
+}
+
+bool TFormMain::confirmLeavingProject()
+{
+    if (!isProjectModified())
+        return true;
+    switch (Prompt::askToSave(this, QStringLiteral("工程已修改，是否保存？"))) {
+    case Prompt::SaveChoice::Save:
+        return saveProject();
+    case Prompt::SaveChoice::Discard:
+        return true;
+    case Prompt::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+QByteArray TFormMain::savedForm() const
+{
+    Project shown = project_;
+    shown.systemVariables = variablePage_->checkBoxSys()->isChecked();
+    QString error;
+    if (!settingsPage_->read(shown.settings, &error))
+        return QByteArrayLiteral("refused:") + error.toUtf8() + EncodeProjectFile(shown);
+    return EncodeProjectFile(shown);
+}
+
+QString TFormMain::chosenPortName() const
+{
+    const int row = downCom_->currentIndex();
+    // A row picked from the list names its port; otherwise what was typed is the port's name
+    // (/dev/ttyUSB0, a pseudo-terminal path).
+    if (row >= 0 && row < PortSlots && downCom_->currentText() == downCom_->itemText(row))
+        return portNames_.value(row);
+    return downCom_->currentText().trimmed();
+}
+
+void TFormMain::restoreRememberedChoices()
+{
+    // Whatever cannot be read back is left as the window starts.
+    restoreGeometry(UserSettings::windowGeometry());
+    if (UserSettings::transcriptShown()) {
+        findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(true);
+        m_split->restoreState(UserSettings::splitterState());
+    }
+    if (UserSettings::configMode() != 0) {
+        settingsPage_->device()->modeBox()->setCurrentIndex(1);
+        settingsPage_->ComboBox1Change();
+    }
+    settingsPage_->device()->configId()->setText(UserSettings::relayId());
+    const QString port = UserSettings::portName();
+    if (!port.isEmpty())
+        downCom_->setEditText(port);
+}
+
+void TFormMain::storeRememberedChoices() const
+{
+    UserSettings::setWindowGeometry(saveGeometry());
+    UserSettings::setTranscript(!m_transcript->isHidden(), m_split->saveState());
+    UserSettings::setConfigMode(configMode());
+    UserSettings::setRelayId(settingsPage_->device()->configId()->text());
+    UserSettings::setPortName(chosenPortName());
+}
+
 void TFormMain::NExportClick()
 {
     ExportAction::NExportClick(this, project_, variablePage_->checkBoxSys()->isChecked());
@@ -189,8 +317,9 @@ void TFormMain::NExportClick()
 
 void TFormMain::importPointTable()
 {
-    if (PointTableActions::importTable(this, project_.table))
-        variablePage_->reloadList();
+    VariableTable imported;
+    if (PointTableActions::importTable(this, project_.table, &imported))
+        variablePage_->replaceVariables(imported, QStringLiteral("导入变量表"));
 }
 
 void TFormMain::exportPointTable()
@@ -200,8 +329,18 @@ void TFormMain::exportPointTable()
 
 bool TFormMain::GatherCommSettings()
 {
+    QWidget* refused = nullptr;
+    if (gatherPage(&refused))
+        return true;
+    if (refused)
+        refused->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool TFormMain::gatherPage(QWidget** refusedEntry)
+{
     QString error;
-    if (settingsPage_->gather(project_.settings, &error))
+    if (settingsPage_->gather(project_.settings, &error, refusedEntry))
         return true;
     Prompt::error(this, error, QStringLiteral("参数错误！"));
     return false;
@@ -215,7 +354,7 @@ void TFormMain::RestoreCommSettings()
 void TFormMain::setProjectPath(const QString& path)
 {
     projectPath_ = path;
-    setWindowTitle(QDir::toNativeSeparators(path));
+    setWindowTitle(QDir::toNativeSeparators(path) + QStringLiteral("[*]"));
 }
 
 bool TFormMain::writeProject(const QString& path)
@@ -226,16 +365,25 @@ bool TFormMain::writeProject(const QString& path)
         Prompt::error(this, error, QStringLiteral("保存文件失败！"));
         return false;
     }
+    m_modified->markSaved();
+    m_recentFiles->add(path);
     return true;
 }
 
 void TFormMain::NNewClick()
 {
-    const QString path = Prompt::saveFileName(this, QStringLiteral("新建文件"), projectFilter, projectSuffix);
+    if (!confirmLeavingProject())
+        return;
+    // New keeps the table and the page: changes not saved stay marked, as they are still nowhere on disk.
+    const bool modified = isProjectModified();
+    const QString path = FileDialogs::saveFileName(this, FileDialogs::ProjectSave, QStringLiteral("新建文件"),
+                                                   projectFilter, projectSuffix);
     if (path.isEmpty())
         return;
     setProjectPath(path);
     variablePage_->checkBoxSys()->setChecked(false);
+    if (!modified)
+        m_modified->markSaved();
 }
 
 bool TFormMain::openProject(const QString& path)
@@ -250,36 +398,65 @@ bool TFormMain::openProject(const QString& path)
     variablePage_->checkBoxSys()->setChecked(project_.systemVariables);
     RestoreCommSettings();
     variablePage_->reloadList();
+    // Another project: the steps of the previous one cannot be undone into it.
+    variablePage_->undoStack()->clear();
+    m_modified->markSaved();
+    m_recentFiles->add(path);
     return true;
 }
 
 void TFormMain::NOpenClick()
 {
-    const QString path = Prompt::openFileName(this, QStringLiteral("打开文件"), projectFilter);
+    if (!confirmLeavingProject())
+        return;
+    const QString path =
+        FileDialogs::openFileName(this, FileDialogs::ProjectOpen, QStringLiteral("打开文件"), projectFilter);
     if (!path.isEmpty())
+        openProject(path);
+}
+
+void TFormMain::openRecentFile(const QString& path)
+{
+    if (confirmLeavingProject())
         openProject(path);
 }
 
 void TFormMain::NSaveClick()
 {
+    saveProject();
+}
+
+bool TFormMain::saveProject()
+{
     if (!GatherCommSettings())
-        return;
+        return false;
     QString path = projectPath_;
     if (path.isEmpty()) {
-        path = Prompt::saveFileName(this, QStringLiteral("保存文件为"), projectFilter, projectSuffix);
+        path = FileDialogs::saveFileName(this, FileDialogs::ProjectSave, QStringLiteral("保存文件为"), projectFilter,
+                                         projectSuffix);
         if (path.isEmpty())
-            return;
+            return false;
     }
     // The caption names a file only once it holds the project.
-    if (writeProject(path))
-        setProjectPath(path);
+    if (!writeProject(path))
+        return false;
+    setProjectPath(path);
+    return true;
 }
 
 void TFormMain::NSaveasClick()
 {
-    const QString path = Prompt::saveFileName(this, QStringLiteral("另存文件为"), projectFilter, projectSuffix);
+    saveProjectAs();
+}
+
+bool TFormMain::saveProjectAs()
+{
+    const QString path = FileDialogs::saveFileName(this, FileDialogs::ProjectSave, QStringLiteral("另存文件为"),
+                                                   projectFilter, projectSuffix);
     if (path.isEmpty() || !GatherCommSettings())
-        return;
-    if (writeProject(path))
-        setProjectPath(path);
+        return false;
+    if (!writeProject(path))
+        return false;
+    setProjectPath(path);
+    return true;
 }

@@ -7,9 +7,12 @@
 #include <QStringList>
 
 class LinkStatus;
+class ModifiedTracker;
 class QComboBox;
+class RecentFiles;
 class QPlainTextEdit;
 class QProgressBar;
+class QSplitter;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -32,8 +35,18 @@ public:
     bool openProject(const QString& path);
 
     // Copies the settings page into the project's settings. A text too long for its field is refused
-    // with a message naming the field, and the settings stay as they were: callers stop on false.
+    // with a message naming the field, the entry gets the focus, and the settings stay as they were:
+    // callers stop on false.
     bool GatherCommSettings();
+
+    // Whether the table, the "系统参数" flag or the settings page differ from what was last opened or saved
+    // (the caption then carries "*").
+    bool isProjectModified() const;
+    // Before the project is left (exit, New, Open): with unsaved changes asks "工程已修改，是否保存？"; true when
+    // the command may go on (saved, not to be saved, or nothing to save).
+    bool confirmLeavingProject();
+    // The name of the serial port the selector stands for: the port behind the chosen row, else the text typed.
+    QString chosenPortName() const;
     // Puts the project's settings back into the page.
     void RestoreCommSettings();
 
@@ -64,16 +77,30 @@ public:
     void NOpenClick();
     void NSaveClick();
     void NSaveasClick();
+    // Save and Save As; true when the file was written.
+    bool saveProject();
+    bool saveProjectAs();
     void NExportClick();
     // "导入变量表…" and "导出变量表…" of the menu "文件".
     void importPointTable();
     void exportPointTable();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenu();
+    void buildEditMenu();
     void buildViewMenu();
+    void restoreRememberedChoices();
+    void storeRememberedChoices() const;
+    // What a save would write now; a page a save would refuse reads as that refusal.
+    QByteArray savedForm() const;
+    void openRecentFile(const QString& path);
     QWidget* buildPortSelector();
     void setProjectPath(const QString& path);
+    // GatherCommSettings without the focus; refusedEntry is the entry of a refused text.
+    bool gatherPage(QWidget** refusedEntry);
     bool writeProject(const QString& path);
 
     Project project_;
@@ -87,5 +114,8 @@ private:
     QTimer* timer1_;
     const LinkStatus* linkStatus_ = nullptr;
     TranscriptPane* m_transcript = nullptr;
+    QSplitter* m_split = nullptr;
+    ModifiedTracker* m_modified = nullptr;
+    RecentFiles* m_recentFiles = nullptr;
     bool leaveGatherRefused_ = false;
 };

@@ -2,40 +2,43 @@
 
 #include "ModifyVariableDialog.h"
 #include "NewVariableDialog.h"
+#include "VariableCommands.h"
+#include "VariableListColumns.h"
 
-#include "ui/common/Prompt.h"
 #include "project/VariableRow.h"
 #include "project/VariableTable.h"
+#include "ui/common/Prompt.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
-constexpr int ColumnCount = 18;
-constexpr int PeriodColumn = 11;
+constexpr int ColumnCount = VariableListColumns::Count;
 
-struct ColumnStyle
+// Whole rows are selected: no frame around the one cell that has the keyboard's focus.
+class RowDelegate : public QStyledItemDelegate
 {
-    int width;
-    Qt::Alignment alignment;
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
 };
-
-const ColumnStyle& columnStyle(int column)
-{
-    constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    constexpr Qt::Alignment centre = Qt::AlignCenter;
-    static const ColumnStyle styles[ColumnCount] = {
-        {55, left},    {100, centre}, {70, left},   {70, centre},  {110, centre}, {120, centre},
-        {120, centre}, {70, centre},  {70, centre}, {100, centre}, {70, centre},  {0, centre},
-        {70, centre},  {85, centre},  {85, centre}, {85, centre},  {85, centre},  {100, centre},
-    };
-    return styles[column];
-}
 
 QTableWidget* createList(QWidget* parent)
 {
@@ -43,7 +46,9 @@ QTableWidget* createList(QWidget* parent)
     list->setObjectName(QStringLiteral("ListView1"));
     list->setShowGrid(true);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows can be deleted in one step.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setItemDelegate(new RowDelegate(list));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSortingEnabled(false);
     list->setWordWrap(false);
@@ -57,12 +62,10 @@ QTableWidget* createList(QWidget* parent)
     const QStringList& headers = VariableListHeaders();
     for (int column = 0; column < ColumnCount; ++column) {
         auto* header = new QTableWidgetItem(headers.at(column));
-        header->setTextAlignment(columnStyle(column).alignment);
+        header->setTextAlignment(VariableListColumns::alignment(column));
         list->setHorizontalHeaderItem(column, header);
-        if (column != PeriodColumn)
-            list->setColumnWidth(column, columnStyle(column).width);
     }
-    list->resizeColumnToContents(PeriodColumn);
+    VariableListColumns::fit(list->horizontalHeader());
     return list;
 }
 
@@ -101,6 +104,11 @@ VariablePage::VariablePage(VariableTable& table, QWidget* parent) : QWidget(pare
     connect(ButtonModify, &QPushButton::clicked, this, &VariablePage::ButtonModifyClick);
     connect(ButtonDel, &QPushButton::clicked, this, &VariablePage::ButtonDelClick);
     connect(ListView1, &QTableWidget::cellDoubleClicked, this, &VariablePage::ButtonModifyClick);
+    // The Delete key deletes the selected rows.
+    ListView1->installEventFilter(this);
+
+    m_undoStack = new QUndoStack(this);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &VariablePage::variablesChanged);
 
     // The dialogs centre over this page's window when shown.
     FormNew = new TFormNew(table_, state_, this);
@@ -112,7 +120,7 @@ void VariablePage::fillRow(int row, const VariableRecord& record)
     const QStringList texts = FillVariableRow(record);
     for (int column = 0; column < ColumnCount; ++column) {
         auto* item = new QTableWidgetItem(texts.value(column));
-        item->setTextAlignment(columnStyle(column).alignment);
+        item->setTextAlignment(VariableListColumns::alignment(column));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         ListView1->setItem(row, column, item);
     }
@@ -125,21 +133,65 @@ void VariablePage::reloadList()
     ListView1->setRowCount(table_.variableCount());
     for (int row = 0; row < table_.variableCount(); ++row)
         fillRow(row, table_.slot(row));
-    fitPeriodColumn();
     ListView1->setUpdatesEnabled(true);
 }
 
-// Sized to fit once per change: a header that resizes to its contents by itself would measure every row
-// again for each item added, which makes filling the list quadratic.
-void VariablePage::fitPeriodColumn()
+void VariablePage::replaceVariables(const VariableTable& table, const QString& stepName)
 {
-    ListView1->resizeColumnToContents(PeriodColumn);
+    m_undoStack->push(new ReplaceVariablesCommand(*this, table_, table, stepName));
+}
+
+void VariablePage::showInsertedRow(int row)
+{
+    ListView1->insertRow(row);
+    fillRow(row, table_.slot(row));
+}
+
+void VariablePage::showRemovedRow(int row)
+{
+    ListView1->removeRow(row);
+}
+
+void VariablePage::showChangedRow(int row)
+{
+    fillRow(row, table_.slot(row));
+}
+
+void VariablePage::selectRows(const QList<int>& rows)
+{
+    QItemSelectionModel* selection = ListView1->selectionModel();
+    selection->clearSelection();
+    for (int row : rows) {
+        const QModelIndex index = ListView1->model()->index(row, 0);
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    if (!rows.isEmpty())
+        selection->setCurrentIndex(ListView1->model()->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
+}
+
+bool VariablePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListView1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        ButtonDelClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 qint16 VariablePage::selectedRow() const
 {
-    const QModelIndexList rows = ListView1->selectionModel()->selectedRows();
-    return rows.isEmpty() ? qint16(-1) : qint16(rows.first().row());
+    const QItemSelectionModel* selection = ListView1->selectionModel();
+    const QModelIndex current = ListView1->currentIndex();
+    if (current.isValid() && selection->isRowSelected(current.row(), QModelIndex()))
+        return qint16(current.row());
+    const QModelIndexList rows = selection->selectedRows();
+    if (rows.isEmpty())
+        return -1;
+    return qint16(std::min_element(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) {
+                      return a.row() < b.row();
+                  })->row());
 }
 
 void VariablePage::ButtonNewClick()
@@ -151,12 +203,9 @@ void VariablePage::ButtonNewClick()
     FormNew->exec();
     if (!state_.dialogAccepted)
         return;
+    // The dialog wrote the slot behind the last; the step puts it into the table.
     const int row = table_.variableCount();
-    ListView1->insertRow(row);
-    fillRow(row, table_.slot(row));
-    fitPeriodColumn();
-    table_.CommitNew();
-    emit variablesChanged();
+    m_undoStack->push(new AddVariableCommand(*this, table_, row, table_.slot(row)));
 }
 
 void VariablePage::ButtonModifyClick()
@@ -164,25 +213,30 @@ void VariablePage::ButtonModifyClick()
     state_.editIndex = selectedRow();
     if (state_.editIndex < 0 || state_.editIndex >= table_.variableCount())
         return;
+    const int row = state_.editIndex;
+    const VariableRecord before = table_.slot(row);
     FormModify->exec();
     if (!state_.dialogAccepted)
         return;
-    const int row = state_.editIndex;
-    ListView1->removeRow(row);
-    ListView1->insertRow(row);
-    fillRow(row, table_.slot(row));
-    fitPeriodColumn();
-    ListView1->selectRow(row);
-    emit variablesChanged();
+    const VariableRecord after = table_.slot(row);
+    // Confirmed without a change: the row is shown again, but there is nothing to undo.
+    if (std::memcmp(&before, &after, sizeof before) == 0) {
+        showChangedRow(row);
+        selectRows({row});
+        return;
+    }
+    m_undoStack->push(new ModifyVariableCommand(*this, table_, row, before, after));
 }
 
 void VariablePage::ButtonDelClick()
 {
-    state_.editIndex = selectedRow();
-    if (state_.editIndex < 0 || state_.editIndex >= table_.variableCount())
+    QList<int> rows;
+    for (const QModelIndex& index : ListView1->selectionModel()->selectedRows()) {
+        if (index.row() < table_.variableCount())
+            rows << index.row();
+    }
+    state_.editIndex = rows.isEmpty() ? qint16(-1) : qint16(*std::min_element(rows.begin(), rows.end()));
+    if (rows.isEmpty())
         return;
-    ListView1->removeRow(state_.editIndex);
-    table_.RemoveRecord(state_.editIndex);
-    fitPeriodColumn();
-    emit variablesChanged();
+    m_undoStack->push(new DeleteVariablesCommand(*this, table_, rows));
 }

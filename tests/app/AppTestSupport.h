@@ -1,11 +1,23 @@
 #pragma once
 
-#include "ui/common/Prompt.h"
+#include "TemporarySettings.h"
+
 #include "app/MainWindow.h"
 #include "project/VariableRecord.h"
+#include "ui/common/Prompt.h"
 
 #include <QComboBox>
 #include <QTest>
+
+// The window remembers choices in the user's settings: every window test keeps them in a folder of its own.
+inline const bool temporarySettingsInUse = (UseTemporarySettings(), true);
+
+// The caption as the window system shows it: "[*]" is "*" while the window is marked modified.
+inline QString shownTitle(const QWidget* window)
+{
+    QString title = window->windowTitle();
+    return title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+}
 
 // Control lookup by object name; a missing control ends the test run with its name.
 template <class T> T* control(const QObject* root, const char* name)

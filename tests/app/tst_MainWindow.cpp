@@ -1,9 +1,9 @@
 #include "AppTestSupport.h"
 
-#include "ui/common/AppInfo.h"
 #include "app/SettingsPage.h"
 #include "editing/VariablePage.h"
 #include "project/ProjectFile.h"
+#include "ui/common/AppInfo.h"
 
 #include "ReadOnlyFile.h"
 #include "XlsxCells.h"
@@ -125,8 +125,8 @@ void tst_MainWindow::captions()
 void tst_MainWindow::startState()
 {
     QCOMPARE(window_->objectName(), QStringLiteral("FormMain"));
-    QCOMPARE(window_->windowTitle(), AppInfo::initialTitle());
-    QVERIFY(window_->windowTitle().endsWith(QStringLiteral("配置（HTTP）")));
+    QCOMPARE(shownTitle(window_.get()), AppInfo::initialTitle());
+    QVERIFY(shownTitle(window_.get()).endsWith(QStringLiteral("配置（HTTP）")));
     QVERIFY(window_->projectPath().isEmpty());
     QCOMPARE(window_->portNames().size(), TFormMain::PortSlots);
     auto* pages = c<QTabWidget>("PageControl1");
@@ -292,7 +292,7 @@ void tst_MainWindow::cancelledDialogsChangeNothing()
     checkBoxSys()->setChecked(true);
     window_->findChild<QAction*>(item)->trigger(); // nothing queued: the dialog is cancelled
     QVERIFY(window_->projectPath().isEmpty());
-    QCOMPARE(window_->windowTitle(), AppInfo::initialTitle());
+    QCOMPARE(shownTitle(window_.get()), AppInfo::initialTitle());
     QCOMPARE(window_->project().table.variableCount(), 2);
     QCOMPARE(listRows(), 2);
     QVERIFY(checkBoxSys()->isChecked());
@@ -308,7 +308,7 @@ void tst_MainWindow::newThenSaveWritesShownTable()
     Prompt::queueFileName(target);
     action("NNew")->trigger();
     QCOMPARE(window_->projectPath(), target);
-    QCOMPARE(window_->windowTitle(), QDir::toNativeSeparators(target));
+    QCOMPARE(shownTitle(window_.get()), QDir::toNativeSeparators(target));
     QVERIFY(!checkBoxSys()->isChecked());
     QVERIFY(!QFile::exists(target)); // New writes nothing
 
@@ -352,7 +352,7 @@ void tst_MainWindow::saveAsWritesNewPathKeepsOld()
     Prompt::queueFileName(second);
     action("NSaveas")->trigger();
     QCOMPARE(window_->projectPath(), second);
-    QCOMPARE(window_->windowTitle(), QDir::toNativeSeparators(second));
+    QCOMPARE(shownTitle(window_.get()), QDir::toNativeSeparators(second));
     QCOMPARE(QFileInfo(second).size(), qint64(682 + 128));
     QFile f(first);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -383,7 +383,7 @@ void tst_MainWindow::openRestoresPageAndList()
 
     QVERIFY(Prompt::takeMessages().isEmpty());
     QCOMPARE(window_->projectPath(), file);
-    QCOMPARE(window_->windowTitle(), QDir::toNativeSeparators(file));
+    QCOMPARE(shownTitle(window_.get()), QDir::toNativeSeparators(file));
     QVERIFY(checkBoxSys()->isChecked());
     QVERIFY(!c<QWidget>("PanelTCP")->isHidden());
     QCOMPARE(c<QLineEdit>("EditAddrTCP")->text(), QStringLiteral("tcp.example"));
@@ -433,7 +433,7 @@ void tst_MainWindow::openDamagedKeepsEverything()
     QVERIFY2(shown.first().text.contains(QStringLiteral("bad.cloudv22")), qPrintable(shown.first().text));
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QCOMPARE(window_->projectPath(), good);
-    QCOMPARE(window_->windowTitle(), QDir::toNativeSeparators(good));
+    QCOMPARE(shownTitle(window_.get()), QDir::toNativeSeparators(good));
     QCOMPARE(window_->project().table.variableCount(), 2);
     QCOMPARE(listRows(), 2);
     QCOMPARE(c<QLineEdit>("EditAddrMQTT")->text(), QStringLiteral("typed"));
@@ -467,7 +467,7 @@ void tst_MainWindow::failedSaveKeepsPathAndFile()
     QVERIFY2(shown.first().text.contains(QStringLiteral("x.cloudv22")), qPrintable(shown.first().text));
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QCOMPARE(window_->projectPath(), good);
-    QCOMPARE(window_->windowTitle(), QDir::toNativeSeparators(good));
+    QCOMPARE(shownTitle(window_.get()), QDir::toNativeSeparators(good));
     QCOMPARE(window_->project().table.variableCount(), 1);
     if (readOnly) {
         QFile f(unwritable);

@@ -1,19 +1,23 @@
 // The variable list and its New, Modify and Delete commands, with the dialogs driven as a user would.
 #include "EditorTestSupport.h"
 
-#include "ui/common/Prompt.h"
 #include "editing/ModifyVariableDialog.h"
 #include "editing/NewVariableDialog.h"
 #include "editing/VariablePage.h"
+#include "project/ProjectFile.h"
 #include "project/VariableRow.h"
 #include "project/VariableTable.h"
+#include "ui/common/Prompt.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace EditorTest;
@@ -40,9 +44,30 @@ private slots:
     void nothingSelected();
     void deleteRowZeroOfThree();
     void deleteLastRow();
+    void secondDeleteClickDeletesNothing();
+    void deleteSelectedRows_data();
+    void deleteSelectedRows();
+    void undoRedoGivesBackTheSavedBytes_data();
+    void undoRedoGivesBackTheSavedBytes();
+    void longestTextsFit();
 
 private:
     void addRecords(const QStringList& names);
+    // What a save of the table writes.
+    QByteArray savedBytes() const
+    {
+        Project project;
+        project.table = table_;
+        return EncodeProjectFile(project);
+    }
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex& index : list_->selectionModel()->selectedRows())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
     QStringList rowTexts(int row) const;
     void checkListMatchesTable() const;
     static void clickOk(QDialog* d) { child<QPushButton>(d, "ButtonOk")->click(); }
@@ -119,16 +144,17 @@ void TestVariablePage::pageControls()
 
 void TestVariablePage::listColumns()
 {
+    // The layout's widths are the least; a column is wider where its longest text needs it.
     const int widths[] = {55, 100, 70, 70, 110, 120, 120, 70, 70, 100, 70, -1, 70, 85, 85, 85, 85, 100};
     QCOMPARE(list_->columnCount(), 18);
     for (int column = 0; column < 18; ++column) {
         QCOMPARE(list_->horizontalHeaderItem(column)->text(), VariableListHeaders().at(column));
-        if (widths[column] > 0)
-            QCOMPARE(list_->columnWidth(column), widths[column]);
+        QVERIFY(list_->columnWidth(column) >= widths[column]);
+        QVERIFY(list_->columnWidth(column) >= list_->horizontalHeader()->sectionSizeHint(column));
     }
     QVERIFY(list_->showGrid());
     QCOMPARE(list_->selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(list_->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(list_->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(list_->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     addRecords({QStringLiteral("A")});
@@ -326,6 +352,161 @@ void TestVariablePage::deleteLastRow()
     child<QPushButton>(page_.get(), "ButtonDel")->click();
     QCOMPARE(table_.variableCount(), 1);
     checkListMatchesTable();
+}
+
+// A double click on "删除变量": no row stays selected after the first, so the second deletes nothing.
+void TestVariablePage::secondDeleteClickDeletesNothing()
+{
+    addRecords({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    list_->selectRow(0);
+    auto* del = child<QPushButton>(page_.get(), "ButtonDel");
+    del->click();
+    QVERIFY(selectedRows().isEmpty());
+    del->click();
+    QCOMPARE(table_.variableCount(), 2);
+    QCOMPARE(list_->item(0, 5)->text(), QStringLiteral("B"));
+    checkListMatchesTable();
+    QCOMPARE(page_->undoStack()->count(), 1);
+}
+
+void TestVariablePage::deleteSelectedRows_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("one row, Delete key") << QList<int>{1} << true << QStringList{"A", "C", "D"};
+    QTest::newRow("two rows apart, button") << QList<int>{0, 2} << false << QStringList{"B", "D"};
+    QTest::newRow("three rows, Delete key") << QList<int>{3, 1, 2} << true << QStringList{"A"};
+    QTest::newRow("all rows, button") << QList<int>{0, 1, 2, 3} << false << QStringList{};
+}
+
+void TestVariablePage::deleteSelectedRows()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(bool, byKey);
+    QFETCH(QStringList, left);
+    addRecords({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    const QByteArray before = savedBytes();
+    for (int row : rows)
+        list_->selectionModel()->select(list_->model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (byKey) {
+        list_->setFocus();
+        QTest::keyClick(list_, Qt::Key_Delete);
+    } else {
+        child<QPushButton>(page_.get(), "ButtonDel")->click();
+    }
+    QStringList names;
+    for (int i = 0; i < table_.variableCount(); ++i)
+        names << table_.slot(i).text(VariableRecord::Text::VarName);
+    QCOMPARE(names, left);
+    checkListMatchesTable();
+    QVERIFY(selectedRows().isEmpty());
+    // One step: one undo brings every row back at its place, selected.
+    QCOMPARE(page_->undoStack()->count(), 1);
+    page_->undoStack()->undo();
+    QCOMPARE(savedBytes(), before);
+    checkListMatchesTable();
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(selectedRows(), rows);
+}
+
+void TestVariablePage::undoRedoGivesBackTheSavedBytes_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("new") << "new";
+    QTest::newRow("modify") << "modify";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("new, modify and delete") << "all";
+}
+
+void TestVariablePage::undoRedoGivesBackTheSavedBytes()
+{
+    QFETCH(QString, change);
+    addRecords({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QList<QByteArray> states{savedBytes()};
+    const auto newVariable = [&] {
+        QVERIFY(driveModal([&] { page_->ButtonNewClick(); },
+                           [&](QDialog* d) {
+                               edit(d, "EditVarName")->setText(QStringLiteral("新变量"));
+                               clickOk(d);
+                           }));
+        states << savedBytes();
+    };
+    const auto modifyVariable = [&] {
+        list_->selectRow(1);
+        QVERIFY(driveModal([&] { page_->ButtonModifyClick(); },
+                           [&](QDialog* d) {
+                               edit(d, "EditVarName")->setText(QStringLiteral("改名"));
+                               choose(combo(d, "ComboBoxDataType"), 5);
+                               clickOk(d);
+                           }));
+        states << savedBytes();
+    };
+    const auto deleteVariable = [&] {
+        list_->selectRow(0);
+        page_->ButtonDelClick();
+        states << savedBytes();
+    };
+    if (change == QLatin1String("new") || change == QLatin1String("all"))
+        newVariable();
+    if (change == QLatin1String("modify") || change == QLatin1String("all"))
+        modifyVariable();
+    if (change == QLatin1String("delete") || change == QLatin1String("all"))
+        deleteVariable();
+    QUndoStack* steps = page_->undoStack();
+    QCOMPARE(steps->count(), states.size() - 1);
+    for (qsizetype i = states.size() - 2; i >= 0; --i) {
+        steps->undo();
+        QCOMPARE(savedBytes(), states.at(i));
+        checkListMatchesTable();
+    }
+    QVERIFY(!steps->canUndo());
+    for (qsizetype i = 1; i < states.size(); ++i) {
+        steps->redo();
+        QCOMPARE(savedBytes(), states.at(i));
+        checkListMatchesTable();
+    }
+    QVERIFY(!steps->canRedo());
+}
+
+// 128 rows with the longest texts a variable can show: every text fits its column, every header too.
+void TestVariablePage::longestTextsFit()
+{
+    using T = VariableRecord::Text;
+    for (int i = 0; i < VariableTable::Capacity; ++i) {
+        VariableRecord r = makeRecord(QString(), 255, 3, 65535);
+        const bool wide = i % 2 == 0; // single-byte texts, or Chinese ones of the same bytes
+        r.setDataType(i % 3 == 0 ? 5 : 3);
+        r.setDecimals(15);
+        r.stored = 1;
+        r.scaled = 1;
+        r.outFloat = 1;
+        QString error;
+        const auto text = [&](int bytes) {
+            return wide ? QString(bytes, QLatin1Char(i % 4 == 0 ? 'W' : '@')) : QString(bytes / 2, QChar(0x6D4B));
+        };
+        QVERIFY(r.setText(T::VarName, text(10), &error));
+        QVERIFY(r.setText(T::BindName, wide ? QString(10, QLatin1Char('W')) : QStringLiteral("MMMMMMMMMM"), &error));
+        QVERIFY(r.setText(T::UnitText, text(8), &error));
+        QVERIFY(r.setText(T::PeriodText, text(8), &error));
+        for (T t : {T::InMinText, T::InMaxText, T::OutMinText, T::OutMaxText})
+            QVERIFY(r.setText(t, text(11), &error));
+        table_.SlotForNew() = r;
+        QVERIFY(table_.CommitNew());
+    }
+    page_->reloadList();
+    const QFontMetrics fm = list_->fontMetrics();
+    const int margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
+    for (int column = 0; column < list_->columnCount(); ++column) {
+        QVERIFY(list_->columnWidth(column) >= list_->horizontalHeader()->sectionSizeHint(column));
+        for (int row = 0; row < list_->rowCount(); ++row) {
+            const QString shown = list_->item(row, column)->text();
+            QVERIFY2(fm.horizontalAdvance(shown) + margins <= list_->columnWidth(column),
+                     qPrintable(QStringLiteral("column %1: %2").arg(column).arg(shown)));
+        }
+    }
+    QCOMPARE(list_->item(0, 2)->text(), QStringLiteral("4X(D)65535"));
 }
 
 QTEST_MAIN(TestVariablePage)
