@@ -1,11 +1,12 @@
 #include "AppTestSupport.h"
 #include "ProjectSamples.h"
 
-#include "ui/common/Prompt.h"
 #include "app/MainWindow.h"
 #include "editing/VariablePage.h"
 #include "project/FileBytes.h"
+#include "project/ProjectFile.h"
 #include "project/VariableRow.h"
+#include "ui/common/Prompt.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -97,6 +98,7 @@ private slots:
         Prompt::queueFileName(path);
         for (int answer : answers)
             Prompt::queueChoice(answer);
+        const QByteArray before = EncodeProjectFile(m_window->project());
         trigger("actionImportPointTable");
         const QList<Prompt::Shown> shown = Prompt::takeMessages();
         QVERIFY(!shown.isEmpty());
@@ -107,6 +109,20 @@ private slots:
         QCOMPARE(listRows(), count);
         QFETCH(QString, firstName);
         QCOMPARE(m_window->project().table.slot(0).text(VariableRecord::Text::VarName), firstName);
+        // An import is one step: undone, the project saves as before; redone, as imported.
+        const QByteArray after = EncodeProjectFile(m_window->project());
+        QAction* undo = m_window->findChild<QAction*>(QStringLiteral("ActionUndo"));
+        QCOMPARE(undo->isEnabled(), after != before);
+        if (!undo->isEnabled())
+            return;
+        QCOMPARE(m_window->isProjectModified(), true);
+        undo->trigger();
+        QCOMPARE(EncodeProjectFile(m_window->project()), before);
+        QCOMPARE(listRows(), 3);
+        QVERIFY(!m_window->isProjectModified());
+        m_window->findChild<QAction*>(QStringLiteral("ActionRedo"))->trigger();
+        QCOMPARE(EncodeProjectFile(m_window->project()), after);
+        QCOMPARE(listRows(), count);
     }
 
     // A refused table lists its faulty cells in an error box and changes nothing.

@@ -1,5 +1,6 @@
 // The variable list and its New, Modify and Delete commands, with the dialogs driven as a user would.
 #include "EditorTestSupport.h"
+#include "LongestRecord.h"
 
 #include "editing/ModifyVariableDialog.h"
 #include "editing/NewVariableDialog.h"
@@ -473,26 +474,8 @@ void TestVariablePage::undoRedoGivesBackTheSavedBytes()
 // 128 rows with the longest texts a variable can show: every text fits its column, every header too.
 void TestVariablePage::longestTextsFit()
 {
-    using T = VariableRecord::Text;
     for (int i = 0; i < VariableTable::Capacity; ++i) {
-        VariableRecord r = makeRecord(QString(), 255, 3, 65535);
-        const bool wide = i % 2 == 0; // single-byte texts, or Chinese ones of the same bytes
-        r.setDataType(i % 3 == 0 ? 5 : 3);
-        r.setDecimals(15);
-        r.stored = 1;
-        r.scaled = 1;
-        r.outFloat = 1;
-        QString error;
-        const auto text = [&](int bytes) {
-            return wide ? QString(bytes, QLatin1Char(i % 4 == 0 ? 'W' : '@')) : QString(bytes / 2, QChar(0x6D4B));
-        };
-        QVERIFY(r.setText(T::VarName, text(10), &error));
-        QVERIFY(r.setText(T::BindName, wide ? QString(10, QLatin1Char('W')) : QStringLiteral("MMMMMMMMMM"), &error));
-        QVERIFY(r.setText(T::UnitText, text(8), &error));
-        QVERIFY(r.setText(T::PeriodText, text(8), &error));
-        for (T t : {T::InMinText, T::InMaxText, T::OutMinText, T::OutMaxText})
-            QVERIFY(r.setText(t, text(11), &error));
-        table_.SlotForNew() = r;
+        table_.SlotForNew() = longestRecord(i);
         QVERIFY(table_.CommitNew());
     }
     page_->reloadList();
@@ -507,6 +490,7 @@ void TestVariablePage::longestTextsFit()
         }
     }
     QCOMPARE(list_->item(0, 2)->text(), QStringLiteral("4X(D)65535"));
+    QCOMPARE(list_->item(1, 11)->text(), QStringLiteral("测测测测分钟"));
 }
 
 QTEST_MAIN(TestVariablePage)
