@@ -30,8 +30,13 @@ DeviceLink::DeviceLink(TFormMain* form, DeviceSession* session, const RelayAddre
     connect(&relayRoad(), &RelayRoad::connected, this, &DeviceLink::IdTCPClient1Connect);
     connect(&relayRoad(), &RelayRoad::disconnected, this, &DeviceLink::IdTCPClient1Disconnect);
     // A failure that no running action reports; the action waiting on the failed road reports its own.
+    // The serial road's messages name the port; the relay's are the system's reason alone.
     connect(session, &DeviceSession::linkFault, this, [this](Road road, const QString& message) {
-        Prompt::error(m_form, message, road == Road::Serial ? serialErrorCaption() : relayErrorCaption());
+        if (road == Road::Serial)
+            Prompt::error(m_form, message, serialErrorCaption());
+        else
+            Prompt::error(m_form, QStringLiteral("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
+                          relayErrorCaption());
     });
     // The captions follow the road at once; the status timer keeps them current as well.
     connect(session, &DeviceSession::roadStateChanged, form, &TFormMain::Timer1Timer);

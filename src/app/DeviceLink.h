@@ -32,12 +32,12 @@ public:
     void IdTCPClient1Connect();
     void IdTCPClient1Disconnect();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     // The captions of the error boxes of the two roads.
     static QString serialErrorCaption();
     static QString relayErrorCaption();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TFormMain* m_form;

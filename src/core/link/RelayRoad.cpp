@@ -25,8 +25,6 @@ bool RelayRoad::connectTo(const RelayAddress& address, const QString& id, const 
     m_loginPacket = packet;
     m_fault.clear();
     m_socket.abort();
-    m_addressText = address.text();
-    m_up = false;
     m_socket.connectToHost(address.host, address.port);
     return true;
 }
@@ -65,7 +63,6 @@ void RelayRoad::onConnected()
 {
     // The relay takes the first bytes of a connection as the login; no answer comes back for it.
     m_socket.write(m_loginPacket);
-    m_up = true;
     emit loginSent(int(m_loginPacket.size()));
     emit connected();
     emit readyChanged(true);
@@ -73,7 +70,6 @@ void RelayRoad::onConnected()
 
 void RelayRoad::onDisconnected()
 {
-    m_up = false;
     emit disconnected();
     emit readyChanged(false);
 }
@@ -83,8 +79,7 @@ void RelayRoad::onError(QAbstractSocket::SocketError error)
     // The relay hanging up is a disconnection, not a failure: disconnected() reports it.
     if (error == QAbstractSocket::RemoteHostClosedError)
         return;
-    m_fault = (m_up ? QStringLiteral("与云服务器 %1 的连接出错：%2") : QStringLiteral("无法连接云服务器 %1：%2"))
-                  .arg(m_addressText, m_socket.errorString());
+    m_fault = m_socket.errorString();
     const QString message = m_fault;
     m_socket.abort();
     emit faulted(message);

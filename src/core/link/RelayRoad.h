@@ -44,7 +44,4 @@ private:
     QTcpSocket m_socket;
     QByteArray m_loginPacket;
     QString m_fault;
-    // Named in every failure, with the system's reason.
-    QString m_addressText;
-    bool m_up = false;
 };
