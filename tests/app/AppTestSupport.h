@@ -1,5 +1,6 @@
 #pragma once
 
+// The window remembers choices in the user's settings: every window test keeps them in a folder of its own.
 #include "TemporarySettings.h"
 
 #include "app/MainWindow.h"
@@ -8,9 +9,6 @@
 
 #include <QComboBox>
 #include <QTest>
-
-// The window remembers choices in the user's settings: every window test keeps them in a folder of its own.
-inline const bool temporarySettingsInUse = (UseTemporarySettings(), true);
 
 // The caption as the window system shows it: "[*]" is "*" while the window is marked modified.
 inline QString shownTitle(const QWidget* window)

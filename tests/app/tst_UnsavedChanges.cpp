@@ -2,11 +2,13 @@
 // New, Open), driven through the window's own controls.
 #include "AppTestSupport.h"
 
+#include "app/SettingsPage.h"
 #include "editing/VariablePage.h"
 #include "project/ProjectFile.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>

@@ -1,5 +1,6 @@
 #include "QtTranslations.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QList>
