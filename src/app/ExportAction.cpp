@@ -10,7 +10,7 @@
 
 namespace ExportAction {
 
-void NExportClick(QWidget* parent, const Project& project, bool systemVariables)
+void exportCloudWorkbook(QWidget* parent, const Project& project, bool systemVariables)
 {
     // Re-exporting over the previous workbook is the usual case, so the dialog does not ask before replacing.
     const QString path = FileDialogs::saveFileName(parent, FileDialogs::CloudExport, QStringLiteral("导出云文件"),
@@ -18,7 +18,7 @@ void NExportClick(QWidget* parent, const Project& project, bool systemVariables)
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteCloudWorkbook(path, CloudSheet::build(project.table, systemVariables), &error)) {
+    if (!writeCloudWorkbook(path, CloudSheet::build(project.table, systemVariables), &error)) {
         Prompt::error(parent, error);
         return;
     }

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "CloudGroup.h"
 #include "DeviceControls.h"
 #include "ExportAction.h"
 #include "FileDialogs.h"
@@ -7,6 +8,7 @@
 #include "ModifiedTracker.h"
 #include "PointTableActions.h"
 #include "RecentFiles.h"
+#include "SerialLineGroup.h"
 #include "SettingsPage.h"
 #include "TranscriptPane.h"
 #include "UserSettings.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -35,29 +38,29 @@ const QString projectSuffix = QStringLiteral("cloudv22");
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* parent)
-    : QMainWindow(parent), portNames_(PortSlots), pageControl_(new QTabWidget(this)), timer1_(new QTimer(this))
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), m_portNames(PortSlots), m_pages(new QTabWidget(this)), m_statusTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("FormMain"));
     // "[*]": the caption carries "*" while the project has unsaved changes.
     setWindowTitle(AppInfo::initialTitle() + QStringLiteral("[*]"));
     buildMenu();
 
-    pageControl_->setObjectName(QStringLiteral("PageControl1"));
-    auto* tabSheet1 = new QWidget(pageControl_);
-    tabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    variablePage_ = new VariablePage(project_.table, tabSheet1);
-    auto* sheetLayout = new QVBoxLayout(tabSheet1);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    auto* variableSheet = new QWidget(m_pages);
+    variableSheet->setObjectName(QStringLiteral("TabSheet1"));
+    m_variablePage = new VariablePage(m_project.table, variableSheet);
+    auto* sheetLayout = new QVBoxLayout(variableSheet);
     sheetLayout->setContentsMargins(0, 0, 0, 0);
-    sheetLayout->addWidget(variablePage_);
-    settingsPage_ = new SettingsPage(pageControl_);
-    pageControl_->addTab(tabSheet1, QStringLiteral("变量管理"));
-    pageControl_->addTab(settingsPage_, QStringLiteral("通讯设置及下载"));
-    pageControl_->setCornerWidget(buildPortSelector(), Qt::TopRightCorner);
-    pageControl_->setCurrentIndex(0);
+    sheetLayout->addWidget(m_variablePage);
+    m_settingsPage = new SettingsPage(m_pages);
+    m_pages->addTab(variableSheet, QStringLiteral("变量管理"));
+    m_pages->addTab(m_settingsPage, QStringLiteral("通讯设置及下载"));
+    m_pages->setCornerWidget(buildPortSelector(), Qt::TopRightCorner);
+    m_pages->setCurrentIndex(0);
     // The transcript lies under the page tabs, hidden until its menu item shows it.
     auto* split = m_split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(pageControl_);
+    split->addWidget(m_pages);
     m_transcript = new TranscriptPane(split);
     split->addWidget(m_transcript);
     split->setStretchFactor(0, 3);
@@ -66,13 +69,13 @@ TFormMain::TFormMain(QWidget* parent)
     setCentralWidget(split);
     buildEditMenu();
     buildViewMenu();
-    connect(pageControl_, &QTabWidget::currentChanged, this, &TFormMain::PageControl1Change);
+    connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
 
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(100);
-    connect(timer1_, &QTimer::timeout, this, &TFormMain::Timer1Timer);
-    timer1_->start();
-    Timer1Timer();
+    m_statusTimer->setObjectName(QStringLiteral("Timer1"));
+    m_statusTimer->setInterval(100);
+    connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::refreshLinkStatus);
+    m_statusTimer->start();
+    refreshLinkStatus();
 
     // The client area (below the menu bar) is 859 x 638, centred on the screen.
     resize(859, 638 + menuBar()->sizeHint().height());
@@ -81,48 +84,48 @@ TFormMain::TFormMain(QWidget* parent)
 
     restoreRememberedChoices();
     m_modified = new ModifiedTracker(this, [this] { return savedForm(); });
-    m_modified->watch(settingsPage_->serialLine());
-    m_modified->watch(settingsPage_->cloud());
-    connect(variablePage_->checkBoxSys(), &QCheckBox::toggled, m_modified, &ModifiedTracker::refresh);
-    connect(variablePage_, &VariablePage::variablesChanged, m_modified, &ModifiedTracker::refresh);
+    m_modified->watch(m_settingsPage->serialLine());
+    m_modified->watch(m_settingsPage->cloud());
+    connect(m_variablePage->systemVariablesBox(), &QCheckBox::toggled, m_modified, &ModifiedTracker::refresh);
+    connect(m_variablePage, &VariablePage::variablesChanged, m_modified, &ModifiedTracker::refresh);
     m_modified->markSaved();
 }
 
-void TFormMain::buildMenu()
+void MainWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto add = [this](auto* where, const char* name, const char* caption, void (TFormMain::*handler)()) {
+    auto add = [this](auto* where, const char* name, const char* caption, auto handler) {
         QAction* action = where->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
     };
     QMenu* file = bar->addMenu(QStringLiteral("文件"));
     file->setObjectName(QStringLiteral("N1"));
-    add(file, "NNew", "新建", &TFormMain::NNewClick);
-    add(file, "NOpen", "打开", &TFormMain::NOpenClick);
+    add(file, "NNew", "新建", &MainWindow::newProject);
+    add(file, "NOpen", "打开", &MainWindow::chooseAndOpenProject);
     QMenu* recent = file->addMenu(QStringLiteral("最近打开的文件"));
     recent->setObjectName(QStringLiteral("MenuRecentFiles"));
     m_recentFiles = new RecentFiles(recent);
-    connect(m_recentFiles, &RecentFiles::openRequested, this, &TFormMain::openRecentFile);
-    add(file, "NSave", "保存", &TFormMain::NSaveClick);
-    add(file, "NSaveas", "另存为", &TFormMain::NSaveasClick);
-    add(file, "NExport", "导出云文件", &TFormMain::NExportClick);
-    add(file, "actionImportPointTable", "导入变量表…", &TFormMain::importPointTable);
-    add(file, "actionExportPointTable", "导出变量表…", &TFormMain::exportPointTable);
-    add(file, "NExit", "退出", &TFormMain::NExitClick);
-    add(bar, "N2", "新建", &TFormMain::NNewClick);
-    add(bar, "N3", "保存", &TFormMain::NSaveClick);
-    add(bar, "excel2", "导出云平台变量文件(excel)", &TFormMain::NExportClick);
-    add(bar, "N4", "关于", &TFormMain::N4Click);
+    connect(m_recentFiles, &RecentFiles::openRequested, this, &MainWindow::openRecentFile);
+    add(file, "NSave", "保存", &MainWindow::saveProject);
+    add(file, "NSaveas", "另存为", &MainWindow::saveProjectAs);
+    add(file, "NExport", "导出云文件", &MainWindow::exportCloudWorkbook);
+    add(file, "actionImportPointTable", "导入变量表…", &MainWindow::importPointTable);
+    add(file, "actionExportPointTable", "导出变量表…", &MainWindow::exportPointTable);
+    add(file, "NExit", "退出", &MainWindow::exitProgram);
+    add(bar, "N2", "新建", &MainWindow::newProject);
+    add(bar, "N3", "保存", &MainWindow::saveProject);
+    add(bar, "excel2", "导出云平台变量文件(excel)", &MainWindow::exportCloudWorkbook);
+    add(bar, "N4", "关于", &MainWindow::showAbout);
 }
 
-void TFormMain::buildEditMenu()
+void MainWindow::buildEditMenu()
 {
     auto* edit = new QMenu(QStringLiteral("编辑"), menuBar());
     edit->setObjectName(QStringLiteral("MenuEdit"));
     menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N2")), edit);
-    QUndoStack* steps = variablePage_->undoStack();
+    QUndoStack* steps = m_variablePage->undoStack();
     QAction* undo = edit->addAction(QStringLiteral("撤销"));
     undo->setObjectName(QStringLiteral("ActionUndo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -141,7 +144,7 @@ void TFormMain::buildEditMenu()
     connect(redo, &QAction::triggered, steps, &QUndoStack::redo);
 }
 
-void TFormMain::buildViewMenu()
+void MainWindow::buildViewMenu()
 {
     auto* view = new QMenu(QStringLiteral("查看"), menuBar());
     view->setObjectName(QStringLiteral("MenuView"));
@@ -152,88 +155,88 @@ void TFormMain::buildViewMenu()
     connect(transcript, &QAction::toggled, m_transcript, &QWidget::setVisible);
 }
 
-QWidget* TFormMain::buildPortSelector()
+QWidget* MainWindow::buildPortSelector()
 {
-    auto* corner = new QWidget(pageControl_);
+    auto* corner = new QWidget(m_pages);
     auto* layout = new QHBoxLayout(corner);
     layout->setContentsMargins(0, 0, 2, 2);
-    downCom_ = new QComboBox(corner);
-    downCom_->setObjectName(QStringLiteral("ComboBoxDownCom"));
-    downCom_->setEditable(true);
-    downCom_->setCurrentIndex(-1);
-    downCom_->setMinimumWidth(160);
-    buttonOpen_ = new QPushButton(QStringLiteral("打开串口"), corner);
-    buttonOpen_->setObjectName(QStringLiteral("ButtonOpen"));
-    buttonOpen_->setAutoDefault(false);
-    layout->addWidget(downCom_);
-    layout->addWidget(buttonOpen_);
+    m_portSelector = new QComboBox(corner);
+    m_portSelector->setObjectName(QStringLiteral("ComboBoxDownCom"));
+    m_portSelector->setEditable(true);
+    m_portSelector->setCurrentIndex(-1);
+    m_portSelector->setMinimumWidth(160);
+    m_openPortButton = new QPushButton(QStringLiteral("打开串口"), corner);
+    m_openPortButton->setObjectName(QStringLiteral("ButtonOpen"));
+    m_openPortButton->setAutoDefault(false);
+    layout->addWidget(m_portSelector);
+    layout->addWidget(m_openPortButton);
     return corner;
 }
 
-SettingsPageValues TFormMain::pageValues() const
+SettingsPageValues MainWindow::pageValues() const
 {
-    return settingsPage_->pageValues();
+    return m_settingsPage->pageValues();
 }
 
-QPlainTextEdit* TFormMain::richEdit1() const
+QPlainTextEdit* MainWindow::deviceAnswers() const
 {
-    return settingsPage_->richEdit1();
+    return m_settingsPage->deviceAnswers();
 }
 
-QProgressBar* TFormMain::progressBar1() const
+QProgressBar* MainWindow::downloadProgress() const
 {
-    return settingsPage_->progressBar1();
+    return m_settingsPage->downloadProgress();
 }
 
-int TFormMain::configMode() const
+Road MainWindow::chosenRoad() const
 {
-    return settingsPage_->configMode();
+    return m_settingsPage->chosenRoad();
 }
 
-void TFormMain::PageControl1Change(int index)
+void MainWindow::onPageChanged(int index)
 {
     if (index == 1) {
         // Back after a refused gather: the record is older than the page, reloading would undo the user's edit.
-        if (!leaveGatherRefused_)
-            settingsPage_->setUploadPeriod(project_.settings.uploadPeriod);
-        leaveGatherRefused_ = false;
+        if (!m_leaveGatherRefused)
+            m_settingsPage->setUploadPeriod(m_project.settings.uploadPeriod);
+        m_leaveGatherRefused = false;
         return;
     }
     QWidget* refused = nullptr;
     if (gatherPage(&refused))
         return;
     // A refused text keeps the page, with its entry ready to be corrected.
-    leaveGatherRefused_ = true;
-    pageControl_->setCurrentIndex(1);
+    m_leaveGatherRefused = true;
+    m_pages->setCurrentIndex(1);
     if (refused)
         refused->setFocus(Qt::OtherFocusReason);
 }
 
-void TFormMain::Timer1Timer()
+void MainWindow::refreshLinkStatus()
 {
-    DeviceControls* device = settingsPage_->device();
-    device->relayButton()->setEnabled(configMode() != 0);
-    const bool open = linkStatus_ && linkStatus_->serialOpen();
-    const bool connected = linkStatus_ && linkStatus_->relayConnected();
+    DeviceControls* device = m_settingsPage->device();
+    device->relayButton()->setEnabled(chosenRoad() == Road::Relay);
+    const bool open = m_linkStatus && m_linkStatus->serialOpen();
+    const bool connected = m_linkStatus && m_linkStatus->relayConnected();
     const QString openCaption = open ? QStringLiteral("关闭串口") : QStringLiteral("打开串口");
     const QString relayCaption = connected ? QStringLiteral("断开") : QStringLiteral("连接");
-    if (buttonOpen_->text() != openCaption)
-        buttonOpen_->setText(openCaption);
+    if (m_openPortButton->text() != openCaption)
+        m_openPortButton->setText(openCaption);
     if (device->relayButton()->text() != relayCaption)
         device->relayButton()->setText(relayCaption);
 }
 
-void TFormMain::N4Click()
+void MainWindow::showAbout()
 {
     Prompt::message(this, AppInfo::versionText());
 }
 
-void TFormMain::NExitClick()
+void MainWindow::exitProgram()
 {
     close();
 }
 
-void TFormMain::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!confirmLeavingProject()) {
         event->ignore();
@@ -243,12 +246,12 @@ void TFormMain::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-bool TFormMain::isProjectModified() const
+bool MainWindow::isProjectModified() const
 {
     return m_modified->isModified();
 }
 
-bool TFormMain::confirmLeavingProject()
+bool MainWindow::confirmLeavingProject()
 {
     if (!isProjectModified())
         return true;
@@ -263,27 +266,27 @@ bool TFormMain::confirmLeavingProject()
     return false;
 }
 
-QByteArray TFormMain::savedForm() const
+QByteArray MainWindow::savedForm() const
 {
-    Project shown = project_;
-    shown.systemVariables = variablePage_->checkBoxSys()->isChecked();
+    Project shown = m_project;
+    shown.systemVariables = m_variablePage->systemVariablesBox()->isChecked();
     QString error;
-    if (!settingsPage_->read(shown.settings, &error))
-        return QByteArrayLiteral("refused:") + error.toUtf8() + EncodeProjectFile(shown);
-    return EncodeProjectFile(shown);
+    if (!m_settingsPage->read(shown.settings, &error))
+        return QByteArrayLiteral("refused:") + error.toUtf8() + encodeProjectFile(shown);
+    return encodeProjectFile(shown);
 }
 
-QString TFormMain::chosenPortName() const
+QString MainWindow::chosenPortName() const
 {
-    const int row = downCom_->currentIndex();
+    const int row = m_portSelector->currentIndex();
     // A row picked from the list names its port; otherwise what was typed is the port's name
     // (/dev/ttyUSB0, a pseudo-terminal path).
-    if (row >= 0 && row < PortSlots && downCom_->currentText() == downCom_->itemText(row))
-        return portNames_.value(row);
-    return downCom_->currentText().trimmed();
+    if (row >= 0 && row < PortSlots && m_portSelector->currentText() == m_portSelector->itemText(row))
+        return m_portNames.value(row);
+    return m_portSelector->currentText().trimmed();
 }
 
-void TFormMain::restoreRememberedChoices()
+void MainWindow::restoreRememberedChoices()
 {
     // Whatever cannot be read back is left as the window starts.
     restoreGeometry(UserSettings::windowGeometry());
@@ -292,42 +295,42 @@ void TFormMain::restoreRememberedChoices()
         m_split->restoreState(UserSettings::splitterState());
     }
     if (UserSettings::configMode() != 0) {
-        settingsPage_->device()->modeBox()->setCurrentIndex(1);
-        settingsPage_->ComboBox1Change();
+        m_settingsPage->device()->modeBox()->setCurrentIndex(1);
+        m_settingsPage->onModeChosen();
     }
-    settingsPage_->device()->configId()->setText(UserSettings::relayId());
+    m_settingsPage->device()->configId()->setText(UserSettings::relayId());
     const QString port = UserSettings::portName();
     if (!port.isEmpty())
-        downCom_->setEditText(port);
+        m_portSelector->setEditText(port);
 }
 
-void TFormMain::storeRememberedChoices() const
+void MainWindow::storeRememberedChoices() const
 {
     UserSettings::setWindowGeometry(saveGeometry());
     UserSettings::setTranscript(!m_transcript->isHidden(), m_split->saveState());
-    UserSettings::setConfigMode(configMode());
-    UserSettings::setRelayId(settingsPage_->device()->configId()->text());
+    UserSettings::setConfigMode(chosenRoad() == Road::Serial ? 0 : 1);
+    UserSettings::setRelayId(m_settingsPage->device()->configId()->text());
     UserSettings::setPortName(chosenPortName());
 }
 
-void TFormMain::NExportClick()
+void MainWindow::exportCloudWorkbook()
 {
-    ExportAction::NExportClick(this, project_, variablePage_->checkBoxSys()->isChecked());
+    ExportAction::exportCloudWorkbook(this, m_project, m_variablePage->systemVariablesBox()->isChecked());
 }
 
-void TFormMain::importPointTable()
+void MainWindow::importPointTable()
 {
     VariableTable imported;
-    if (PointTableActions::importTable(this, project_.table, &imported))
-        variablePage_->replaceVariables(imported, QStringLiteral("导入变量表"));
+    if (PointTableActions::importTable(this, m_project.table, &imported))
+        m_variablePage->replaceVariables(imported, QStringLiteral("导入变量表"));
 }
 
-void TFormMain::exportPointTable()
+void MainWindow::exportPointTable()
 {
-    PointTableActions::exportTable(this, project_.table);
+    PointTableActions::exportTable(this, m_project.table);
 }
 
-bool TFormMain::GatherCommSettings()
+bool MainWindow::gatherCommSettings()
 {
     QWidget* refused = nullptr;
     if (gatherPage(&refused))
@@ -337,31 +340,31 @@ bool TFormMain::GatherCommSettings()
     return false;
 }
 
-bool TFormMain::gatherPage(QWidget** refusedEntry)
+bool MainWindow::gatherPage(QWidget** refusedEntry)
 {
     QString error;
-    if (settingsPage_->gather(project_.settings, &error, refusedEntry))
+    if (m_settingsPage->gather(m_project.settings, &error, refusedEntry))
         return true;
     Prompt::error(this, error, QStringLiteral("参数错误！"));
     return false;
 }
 
-void TFormMain::RestoreCommSettings()
+void MainWindow::restoreCommSettings()
 {
-    settingsPage_->restore(project_.settings);
+    m_settingsPage->restore(m_project.settings);
 }
 
-void TFormMain::setProjectPath(const QString& path)
+void MainWindow::setProjectPath(const QString& path)
 {
-    projectPath_ = path;
+    m_projectPath = path;
     setWindowTitle(QDir::toNativeSeparators(path) + QStringLiteral("[*]"));
 }
 
-bool TFormMain::writeProject(const QString& path)
+bool MainWindow::writeProject(const QString& path)
 {
-    project_.systemVariables = variablePage_->checkBoxSys()->isChecked();
+    m_project.systemVariables = m_variablePage->systemVariablesBox()->isChecked();
     QString error;
-    if (!WriteProjectFile(path, project_, &error)) {
+    if (!writeProjectFile(path, m_project, &error)) {
         Prompt::error(this, error, QStringLiteral("保存文件失败！"));
         return false;
     }
@@ -370,7 +373,7 @@ bool TFormMain::writeProject(const QString& path)
     return true;
 }
 
-void TFormMain::NNewClick()
+void MainWindow::newProject()
 {
     if (!confirmLeavingProject())
         return;
@@ -381,31 +384,31 @@ void TFormMain::NNewClick()
     if (path.isEmpty())
         return;
     setProjectPath(path);
-    variablePage_->checkBoxSys()->setChecked(false);
+    m_variablePage->systemVariablesBox()->setChecked(false);
     if (!modified)
         m_modified->markSaved();
 }
 
-bool TFormMain::openProject(const QString& path)
+bool MainWindow::openProject(const QString& path)
 {
     QString error;
     // The reader checks the whole file before it changes anything, so a refusal leaves the project as it was.
-    if (!ReadProjectFile(path, project_, &error)) {
+    if (!readProjectFile(path, m_project, &error)) {
         Prompt::error(this, error, QStringLiteral("打开文件失败！"));
         return false;
     }
     setProjectPath(path);
-    variablePage_->checkBoxSys()->setChecked(project_.systemVariables);
-    RestoreCommSettings();
-    variablePage_->reloadList();
+    m_variablePage->systemVariablesBox()->setChecked(m_project.systemVariables);
+    restoreCommSettings();
+    m_variablePage->reloadList();
     // Another project: the steps of the previous one cannot be undone into it.
-    variablePage_->undoStack()->clear();
+    m_variablePage->undoStack()->clear();
     m_modified->markSaved();
     m_recentFiles->add(path);
     return true;
 }
 
-void TFormMain::NOpenClick()
+void MainWindow::chooseAndOpenProject()
 {
     if (!confirmLeavingProject())
         return;
@@ -415,22 +418,17 @@ void TFormMain::NOpenClick()
         openProject(path);
 }
 
-void TFormMain::openRecentFile(const QString& path)
+void MainWindow::openRecentFile(const QString& path)
 {
     if (confirmLeavingProject())
         openProject(path);
 }
 
-void TFormMain::NSaveClick()
+bool MainWindow::saveProject()
 {
-    saveProject();
-}
-
-bool TFormMain::saveProject()
-{
-    if (!GatherCommSettings())
+    if (!gatherCommSettings())
         return false;
-    QString path = projectPath_;
+    QString path = m_projectPath;
     if (path.isEmpty()) {
         path = FileDialogs::saveFileName(this, FileDialogs::ProjectSave, QStringLiteral("保存文件为"), projectFilter,
                                          projectSuffix);
@@ -444,16 +442,11 @@ bool TFormMain::saveProject()
     return true;
 }
 
-void TFormMain::NSaveasClick()
-{
-    saveProjectAs();
-}
-
-bool TFormMain::saveProjectAs()
+bool MainWindow::saveProjectAs()
 {
     const QString path = FileDialogs::saveFileName(this, FileDialogs::ProjectSave, QStringLiteral("另存文件为"),
                                                    projectFilter, projectSuffix);
-    if (path.isEmpty() || !GatherCommSettings())
+    if (path.isEmpty() || !gatherCommSettings())
         return false;
     if (!writeProject(path))
         return false;

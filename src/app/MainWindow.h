@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/Road.h"
 #include "project/Project.h"
 #include "protocol/SettingsPageValues.h"
 
@@ -9,10 +10,10 @@
 class LinkStatus;
 class ModifiedTracker;
 class QComboBox;
-class RecentFiles;
 class QPlainTextEdit;
 class QProgressBar;
 class QSplitter;
+class RecentFiles;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -22,13 +23,13 @@ class VariablePage;
 
 // FormMain: the two pages, the menu, the port selector beside the page tabs, the 100 ms status refresh and
 // the file commands. It owns the project (variable table, settings block, "系统参数" flag) and its path.
-class TFormMain : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     static constexpr int PortSlots = 30;
 
-    explicit TFormMain(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     // Opens path as the Open command does after its dialog (also used for a file named at start).
     // A file that cannot be read or is damaged is refused with a message; nothing changes then.
@@ -37,7 +38,7 @@ public:
     // Copies the settings page into the project's settings. A text too long for its field is refused
     // with a message naming the field, the entry gets the focus, and the settings stay as they were:
     // callers stop on false.
-    bool GatherCommSettings();
+    bool gatherCommSettings();
 
     // Whether the table, the "系统参数" flag or the settings page differ from what was last opened or saved
     // (the caption then carries "*").
@@ -48,39 +49,37 @@ public:
     // The name of the serial port the selector stands for: the port behind the chosen row, else the text typed.
     QString chosenPortName() const;
     // Puts the project's settings back into the page.
-    void RestoreCommSettings();
+    void restoreCommSettings();
 
-    Project& project() { return project_; }
-    const QString& projectPath() const { return projectPath_; }
+    Project& project() { return m_project; }
+    const QString& projectPath() const { return m_projectPath; }
     // Port names behind the rows of the port selector, PortSlots entries.
-    QStringList& portNames() { return portNames_; }
-    SettingsPage* settingsPage() const { return settingsPage_; }
-    VariablePage* variablePage() const { return variablePage_; }
+    QStringList& portNames() { return m_portNames; }
+    SettingsPage* settingsPage() const { return m_settingsPage; }
+    VariablePage* variablePage() const { return m_variablePage; }
     SettingsPageValues pageValues() const;
-    // ComboBox1's index: 0 local, anything else remote.
-    int configMode() const;
+    // The road the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
+    Road chosenRoad() const;
     // The unit's answers and the download progress, on the settings page.
-    QPlainTextEdit* richEdit1() const;
-    QProgressBar* progressBar1() const;
-    QComboBox* comboBoxDownCom() const { return downCom_; }
-    QPushButton* buttonOpen() const { return buttonOpen_; }
+    QPlainTextEdit* deviceAnswers() const;
+    QProgressBar* downloadProgress() const;
+    QComboBox* portSelector() const { return m_portSelector; }
+    QPushButton* openPortButton() const { return m_openPortButton; }
     // "通讯记录" under the page tabs.
     TranscriptPane* transcriptPane() const { return m_transcript; }
     // The status the timer shows on the serial and relay buttons; none reads as closed / not connected.
-    void setLinkStatus(const LinkStatus* status) { linkStatus_ = status; }
+    void setLinkStatus(const LinkStatus* status) { m_linkStatus = status; }
 
-    void PageControl1Change(int index);
-    void Timer1Timer();
-    void N4Click();
-    void NExitClick();
-    void NNewClick();
-    void NOpenClick();
-    void NSaveClick();
-    void NSaveasClick();
+    void onPageChanged(int index);
+    void refreshLinkStatus();
+    void showAbout();
+    void exitProgram();
+    void newProject();
+    void chooseAndOpenProject();
     // Save and Save As; true when the file was written.
     bool saveProject();
     bool saveProjectAs();
-    void NExportClick();
+    void exportCloudWorkbook();
     // "导入变量表…" and "导出变量表…" of the menu "文件".
     void importPointTable();
     void exportPointTable();
@@ -97,25 +96,25 @@ private:
     // What a save would write now; a page a save would refuse reads as that refusal.
     QByteArray savedForm() const;
     void openRecentFile(const QString& path);
+    // gatherCommSettings without the focus; refusedEntry is the entry of a refused text.
+    bool gatherPage(QWidget** refusedEntry);
     QWidget* buildPortSelector();
     void setProjectPath(const QString& path);
-    // GatherCommSettings without the focus; refusedEntry is the entry of a refused text.
-    bool gatherPage(QWidget** refusedEntry);
     bool writeProject(const QString& path);
 
-    Project project_;
-    QString projectPath_;
-    QStringList portNames_;
-    QTabWidget* pageControl_;
-    VariablePage* variablePage_;
-    SettingsPage* settingsPage_;
-    QComboBox* downCom_ = nullptr;
-    QPushButton* buttonOpen_ = nullptr;
-    QTimer* timer1_;
-    const LinkStatus* linkStatus_ = nullptr;
+    Project m_project;
+    QString m_projectPath;
+    QStringList m_portNames;
+    QTabWidget* m_pages;
+    VariablePage* m_variablePage;
+    SettingsPage* m_settingsPage;
+    QComboBox* m_portSelector = nullptr;
+    QPushButton* m_openPortButton = nullptr;
+    QTimer* m_statusTimer;
+    const LinkStatus* m_linkStatus = nullptr;
     TranscriptPane* m_transcript = nullptr;
     QSplitter* m_split = nullptr;
     ModifiedTracker* m_modified = nullptr;
     RecentFiles* m_recentFiles = nullptr;
-    bool leaveGatherRefused_ = false;
+    bool m_leaveGatherRefused = false;
 };

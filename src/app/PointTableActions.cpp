@@ -34,7 +34,7 @@ void exportTable(QWidget* parent, const VariableTable& table)
     if (path.isEmpty())
         return;
     QString error;
-    if (!WritePointTableFile(path, table, &error)) {
+    if (!writePointTableFile(path, table, &error)) {
         Prompt::error(parent, error, QStringLiteral("导出变量表失败！"));
         return;
     }
@@ -53,18 +53,18 @@ bool importTable(QWidget* parent, const VariableTable& table, VariableTable* imp
     const bool append = how == 1;
     PointTableImport result;
     QString error;
-    if (!ImportPointTableFile(path, append ? &table : nullptr, &result, &error)) {
+    if (!importPointTableFile(path, append ? &table : nullptr, &result, &error)) {
         Prompt::error(parent, error, QStringLiteral("导入变量表失败！"));
         return false;
     }
     if (!result.accepted()) {
         Prompt::error(parent,
-                      PointTableRefusalHeading(path) + QLatin1Char('\n') + result.problems.join(QLatin1Char('\n')),
+                      pointTableRefusalHeading(path) + QLatin1Char('\n') + result.problems.join(QLatin1Char('\n')),
                       QStringLiteral("导入变量表失败！"));
         return false;
     }
     *imported = table;
-    ApplyPointTable(*imported, result.records, append);
+    applyPointTable(*imported, result.records, append);
     Prompt::message(
         parent,
         QStringLiteral("已导入%1个变量，现有%2个变量。").arg(result.records.size()).arg(imported->variableCount()));

@@ -47,7 +47,7 @@ private:
 
     int addRow(const QString& label, QWidget* control, const QString& note);
 
-    QGridLayout* grid_;
-    int rows_ = 0;
-    QList<Binding> bindings_;
+    QGridLayout* m_grid;
+    int m_rows = 0;
+    QList<Binding> m_bindings;
 };

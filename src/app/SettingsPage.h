@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/Road.h"
 #include "protocol/SettingsPageValues.h"
 
 #include <QWidget>
@@ -35,16 +36,16 @@ public:
     // The upload period box, held within 8..3000.
     void setUploadPeriod(int value);
 
-    // Index 0 local: cloud settings editable (after switchedToLocal); any other index remote: locked.
-    void ComboBox1Change();
-    // ComboBox1's index: 0 local (serial road), any other value remote (relay road).
-    int configMode() const;
+    // The user chose a mode: local makes the cloud settings editable (after switchedToLocal), remote locks them.
+    void onModeChosen();
+    // The road the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
+    Road chosenRoad() const;
 
-    SerialLineGroup* serialLine() const { return serialLine_; }
-    CloudGroup* cloud() const { return cloud_; }
-    DeviceControls* device() const { return device_; }
-    QPlainTextEdit* richEdit1() const { return richEdit_; }
-    QProgressBar* progressBar1() const { return progress_; }
+    SerialLineGroup* serialLine() const { return m_serialLine; }
+    CloudGroup* cloud() const { return m_cloud; }
+    DeviceControls* device() const { return m_device; }
+    QPlainTextEdit* deviceAnswers() const { return m_answers; }
+    QProgressBar* downloadProgress() const { return m_progress; }
 
 signals:
     // The mode box went back to local; emitted before the cloud settings are unlocked, so the relay link
@@ -52,9 +53,9 @@ signals:
     void switchedToLocal();
 
 private:
-    SerialLineGroup* serialLine_;
-    CloudGroup* cloud_;
-    DeviceControls* device_;
-    QPlainTextEdit* richEdit_;
-    QProgressBar* progress_;
+    SerialLineGroup* m_serialLine;
+    CloudGroup* m_cloud;
+    DeviceControls* m_device;
+    QPlainTextEdit* m_answers;
+    QProgressBar* m_progress;
 };

@@ -35,7 +35,7 @@ TranscriptPane::TranscriptPane(QWidget* parent)
     layout->addLayout(head);
     layout->addWidget(m_lines);
 
-    connect(m_save, &QPushButton::clicked, this, &TranscriptPane::saveClick);
+    connect(m_save, &QPushButton::clicked, this, &TranscriptPane::saveToFile);
     connect(m_clear, &QPushButton::clicked, m_lines, &QPlainTextEdit::clear);
 }
 
@@ -49,7 +49,7 @@ QString TranscriptPane::text() const
     return m_lines->toPlainText();
 }
 
-void TranscriptPane::saveClick()
+void TranscriptPane::saveToFile()
 {
     const QString path = FileDialogs::saveFileName(this, FileDialogs::Transcript, QStringLiteral("保存通讯记录"),
                                                    QStringLiteral("Text File|*.txt"), QStringLiteral("txt"));

@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     // A file manager passes the project to open as the one argument.
     const QString file = parser.positionalArguments().value(0);
 
-    TFormMain window;
+    MainWindow window;
     RelayAddress relay;
     QString error;
     // Without --relay or DTUCONF_RELAY, the relay last connected to; a remembered address that no longer reads
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     new DeviceLink(&window, session, relay);
     new DeviceActions(&window, session);
     if (parser.isSet(QStringLiteral("port")))
-        window.comboBoxDownCom()->setEditText(parser.value(QStringLiteral("port")));
+        window.portSelector()->setEditText(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())
         BenchProbe::attach(window, file);
     window.show();

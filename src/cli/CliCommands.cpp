@@ -3,34 +3,34 @@
 #include "CliOutput.h"
 
 // Add new commands here: one factory line each.
-std::unique_ptr<CliCommand> MakeNewCommand();
-std::unique_ptr<CliCommand> MakeConvertCommand();
-std::unique_ptr<CliCommand> MakeShowCommand();
-std::unique_ptr<CliCommand> MakeExportCommand();
-std::unique_ptr<CliCommand> MakeCommandsCommand();
-std::unique_ptr<CliCommand> MakeTableCommand();
-std::unique_ptr<CliCommand> MakePortsCommand();
-std::unique_ptr<CliCommand> MakeEnterConfigCommand();
-std::unique_ptr<CliCommand> MakeDownloadCommand();
-std::unique_ptr<CliCommand> MakeRebootCommand();
-std::unique_ptr<CliCommand> MakeInfoCommand();
-std::unique_ptr<CliCommand> MakeSignalCommand();
+std::unique_ptr<CliCommand> makeNewCommand();
+std::unique_ptr<CliCommand> makeConvertCommand();
+std::unique_ptr<CliCommand> makeShowCommand();
+std::unique_ptr<CliCommand> makeExportCommand();
+std::unique_ptr<CliCommand> makeCommandsCommand();
+std::unique_ptr<CliCommand> makeTableCommand();
+std::unique_ptr<CliCommand> makePortsCommand();
+std::unique_ptr<CliCommand> makeEnterConfigCommand();
+std::unique_ptr<CliCommand> makeDownloadCommand();
+std::unique_ptr<CliCommand> makeRebootCommand();
+std::unique_ptr<CliCommand> makeInfoCommand();
+std::unique_ptr<CliCommand> makeSignalCommand();
 
-std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
+std::vector<std::unique_ptr<CliCommand>> allCliCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
-    commands.push_back(MakeNewCommand());
-    commands.push_back(MakeConvertCommand());
-    commands.push_back(MakeShowCommand());
-    commands.push_back(MakeExportCommand());
-    commands.push_back(MakeCommandsCommand());
-    commands.push_back(MakeTableCommand());
-    commands.push_back(MakePortsCommand());
-    commands.push_back(MakeEnterConfigCommand());
-    commands.push_back(MakeDownloadCommand());
-    commands.push_back(MakeRebootCommand());
-    commands.push_back(MakeInfoCommand());
-    commands.push_back(MakeSignalCommand());
+    commands.push_back(makeNewCommand());
+    commands.push_back(makeConvertCommand());
+    commands.push_back(makeShowCommand());
+    commands.push_back(makeExportCommand());
+    commands.push_back(makeCommandsCommand());
+    commands.push_back(makeTableCommand());
+    commands.push_back(makePortsCommand());
+    commands.push_back(makeEnterConfigCommand());
+    commands.push_back(makeDownloadCommand());
+    commands.push_back(makeRebootCommand());
+    commands.push_back(makeInfoCommand());
+    commands.push_back(makeSignalCommand());
     return commands;
 }
 
@@ -46,9 +46,9 @@ void printHelp(QIODevice& device, const std::vector<std::unique_ptr<CliCommand>>
 
 } // namespace
 
-void StartCli(const QStringList& args, QIODevice& out, QIODevice& err, const CliCommand::Done& done)
+void startCli(const QStringList& args, QIODevice& out, QIODevice& err, const CliCommand::Done& done)
 {
-    auto commands = AllCliCommands();
+    auto commands = allCliCommands();
     if (args.isEmpty()) {
         printHelp(err, commands);
         done(2);

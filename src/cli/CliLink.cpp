@@ -86,7 +86,7 @@ bool CliLink::loadLine(QString* error)
     if (m_relay || m_lineFile.isEmpty())
         return true;
     Project project;
-    if (!LoadProject(m_lineFile, project, error))
+    if (!loadProject(m_lineFile, project, error))
         return false;
     // The port opens as the window would open it after opening the file.
     const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);

@@ -101,19 +101,19 @@ public:
             return code;
         DownloadPlan plan;
         const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);
-        if (!BuildDownloadPlan(parsed.road, project.settings, page, project.table, &plan, &error))
+        if (!buildDownloadPlan(parsed.road, project.settings, page, project.table, &plan, &error))
             return CliOutput::fail(err, error);
         if (!parsed.progress) {
-            for (const DownloadCommand& c : plan.commands)
+            for (const PlannedCommand& c : plan.commands)
                 out.write(c.text);
             return 0;
         }
         // The readable form is for people: it is built the same way from settings whose secrets are masked,
         // once the real commands were found sound.
         if (!parsed.showSecrets &&
-            !BuildDownloadPlan(parsed.road, Secrets::masked(project.settings), page, project.table, &plan, &error))
+            !buildDownloadPlan(parsed.road, Secrets::masked(project.settings), page, project.table, &plan, &error))
             return CliOutput::fail(err, error);
-        for (const DownloadCommand& c : plan.commands)
+        for (const PlannedCommand& c : plan.commands)
             CliOutput::line(out, QString::number(c.position) + QLatin1Char('\t') + readable(c.text));
         return 0;
     }
@@ -121,7 +121,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeCommandsCommand()
+std::unique_ptr<CliCommand> makeCommandsCommand()
 {
     return std::make_unique<CommandsCommand>();
 }

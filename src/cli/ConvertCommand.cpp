@@ -24,8 +24,8 @@ public:
             return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
         // Both names are checked before anything is read, so a wrong command line never half-works.
         for (const QString& path : args) {
-            if (ProjectFormatOf(path) == ProjectFormat::Unknown)
-                return CliOutput::fail(err, UnknownProjectFormatText(path), 2);
+            if (projectFormatOf(path) == ProjectFormat::Unknown)
+                return CliOutput::fail(err, unknownProjectFormatText(path), 2);
         }
         Project project;
         if (const int code = CliProject::load(args.at(0), project, err))
@@ -36,7 +36,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeConvertCommand()
+std::unique_ptr<CliCommand> makeConvertCommand()
 {
     return std::make_unique<ConvertCommand>();
 }

@@ -82,7 +82,7 @@ bool parseOptions(QStringList args, DownloadOptions* options, QString* error)
     return !options->file.isEmpty();
 }
 
-class DownloadToUnitCommand : public CliCommand
+class DownloadCommand : public CliCommand
 {
 public:
     QString name() const override { return QStringLiteral("download"); }
@@ -116,10 +116,10 @@ public:
             return done(code);
         // Everything is built and checked before the port is opened: a refusal sends nothing.
         DownloadPlan plan;
-        if (!BuildDownloadPlan(link.kind(), project.settings, SettingsPageValues::afterOpen(project.settings),
+        if (!buildDownloadPlan(link.kind(), project.settings, SettingsPageValues::afterOpen(project.settings),
                                project.table, &plan, &error))
             return done(CliOutput::fail(err, error));
-        if (const int code = ContentRefusal(link.kind(), project, options.force, err))
+        if (const int code = contentRefusal(link.kind(), project, options.force, err))
             return done(code);
         auto* run = new CliDeviceRun(link, out, err, done);
         run->session().setSecrets(Secrets::values(project.settings));
@@ -164,7 +164,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeDownloadCommand()
+std::unique_ptr<CliCommand> makeDownloadCommand()
 {
-    return std::make_unique<DownloadToUnitCommand>();
+    return std::make_unique<DownloadCommand>();
 }

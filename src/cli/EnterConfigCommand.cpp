@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeEnterConfigCommand()
+std::unique_ptr<CliCommand> makeEnterConfigCommand()
 {
     return std::make_unique<EnterConfigCommand>();
 }

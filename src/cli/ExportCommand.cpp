@@ -47,7 +47,7 @@ public:
             return code;
         QString error;
         const bool withSystem = systemVariables.value_or(project.systemVariables);
-        if (!WriteCloudWorkbook(paths.at(1), CloudSheet::build(project.table, withSystem), &error))
+        if (!writeCloudWorkbook(paths.at(1), CloudSheet::build(project.table, withSystem), &error))
             return CliOutput::fail(err, error);
         CliOutput::line(out,
                         QStringLiteral("%1: %2 variables%3")
@@ -61,7 +61,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeExportCommand()
+std::unique_ptr<CliCommand> makeExportCommand()
 {
     return std::make_unique<ExportCommand>();
 }

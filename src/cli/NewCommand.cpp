@@ -39,8 +39,8 @@ public:
         if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
             return usageError(err, QString());
         const QString path = args.first();
-        if (ProjectFormatOf(path) == ProjectFormat::Unknown)
-            return CliOutput::fail(err, UnknownProjectFormatText(path), 2);
+        if (projectFormatOf(path) == ProjectFormat::Unknown)
+            return CliOutput::fail(err, unknownProjectFormatText(path), 2);
         // A new project never replaces one that exists: that project would be lost without a word.
         if (QFileInfo::exists(path))
             return CliOutput::fail(err, QStringLiteral("“%1”已存在，没有覆盖。").arg(path));
@@ -60,7 +60,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeNewCommand()
+std::unique_ptr<CliCommand> makeNewCommand()
 {
     return std::make_unique<NewCommand>();
 }

@@ -21,7 +21,7 @@ public:
     {
         if (!args.isEmpty())
             return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
-        for (const PortEntry& entry : ListSerialPorts())
+        for (const PortEntry& entry : listSerialPorts())
             CliOutput::line(out, entry.portName + QLatin1Char('\t') + entry.displayText);
         return 0;
     }
@@ -29,7 +29,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakePortsCommand()
+std::unique_ptr<CliCommand> makePortsCommand()
 {
     return std::make_unique<PortsCommand>();
 }

@@ -42,21 +42,21 @@ private:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeRebootCommand()
+std::unique_ptr<CliCommand> makeRebootCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("reboot"), ServiceCommands::RebootCommand,
                                           QStringLiteral("重启设备"),
                                           QStringLiteral("restart the unit and print its answer"), false);
 }
 
-std::unique_ptr<CliCommand> MakeInfoCommand()
+std::unique_ptr<CliCommand> makeInfoCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("info"), ServiceCommands::InfoCommand,
                                           QStringLiteral("查询设备信息"),
                                           QStringLiteral("print the unit's device information (AT+MINFO)"), true);
 }
 
-std::unique_ptr<CliCommand> MakeSignalCommand()
+std::unique_ptr<CliCommand> makeSignalCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("signal"), ServiceCommands::SignalCommand,
                                           QStringLiteral("查询信号强度"),

@@ -118,9 +118,9 @@ private:
     {
         const int count = project.table.variableCount();
         CliOutput::line(out, QStringLiteral("variables: %1").arg(count));
-        CliOutput::line(out, QStringLiteral("#\t") + VariableListHeaders().join(QLatin1Char('\t')));
+        CliOutput::line(out, QStringLiteral("#\t") + variableListHeaders().join(QLatin1Char('\t')));
         for (int i = 0; i < count; ++i) {
-            const QStringList row = printable(FillVariableRow(project.table.slot(i)));
+            const QStringList row = printable(fillVariableRow(project.table.slot(i)));
             CliOutput::line(out, QString::number(i) + QLatin1Char('\t') + row.join(QLatin1Char('\t')));
         }
     }
@@ -128,7 +128,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeShowCommand()
+std::unique_ptr<CliCommand> makeShowCommand()
 {
     return std::make_unique<ShowCommand>();
 }

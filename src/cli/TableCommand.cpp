@@ -50,13 +50,13 @@ private:
 
     static int exportTable(const QString& projectPath, const QString& tablePath, QIODevice& out, QIODevice& err)
     {
-        if (PointTableFormatOf(tablePath) == PointTableFormat::Unknown)
-            return CliOutput::fail(err, UnknownPointTableFormatText(tablePath), 2);
+        if (pointTableFormatOf(tablePath) == PointTableFormat::Unknown)
+            return CliOutput::fail(err, unknownPointTableFormatText(tablePath), 2);
         Project project;
         if (const int code = CliProject::load(projectPath, project, err))
             return code;
         QString error;
-        if (!WritePointTableFile(tablePath, project.table, &error))
+        if (!writePointTableFile(tablePath, project.table, &error))
             return CliOutput::fail(err, error);
         CliOutput::line(out, QStringLiteral("%1: %2 variables").arg(tablePath).arg(project.table.variableCount()));
         return 0;
@@ -65,25 +65,25 @@ private:
     static int importTable(const QString& projectPath, const QString& tablePath, const QString& outPath, bool append,
                            QIODevice& out, QIODevice& err)
     {
-        if (PointTableFormatOf(tablePath) == PointTableFormat::Unknown)
-            return CliOutput::fail(err, UnknownPointTableFormatText(tablePath), 2);
-        if (ProjectFormatOf(outPath) == ProjectFormat::Unknown)
-            return CliOutput::fail(err, UnknownProjectFormatText(outPath), 2);
+        if (pointTableFormatOf(tablePath) == PointTableFormat::Unknown)
+            return CliOutput::fail(err, unknownPointTableFormatText(tablePath), 2);
+        if (projectFormatOf(outPath) == ProjectFormat::Unknown)
+            return CliOutput::fail(err, unknownProjectFormatText(outPath), 2);
         Project project;
         if (const int code = CliProject::load(projectPath, project, err))
             return code;
         PointTableImport result;
         QString error;
-        if (!ImportPointTableFile(tablePath, append ? &project.table : nullptr, &result, &error))
+        if (!importPointTableFile(tablePath, append ? &project.table : nullptr, &result, &error))
             return CliOutput::fail(err, error);
         if (!result.accepted()) {
             // Every faulty cell at once, one a line, so the whole table can be mended in one go.
-            CliOutput::line(err, QStringLiteral("dtuconf-cli: ") + PointTableRefusalHeading(tablePath));
+            CliOutput::line(err, QStringLiteral("dtuconf-cli: ") + pointTableRefusalHeading(tablePath));
             for (const QString& problem : result.problems)
                 CliOutput::line(err, QStringLiteral("  ") + problem);
             return 1;
         }
-        ApplyPointTable(project.table, result.records, append);
+        applyPointTable(project.table, result.records, append);
         if (const int code = CliProject::save(outPath, project, err))
             return code;
         CliOutput::line(out, QStringLiteral("%1: %2 variables (%3 from %4)")
@@ -97,7 +97,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeTableCommand()
+std::unique_ptr<CliCommand> makeTableCommand()
 {
     return std::make_unique<TableCommand>();
 }

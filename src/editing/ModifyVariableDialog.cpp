@@ -4,23 +4,23 @@
 
 #include <QLineEdit>
 
-TFormModify::TFormModify(VariableTable& table, VariableEditState& state, QWidget* parent)
+ModifyVariableDialog::ModifyVariableDialog(VariableTable& table, VariableEditState& state, QWidget* parent)
     : VariableEditorDialog(table, state, parent)
 {
     setObjectName(QStringLiteral("FormModify"));
     setWindowTitle(QStringLiteral("修改变量"));
-    c_.EditPlcAddr->setText(QStringLiteral("0"));
+    m_controls.station->setText(QStringLiteral("0"));
 }
 
-void TFormModify::FormShow()
+void ModifyVariableDialog::prepareForShow()
 {
-    state_.dialogAccepted = false;
+    m_state.dialogAccepted = false;
     if (targetSlot() >= 0)
-        LoadRecord(table_.slot(state_.editIndex));
+        loadRecord(m_table.slot(m_state.editIndex));
 }
 
-int TFormModify::targetSlot() const
+int ModifyVariableDialog::targetSlot() const
 {
-    const int index = state_.editIndex;
-    return index >= 0 && index < table_.variableCount() ? index : -1;
+    const int index = m_state.editIndex;
+    return index >= 0 && index < m_table.variableCount() ? index : -1;
 }

@@ -3,15 +3,15 @@
 #include "VariableEditorDialog.h"
 
 // "修改变量": shows the record at editIndex and rewrites it in place on OK.
-class TFormModify : public VariableEditorDialog
+class ModifyVariableDialog : public VariableEditorDialog
 {
     Q_OBJECT
 public:
-    TFormModify(VariableTable& table, VariableEditState& state, QWidget* parent = nullptr);
+    ModifyVariableDialog(VariableTable& table, VariableEditState& state, QWidget* parent = nullptr);
 
-    void FormShow() override;
+    void prepareForShow() override;
 
 protected:
     int targetSlot() const override;
-    int nameSkipIndex() const override { return state_.editIndex; }
+    int nameSkipIndex() const override { return m_state.editIndex; }
 };

@@ -4,20 +4,20 @@
 
 #include <QComboBox>
 
-TFormNew::TFormNew(VariableTable& table, VariableEditState& state, QWidget* parent)
+NewVariableDialog::NewVariableDialog(VariableTable& table, VariableEditState& state, QWidget* parent)
     : VariableEditorDialog(table, state, parent)
 {
     setObjectName(QStringLiteral("FormNew"));
     setWindowTitle(QStringLiteral("新建变量"));
-    c_.ComboBoxDataType->setEnabled(false);
+    m_controls.dataType->setEnabled(false);
 }
 
-void TFormNew::FormShow()
+void NewVariableDialog::prepareForShow()
 {
-    state_.dialogAccepted = false;
+    m_state.dialogAccepted = false;
 }
 
-int TFormNew::targetSlot() const
+int NewVariableDialog::targetSlot() const
 {
-    return table_.isFull() ? -1 : table_.variableCount();
+    return m_table.isFull() ? -1 : m_table.variableCount();
 }

@@ -3,13 +3,13 @@
 #include "VariableEditorDialog.h"
 
 // "新建变量": fills the table's slot for a new variable. Its entries carry over from one use to the next.
-class TFormNew : public VariableEditorDialog
+class NewVariableDialog : public VariableEditorDialog
 {
     Q_OBJECT
 public:
-    TFormNew(VariableTable& table, VariableEditState& state, QWidget* parent = nullptr);
+    NewVariableDialog(VariableTable& table, VariableEditState& state, QWidget* parent = nullptr);
 
-    void FormShow() override;
+    void prepareForShow() override;
 
 protected:
     int targetSlot() const override;

@@ -18,7 +18,7 @@ void AddVariableCommand::redo()
 
 void AddVariableCommand::undo()
 {
-    m_table.RemoveRecord(m_index);
+    m_table.removeRecord(m_index);
     m_page.showRemovedRow(m_index);
     m_page.selectRows({});
 }
@@ -56,7 +56,7 @@ void DeleteVariablesCommand::redo()
 {
     // From the last row up, so the indexes still to go stay where they were.
     for (qsizetype i = m_rows.size() - 1; i >= 0; --i) {
-        m_table.RemoveRecord(m_rows.at(i));
+        m_table.removeRecord(m_rows.at(i));
         m_page.showRemovedRow(m_rows.at(i));
     }
     // No row stays selected: a second click deletes nothing.

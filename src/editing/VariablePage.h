@@ -7,14 +7,14 @@
 class QCheckBox;
 class QPushButton;
 class QTableWidget;
+class ModifyVariableDialog;
+class NewVariableDialog;
 class QUndoStack;
-class TFormModify;
-class TFormNew;
 struct VariableRecord;
 class VariableTable;
 
 // The page "变量管理": the variable list and its New, Modify and Delete commands.
-// Row i of ListView1 always shows slot i of the table. The page owns the editing state the commands and
+// Row i of m_list always shows slot i of the table. The page owns the editing state the commands and
 // the two editor dialogs share, the dialogs themselves (created once, kept for the page's life) and the undo
 // history of the table: every change of the table is one step of it.
 class VariablePage : public QWidget
@@ -23,7 +23,7 @@ class VariablePage : public QWidget
 public:
     explicit VariablePage(VariableTable& table, QWidget* parent = nullptr);
 
-    // Empties ListView1 and refills it from the table, slot 0 first (used after Open).
+    // Empties m_list and refills it from the table, slot 0 first (used after Open).
     void reloadList();
     // The whole table replaced by table, as one step that can be undone (an import).
     void replaceVariables(const VariableTable& table, const QString& stepName);
@@ -38,15 +38,15 @@ public:
     // Selects exactly rows; none: no row stays selected.
     void selectRows(const QList<int>& rows);
 
-    QCheckBox* checkBoxSys() const { return CheckBoxSys; }
-    QTableWidget* listView() const { return ListView1; }
-    TFormNew* formNew() const { return FormNew; }
-    TFormModify* formModify() const { return FormModify; }
-    const VariableEditState& editState() const { return state_; }
+    QCheckBox* systemVariablesBox() const { return m_systemVariables; }
+    QTableWidget* variableList() const { return m_list; }
+    NewVariableDialog* newDialog() const { return m_newDialog; }
+    ModifyVariableDialog* modifyDialog() const { return m_modifyDialog; }
+    const VariableEditState& editState() const { return m_state; }
 
-    void ButtonNewClick();
-    void ButtonModifyClick();
-    void ButtonDelClick();
+    void newVariable();
+    void modifyVariable();
+    void deleteVariable();
 
 signals:
     // The table changed through one of the commands or their undo and redo (not through reloadList).
@@ -60,14 +60,14 @@ private:
     // The row Modify acts on: the current row when it is selected, else the first selected one; -1 for none.
     qint16 selectedRow() const;
 
-    VariableTable& table_;
-    VariableEditState state_;
-    QTableWidget* ListView1;
-    QPushButton* ButtonNew;
-    QPushButton* ButtonModify;
-    QPushButton* ButtonDel;
-    QCheckBox* CheckBoxSys;
-    TFormNew* FormNew;
-    TFormModify* FormModify;
+    VariableTable& m_table;
+    VariableEditState m_state;
+    QTableWidget* m_list;
+    QPushButton* m_newButton;
+    QPushButton* m_modifyButton;
+    QPushButton* m_deleteButton;
+    QCheckBox* m_systemVariables;
+    NewVariableDialog* m_newDialog;
+    ModifyVariableDialog* m_modifyDialog;
     QUndoStack* m_undoStack;
 };

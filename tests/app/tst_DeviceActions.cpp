@@ -37,17 +37,17 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         DeviceWindow w;
-        w.form.Timer1Timer();
-        QCOMPARE(w.form.buttonOpen()->text(), QStringLiteral("打开串口"));
+        w.window.refreshLinkStatus();
+        QCOMPARE(w.window.openPortButton()->text(), QStringLiteral("打开串口"));
         w.openPort(sim.ptyPath());
         QVERIFY(w.link->serialOpen());
-        w.form.Timer1Timer();
-        QCOMPARE(w.form.buttonOpen()->text(), QStringLiteral("关闭串口"));
+        w.window.refreshLinkStatus();
+        QCOMPARE(w.window.openPortButton()->text(), QStringLiteral("关闭串口"));
         // Another port typed or chosen closes the open one; only the button opens again.
-        w.form.comboBoxDownCom()->setEditText(QStringLiteral("/dev/ttyUSB9"));
+        w.window.portSelector()->setEditText(QStringLiteral("/dev/ttyUSB9"));
         QVERIFY(!w.link->serialOpen());
         w.openPort(sim.ptyPath());
-        w.form.buttonOpen()->click();
+        w.window.openPortButton()->click();
         QVERIFY(!w.link->serialOpen());
         QVERIFY(Prompt::takeMessages().isEmpty());
     }
@@ -66,12 +66,12 @@ private slots:
     void dropDownRefillsTheList()
     {
         DeviceWindow w;
-        w.link->ComboBoxDownComDropDown();
-        QComboBox* ports = w.form.comboBoxDownCom();
+        w.link->refillPortList();
+        QComboBox* ports = w.window.portSelector();
         QCOMPARE(ports->currentIndex(), -1);
-        QVERIFY(ports->count() <= TFormMain::PortSlots);
+        QVERIFY(ports->count() <= MainWindow::PortSlots);
         for (int i = 0; i < ports->count(); ++i)
-            QVERIFY(!w.form.portNames().at(i).isEmpty());
+            QVERIFY(!w.window.portNames().at(i).isEmpty());
     }
 
     void channelNotReady_data()
@@ -82,19 +82,19 @@ private slots:
         QTest::newRow("remote") << true << "请先连接云服务器！";
     }
 
-    // Only the RequireChannel text, whatever the other road's state; the bar never shows.
+    // Only the requireReadyRoad text, whatever the other road's state; the bar never shows.
     void channelNotReady()
     {
         QFETCH(bool, remote);
         QFETCH(QString, message);
         DeviceWindow w;
         w.setRemote(remote);
-        QSignalSpy bar(w.page()->progressBar1(), &QProgressBar::valueChanged);
+        QSignalSpy bar(w.page()->downloadProgress(), &QProgressBar::valueChanged);
         for (QPushButton* b : {w.device()->enterConfig(), w.device()->restart(), w.device()->readVersion(),
                                w.device()->readStrength(), w.device()->download()})
             b->click();
         QCOMPARE(texts(Prompt::takeMessages()), QStringList(5, message));
-        QVERIFY(w.page()->progressBar1()->isHidden());
+        QVERIFY(w.page()->downloadProgress()->isHidden());
         QVERIFY(bar.isEmpty());
     }
 
@@ -107,9 +107,9 @@ private slots:
         QVERIFY(w.click(w.device()->enterConfig()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
         QVERIFY(w.click(w.device()->readVersion()));
-        QVERIFY(w.page()->richEdit1()->toPlainText().contains(QStringLiteral("型号：4G DTU")));
+        QVERIFY(w.page()->deviceAnswers()->toPlainText().contains(QStringLiteral("型号：4G DTU")));
         QVERIFY(w.click(w.device()->readStrength()));
-        QCOMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("\n+CSQ: 24,99\n\nOK\n"));
+        QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("\n+CSQ: 24,99\n\nOK\n"));
         QVERIFY(w.click(w.device()->restart()));
         QCOMPARE(sim.logged(), QByteArray("+++++\nAT+MINFO\r\nAT+CSQ?\r\nAT+REBOOT\r\n"));
     }
@@ -128,21 +128,21 @@ private slots:
         QCOMPARE(shown.first().icon, Prompt::Icon::Error);
 
         QVERIFY(w.connectRelay(Id, Password));
-        QCOMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接成功！"));
-        w.form.Timer1Timer();
+        QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接成功！"));
+        w.window.refreshLinkStatus();
         QCOMPARE(w.device()->relayButton()->text(), QStringLiteral("断开"));
         QVERIFY(w.click(w.device()->enterConfig()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
         // Back to local mode closes the connection.
         w.setRemote(false);
-        QTRY_COMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QTRY_COMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接断开！"));
         QVERIFY(!w.link->relayConnected());
 
         // Connected, the button disconnects without looking at the entries.
         QVERIFY(w.connectRelay(Id, Password));
         w.device()->configId()->clear();
         w.device()->relayButton()->click();
-        QTRY_COMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QTRY_COMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接断开！"));
         QVERIFY(Prompt::takeMessages().isEmpty());
     }
 
@@ -195,7 +195,7 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         DeviceWindow w;
-        w.form.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->setText(QString(60, QLatin1Char('d')));
+        w.window.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->setText(QString(60, QLatin1Char('d')));
         w.openPort(sim.ptyPath());
         QVERIFY(w.link->serialOpen());
         QVERIFY(Prompt::takeMessages().isEmpty());
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().contains(QStringLiteral("MQTT域名")), qPrintable(shown.first()));
         QCOMPARE(sim.logged(), QByteArray());
-        w.form.buttonOpen()->click();
+        w.window.openPortButton()->click();
         QVERIFY(!w.link->serialOpen());
         QVERIFY(Prompt::takeMessages().isEmpty());
     }
@@ -239,14 +239,14 @@ private slots:
         QVERIFY(sim.start(remote ? QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults
                                  : faults));
         DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
-        w.form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        w.form.RestoreCommSettings();
-        DownloadFixtures::fillTable(w.form.project().table, 5);
+        w.window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        w.window.restoreCommSettings();
+        DownloadFixtures::fillTable(w.window.project().table, 5);
         if (remote)
             QVERIFY(w.connectRelay(Id, Password));
         else
             w.openPort(sim.ptyPath());
-        QProgressBar* bar = w.page()->progressBar1();
+        QProgressBar* bar = w.page()->downloadProgress();
         QList<int> positions;
         connect(bar, &QProgressBar::valueChanged, this, [&](int v) { positions << v; });
         bool barShownWithBox = false;
@@ -268,16 +268,16 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         DeviceWindow w;
-        w.form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        QVERIFY(w.form.project().settings.mqtt.setTextBytes(Mqtt::Host, "mq,example.net"));
-        w.form.RestoreCommSettings();
+        w.window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        QVERIFY(w.window.project().settings.mqtt.setTextBytes(Mqtt::Host, "mq,example.net"));
+        w.window.restoreCommSettings();
         w.openPort(sim.ptyPath());
-        QSignalSpy bar(w.page()->progressBar1(), &QProgressBar::valueChanged);
+        QSignalSpy bar(w.page()->downloadProgress(), &QProgressBar::valueChanged);
         QVERIFY(w.click(w.device()->download()));
         const QStringList shown = texts(Prompt::takeMessages());
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().contains(QStringLiteral("MQTT域名")), qPrintable(shown.first()));
-        QVERIFY(w.page()->progressBar1()->isHidden());
+        QVERIFY(w.page()->downloadProgress()->isHidden());
         QVERIFY(bar.isEmpty());
         QTest::qWait(50);
         QCOMPARE(sim.logged(), QByteArray());

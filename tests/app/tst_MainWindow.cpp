@@ -29,7 +29,7 @@ class tst_MainWindow : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { window_.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void captions_data();
     void captions();
@@ -55,37 +55,37 @@ private slots:
     void gatherRefusalStopsSave();
 
 private:
-    template <class T> T* c(const char* name) { return control<T>(window_.get(), name); }
-    QAction* action(const char* name) { return control<QAction>(window_.get(), name); }
+    template <class T> T* c(const char* name) { return control<T>(m_window.get(), name); }
+    QAction* action(const char* name) { return control<QAction>(m_window.get(), name); }
     void addVariables(int count, const QString& prefix);
-    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
     int listRows() { return c<QAbstractItemView>("ListView1")->model()->rowCount(); }
     QString listCell(int row, int column)
     {
         QAbstractItemModel* m = c<QAbstractItemView>("ListView1")->model();
         return m->data(m->index(row, column)).toString();
     }
-    QCheckBox* checkBoxSys() { return window_->variablePage()->checkBoxSys(); }
+    QCheckBox* systemVariablesBox() { return m_window->variablePage()->systemVariablesBox(); }
 
-    PromptTestMode prompt_;
-    QTemporaryDir dir_;
-    std::unique_ptr<TFormMain> window_;
+    PromptTestMode m_prompt;
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void tst_MainWindow::init()
 {
     Prompt::setTestMode(true);
-    window_ = std::make_unique<TFormMain>();
+    m_window = std::make_unique<MainWindow>();
 }
 
 void tst_MainWindow::addVariables(int count, const QString& prefix)
 {
-    VariableTable& table = window_->project().table;
+    VariableTable& table = m_window->project().table;
     for (int i = 0; i < count; ++i) {
-        table.SlotForNew() = makeVariable(100 + i, prefix + QString::number(i));
-        QVERIFY(table.CommitNew());
+        table.slotForNew() = makeVariable(100 + i, prefix + QString::number(i));
+        QVERIFY(table.commitNew());
     }
-    window_->variablePage()->reloadList();
+    m_window->variablePage()->reloadList();
 }
 
 void tst_MainWindow::captions_data()
@@ -116,7 +116,7 @@ void tst_MainWindow::captions()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
-    auto* button = window_->findChild<QAbstractButton*>(name);
+    auto* button = m_window->findChild<QAbstractButton*>(name);
     QVERIFY2(button, qPrintable(name));
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->isEnabled(), enabled);
@@ -124,11 +124,11 @@ void tst_MainWindow::captions()
 
 void tst_MainWindow::startState()
 {
-    QCOMPARE(window_->objectName(), QStringLiteral("FormMain"));
-    QCOMPARE(shownTitle(window_.get()), AppInfo::initialTitle());
-    QVERIFY(shownTitle(window_.get()).endsWith(QStringLiteral("配置（HTTP）")));
-    QVERIFY(window_->projectPath().isEmpty());
-    QCOMPARE(window_->portNames().size(), TFormMain::PortSlots);
+    QCOMPARE(m_window->objectName(), QStringLiteral("FormMain"));
+    QCOMPARE(shownTitle(m_window.get()), AppInfo::initialTitle());
+    QVERIFY(shownTitle(m_window.get()).endsWith(QStringLiteral("配置（HTTP）")));
+    QVERIFY(m_window->projectPath().isEmpty());
+    QCOMPARE(m_window->portNames().size(), MainWindow::PortSlots);
     auto* pages = c<QTabWidget>("PageControl1");
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(pages->tabText(0), QStringLiteral("变量管理"));
@@ -178,15 +178,15 @@ void tst_MainWindow::startState()
     QCOMPARE(progress->maximum(), 100);
     QVERIFY(c<QWidget>("RichEdit1")->property("readOnly").toBool());
     QVERIFY(c<QLabel>("Label37")->text().startsWith(QStringLiteral("操作说明：")));
-    QVERIFY(!checkBoxSys()->isChecked());
-    QCOMPARE(checkBoxSys()->text(), QStringLiteral("系统参数"));
+    QVERIFY(!systemVariablesBox()->isChecked());
+    QCOMPARE(systemVariablesBox()->text(), QStringLiteral("系统参数"));
 }
 
 void tst_MainWindow::clientArea()
 {
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QCOMPARE(window_->centralWidget()->size(), QSize(859, 638));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->centralWidget()->size(), QSize(859, 638));
 }
 
 void tst_MainWindow::menu_data()
@@ -221,7 +221,7 @@ void tst_MainWindow::menu()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(bool, inFileMenu);
-    auto* item = window_->findChild<QAction*>(name);
+    auto* item = m_window->findChild<QAction*>(name);
     QVERIFY2(item, qPrintable(name));
     QCOMPARE(item->text(), caption);
     auto* file = c<QMenu>("N1");
@@ -251,8 +251,8 @@ void tst_MainWindow::exportItemsWriteTheWorkbook()
 {
     QFETCH(QString, item);
     QFETCH(bool, systemVariables);
-    window_->variablePage()->checkBoxSys()->setChecked(systemVariables);
-    const QString target = dir_.filePath(item + QStringLiteral(".xlsx"));
+    m_window->variablePage()->systemVariablesBox()->setChecked(systemVariables);
+    const QString target = m_dir.filePath(item + QStringLiteral(".xlsx"));
     Prompt::queueFileName(target);
     action(qPrintable(item))->trigger();
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
@@ -269,10 +269,10 @@ void tst_MainWindow::exportItemsWriteTheWorkbook()
 
 void tst_MainWindow::exitCloses()
 {
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     action("NExit")->trigger();
-    QVERIFY(!window_->isVisible());
+    QVERIFY(!m_window->isVisible());
     QVERIFY(Prompt::takeMessages().isEmpty()); // no question asked
 }
 
@@ -289,27 +289,27 @@ void tst_MainWindow::cancelledDialogsChangeNothing()
 {
     QFETCH(QString, item);
     addVariables(2, QStringLiteral("v"));
-    checkBoxSys()->setChecked(true);
-    window_->findChild<QAction*>(item)->trigger(); // nothing queued: the dialog is cancelled
-    QVERIFY(window_->projectPath().isEmpty());
-    QCOMPARE(shownTitle(window_.get()), AppInfo::initialTitle());
-    QCOMPARE(window_->project().table.variableCount(), 2);
+    systemVariablesBox()->setChecked(true);
+    m_window->findChild<QAction*>(item)->trigger(); // nothing queued: the dialog is cancelled
+    QVERIFY(m_window->projectPath().isEmpty());
+    QCOMPARE(shownTitle(m_window.get()), AppInfo::initialTitle());
+    QCOMPARE(m_window->project().table.variableCount(), 2);
     QCOMPARE(listRows(), 2);
-    QVERIFY(checkBoxSys()->isChecked());
+    QVERIFY(systemVariablesBox()->isChecked());
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QVERIFY(QDir(dir_.path()).isEmpty());
+    QVERIFY(QDir(m_dir.path()).isEmpty());
 }
 
 void tst_MainWindow::newThenSaveWritesShownTable()
 {
     addVariables(3, QStringLiteral("变量"));
-    checkBoxSys()->setChecked(true);
+    systemVariablesBox()->setChecked(true);
     const QString target = path(QStringLiteral("new.cloudv22"));
     Prompt::queueFileName(target);
     action("NNew")->trigger();
-    QCOMPARE(window_->projectPath(), target);
-    QCOMPARE(shownTitle(window_.get()), QDir::toNativeSeparators(target));
-    QVERIFY(!checkBoxSys()->isChecked());
+    QCOMPARE(m_window->projectPath(), target);
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(target));
+    QVERIFY(!systemVariablesBox()->isChecked());
     QVERIFY(!QFile::exists(target)); // New writes nothing
 
     action("N3")->trigger(); // no dialog: nothing is queued, a dialog would cancel
@@ -317,7 +317,7 @@ void tst_MainWindow::newThenSaveWritesShownTable()
     QCOMPARE(QFileInfo(target).size(), qint64(682 + 3 * 128));
     Project loaded;
     QString error;
-    QVERIFY2(ReadProjectFile(target, loaded, &error), qPrintable(error));
+    QVERIFY2(readProjectFile(target, loaded, &error), qPrintable(error));
     QCOMPARE(loaded.table.variableCount(), 3);
     QCOMPARE(loaded.table.slot(2).text(VariableRecord::Text::VarName), QStringLiteral("变量2"));
     QVERIFY(!loaded.systemVariables);
@@ -328,13 +328,13 @@ void tst_MainWindow::newThenSaveWritesShownTable()
 void tst_MainWindow::firstSaveAsksAndAddsExtension()
 {
     Prompt::queueFileName(path(QStringLiteral("plain")));
-    checkBoxSys()->setChecked(true);
+    systemVariablesBox()->setChecked(true);
     action("NSave")->trigger();
     const QString written = path(QStringLiteral("plain.cloudv22"));
-    QCOMPARE(window_->projectPath(), written);
+    QCOMPARE(m_window->projectPath(), written);
     QVERIFY(QFile::exists(written));
     Project loaded;
-    QVERIFY(ReadProjectFile(written, loaded, nullptr));
+    QVERIFY(readProjectFile(written, loaded, nullptr));
     QVERIFY(loaded.systemVariables);
 }
 
@@ -351,8 +351,8 @@ void tst_MainWindow::saveAsWritesNewPathKeepsOld()
     const QString second = path(QStringLiteral("second.cloudv22"));
     Prompt::queueFileName(second);
     action("NSaveas")->trigger();
-    QCOMPARE(window_->projectPath(), second);
-    QCOMPARE(shownTitle(window_.get()), QDir::toNativeSeparators(second));
+    QCOMPARE(m_window->projectPath(), second);
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(second));
     QCOMPARE(QFileInfo(second).size(), qint64(682 + 128));
     QFile f(first);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -370,11 +370,11 @@ void tst_MainWindow::openRestoresPageAndList()
     stored.settings.tcp.setText(Tcp::Host, QStringLiteral("tcp.example"), nullptr);
     stored.systemVariables = true;
     for (int i = 0; i < 3; ++i) {
-        stored.table.SlotForNew() = makeVariable(7 + i, QStringLiteral("温度%1").arg(i));
-        QVERIFY(stored.table.CommitNew());
+        stored.table.slotForNew() = makeVariable(7 + i, QStringLiteral("温度%1").arg(i));
+        QVERIFY(stored.table.commitNew());
     }
     const QString file = path(QStringLiteral("stored.cloudv22"));
-    QVERIFY(WriteProjectFile(file, stored, nullptr));
+    QVERIFY(writeProjectFile(file, stored, nullptr));
 
     c<QLineEdit>("EditAddrMQTT")->setText(QStringLiteral("mqtt.kept"));
     addVariables(5, QStringLiteral("old"));
@@ -382,9 +382,9 @@ void tst_MainWindow::openRestoresPageAndList()
     action("NOpen")->trigger();
 
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QCOMPARE(window_->projectPath(), file);
-    QCOMPARE(shownTitle(window_.get()), QDir::toNativeSeparators(file));
-    QVERIFY(checkBoxSys()->isChecked());
+    QCOMPARE(m_window->projectPath(), file);
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(file));
+    QVERIFY(systemVariablesBox()->isChecked());
     QVERIFY(!c<QWidget>("PanelTCP")->isHidden());
     QCOMPARE(c<QLineEdit>("EditAddrTCP")->text(), QStringLiteral("tcp.example"));
     QCOMPARE(c<QLineEdit>("EditAddrMQTT")->text(), QStringLiteral("mqtt.kept"));
@@ -392,7 +392,7 @@ void tst_MainWindow::openRestoresPageAndList()
     QCOMPARE(c<QLineEdit>("RzSpinEditComInt")->text(), QStringLiteral("150"));
     QCOMPARE(c<QLineEdit>("RzSpinEditIInt")->text(), QStringLiteral("500"));
     QCOMPARE(c<QSpinBox>("RzSpinEdit1")->value(), 30);
-    QCOMPARE(window_->project().table.variableCount(), 3);
+    QCOMPARE(m_window->project().table.variableCount(), 3);
     QCOMPARE(listRows(), 3);
     QCOMPARE(listCell(1, 5), QStringLiteral("温度1"));
 }
@@ -432,9 +432,9 @@ void tst_MainWindow::openDamagedKeepsEverything()
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().text.contains(QStringLiteral("bad.cloudv22")), qPrintable(shown.first().text));
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
-    QCOMPARE(window_->projectPath(), good);
-    QCOMPARE(shownTitle(window_.get()), QDir::toNativeSeparators(good));
-    QCOMPARE(window_->project().table.variableCount(), 2);
+    QCOMPARE(m_window->projectPath(), good);
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(good));
+    QCOMPARE(m_window->project().table.variableCount(), 2);
     QCOMPARE(listRows(), 2);
     QCOMPARE(c<QLineEdit>("EditAddrMQTT")->text(), QStringLiteral("typed"));
 }
@@ -466,9 +466,9 @@ void tst_MainWindow::failedSaveKeepsPathAndFile()
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().text.contains(QStringLiteral("x.cloudv22")), qPrintable(shown.first().text));
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
-    QCOMPARE(window_->projectPath(), good);
-    QCOMPARE(shownTitle(window_.get()), QDir::toNativeSeparators(good));
-    QCOMPARE(window_->project().table.variableCount(), 1);
+    QCOMPARE(m_window->projectPath(), good);
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(good));
+    QCOMPARE(m_window->project().table.variableCount(), 1);
     if (readOnly) {
         QFile f(unwritable);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -477,7 +477,7 @@ void tst_MainWindow::failedSaveKeepsPathAndFile()
     // The window goes on: saving to the old path still works.
     action("NSave")->trigger();
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QCOMPARE(QFileInfo(good).size(), qint64(EncodeProjectFile(window_->project()).size()));
+    QCOMPARE(QFileInfo(good).size(), qint64(encodeProjectFile(m_window->project()).size()));
 }
 
 void tst_MainWindow::gatherRefusalStopsSave()

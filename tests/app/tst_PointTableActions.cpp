@@ -26,10 +26,10 @@ private slots:
     void init()
     {
         Prompt::setTestMode(true);
-        m_window = std::make_unique<TFormMain>();
+        m_window = std::make_unique<MainWindow>();
         for (int i = 0; i < 3; ++i) {
-            m_window->project().table.SlotForNew() = ProjectSamples::editorRecord(i);
-            m_window->project().table.CommitNew();
+            m_window->project().table.slotForNew() = ProjectSamples::editorRecord(i);
+            m_window->project().table.commitNew();
         }
         m_window->variablePage()->reloadList();
     }
@@ -70,7 +70,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(ProjectSamples::editorFieldDifference(m_window->project().table.slot(i), exported.slot(i)),
                      QString());
-            QCOMPARE(listRow(i), FillVariableRow(exported.slot(i)));
+            QCOMPARE(listRow(i), fillVariableRow(exported.slot(i)));
         }
     }
 
@@ -98,7 +98,7 @@ private slots:
         Prompt::queueFileName(path);
         for (int answer : answers)
             Prompt::queueChoice(answer);
-        const QByteArray before = EncodeProjectFile(m_window->project());
+        const QByteArray before = encodeProjectFile(m_window->project());
         trigger("actionImportPointTable");
         const QList<Prompt::Shown> shown = Prompt::takeMessages();
         QVERIFY(!shown.isEmpty());
@@ -110,18 +110,18 @@ private slots:
         QFETCH(QString, firstName);
         QCOMPARE(m_window->project().table.slot(0).text(VariableRecord::Text::VarName), firstName);
         // An import is one step: undone, the project saves as before; redone, as imported.
-        const QByteArray after = EncodeProjectFile(m_window->project());
+        const QByteArray after = encodeProjectFile(m_window->project());
         QAction* undo = m_window->findChild<QAction*>(QStringLiteral("ActionUndo"));
         QCOMPARE(undo->isEnabled(), after != before);
         if (!undo->isEnabled())
             return;
         QCOMPARE(m_window->isProjectModified(), true);
         undo->trigger();
-        QCOMPARE(EncodeProjectFile(m_window->project()), before);
+        QCOMPARE(encodeProjectFile(m_window->project()), before);
         QCOMPARE(listRows(), 3);
         QVERIFY(!m_window->isProjectModified());
         m_window->findChild<QAction*>(QStringLiteral("ActionRedo"))->trigger();
-        QCOMPARE(EncodeProjectFile(m_window->project()), after);
+        QCOMPARE(encodeProjectFile(m_window->project()), after);
         QCOMPARE(listRows(), count);
     }
 
@@ -194,7 +194,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestPointTableActions)

@@ -28,7 +28,7 @@ private slots:
 
 private:
     static QString settingsFile() { return QSettings(QStringLiteral("dtuconf"), QStringLiteral("dtuconf")).fileName(); }
-    static QStringList recentEntries(const TFormMain& window)
+    static QStringList recentEntries(const MainWindow& window)
     {
         auto* menu = window.findChild<QMenu*>(QStringLiteral("MenuRecentFiles"));
         emit menu->aboutToShow();
@@ -38,8 +38,8 @@ private:
         return entries;
     }
 
-    PromptTestMode prompt_;
-    QTemporaryDir dir_;
+    PromptTestMode m_prompt;
+    QTemporaryDir m_dir;
 };
 
 void tst_RememberedChoices::init()
@@ -50,12 +50,12 @@ void tst_RememberedChoices::init()
 
 void tst_RememberedChoices::choicesSurviveARestart()
 {
-    const QString project = dir_.filePath(QStringLiteral("p.cloudv22"));
+    const QString project = m_dir.filePath(QStringLiteral("p.cloudv22"));
     {
-        TFormMain window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.comboBoxDownCom()->setEditText(QStringLiteral("/dev/ttyUSB3"));
+        window.portSelector()->setEditText(QStringLiteral("/dev/ttyUSB3"));
         choose(control<QComboBox>(&window, "ComboBox1"), 1);
         control<QLineEdit>(&window, "EditConfigID")->setText(QStringLiteral("12345678"));
         control<QLineEdit>(&window, "EditConfigPsw")->setText(QStringLiteral("9A7B"));
@@ -66,9 +66,9 @@ void tst_RememberedChoices::choicesSurviveARestart()
         window.close();
         QVERIFY(!window.isVisible());
     }
-    TFormMain later;
-    QCOMPARE(later.comboBoxDownCom()->currentText(), QStringLiteral("/dev/ttyUSB3"));
-    QCOMPARE(later.configMode(), 1);
+    MainWindow later;
+    QCOMPARE(later.portSelector()->currentText(), QStringLiteral("/dev/ttyUSB3"));
+    QCOMPARE(later.chosenRoad(), Road::Relay);
     QVERIFY(!control<QWidget>(&later, "PanelMQTT")->isEnabled()); // remote mode locks the cloud settings
     QCOMPARE(control<QLineEdit>(&later, "EditConfigID")->text(), QStringLiteral("12345678"));
     QVERIFY(control<QLineEdit>(&later, "EditConfigPsw")->text().isEmpty());
@@ -76,7 +76,7 @@ void tst_RememberedChoices::choicesSurviveARestart()
     QCOMPARE(later.size(), QSize(1000, 720));
     // The open dialog starts where the project was saved; the project is in the recent files.
     control<QAction>(&later, "NOpen")->trigger();
-    QCOMPARE(Prompt::lastDialogFolder(), dir_.path());
+    QCOMPARE(Prompt::lastDialogFolder(), m_dir.path());
     QCOMPARE(recentEntries(later).size(), 1);
     QVERIFY(!later.isProjectModified());
     // The password is never written down.
@@ -102,11 +102,11 @@ void tst_RememberedChoices::recentFiles()
 {
     QStringList files;
     for (int i = 0; i < 10; ++i) {
-        files << dir_.filePath(QStringLiteral("f%1.cloudv22").arg(i));
-        QVERIFY(WriteProjectFile(files.last(), Project(), nullptr));
+        files << m_dir.filePath(QStringLiteral("f%1.cloudv22").arg(i));
+        QVERIFY(writeProjectFile(files.last(), Project(), nullptr));
     }
     {
-        TFormMain window;
+        MainWindow window;
         for (const QString& f : files)
             QVERIFY(window.openProject(f));
         QVERIFY(window.openProject(files.at(5))); // again: moves to the top, listed once
@@ -118,7 +118,7 @@ void tst_RememberedChoices::recentFiles()
     }
     // After a restart, a file that is gone is dropped; an entry opens its file.
     QVERIFY(QFile::remove(files.at(9)));
-    TFormMain later;
+    MainWindow later;
     const QStringList entries = recentEntries(later);
     QCOMPARE(entries.size(), RecentFiles::MaxEntries - 1);
     QVERIFY(entries.at(1).endsWith(QStringLiteral("f8.cloudv22")));
@@ -144,10 +144,10 @@ void tst_RememberedChoices::unreadableSettingsAreIgnored()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    TFormMain window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.configMode(), 0);
+    QCOMPARE(window.chosenRoad(), Road::Serial);
     QVERIFY(control<QWidget>(&window, "PanelMQTT")->isEnabled());
     QVERIFY(!control<QAction>(&window, "ActionTranscript")->isChecked());
     QVERIFY(recentEntries(window).isEmpty());

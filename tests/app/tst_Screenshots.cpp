@@ -57,7 +57,7 @@ void tst_Screenshots::pages()
     QFETCH(int, page);
     QFETCH(int, protocol);
     QFETCH(QString, file);
-    TFormMain window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(page);
@@ -71,16 +71,16 @@ void tst_Screenshots::pages()
 // 128 rows of the longest texts, scrolled to the left and to the right end, with row 1 selected.
 void tst_Screenshots::longList()
 {
-    TFormMain window;
+    MainWindow window;
     for (int i = 0; i < VariableTable::Capacity; ++i) {
-        window.project().table.SlotForNew() = longestRecord(i);
-        QVERIFY(window.project().table.CommitNew());
+        window.project().table.slotForNew() = longestRecord(i);
+        QVERIFY(window.project().table.commitNew());
     }
     window.variablePage()->reloadList();
     window.resize(1200, 700);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTableWidget* list = window.variablePage()->listView();
+    QTableWidget* list = window.variablePage()->variableList();
     list->setFocus();
     list->selectRow(1);
     QTest::qWait(50);
@@ -102,7 +102,7 @@ void tst_Screenshots::dialogs_data()
 void tst_Screenshots::dialogs()
 {
     QFETCH(QString, which);
-    TFormMain window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     bool pictured = false;

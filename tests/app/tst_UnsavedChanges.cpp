@@ -23,7 +23,7 @@ class tst_UnsavedChanges : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { window_.reset(); }
+    void cleanup() { m_window.reset(); }
 
     void modifiedMark_data();
     void modifiedMark();
@@ -34,8 +34,8 @@ private slots:
     void newKeepsTheMarkOfUnsavedChanges();
 
 private:
-    template <class T> T* c(const char* name) { return control<T>(window_.get(), name); }
-    QAction* action(const char* name) { return control<QAction>(window_.get(), name); }
+    template <class T> T* c(const char* name) { return control<T>(m_window.get(), name); }
+    QAction* action(const char* name) { return control<QAction>(m_window.get(), name); }
     void makeChange(const QString& change);
     QByteArray fileBytes(const QString& path) const
     {
@@ -51,47 +51,47 @@ private:
         return false;
     }
 
-    PromptTestMode prompt_;
-    QTemporaryDir dir_;
-    QString saved_;
-    QString other_;
-    std::unique_ptr<TFormMain> window_;
+    PromptTestMode m_prompt;
+    QTemporaryDir m_dir;
+    QString m_saved;
+    QString m_other;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void tst_UnsavedChanges::init()
 {
     Prompt::setTestMode(true);
-    window_ = std::make_unique<TFormMain>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    m_window = std::make_unique<MainWindow>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // A project saved under a path, so that "保存" needs no dialog, and another file to open.
-    VariableTable& table = window_->project().table;
+    VariableTable& table = m_window->project().table;
     for (int i = 0; i < 3; ++i) {
-        table.SlotForNew() = makeVariable(100 + i, QStringLiteral("v%1").arg(i));
-        QVERIFY(table.CommitNew());
+        table.slotForNew() = makeVariable(100 + i, QStringLiteral("v%1").arg(i));
+        QVERIFY(table.commitNew());
     }
-    window_->variablePage()->reloadList();
-    saved_ = dir_.filePath(QStringLiteral("saved.cloudv22"));
-    Prompt::queueFileName(saved_);
+    m_window->variablePage()->reloadList();
+    m_saved = m_dir.filePath(QStringLiteral("saved.cloudv22"));
+    Prompt::queueFileName(m_saved);
     action("NSaveas")->trigger();
-    QVERIFY(QFile::exists(saved_));
-    other_ = dir_.filePath(QStringLiteral("other.cloudv22"));
-    QVERIFY(WriteProjectFile(other_, Project(), nullptr));
-    QVERIFY(!window_->isProjectModified());
+    QVERIFY(QFile::exists(m_saved));
+    m_other = m_dir.filePath(QStringLiteral("other.cloudv22"));
+    QVERIFY(writeProjectFile(m_other, Project(), nullptr));
+    QVERIFY(!m_window->isProjectModified());
     Prompt::takeMessages();
 }
 
 void tst_UnsavedChanges::makeChange(const QString& change)
 {
     if (change == QLatin1String("table")) {
-        window_->variablePage()->listView()->selectRow(1);
-        window_->variablePage()->ButtonDelClick();
+        m_window->variablePage()->variableList()->selectRow(1);
+        m_window->variablePage()->deleteVariable();
     } else if (change == QLatin1String("page")) {
         c<QLineEdit>("EditAddrMQTT")->setText(QStringLiteral("mqtt.changed"));
     } else if (change == QLatin1String("period")) {
         c<QSpinBox>("RzSpinEdit1")->setValue(60);
     } else if (change == QLatin1String("system flag")) {
-        window_->variablePage()->checkBoxSys()->click();
+        m_window->variablePage()->systemVariablesBox()->click();
     } else if (change == QLatin1String("protocol")) {
         choose(c<QComboBox>("ComboBoxNetChOneNETProt"), 2);
     }
@@ -118,23 +118,23 @@ void tst_UnsavedChanges::modifiedMark()
     QFETCH(QString, change);
     QFETCH(bool, undone);
     QFETCH(bool, marked);
-    const QString caption = QDir::toNativeSeparators(saved_);
-    QCOMPARE(shownTitle(window_.get()), caption);
+    const QString caption = QDir::toNativeSeparators(m_saved);
+    QCOMPARE(shownTitle(m_window.get()), caption);
     makeChange(change);
     if (undone) {
         if (change == QLatin1String("table"))
             action("ActionUndo")->trigger();
         else if (change == QLatin1String("page"))
-            c<QLineEdit>("EditAddrMQTT")->setText(window_->project().settings.mqtt.text(Mqtt::Host));
+            c<QLineEdit>("EditAddrMQTT")->setText(m_window->project().settings.mqtt.text(Mqtt::Host));
         else
-            window_->variablePage()->checkBoxSys()->click();
+            m_window->variablePage()->systemVariablesBox()->click();
     }
-    QCOMPARE(window_->isProjectModified(), marked);
-    QCOMPARE(shownTitle(window_.get()), marked ? caption + QLatin1Char('*') : caption);
+    QCOMPARE(m_window->isProjectModified(), marked);
+    QCOMPARE(shownTitle(m_window.get()), marked ? caption + QLatin1Char('*') : caption);
     // Saving takes the mark away.
     action("NSave")->trigger();
-    QVERIFY(!window_->isProjectModified());
-    QCOMPARE(shownTitle(window_.get()), caption);
+    QVERIFY(!m_window->isProjectModified());
+    QCOMPARE(shownTitle(m_window.get()), caption);
 }
 
 void tst_UnsavedChanges::leavingTheProject_data()
@@ -163,42 +163,42 @@ void tst_UnsavedChanges::leavingTheProject()
     QFETCH(int, answer);
     QFETCH(bool, goesOn);
     QFETCH(bool, written);
-    const QByteArray before = fileBytes(saved_);
+    const QByteArray before = fileBytes(m_saved);
     makeChange(change);
     const bool changed = change != QLatin1String("none");
-    QCOMPARE(window_->isProjectModified(), changed);
-    const QByteArray shown = EncodeProjectFile([&] {
-        Project p = window_->project();
-        p.systemVariables = window_->variablePage()->checkBoxSys()->isChecked();
-        window_->settingsPage()->read(p.settings, nullptr);
+    QCOMPARE(m_window->isProjectModified(), changed);
+    const QByteArray shown = encodeProjectFile([&] {
+        Project p = m_window->project();
+        p.systemVariables = m_window->variablePage()->systemVariablesBox()->isChecked();
+        m_window->settingsPage()->read(p.settings, nullptr);
         return p;
     }());
     Prompt::queueChoice(answer);
-    const QString newPath = dir_.filePath(QStringLiteral("new.cloudv22"));
+    const QString newPath = m_dir.filePath(QStringLiteral("new.cloudv22"));
     if (command == QLatin1String("exit"))
         action("NExit")->trigger();
     else if (command == QLatin1String("close"))
-        window_->close();
+        m_window->close();
     else if (command == QLatin1String("new")) {
         Prompt::queueFileName(newPath);
         action("NNew")->trigger();
     } else {
-        Prompt::queueFileName(other_);
+        Prompt::queueFileName(m_other);
         action("NOpen")->trigger();
     }
 
     const QList<Prompt::Shown> messages = Prompt::takeMessages();
     QCOMPARE(asked(messages), changed);
     QCOMPARE(messages.size(), changed ? 1 : 0);
-    QCOMPARE(fileBytes(saved_), written ? shown : before);
+    QCOMPARE(fileBytes(m_saved), written ? shown : before);
     if (command == QLatin1String("exit") || command == QLatin1String("close"))
-        QCOMPARE(window_->isVisible(), !goesOn);
+        QCOMPARE(m_window->isVisible(), !goesOn);
     else if (command == QLatin1String("new"))
-        QCOMPARE(window_->projectPath(), goesOn ? newPath : saved_);
+        QCOMPARE(m_window->projectPath(), goesOn ? newPath : m_saved);
     else
-        QCOMPARE(window_->projectPath(), goesOn ? other_ : saved_);
+        QCOMPARE(m_window->projectPath(), goesOn ? m_other : m_saved);
     if (!goesOn)
-        QVERIFY(window_->isProjectModified());
+        QVERIFY(m_window->isProjectModified());
 }
 
 void tst_UnsavedChanges::saveThatFailsKeepsTheProject_data()
@@ -213,10 +213,10 @@ void tst_UnsavedChanges::saveThatFailsKeepsTheProject_data()
 void tst_UnsavedChanges::saveThatFailsKeepsTheProject()
 {
     QFETCH(QString, command);
-    const QByteArray before = fileBytes(saved_);
+    const QByteArray before = fileBytes(m_saved);
     c<QLineEdit>("EditAddrMQTT")->setText(QString(60, QLatin1Char('a')));
     Prompt::queueChoice(0);
-    Prompt::queueFileName(other_);
+    Prompt::queueFileName(m_other);
     action(command == QLatin1String("exit") ? "NExit" : "NOpen")->trigger();
     const QStringList shown = [] {
         QStringList t;
@@ -226,15 +226,15 @@ void tst_UnsavedChanges::saveThatFailsKeepsTheProject()
     }();
     QCOMPARE(shown.size(), 2); // the question, then the refusal naming the field
     QVERIFY2(shown.at(1).contains(QStringLiteral("MQTT域名")), qPrintable(shown.at(1)));
-    QVERIFY(window_->isVisible());
-    QCOMPARE(window_->projectPath(), saved_);
-    QCOMPARE(fileBytes(saved_), before);
-    QVERIFY(window_->isProjectModified());
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->projectPath(), m_saved);
+    QCOMPARE(fileBytes(m_saved), before);
+    QVERIFY(m_window->isProjectModified());
 
     // Without a path, "保存" asks where; cancelling that keeps everything too.
-    TFormMain fresh;
+    MainWindow fresh;
     fresh.show();
-    fresh.variablePage()->checkBoxSys()->click();
+    fresh.variablePage()->systemVariablesBox()->click();
     Prompt::queueChoice(0); // no file name queued: the save dialog is cancelled
     fresh.close();
     QVERIFY(fresh.isVisible());
@@ -245,21 +245,21 @@ void tst_UnsavedChanges::saveThatFailsKeepsTheProject()
 // unchanged project stays unmarked although New clears "系统参数".
 void tst_UnsavedChanges::newKeepsTheMarkOfUnsavedChanges()
 {
-    window_->variablePage()->checkBoxSys()->click();
+    m_window->variablePage()->systemVariablesBox()->click();
     action("NSave")->trigger();
-    QVERIFY(!window_->isProjectModified());
-    Prompt::queueFileName(dir_.filePath(QStringLiteral("a.cloudv22")));
+    QVERIFY(!m_window->isProjectModified());
+    Prompt::queueFileName(m_dir.filePath(QStringLiteral("a.cloudv22")));
     action("NNew")->trigger();
-    QVERIFY(!window_->variablePage()->checkBoxSys()->isChecked());
-    QVERIFY(!window_->isProjectModified());
+    QVERIFY(!m_window->variablePage()->systemVariablesBox()->isChecked());
+    QVERIFY(!m_window->isProjectModified());
 
     makeChange(QStringLiteral("table"));
     Prompt::queueChoice(1);
-    Prompt::queueFileName(dir_.filePath(QStringLiteral("b.cloudv22")));
+    Prompt::queueFileName(m_dir.filePath(QStringLiteral("b.cloudv22")));
     action("NNew")->trigger();
-    QCOMPARE(window_->projectPath(), dir_.filePath(QStringLiteral("b.cloudv22")));
-    QVERIFY(window_->isProjectModified());
-    QVERIFY(shownTitle(window_.get()).endsWith(QLatin1Char('*')));
+    QCOMPARE(m_window->projectPath(), m_dir.filePath(QStringLiteral("b.cloudv22")));
+    QVERIFY(m_window->isProjectModified());
+    QVERIFY(shownTitle(m_window.get()).endsWith(QLatin1Char('*')));
 }
 
 QTEST_MAIN(tst_UnsavedChanges)

@@ -24,7 +24,7 @@ struct CliRun
         errBuffer.open(QIODevice::WriteOnly);
         QTestEventLoop loop;
         bool done = false;
-        StartCli(args, outBuffer, errBuffer, [&](int exitCode) {
+        startCli(args, outBuffer, errBuffer, [&](int exitCode) {
             code = exitCode;
             done = true;
             loop.exitLoop();

@@ -20,10 +20,10 @@ Project sampleProject(int protocol)
 {
     Project p;
     p.settings = settings(protocol);
-    p.table.SlotForNew() = record(3, 5, 1, 100, "\xCE\xC2\xB6\xC8", 1, 2, "\xCE\xC2\xB6\xC8");
-    p.table.CommitNew();
-    p.table.SlotForNew() = record(0, 0, 3, 7, "Run", 0, 0, "Run");
-    p.table.CommitNew();
+    p.table.slotForNew() = record(3, 5, 1, 100, "\xCE\xC2\xB6\xC8", 1, 2, "\xCE\xC2\xB6\xC8");
+    p.table.commitNew();
+    p.table.slotForNew() = record(0, 0, 3, 7, "Run", 0, 0, "Run");
+    p.table.commitNew();
     return p;
 }
 
@@ -34,18 +34,18 @@ class TestCommandsCommand : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 
     QString write(const Project& project, const QString& name)
     {
-        const QString path = dir_.filePath(name);
+        const QString path = m_dir.filePath(name);
         QString error;
-        [&] { QVERIFY2(WriteProjectFile(path, project, &error), qPrintable(error)); }();
+        [&] { QVERIFY2(writeProjectFile(path, project, &error), qPrintable(error)); }();
         return path;
     }
 
 private slots:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void rawBytes_data()
     {
@@ -202,7 +202,7 @@ private slots:
 
     void missingFile()
     {
-        const CliRun r({"commands", dir_.filePath(QStringLiteral("none.cloudv22"))});
+        const CliRun r({"commands", m_dir.filePath(QStringLiteral("none.cloudv22"))});
         QVERIFY(r.code != 0);
         QCOMPARE(r.out, QByteArray());
         QVERIFY(r.err.contains("none.cloudv22"));

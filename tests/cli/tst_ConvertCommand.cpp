@@ -45,7 +45,7 @@ Project decodeFile(const QString& path)
 {
     Project project;
     QString error;
-    if (!DecodeProjectFile(readFile(path), project, &error))
+    if (!decodeProjectFile(readFile(path), project, &error))
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     return project;
 }
@@ -72,7 +72,7 @@ private slots:
         const QString json = dir.filePath(QStringLiteral("工程.json"));
         const QString back = dir.filePath(QStringLiteral("back.cloudv22"));
         const Project project = chineseProject(protocol);
-        QVERIFY(writeFile(original, EncodeProjectFile(project)));
+        QVERIFY(writeFile(original, encodeProjectFile(project)));
 
         const CliRun toJson({QStringLiteral("convert"), original, json});
         QVERIFY2(toJson.code == 0, toJson.err.constData());
@@ -98,7 +98,7 @@ private slots:
         const QString c = dir.filePath(QStringLiteral("c.JSON"));
         const QString d = dir.filePath(QStringLiteral("d.json"));
         const Project project = chineseProject(1);
-        QVERIFY(writeFile(a, EncodeProjectFile(project)));
+        QVERIFY(writeFile(a, encodeProjectFile(project)));
         QCOMPARE(CliRun({QStringLiteral("convert"), a, b}).code, 0);
         QCOMPARE(readFile(b), readFile(a));
         QCOMPARE(CliRun({QStringLiteral("convert"), b, c}).code, 0);
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(writeFile(dir.filePath("out.cloudv22"), old));
         QVERIFY(WriteReadOnlyFile(dir.filePath("ro.json"), old));
         QVERIFY(WriteReadOnlyFile(dir.filePath("ro.cloudv22"), old));
-        QVERIFY(writeFile(dir.filePath("good.cloudv22"), EncodeProjectFile(Project())));
+        QVERIFY(writeFile(dir.filePath("good.cloudv22"), encodeProjectFile(Project())));
         QVERIFY(QDir(dir.path()).mkdir("folder.json"));
         for (QString& a : args)
             a.replace(QLatin1Char('@'), dir.path());

@@ -31,9 +31,9 @@ private slots:
         project.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         DownloadFixtures::fillTable(project.table, 5);
         QString error;
-        QVERIFY2(WriteProjectFile(path("five.cloudv22"), project, &error), qPrintable(error));
+        QVERIFY2(writeProjectFile(path("five.cloudv22"), project, &error), qPrintable(error));
         project.settings.protocol = 7; // no channel command exists for it
-        QVERIFY(WriteProjectFile(path("refused.cloudv22"), project, &error));
+        QVERIFY(writeProjectFile(path("refused.cloudv22"), project, &error));
     }
 
     void download_data()

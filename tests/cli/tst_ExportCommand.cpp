@@ -17,12 +17,12 @@ Project oneVariableProject(bool systemVariables)
 {
     Project project;
     project.systemVariables = systemVariables;
-    VariableRecord& r = project.table.SlotForNew();
+    VariableRecord& r = project.table.slotForNew();
     r.setRegType(2);
     r.setDataType(4);
     r.setText(VariableRecord::Text::VarName, QStringLiteral("流量"), nullptr);
     r.setText(VariableRecord::Text::BindName, QStringLiteral("F1"), nullptr);
-    project.table.CommitNew();
+    project.table.commitNew();
     return project;
 }
 
@@ -33,19 +33,19 @@ class TestExportCommand : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 
     QString writeProject(const QString& name, bool systemVariables)
     {
-        const QString path = dir_.filePath(name);
+        const QString path = m_dir.filePath(name);
         QString error;
-        if (!WriteProjectFile(path, oneVariableProject(systemVariables), &error))
+        if (!writeProjectFile(path, oneVariableProject(systemVariables), &error))
             qFatal("%s", qPrintable(error));
         return path;
     }
 
 private slots:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     // The file's "系统参数" flag decides unless an option overrides it.
     void systemRows_data()
@@ -69,7 +69,7 @@ private slots:
 
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         const QString project = writeProject(tag + QStringLiteral(".cloudv22"), fileFlag);
-        const QString out = dir_.filePath(tag + QStringLiteral(".xlsx"));
+        const QString out = m_dir.filePath(tag + QStringLiteral(".xlsx"));
         QStringList args{QStringLiteral("export")};
         // Options may stand before the paths as well as after them.
         if (!option.isEmpty())
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, errPart);
 
         const QString project = writeProject(QStringLiteral("refusals.cloudv22"), true);
-        const QString out = dir_.filePath(QStringLiteral("refused.xlsx"));
+        const QString out = m_dir.filePath(QStringLiteral("refused.xlsx"));
         QStringList full{QStringLiteral("export")};
         for (const QString& a : args)
             full << (a == QLatin1String("@P") ? project : a == QLatin1String("@O") ? out : a);
@@ -152,7 +152,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, readOnly);
         const QString project = writeProject(QStringLiteral("unwritable.cloudv22"), true);
-        const QString out = dir_.filePath(name);
+        const QString out = m_dir.filePath(name);
         const QByteArray old("an older workbook");
         if (readOnly)
             QVERIFY(WriteReadOnlyFile(out, old));
@@ -161,7 +161,7 @@ private slots:
         QVERIFY2(r.errText().contains(QDir::toNativeSeparators(out)), qPrintable(r.errText()));
         QCOMPARE(r.errText().count(QLatin1Char('\n')), 1);
         QVERIFY(r.outText().isEmpty());
-        QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("no-such-folder"))));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("no-such-folder"))));
         if (readOnly) {
             QFile f(out);
             QVERIFY(f.open(QIODevice::ReadOnly));

@@ -35,7 +35,7 @@ private slots:
         QVERIFY2(run.code == 0, run.err.constData());
         Project written;
         QString error;
-        QVERIFY2(LoadProject(path, written, &error), qPrintable(error));
+        QVERIFY2(loadProject(path, written, &error), qPrintable(error));
         QCOMPARE(ProjectSamples::meaningDifference(written, PageDefaults::newProject(protocol)), QString());
         // The new project is one a download takes as it stands.
         QCOMPARE(CliRun({"commands", path}).code, 0);

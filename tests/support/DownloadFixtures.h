@@ -98,9 +98,9 @@ inline QByteArray deviceIdCommand(int protocol)
 inline void fillTable(VariableTable& table, int n)
 {
     for (int i = 0; i < n; ++i) {
-        table.SlotForNew() =
+        table.slotForNew() =
             record(3, 2, 1, i, "V" + QByteArray::number(i), 0, 0, "\xB1\xE4\xC1\xBF" + QByteArray::number(i));
-        QVERIFY(table.CommitNew());
+        QVERIFY(table.commitNew());
     }
 }
 

@@ -15,7 +15,7 @@ RelayEndpoint::RelayEndpoint(const SimOptions& options, SimRecord& record, QObje
 
 bool RelayEndpoint::start(QString* error)
 {
-    if (!RelayLoginPacket(m_options.id, m_options.password, &m_expectedLogin, error))
+    if (!relayLoginPacket(m_options.id, m_options.password, &m_expectedLogin, error))
         return false;
     if (!m_server.listen(QHostAddress::LocalHost, m_options.port)) {
         *error = m_server.errorString();

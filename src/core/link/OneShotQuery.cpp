@@ -12,8 +12,8 @@ void OneShotQuery::start(const QByteArray& command)
 {
     m_road.takeFault();
     if (ExchangeTiming::discardsInput(m_road.kind()))
-        m_road.DiscardInput();
-    m_road.SendCommand(command);
+        m_road.discardInput();
+    m_road.sendCommand(command);
     emit sent(command);
     m_wait.start(m_timing.oneShotMs(m_road.kind()));
 }
@@ -31,11 +31,11 @@ void OneShotQuery::onExpired()
         return;
     }
     char buffer[ExchangeTiming::oneShotBytes];
-    const qint64 n = m_road.ReadAvailable(buffer, ExchangeTiming::oneShotBytes);
+    const qint64 n = m_road.readAvailable(buffer, ExchangeTiming::oneShotBytes);
     if (n > 0)
         emit received(QByteArray(buffer, n));
     // Leading NULs are skipped as in the polls, or a NUL-led answer would show as nothing.
     QByteArray answer;
-    AppendPollChunk(answer, buffer, n);
+    appendPollChunk(answer, buffer, n);
     emit finished(answer, QString());
 }

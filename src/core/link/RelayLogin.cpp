@@ -16,7 +16,7 @@ int hexValue(QChar c)
 
 } // namespace
 
-QByteArray PackHexPairs(const QString& text, int maxBytes)
+QByteArray packHexPairs(const QString& text, int maxBytes)
 {
     QByteArray out;
     for (qsizetype i = 0; i + 1 < text.size() && out.size() < maxBytes; i += 2) {
@@ -29,7 +29,7 @@ QByteArray PackHexPairs(const QString& text, int maxBytes)
     return out;
 }
 
-bool RelayLoginPacket(const QString& id, const QString& password, QByteArray* packet, QString* error)
+bool relayLoginPacket(const QString& id, const QString& password, QByteArray* packet, QString* error)
 {
     const QString login = QStringLiteral("FA") + id + QStringLiteral("A") + password;
     if (login.size() > 2 * RelayLoginPacketBytes) {
@@ -38,6 +38,6 @@ bool RelayLoginPacket(const QString& id, const QString& password, QByteArray* pa
                          .arg(2 * RelayLoginPacketBytes - 3);
         return false;
     }
-    *packet = PackHexPairs(login, RelayLoginPacketBytes);
+    *packet = packHexPairs(login, RelayLoginPacketBytes);
     return true;
 }

@@ -23,9 +23,9 @@ public:
 
     Road kind() const override { return Road::Relay; }
     bool ready() const override { return isConnected(); }
-    void DiscardInput() override {}
-    void SendCommand(const QByteArray& command) override;
-    qint64 ReadAvailable(char* buffer, qint64 maximum) override;
+    void discardInput() override {}
+    void sendCommand(const QByteArray& command) override;
+    qint64 readAvailable(char* buffer, qint64 maximum) override;
     QString takeFault() override;
 
 signals:

@@ -75,7 +75,7 @@ bool SerialRoad::isOpen() const
     return m_port.isOpen() && !m_lost;
 }
 
-void SerialRoad::DiscardInput()
+void SerialRoad::discardInput()
 {
     if (!isOpen())
         return;
@@ -83,13 +83,13 @@ void SerialRoad::DiscardInput()
     m_port.readAll(); // whatever the port object had already taken from the driver
 }
 
-void SerialRoad::SendCommand(const QByteArray& command)
+void SerialRoad::sendCommand(const QByteArray& command)
 {
     if (isOpen())
         m_port.write(command);
 }
 
-qint64 SerialRoad::ReadAvailable(char* buffer, qint64 maximum)
+qint64 SerialRoad::readAvailable(char* buffer, qint64 maximum)
 {
     if (!isOpen())
         return 0;

@@ -21,9 +21,9 @@ public:
 
     Road kind() const override { return Road::Serial; }
     bool ready() const override { return isOpen(); }
-    void DiscardInput() override;
-    void SendCommand(const QByteArray& command) override;
-    qint64 ReadAvailable(char* buffer, qint64 maximum) override;
+    void discardInput() override;
+    void sendCommand(const QByteArray& command) override;
+    qint64 readAvailable(char* buffer, qint64 maximum) override;
     QString takeFault() override;
 
 private:

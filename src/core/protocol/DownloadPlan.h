@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/Road.h"
 #include "SettingsPageValues.h"
+#include "link/Road.h"
 
 #include "project/CommSettings.h"
 #include "project/VariableTable.h"
@@ -11,7 +11,7 @@
 #include <QString>
 
 // One command of a download, in sending order.
-struct DownloadCommand
+struct PlannedCommand
 {
     QByteArray text;     // the exact bytes to send
     QString description; // names the command when it fails, e.g. "清除变量命令", "第3个变量“温度”"
@@ -24,7 +24,7 @@ struct DownloadPlan
 {
     int progressStep = 0;    // tenths per advance: 1000 div (variable count + 5)
     int initialPosition = 0; // the bar's position when it is shown
-    QList<DownloadCommand> commands;
+    QList<PlannedCommand> commands;
 };
 
 // The commands a download of `table` with `settings` and the page's `page` values sends on `road`,
@@ -33,5 +33,5 @@ struct DownloadPlan
 // variable in slot order; the relay road leaves out the channel and device-ID commands.
 // Refuses (plan emptied, error names what is wrong) when a command could not be built intact: a protocol
 // without a channel command, a variable without a register type, a text holding ",", CR or LF.
-bool BuildDownloadPlan(Road road, const CommSettings& settings, const SettingsPageValues& page,
+bool buildDownloadPlan(Road road, const CommSettings& settings, const SettingsPageValues& page,
                        const VariableTable& table, DownloadPlan* plan, QString* error);

@@ -15,7 +15,7 @@ QByteArray bytes(const QString& text)
 
 } // namespace
 
-QByteArray BuildSerialLineCommand(const SettingsPageValues& page)
+QByteArray buildSerialLineCommand(const SettingsPageValues& page)
 {
     QByteArray c = "AT+UARTCFG@";
     c += bytes(page.baudText) + ',' + bytes(page.bitsText) + ',' + QByteArray::number(page.parityIndex) + ',';
@@ -24,7 +24,7 @@ QByteArray BuildSerialLineCommand(const SettingsPageValues& page)
     return c;
 }
 
-QByteArray BuildUploadPeriodCommand(const SettingsPageValues& page)
+QByteArray buildUploadPeriodCommand(const SettingsPageValues& page)
 {
     return "AT+HEARTIME@" + bytes(page.uploadPeriodText) + "\r\n";
 }

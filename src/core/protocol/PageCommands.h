@@ -8,7 +8,7 @@
 // timings, and the upload period.
 
 // "AT+UARTCFG@baud,bits,parityIndex,stop,replyWait,1024,0,commandInterval\r\n"; the timings as plain digits.
-QByteArray BuildSerialLineCommand(const SettingsPageValues& page);
+QByteArray buildSerialLineCommand(const SettingsPageValues& page);
 
 // "AT+HEARTIME@" with the upload-period box's text, then "\r\n".
-QByteArray BuildUploadPeriodCommand(const SettingsPageValues& page);
+QByteArray buildUploadPeriodCommand(const SettingsPageValues& page);

@@ -28,17 +28,17 @@ IntegerEdit::IntegerEdit(QWidget* parent) : QLineEdit(parent)
 
 void IntegerEdit::setRange(int minimum, int maximum)
 {
-    range_ = std::make_pair(minimum, qMax(minimum, maximum));
+    m_range = std::make_pair(minimum, qMax(minimum, maximum));
 }
 
 void IntegerEdit::clearRange()
 {
-    range_.reset();
+    m_range.reset();
 }
 
 int IntegerEdit::maximum() const
 {
-    return range_ ? range_->second : std::numeric_limits<int>::max();
+    return m_range ? m_range->second : std::numeric_limits<int>::max();
 }
 
 QString IntegerEdit::format(qint64 value)
@@ -80,7 +80,7 @@ int IntegerEdit::value() const
 
 int IntegerEdit::clamp(qint64 value) const
 {
-    return range_ ? int(std::clamp<qint64>(value, range_->first, range_->second)) : int(saturate(value));
+    return m_range ? int(std::clamp<qint64>(value, m_range->first, m_range->second)) : int(saturate(value));
 }
 
 void IntegerEdit::setValue(int value)

@@ -16,8 +16,8 @@ public:
 
     void setRange(int minimum, int maximum);
     void clearRange();
-    bool hasRange() const { return range_.has_value(); }
-    int minimum() const { return range_ ? range_->first : 0; }
+    bool hasRange() const { return m_range.has_value(); }
+    int minimum() const { return m_range ? m_range->first : 0; }
     int maximum() const;
 
     // The value the text holds now, as typed (not yet moved into the range).
@@ -45,5 +45,5 @@ protected:
 private:
     int clamp(qint64 value) const;
 
-    std::optional<std::pair<int, int>> range_;
+    std::optional<std::pair<int, int>> m_range;
 };

@@ -37,7 +37,7 @@ private slots:
         QFETCH(QByteArray, packet);
         QByteArray built;
         QString error;
-        QVERIFY(RelayLoginPacket(id, password, &built, &error));
+        QVERIFY(relayLoginPacket(id, password, &built, &error));
         QCOMPARE(built.toHex(' '), packet.toHex(' '));
         QVERIFY(built.size() <= RelayLoginPacketBytes);
     }
@@ -47,7 +47,7 @@ private slots:
         QByteArray packet = "untouched";
         QString error;
         const QString password = QStringLiteral("0123456789ABCDEF");
-        QVERIFY(!RelayLoginPacket(QString(196, QLatin1Char('1')), password, &packet, &error));
+        QVERIFY(!relayLoginPacket(QString(196, QLatin1Char('1')), password, &packet, &error));
         QCOMPARE(packet, QByteArray("untouched"));
         QVERIFY(!error.isEmpty());
         QVERIFY(!error.contains(password));
@@ -55,9 +55,9 @@ private slots:
 
     void packHexPairsStopsAtTheLimit()
     {
-        QCOMPARE(PackHexPairs(QStringLiteral("0102030405"), 3), QByteArray::fromHex("010203"));
-        QCOMPARE(PackHexPairs(QString()), QByteArray());
-        QCOMPARE(PackHexPairs(QStringLiteral("F")), QByteArray());
+        QCOMPARE(packHexPairs(QStringLiteral("0102030405"), 3), QByteArray::fromHex("010203"));
+        QCOMPARE(packHexPairs(QString()), QByteArray());
+        QCOMPARE(packHexPairs(QStringLiteral("F")), QByteArray());
     }
 
     void relayAddress_data()

@@ -77,7 +77,7 @@ private slots:
         QVERIFY(disconnected.wait(10000));
         QVERIFY(!road.isConnected());
         QString message;
-        QVERIFY(!RequireChannel(road, &message));
+        QVERIFY(!requireReadyRoad(road, &message));
         QCOMPARE(message, QStringLiteral("请先连接云服务器！"));
     }
 

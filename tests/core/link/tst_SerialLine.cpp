@@ -33,7 +33,7 @@ private slots:
         for (const char* name : {"ttyUSB0", "COM10", "com2", "ttyS0", "COM1", "COMX", "ttyACM0"})
             entries.append({QString::fromLatin1(name), QString()});
         QStringList names;
-        for (const PortEntry& e : SortPortEntries(entries))
+        for (const PortEntry& e : sortPortEntries(entries))
             names << e.portName;
         QCOMPARE(names, QStringList({"COM1", "com2", "COM10", "COMX", "ttyACM0", "ttyS0", "ttyUSB0"}));
     }
@@ -43,7 +43,7 @@ private slots:
         QList<PortEntry> entries;
         for (int i = 40; i > 0; --i)
             entries.append({QStringLiteral("COM%1").arg(i), QString()});
-        const QList<PortEntry> sorted = SortPortEntries(entries);
+        const QList<PortEntry> sorted = sortPortEntries(entries);
         QCOMPARE(sorted.size(), MaxListedPorts);
         QCOMPARE(sorted.first().portName, QStringLiteral("COM1"));
         QCOMPARE(sorted.last().portName, QStringLiteral("COM30"));

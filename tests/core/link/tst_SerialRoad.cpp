@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(faulted.size(), 1);
         QVERIFY(!linkError.isEmpty());
         QString message;
-        QVERIFY(!RequireChannel(road, &message));
+        QVERIFY(!requireReadyRoad(road, &message));
         QCOMPARE(message, QStringLiteral("请先打开串口！"));
     }
 };

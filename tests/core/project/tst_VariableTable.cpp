@@ -17,8 +17,8 @@ std::unique_ptr<VariableTable> tableOf(int count)
 {
     auto table = std::make_unique<VariableTable>();
     for (int i = 0; i < count; ++i) {
-        table->SlotForNew() = ProjectSamples::record(i);
-        table->CommitNew();
+        table->slotForNew() = ProjectSamples::record(i);
+        table->commitNew();
     }
     return table;
 }
@@ -43,11 +43,11 @@ private slots:
     {
         auto table = tableOf(127);
         QVERIFY(!table->isFull());
-        table->SlotForNew() = ProjectSamples::record(127);
-        QVERIFY(table->CommitNew());
+        table->slotForNew() = ProjectSamples::record(127);
+        QVERIFY(table->commitNew());
         QCOMPARE(table->variableCount(), 128);
         QVERIFY(table->isFull());
-        QVERIFY(!table->CommitNew());
+        QVERIFY(!table->commitNew());
         QCOMPARE(table->variableCount(), 128);
         QVERIFY(sameBytes(table->slot(127), ProjectSamples::record(127)));
     }
@@ -71,7 +71,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QList<int>, slotsAfter);
         auto table = tableOf(count);
-        table->RemoveRecord(index);
+        table->removeRecord(index);
         const bool valid = index >= 0 && index < count;
         QCOMPARE(table->variableCount(), valid ? count - 1 : count);
         for (int i = 0; i < slotsAfter.size(); ++i)
@@ -97,7 +97,7 @@ private slots:
         auto table = tableOf(count);
         const VariableTable before = *table;
         const VariableRecord taken = table->slot(index);
-        table->RemoveRecord(index);
+        table->removeRecord(index);
         QVERIFY(table->insertRecord(index, taken));
         QCOMPARE(table->variableCount(), count);
         for (int i = 0; i < count; ++i)
@@ -156,20 +156,20 @@ private slots:
         VariableTable table;
         const QList<QByteArray> names = {"Temp", "temp", "\xD1\xB9\xC1\xA6", "Temp", "Flow"};
         for (const QByteArray& n : names) {
-            VariableRecord& r = table.SlotForNew();
+            VariableRecord& r = table.slotForNew();
             QVERIFY(r.setTextBytes(VariableRecord::Text::VarName, n));
-            table.CommitNew();
+            table.commitNew();
         }
-        table.RemoveRecord(4);
-        QTEST(table.FindVarName(name, skip), "found");
+        table.removeRecord(4);
+        QTEST(table.findVarName(name, skip), "found");
     }
 
     void findVarNameComparesCodePage936Bytes()
     {
         VariableTable table;
-        ProjectSamples::setText(table.SlotForNew(), VariableRecord::Text::VarName, QStringLiteral("压力"));
-        table.CommitNew();
-        QCOMPARE(table.FindVarName("\xD1\xB9\xC1\xA6", -1), 0);
+        ProjectSamples::setText(table.slotForNew(), VariableRecord::Text::VarName, QStringLiteral("压力"));
+        table.commitNew();
+        QCOMPARE(table.findVarName("\xD1\xB9\xC1\xA6", -1), 0);
     }
 };
 

@@ -52,7 +52,7 @@ private slots:
 
         for (int p = 0; p < 4; ++p) {
             const QByteArray name = CommSettings::protocolName(p).toUtf8();
-            if (HasDeviceIdCommand(p)) {
+            if (hasDeviceIdCommand(p)) {
                 QTest::addRow("serial, %s, no variables", name.constData())
                     << Road::Serial << p << 0
                     << QByteArrayList{clear, channelCommand(p), deviceIdCommand(p), serialLine, heartime}
@@ -94,12 +94,12 @@ private slots:
         const Setup p = setup(protocol, variables);
         DownloadPlan plan;
         QString error;
-        QVERIFY2(BuildDownloadPlan(road, p.settings, p.page, p.table, &plan, &error), qPrintable(error));
+        QVERIFY2(buildDownloadPlan(road, p.settings, p.page, p.table, &plan, &error), qPrintable(error));
         QCOMPARE(plan.initialPosition, 0);
         QByteArrayList gotTexts;
         QList<int> gotPositions;
         QList<int> gotBefore;
-        for (const DownloadCommand& c : plan.commands) {
+        for (const PlannedCommand& c : plan.commands) {
             gotTexts << c.text;
             gotPositions << c.position;
             gotBefore << c.positionBefore;
@@ -127,12 +127,12 @@ private slots:
         QFETCH(int, settingsCommands);
         const Setup p = setup(protocol, VariableTable::Capacity);
         DownloadPlan plan;
-        QVERIFY(BuildDownloadPlan(road, p.settings, p.page, p.table, &plan, nullptr));
+        QVERIFY(buildDownloadPlan(road, p.settings, p.page, p.table, &plan, nullptr));
         QCOMPARE(plan.progressStep, 7);
         QCOMPARE(plan.commands.size(), settingsCommands + VariableTable::Capacity);
         int last = plan.initialPosition;
         for (int i = 0; i < plan.commands.size(); ++i) {
-            const DownloadCommand& c = plan.commands.at(i);
+            const PlannedCommand& c = plan.commands.at(i);
             QVERIFY(c.positionBefore >= last && c.position >= c.positionBefore);
             last = c.position;
             if (i >= settingsCommands)
@@ -147,9 +147,9 @@ private slots:
         Setup p = setup(0, 2);
         QVERIFY(p.table.slot(1).setTextBytes(VariableRecord::Text::VarName, ""));
         DownloadPlan plan;
-        QVERIFY(BuildDownloadPlan(Road::Serial, p.settings, p.page, p.table, &plan, nullptr));
+        QVERIFY(buildDownloadPlan(Road::Serial, p.settings, p.page, p.table, &plan, nullptr));
         QStringList got;
-        for (const DownloadCommand& c : plan.commands)
+        for (const PlannedCommand& c : plan.commands)
             got << c.description;
         QCOMPARE(got, (QStringList{QStringLiteral("清除变量命令"), QStringLiteral("云端通道命令"),
                                    QStringLiteral("设备ID命令"), QStringLiteral("串口参数命令"),
@@ -246,14 +246,14 @@ private slots:
         VariableTable table;
         fillTable(table, 2);
         DownloadPlan plan;
-        QVERIFY(BuildDownloadPlan(road, DownloadFixtures::settings(0), SettingsPageValues{}, table, &plan, nullptr));
+        QVERIFY(buildDownloadPlan(road, DownloadFixtures::settings(0), SettingsPageValues{}, table, &plan, nullptr));
         QVERIFY(!plan.commands.isEmpty());
         if (extra.kind() != 0) {
-            table.SlotForNew() = extra;
-            QVERIFY(table.CommitNew());
+            table.slotForNew() = extra;
+            QVERIFY(table.commitNew());
         }
         QString error;
-        const bool ok = BuildDownloadPlan(road, settings, page, table, &plan, &error);
+        const bool ok = buildDownloadPlan(road, settings, page, table, &plan, &error);
         QCOMPARE(ok, message.isEmpty());
         if (ok)
             return;

@@ -39,8 +39,8 @@ private slots:
         QFETCH(SettingsPageValues, page);
         QFETCH(QByteArray, serialLine);
         QFETCH(QByteArray, uploadPeriod);
-        QCOMPARE(BuildSerialLineCommand(page), serialLine);
-        QCOMPARE(BuildUploadPeriodCommand(page), uploadPeriod);
+        QCOMPARE(buildSerialLineCommand(page), serialLine);
+        QCOMPARE(buildUploadPeriodCommand(page), uploadPeriod);
     }
 
     // The page as Open leaves it: what the commands then carry for a stored settings block.
@@ -91,8 +91,8 @@ private slots:
         s.commandInterval = quint16(commandInterval);
         s.uploadPeriod = quint16(uploadPeriod);
         const SettingsPageValues page = SettingsPageValues::afterOpen(s);
-        QCOMPARE(BuildSerialLineCommand(page), "AT+UARTCFG@" + serialLine + "\r\n");
-        QCOMPARE(BuildUploadPeriodCommand(page), "AT+HEARTIME@" + heartime + "\r\n");
+        QCOMPARE(buildSerialLineCommand(page), "AT+UARTCFG@" + serialLine + "\r\n");
+        QCOMPARE(buildUploadPeriodCommand(page), "AT+HEARTIME@" + heartime + "\r\n");
     }
 };
 
