@@ -66,6 +66,14 @@ private:
         return m->data(m->index(row, column)).toString();
     }
     QCheckBox* systemVariablesBox() { return m_window->variablePage()->systemVariablesBox(); }
+    // The messages shown, without the question a changed project asks before New and Open (answered 不保存
+    // where these tests leave one).
+    static QList<Prompt::Shown> messagesButSaveQuestion()
+    {
+        QList<Prompt::Shown> shown = Prompt::takeMessages();
+        shown.removeIf([](const Prompt::Shown& s) { return s.text == QStringLiteral("工程已修改，是否保存？"); });
+        return shown;
+    }
 
     PromptTestMode m_prompt;
     QTemporaryDir m_dir;
@@ -290,13 +298,14 @@ void tst_MainWindow::cancelledDialogsChangeNothing()
     QFETCH(QString, item);
     addVariables(2, QStringLiteral("v"));
     systemVariablesBox()->setChecked(true);
+    Prompt::queueChoice(1); // New and Open ask first about the changes: 不保存
     m_window->findChild<QAction*>(item)->trigger(); // nothing queued: the dialog is cancelled
     QVERIFY(m_window->projectPath().isEmpty());
-    QCOMPARE(shownTitle(m_window.get()), AppInfo::initialTitle());
+    QCOMPARE(shownTitle(m_window.get()), AppInfo::initialTitle() + QLatin1Char('*'));
     QCOMPARE(m_window->project().table.variableCount(), 2);
     QCOMPARE(listRows(), 2);
     QVERIFY(systemVariablesBox()->isChecked());
-    QVERIFY(Prompt::takeMessages().isEmpty());
+    QVERIFY(messagesButSaveQuestion().isEmpty());
     QVERIFY(QDir(m_dir.path()).isEmpty());
 }
 
@@ -305,6 +314,7 @@ void tst_MainWindow::newThenSaveWritesShownTable()
     addVariables(3, QStringLiteral("变量"));
     systemVariablesBox()->setChecked(true);
     const QString target = path(QStringLiteral("new.cloudv22"));
+    Prompt::queueChoice(1);
     Prompt::queueFileName(target);
     action("NNew")->trigger();
     QCOMPARE(m_window->projectPath(), target);
@@ -322,7 +332,7 @@ void tst_MainWindow::newThenSaveWritesShownTable()
     QCOMPARE(loaded.table.slot(2).text(VariableRecord::Text::VarName), QStringLiteral("变量2"));
     QVERIFY(!loaded.systemVariables);
     QCOMPARE(loaded.settings.serialCode, quint16(0x0810));
-    QVERIFY(Prompt::takeMessages().isEmpty());
+    QVERIFY(messagesButSaveQuestion().isEmpty());
 }
 
 void tst_MainWindow::firstSaveAsksAndAddsExtension()
@@ -378,10 +388,11 @@ void tst_MainWindow::openRestoresPageAndList()
 
     c<QLineEdit>("EditAddrMQTT")->setText(QStringLiteral("mqtt.kept"));
     addVariables(5, QStringLiteral("old"));
+    Prompt::queueChoice(1);
     Prompt::queueFileName(file);
     action("NOpen")->trigger();
 
-    QVERIFY(Prompt::takeMessages().isEmpty());
+    QVERIFY(messagesButSaveQuestion().isEmpty());
     QCOMPARE(m_window->projectPath(), file);
     QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(file));
     QVERIFY(systemVariablesBox()->isChecked());
@@ -425,15 +436,17 @@ void tst_MainWindow::openDamagedKeepsEverything()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
+    Prompt::queueChoice(1);
     Prompt::queueFileName(bad);
     action("NOpen")->trigger();
 
-    const QList<Prompt::Shown> shown = Prompt::takeMessages();
+    const QList<Prompt::Shown> shown = messagesButSaveQuestion();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().text.contains(QStringLiteral("bad.cloudv22")), qPrintable(shown.first().text));
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QCOMPARE(m_window->projectPath(), good);
-    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(good));
+    // The typed text is still there, and still not saved.
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(good) + QLatin1Char('*'));
     QCOMPARE(m_window->project().table.variableCount(), 2);
     QCOMPARE(listRows(), 2);
     QCOMPARE(c<QLineEdit>("EditAddrMQTT")->text(), QStringLiteral("typed"));
@@ -467,7 +480,7 @@ void tst_MainWindow::failedSaveKeepsPathAndFile()
     QVERIFY2(shown.first().text.contains(QStringLiteral("x.cloudv22")), qPrintable(shown.first().text));
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QCOMPARE(m_window->projectPath(), good);
-    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(good));
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(good) + QLatin1Char('*')); // not saved
     QCOMPARE(m_window->project().table.variableCount(), 1);
     if (readOnly) {
         QFile f(unwritable);
