@@ -8,6 +8,7 @@
 #include "project/ProjectFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +20,8 @@ class tst_RememberedChoices : public QObject
 {
     Q_OBJECT
 private slots:
+    // Closing a window is part of these tests; the test run goes on after it.
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init();
     void choicesSurviveARestart();
     void relayAddressOfTheLastConnection();

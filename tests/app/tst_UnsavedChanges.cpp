@@ -7,6 +7,7 @@
 #include "project/ProjectFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,8 @@ class tst_UnsavedChanges : public QObject
 {
     Q_OBJECT
 private slots:
+    // Closing a window is part of these tests; the test run goes on after it.
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init();
     void cleanup() { m_window.reset(); }
 
