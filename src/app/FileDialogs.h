@@ -8,9 +8,8 @@ class QWidget;
 // from (remembered between runs under the dialog's name).
 namespace FileDialogs {
 
-// Dialog names.
-inline const QString ProjectOpen = QStringLiteral("projectOpen");
-inline const QString ProjectSave = QStringLiteral("projectSave");
+// Dialog names. Opening and saving a project share one folder: the project's.
+inline const QString Project = QStringLiteral("project");
 inline const QString CloudExport = QStringLiteral("cloudExport");
 inline const QString PointTableImport = QStringLiteral("pointTableImport");
 inline const QString PointTableExport = QStringLiteral("pointTableExport");

@@ -379,7 +379,7 @@ void MainWindow::newProject()
         return;
     // New keeps the table and the page: changes not saved stay marked, as they are still nowhere on disk.
     const bool modified = isProjectModified();
-    const QString path = FileDialogs::saveFileName(this, FileDialogs::ProjectSave, QStringLiteral("新建文件"),
+    const QString path = FileDialogs::saveFileName(this, FileDialogs::Project, QStringLiteral("新建文件"),
                                                    projectFilter, projectSuffix);
     if (path.isEmpty())
         return;
@@ -413,7 +413,7 @@ void MainWindow::chooseAndOpenProject()
     if (!confirmLeavingProject())
         return;
     const QString path =
-        FileDialogs::openFileName(this, FileDialogs::ProjectOpen, QStringLiteral("打开文件"), projectFilter);
+        FileDialogs::openFileName(this, FileDialogs::Project, QStringLiteral("打开文件"), projectFilter);
     if (!path.isEmpty())
         openProject(path);
 }
@@ -430,7 +430,7 @@ bool MainWindow::saveProject()
         return false;
     QString path = m_projectPath;
     if (path.isEmpty()) {
-        path = FileDialogs::saveFileName(this, FileDialogs::ProjectSave, QStringLiteral("保存文件为"), projectFilter,
+        path = FileDialogs::saveFileName(this, FileDialogs::Project, QStringLiteral("保存文件为"), projectFilter,
                                          projectSuffix);
         if (path.isEmpty())
             return false;
@@ -444,7 +444,7 @@ bool MainWindow::saveProject()
 
 bool MainWindow::saveProjectAs()
 {
-    const QString path = FileDialogs::saveFileName(this, FileDialogs::ProjectSave, QStringLiteral("另存文件为"),
+    const QString path = FileDialogs::saveFileName(this, FileDialogs::Project, QStringLiteral("另存文件为"),
                                                    projectFilter, projectSuffix);
     if (path.isEmpty() || !gatherCommSettings())
         return false;

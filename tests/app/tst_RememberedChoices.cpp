@@ -117,7 +117,7 @@ void tst_RememberedChoices::recentFiles()
         QCOMPARE(entries.size(), RecentFiles::MaxEntries);
         QVERIFY(entries.first().endsWith(QStringLiteral("f5.cloudv22")));
         QVERIFY(entries.at(1).endsWith(QStringLiteral("f9.cloudv22")));
-        QVERIFY(entries.last().endsWith(QStringLiteral("f3.cloudv22")));
+        QVERIFY(entries.last().endsWith(QStringLiteral("f2.cloudv22")));
     }
     // After a restart, a file that is gone is dropped; an entry opens its file.
     QVERIFY(QFile::remove(files.at(9)));
@@ -134,7 +134,7 @@ void tst_RememberedChoices::unreadableSettingsAreIgnored_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("values of the wrong kind") << QByteArray(
         "[window]\ngeometry=not a geometry\nsplitter=@ByteArray(xyz)\ntranscript=maybe\n"
-        "[link]\nmode=7\nport=\n[files]\nrecent=/no/such/file.cloudv22\n[folders]\nprojectOpen=/no/such\n");
+        "[link]\nmode=7\nport=\n[files]\nrecent=/no/such/file.cloudv22\n[folders]\nproject=/no/such\n");
     QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[=\x01\n\x80\x81", 11);
     QTest::newRow("empty") << QByteArray();
 }

@@ -235,6 +235,7 @@ void tst_UnsavedChanges::saveThatFailsKeepsTheProject()
     QVERIFY(m_window->isProjectModified());
 
     // Without a path, "保存" asks where; cancelling that keeps everything too.
+    Prompt::setTestMode(true); // nothing left in the queues
     MainWindow fresh;
     fresh.show();
     fresh.variablePage()->systemVariablesBox()->click();
