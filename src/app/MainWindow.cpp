@@ -91,6 +91,13 @@ MainWindow::MainWindow(QWidget* parent)
     m_modified->markSaved();
 }
 
+MainWindow::~MainWindow()
+{
+    // The pages signal changes while they are taken apart (the undo history empties itself): nothing is
+    // left to compare then.
+    delete m_modified;
+}
+
 void MainWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();

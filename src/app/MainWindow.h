@@ -30,6 +30,7 @@ public:
     static constexpr int PortSlots = 30;
 
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Opens path as the Open command does after its dialog (also used for a file named at start).
     // A file that cannot be read or is damaged is refused with a message; nothing changes then.

@@ -54,6 +54,7 @@ void tst_RememberedChoices::init()
 void tst_RememberedChoices::choicesSurviveARestart()
 {
     const QString project = m_dir.filePath(QStringLiteral("p.cloudv22"));
+    QSize size;
     {
         MainWindow window;
         window.show();
@@ -64,6 +65,8 @@ void tst_RememberedChoices::choicesSurviveARestart()
         control<QLineEdit>(&window, "EditConfigPsw")->setText(QStringLiteral("9A7B"));
         control<QAction>(&window, "ActionTranscript")->setChecked(true);
         window.resize(1000, 720);
+        size = window.size(); // as the layout lets it be
+        QVERIFY(size.width() >= 1000);
         Prompt::queueFileName(project);
         control<QAction>(&window, "NSaveas")->trigger();
         window.close();
@@ -76,7 +79,7 @@ void tst_RememberedChoices::choicesSurviveARestart()
     QCOMPARE(control<QLineEdit>(&later, "EditConfigID")->text(), QStringLiteral("12345678"));
     QVERIFY(control<QLineEdit>(&later, "EditConfigPsw")->text().isEmpty());
     QVERIFY(control<QAction>(&later, "ActionTranscript")->isChecked());
-    QCOMPARE(later.size(), QSize(1000, 720));
+    QCOMPARE(later.size(), size);
     // The open dialog starts where the project was saved; the project is in the recent files.
     control<QAction>(&later, "NOpen")->trigger();
     QCOMPARE(Prompt::lastDialogFolder(), m_dir.path());

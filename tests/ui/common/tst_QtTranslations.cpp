@@ -43,7 +43,7 @@ void tst_QtTranslations::dialogs_data()
     QTest::newRow("chinese again") << chinese << true << "打开"
                                    << "取消"
                                    << "确定";
-    QTest::newRow("no catalogue") << QLocale(QLocale::Klingon) << false << "Open"
+    QTest::newRow("no catalogue") << QLocale(QLocale::Esperanto) << false << "Open"
                                   << "Cancel"
                                   << "OK";
 }
