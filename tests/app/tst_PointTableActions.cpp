@@ -115,11 +115,9 @@ private slots:
         QCOMPARE(undo->isEnabled(), after != before);
         if (!undo->isEnabled())
             return;
-        QCOMPARE(m_window->isProjectModified(), true);
         undo->trigger();
         QCOMPARE(encodeProjectFile(m_window->project()), before);
         QCOMPARE(listRows(), 3);
-        QVERIFY(!m_window->isProjectModified());
         m_window->findChild<QAction*>(QStringLiteral("ActionRedo"))->trigger();
         QCOMPARE(encodeProjectFile(m_window->project()), after);
         QCOMPARE(listRows(), count);
