@@ -386,8 +386,8 @@ void MainWindow::newProject()
         return;
     // New keeps the table and the page: changes not saved stay marked, as they are still nowhere on disk.
     const bool modified = isProjectModified();
-    const QString path = FileDialogs::saveFileName(this, FileDialogs::Project, QStringLiteral("新建文件"),
-                                                   projectFilter, projectSuffix);
+    const QString path =
+        FileDialogs::saveFileName(this, FileDialogs::Project, QStringLiteral("新建文件"), projectFilter, projectSuffix);
     if (path.isEmpty())
         return;
     setProjectPath(path);

@@ -298,7 +298,7 @@ void tst_MainWindow::cancelledDialogsChangeNothing()
     QFETCH(QString, item);
     addVariables(2, QStringLiteral("v"));
     systemVariablesBox()->setChecked(true);
-    Prompt::queueChoice(1); // New and Open ask first about the changes: 不保存
+    Prompt::queueChoice(1);                         // New and Open ask first about the changes: 不保存
     m_window->findChild<QAction*>(item)->trigger(); // nothing queued: the dialog is cancelled
     QVERIFY(m_window->projectPath().isEmpty());
     QCOMPARE(shownTitle(m_window.get()), AppInfo::initialTitle() + QLatin1Char('*'));

@@ -135,9 +135,9 @@ void tst_RememberedChoices::recentFiles()
 void tst_RememberedChoices::unreadableSettingsAreIgnored_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("values of the wrong kind") << QByteArray(
-        "[window]\ngeometry=not a geometry\nsplitter=@ByteArray(xyz)\ntranscript=maybe\n"
-        "[link]\nmode=7\nport=\n[files]\nrecent=/no/such/file.cloudv22\n[folders]\nproject=/no/such\n");
+    QTest::newRow("values of the wrong kind")
+        << QByteArray("[window]\ngeometry=not a geometry\nsplitter=@ByteArray(xyz)\ntranscript=maybe\n"
+                      "[link]\nmode=7\nport=\n[files]\nrecent=/no/such/file.cloudv22\n[folders]\nproject=/no/such\n");
     QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe[[[=\x01\n\x80\x81", 11);
     QTest::newRow("empty") << QByteArray();
 }

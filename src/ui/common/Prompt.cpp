@@ -4,9 +4,11 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
+#include <QTreeView>
 
 namespace {
 
@@ -46,6 +48,20 @@ QString withSuffix(const QString& path, const QString& suffix)
     if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + QLatin1Char('.') + suffix;
+}
+
+// Qt's own dialog opens small, with columns narrow enough to cut file names and dates: it gets room, the
+// names what the sizes, types and dates leave. The platform's dialog has none of this.
+void giveRoom(QFileDialog& dialog)
+{
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(820, 480)));
+    if (auto* files = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
 
 } // namespace
@@ -131,6 +147,7 @@ QString Prompt::saveFileName(QWidget* parent, const QString& title, const QStrin
     }
     QFileDialog dialog(parent, title, folder, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    giveRoom(dialog);
     dialog.setDefaultSuffix(defaultSuffix);
     if (!confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -147,6 +164,7 @@ QString Prompt::openFileName(QWidget* parent, const QString& title, const QStrin
     }
     QFileDialog dialog(parent, title, folder, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    giveRoom(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
