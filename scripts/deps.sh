@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the tests and the program need, only those missing.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build pkg-config clang
+    build-essential cmake ninja-build pkg-config clang clang-tidy
     qt6-base-dev qt6-serialport-dev libgl-dev libqt6svg6 dpkg-dev
     libxlsxwriter-dev libminizip-dev python3 python3-openpyxl
     socat xvfb xauth fonts-wqy-microhei qt6-translations-l10n

@@ -124,7 +124,7 @@ void DeviceLink::toggleSerialPort()
         serialRoad().close();
         return;
     }
-    const SettingsPageValues page = m_window->pageValues();
+    const LineCommandValues page = m_window->pageValues();
     SerialLine line;
     line.portName = m_window->chosenPortName();
     line.baudText = page.baudText;

@@ -180,7 +180,7 @@ QWidget* MainWindow::buildPortSelector()
     return corner;
 }
 
-SettingsPageValues MainWindow::pageValues() const
+LineCommandValues MainWindow::pageValues() const
 {
     return m_settingsPage->pageValues();
 }

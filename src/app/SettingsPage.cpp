@@ -89,9 +89,9 @@ void SettingsPage::restore(const CommSettings& settings)
     setUploadPeriod(settings.uploadPeriod);
 }
 
-SettingsPageValues SettingsPage::pageValues() const
+LineCommandValues SettingsPage::pageValues() const
 {
-    SettingsPageValues v;
+    LineCommandValues v;
     v.baudText = m_serialLine->baud()->currentText();
     v.bitsText = m_serialLine->bits()->currentText();
     v.parityIndex = m_serialLine->parity()->currentIndex();

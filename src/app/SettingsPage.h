@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/Road.h"
-#include "protocol/SettingsPageValues.h"
+#include "protocol/LineCommandValues.h"
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ public:
     // and upload period in this order (the interval follows the reply wait, so it must come second).
     void restore(const CommSettings& settings);
     // What the serial-line and upload-period commands read from the controls.
-    SettingsPageValues pageValues() const;
+    LineCommandValues pageValues() const;
 
     // The upload period box, held within 8..3000.
     void setUploadPeriod(int value);

@@ -1,7 +1,7 @@
 #include "CliLink.h"
 
 #include "project/ProjectLoader.h"
-#include "protocol/SettingsPageValues.h"
+#include "protocol/LineCommandValues.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ bool CliLink::loadLine(QString* error)
     if (!loadProject(m_lineFile, project, error))
         return false;
     // The port opens as the window would open it after opening the file.
-    const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);
+    const LineCommandValues page = LineCommandValues::fromSettings(project.settings);
     m_line.baudText = page.baudText;
     m_line.bitsText = page.bitsText;
     m_line.parityIndex = page.parityIndex;

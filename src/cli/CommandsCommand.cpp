@@ -100,7 +100,7 @@ public:
         if (const int code = CliProject::load(parsed.file, project, err))
             return code;
         DownloadPlan plan;
-        const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);
+        const LineCommandValues page = LineCommandValues::fromSettings(project.settings);
         if (!buildDownloadPlan(parsed.road, project.settings, page, project.table, &plan, &error))
             return CliOutput::fail(err, error);
         if (!parsed.progress) {

@@ -7,7 +7,7 @@
 #include "project/Secrets.h"
 #include "project/VariableRow.h"
 #include "protocol/ChannelCommands.h"
-#include "protocol/SettingsPageValues.h"
+#include "protocol/LineCommandValues.h"
 
 #include <memory>
 
@@ -78,7 +78,7 @@ private:
                                  .arg(line.stopBits)
                                  .arg(line.stopBits == 1 ? QStringLiteral("bit") : QStringLiteral("bits"))
                                  .arg(note));
-        const SettingsPageValues page = SettingsPageValues::afterOpen(s);
+        const LineCommandValues page = LineCommandValues::fromSettings(s);
         const QString sentPeriod = page.uploadPeriodText;
         CliOutput::line(out, QStringLiteral("uploadPeriod: %1%2")
                                  .arg(sentPeriod)
@@ -86,8 +86,8 @@ private:
                                           ? QString()
                                           : QStringLiteral(" (stored %1, held within %2..%3)")
                                                 .arg(s.uploadPeriod)
-                                                .arg(SettingsPageValues::UploadPeriodMin)
-                                                .arg(SettingsPageValues::UploadPeriodMax)));
+                                                .arg(LineCommandValues::UploadPeriodMin)
+                                                .arg(LineCommandValues::UploadPeriodMax)));
         CliOutput::line(out, QStringLiteral("replyWait: %1").arg(page.replyWait));
         CliOutput::line(out, QStringLiteral("commandInterval: %1").arg(page.commandInterval));
         const QString protocolName = CommSettings::protocolName(s.protocol);

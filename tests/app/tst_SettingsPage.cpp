@@ -465,7 +465,7 @@ void tst_SettingsPage::pageValuesFollowControls()
     settings().commandInterval = 900;
     settings().uploadPeriod = 1234;
     m_window->restoreCommSettings();
-    const SettingsPageValues v = m_window->pageValues();
+    const LineCommandValues v = m_window->pageValues();
     QCOMPARE(v.baudText, QStringLiteral("115200"));
     QCOMPARE(v.bitsText, QStringLiteral("7"));
     QCOMPARE(v.parityIndex, 2);

@@ -7,7 +7,7 @@
 #include "project/CommSettings.h"
 #include "project/VariableRecord.h"
 #include "project/VariableTable.h"
-#include "protocol/SettingsPageValues.h"
+#include "protocol/LineCommandValues.h"
 
 #include <QByteArray>
 #include <QtTest>
@@ -108,5 +108,5 @@ inline void fillTable(VariableTable& table, int n)
 
 Q_DECLARE_METATYPE(CommSettings)
 Q_DECLARE_METATYPE(VariableRecord)
-Q_DECLARE_METATYPE(SettingsPageValues)
+Q_DECLARE_METATYPE(LineCommandValues)
 Q_DECLARE_METATYPE(Road)

@@ -65,7 +65,7 @@ QString fieldBreaker(const QByteArray& text)
     return QString();
 }
 
-bool checkSettingsCommands(Road road, const CommSettings& settings, const SettingsPageValues& page, QString* error)
+bool checkSettingsCommands(Road road, const CommSettings& settings, const LineCommandValues& page, QString* error)
 {
     if (road == Road::Serial && !checkChannel(settings, error))
         return false;

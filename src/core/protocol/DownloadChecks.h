@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsPageValues.h"
+#include "LineCommandValues.h"
 #include "link/Road.h"
 
 #include "project/CommSettings.h"
@@ -17,7 +17,7 @@ QString fieldBreaker(const QByteArray& text);
 
 // The protocol must have a channel command (serial road only: the relay road never sends it), and every
 // text of the settings and the page that goes into a command of `road` must keep the fields intact.
-bool checkSettingsCommands(Road road, const CommSettings& settings, const SettingsPageValues& page, QString* error);
+bool checkSettingsCommands(Road road, const CommSettings& settings, const LineCommandValues& page, QString* error);
 
 // The record of list row `row` (0-based) must have a register type with a command and a bind name that
 // keeps the fields intact.

@@ -2,7 +2,7 @@
 
 #include "ChannelCommands.h"
 #include "DownloadChecks.h"
-#include "PageCommands.h"
+#include "LineCommands.h"
 #include "VariableCommand.h"
 
 namespace {
@@ -40,7 +40,7 @@ private:
     Progress& m_progress;
 };
 
-bool checkAll(Road road, const CommSettings& settings, const SettingsPageValues& page, const VariableTable& table,
+bool checkAll(Road road, const CommSettings& settings, const LineCommandValues& page, const VariableTable& table,
               QString* error)
 {
     if (!checkSettingsCommands(road, settings, page, error))
@@ -54,7 +54,7 @@ bool checkAll(Road road, const CommSettings& settings, const SettingsPageValues&
 
 } // namespace
 
-bool buildDownloadPlan(Road road, const CommSettings& settings, const SettingsPageValues& page,
+bool buildDownloadPlan(Road road, const CommSettings& settings, const LineCommandValues& page,
                        const VariableTable& table, DownloadPlan* plan, QString* error)
 {
     plan->commands.clear();

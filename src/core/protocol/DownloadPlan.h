@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsPageValues.h"
+#include "LineCommandValues.h"
 #include "link/Road.h"
 
 #include "project/CommSettings.h"
@@ -33,5 +33,5 @@ struct DownloadPlan
 // variable in slot order; the relay road leaves out the channel and device-ID commands.
 // Refuses (plan emptied, error names what is wrong) when a command could not be built intact: a protocol
 // without a channel command, a variable without a register type, a text holding ",", CR or LF.
-bool buildDownloadPlan(Road road, const CommSettings& settings, const SettingsPageValues& page,
+bool buildDownloadPlan(Road road, const CommSettings& settings, const LineCommandValues& page,
                        const VariableTable& table, DownloadPlan* plan, QString* error);

@@ -21,7 +21,7 @@ QByteArray variable(int i)
 struct Setup
 {
     CommSettings settings;
-    SettingsPageValues page;
+    LineCommandValues page;
     VariableTable table;
 };
 
@@ -29,7 +29,7 @@ Setup setup(int protocol, int variables)
 {
     Setup p;
     p.settings = settings(protocol);
-    p.page = SettingsPageValues::afterOpen(p.settings);
+    p.page = LineCommandValues::fromSettings(p.settings);
     fillTable(p.table, variables);
     return p;
 }
@@ -161,11 +161,11 @@ private slots:
     {
         QTest::addColumn<Road>("road");
         QTest::addColumn<CommSettings>("settings");
-        QTest::addColumn<SettingsPageValues>("page");
+        QTest::addColumn<LineCommandValues>("page");
         QTest::addColumn<VariableRecord>("extra"); // appended as row 3 unless all zero
         QTest::addColumn<QString>("message");      // empty: the download is allowed
 
-        const SettingsPageValues page = SettingsPageValues::afterOpen(settings(0));
+        const LineCommandValues page = LineCommandValues::fromSettings(settings(0));
         const VariableRecord none{};
 
         CommSettings unknown = settings(0);
@@ -220,15 +220,15 @@ private slots:
         QVERIFY(behindNul.mqtt.setTextBytes(Mqtt::User, "a"));
         QTest::newRow("bytes behind the NUL are not checked") << Road::Serial << behindNul << page << none << QString();
 
-        SettingsPageValues badBaud = page;
+        LineCommandValues badBaud = page;
         badBaud.baudText = QStringLiteral("9600,8");
         QTest::newRow("baud text with a comma")
             << Road::Relay << settings(0) << badBaud << none << QStringLiteral("“波特率”含有逗号");
-        SettingsPageValues noGbk = page;
+        LineCommandValues noGbk = page;
         noGbk.stopText = QStringLiteral("1\U0001F600");
         QTest::newRow("page text without a code page 936 form")
             << Road::Serial << settings(0) << noGbk << none << QStringLiteral("“停止位”含有无法用GBK编码的字符");
-        SettingsPageValues badPeriod = page;
+        LineCommandValues badPeriod = page;
         badPeriod.uploadPeriodText = QStringLiteral("8\r\nAT+REBOOT");
         QTest::newRow("upload period text with a line end")
             << Road::Serial << settings(0) << badPeriod << none << QStringLiteral("“设备定时上传时间”含有回车符");
@@ -239,14 +239,14 @@ private slots:
     {
         QFETCH(Road, road);
         QFETCH(CommSettings, settings);
-        QFETCH(SettingsPageValues, page);
+        QFETCH(LineCommandValues, page);
         QFETCH(VariableRecord, extra);
         QFETCH(QString, message);
 
         VariableTable table;
         fillTable(table, 2);
         DownloadPlan plan;
-        QVERIFY(buildDownloadPlan(road, DownloadFixtures::settings(0), SettingsPageValues{}, table, &plan, nullptr));
+        QVERIFY(buildDownloadPlan(road, DownloadFixtures::settings(0), LineCommandValues{}, table, &plan, nullptr));
         QVERIFY(!plan.commands.isEmpty());
         if (extra.kind() != 0) {
             table.slotForNew() = extra;

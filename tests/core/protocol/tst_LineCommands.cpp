@@ -1,31 +1,31 @@
 #include "DownloadFixtures.h"
 
-#include "protocol/PageCommands.h"
+#include "protocol/LineCommands.h"
 
 #include "project/SerialCode.h"
 
 #include <QtTest>
 
-class TestPageCommands : public QObject
+class TestLineCommands : public QObject
 {
     Q_OBJECT
 
 private slots:
     void fromPage_data()
     {
-        QTest::addColumn<SettingsPageValues>("page");
+        QTest::addColumn<LineCommandValues>("page");
         QTest::addColumn<QByteArray>("serialLine");
         QTest::addColumn<QByteArray>("uploadPeriod");
 
-        QTest::newRow("defaults") << SettingsPageValues{} << QByteArray("AT+UARTCFG@9600,8,0,1,100,1024,0,200\r\n")
+        QTest::newRow("defaults") << LineCommandValues{} << QByteArray("AT+UARTCFG@9600,8,0,1,100,1024,0,200\r\n")
                                   << QByteArray("AT+HEARTIME@8\r\n");
-        SettingsPageValues slow;
+        LineCommandValues slow;
         slow.replyWait = 1500;
         slow.commandInterval = 3000;
         slow.uploadPeriodText = QStringLiteral("3000");
         QTest::newRow("thousands without grouping")
             << slow << QByteArray("AT+UARTCFG@9600,8,0,1,1500,1024,0,3000\r\n") << QByteArray("AT+HEARTIME@3000\r\n");
-        SettingsPageValues odd;
+        LineCommandValues odd;
         odd.baudText = QStringLiteral("115200");
         odd.bitsText = QStringLiteral("7");
         odd.parityIndex = 2;
@@ -36,7 +36,7 @@ private slots:
 
     void fromPage()
     {
-        QFETCH(SettingsPageValues, page);
+        QFETCH(LineCommandValues, page);
         QFETCH(QByteArray, serialLine);
         QFETCH(QByteArray, uploadPeriod);
         QCOMPARE(buildSerialLineCommand(page), serialLine);
@@ -44,7 +44,7 @@ private slots:
     }
 
     // The page as Open leaves it: what the commands then carry for a stored settings block.
-    void afterOpen_data()
+    void fromSettings_data()
     {
         QTest::addColumn<int>("serialCode");
         QTest::addColumn<int>("replyWait");
@@ -77,7 +77,7 @@ private slots:
             << (0x0810 | 0x03C0) << 100 << 200 << 8 << QByteArray("9600,8,0,1,100,1024,0,200") << QByteArray("8");
     }
 
-    void afterOpen()
+    void fromSettings()
     {
         QFETCH(int, serialCode);
         QFETCH(int, replyWait);
@@ -90,11 +90,11 @@ private slots:
         s.replyWait = quint16(replyWait);
         s.commandInterval = quint16(commandInterval);
         s.uploadPeriod = quint16(uploadPeriod);
-        const SettingsPageValues page = SettingsPageValues::afterOpen(s);
+        const LineCommandValues page = LineCommandValues::fromSettings(s);
         QCOMPARE(buildSerialLineCommand(page), "AT+UARTCFG@" + serialLine + "\r\n");
         QCOMPARE(buildUploadPeriodCommand(page), "AT+HEARTIME@" + heartime + "\r\n");
     }
 };
 
-QTEST_GUILESS_MAIN(TestPageCommands)
-#include "tst_PageCommands.moc"
+QTEST_GUILESS_MAIN(TestLineCommands)
+#include "tst_LineCommands.moc"

@@ -8,7 +8,7 @@
 // What the settings page holds that the serial-line and upload-period commands read directly from
 // its controls: the window fills it from the controls, the CLI from a project file as the page
 // would hold it after Open.
-struct SettingsPageValues
+struct LineCommandValues
 {
     QString baudText = QStringLiteral("9600");
     QString bitsText = QStringLiteral("8");
@@ -20,7 +20,7 @@ struct SettingsPageValues
 
     // The page after Open restored `settings` over the page's defaults: the line boxes as
     // LineSettings::fromSerialCode decodes them, the upload period held within the box's range.
-    static SettingsPageValues afterOpen(const CommSettings& settings);
+    static LineCommandValues fromSettings(const CommSettings& settings);
 
     static constexpr int UploadPeriodMin = 8;
     static constexpr int UploadPeriodMax = 3000;

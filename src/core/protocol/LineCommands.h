@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsPageValues.h"
+#include "LineCommandValues.h"
 
 #include <QByteArray>
 
@@ -8,7 +8,7 @@
 // timings, and the upload period.
 
 // "AT+UARTCFG@baud,bits,parityIndex,stop,replyWait,1024,0,commandInterval\r\n"; the timings as plain digits.
-QByteArray buildSerialLineCommand(const SettingsPageValues& page);
+QByteArray buildSerialLineCommand(const LineCommandValues& page);
 
 // "AT+HEARTIME@" with the upload-period box's text, then "\r\n".
-QByteArray buildUploadPeriodCommand(const SettingsPageValues& page);
+QByteArray buildUploadPeriodCommand(const LineCommandValues& page);

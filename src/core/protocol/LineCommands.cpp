@@ -1,4 +1,4 @@
-#include "PageCommands.h"
+#include "LineCommands.h"
 
 #include "project/Cp936.h"
 
@@ -15,7 +15,7 @@ QByteArray bytes(const QString& text)
 
 } // namespace
 
-QByteArray buildSerialLineCommand(const SettingsPageValues& page)
+QByteArray buildSerialLineCommand(const LineCommandValues& page)
 {
     QByteArray c = "AT+UARTCFG@";
     c += bytes(page.baudText) + ',' + bytes(page.bitsText) + ',' + QByteArray::number(page.parityIndex) + ',';
@@ -24,7 +24,7 @@ QByteArray buildSerialLineCommand(const SettingsPageValues& page)
     return c;
 }
 
-QByteArray buildUploadPeriodCommand(const SettingsPageValues& page)
+QByteArray buildUploadPeriodCommand(const LineCommandValues& page)
 {
     return "AT+HEARTIME@" + bytes(page.uploadPeriodText) + "\r\n";
 }

@@ -1,12 +1,12 @@
-#include "SettingsPageValues.h"
+#include "LineCommandValues.h"
 
 #include "project/LineSettings.h"
 
 #include <QtGlobal>
 
-SettingsPageValues SettingsPageValues::afterOpen(const CommSettings& settings)
+LineCommandValues LineCommandValues::fromSettings(const CommSettings& settings)
 {
-    SettingsPageValues page;
+    LineCommandValues page;
     // Only a damaged file holds a code or index without an item; the box then keeps its default item
     // rather than sending the unit a value it has no setting for.
     const LineSettings line = LineSettings::fromSerialCode(settings.serialCode);
