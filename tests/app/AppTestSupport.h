@@ -4,6 +4,7 @@
 #include "TemporarySettings.h"
 
 #include "app/MainWindow.h"
+#include "editing/VariablePage.h"
 #include "project/VariableRecord.h"
 #include "ui/common/Prompt.h"
 
@@ -44,6 +45,18 @@ inline VariableRecord makeVariable(int address, const QString& name)
     r.setText(VariableRecord::Text::VarName, name, nullptr);
     r.setText(VariableRecord::Text::BindName, name, nullptr);
     return r;
+}
+
+// count variables named prefix0, prefix1, … put straight into the window's table (no step to undo), and the
+// list refilled.
+inline void addVariables(MainWindow& window, int count, const QString& prefix)
+{
+    VariableTable& table = window.project().table;
+    for (int i = 0; i < count && !table.isFull(); ++i) {
+        table.slotForNew() = makeVariable(100 + i, prefix + QString::number(i));
+        table.commitNew();
+    }
+    window.variablePage()->reloadList();
 }
 
 // Every test runs with Prompt in test mode: messages are recorded and file dialogs answer from a queue.

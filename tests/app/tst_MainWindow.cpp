@@ -88,12 +88,7 @@ void tst_MainWindow::init()
 
 void tst_MainWindow::addVariables(int count, const QString& prefix)
 {
-    VariableTable& table = m_window->project().table;
-    for (int i = 0; i < count; ++i) {
-        table.slotForNew() = makeVariable(100 + i, prefix + QString::number(i));
-        QVERIFY(table.commitNew());
-    }
-    m_window->variablePage()->reloadList();
+    ::addVariables(*m_window, count, prefix);
 }
 
 void tst_MainWindow::captions_data()

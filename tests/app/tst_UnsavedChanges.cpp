@@ -69,12 +69,7 @@ void tst_UnsavedChanges::init()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // A project saved under a path, so that "保存" needs no dialog, and another file to open.
-    VariableTable& table = m_window->project().table;
-    for (int i = 0; i < 3; ++i) {
-        table.slotForNew() = makeVariable(100 + i, QStringLiteral("v%1").arg(i));
-        QVERIFY(table.commitNew());
-    }
-    m_window->variablePage()->reloadList();
+    addVariables(*m_window, 3, QStringLiteral("v"));
     m_saved = m_dir.filePath(QStringLiteral("saved.cloudv22"));
     Prompt::queueFileName(m_saved);
     action("NSaveas")->trigger();
