@@ -64,14 +64,14 @@ void CloudGroup::onProtocolChosen()
     showPanel(m_protocol->currentIndex());
 }
 
-bool CloudGroup::gather(CommSettings& settings, QString* error) const
+bool CloudGroup::gather(CommSettings& settings, QString* error, QWidget** refusedEntry) const
 {
     // A box without a choice (after opening a file with an unknown protocol) keeps that protocol, so the
     // file's value survives a save instead of turning into 0xFFFF.
     if (m_protocol->currentIndex() >= 0)
         settings.protocol = quint16(m_protocol->currentIndex());
     SettingsRecord* record = settings.record(settings.protocol);
-    return !record || m_panels.at(settings.protocol)->gather(*record, error);
+    return !record || m_panels.at(settings.protocol)->gather(*record, error, refusedEntry);
 }
 
 void CloudGroup::restore(const CommSettings& settings)

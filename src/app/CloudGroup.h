@@ -21,7 +21,8 @@ public:
     void onProtocolChosen();
 
     // protocol and the chosen protocol's record into settings; the other records keep what they held.
-    bool gather(CommSettings& settings, QString* error) const;
+    // refusedEntry (when given) is the entry whose text does not fit.
+    bool gather(CommSettings& settings, QString* error, QWidget** refusedEntry = nullptr) const;
     // The protocol box, the chosen protocol's panel and its entries; for a protocol without a record the
     // box is left without a choice and no panel or entry changes.
     void restore(const CommSettings& settings);

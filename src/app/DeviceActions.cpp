@@ -1,6 +1,7 @@
 #include "DeviceActions.h"
 
 #include "DeviceControls.h"
+#include "DeviceLink.h"
 #include "DownloadContentPrompt.h"
 #include "MainWindow.h"
 #include "SettingsPage.h"
@@ -144,7 +145,7 @@ void DeviceActions::onFinished(const SessionResult& result)
         break;
     case SessionResult::Action::EnterConfig:
         if (!result.linkError.isEmpty())
-            Prompt::message(m_window, result.linkError);
+            showLinkError(result);
         else
             Prompt::message(m_window, result.outcome == SessionResult::Outcome::Confirmed
                                           ? ServiceCommands::configModeEntered()
@@ -153,10 +154,16 @@ void DeviceActions::onFinished(const SessionResult& result)
     case SessionResult::Action::Query:
         m_window->settingsPage()->deviceAnswers()->setPlainText(Cp936::decode(result.answer));
         if (!result.linkError.isEmpty())
-            Prompt::message(m_window, result.linkError);
+            showLinkError(result);
         break;
     }
     emit actionFinished();
+}
+
+void DeviceActions::showLinkError(const SessionResult& result)
+{
+    Prompt::error(m_window, result.linkError,
+                  result.road == Road::Serial ? DeviceLink::serialErrorCaption() : DeviceLink::relayErrorCaption());
 }
 
 void DeviceActions::showDownloadResult(const SessionResult& result)

@@ -41,6 +41,8 @@ private:
     void query(const QByteArray& command, const QString& name);
     void onFinished(const SessionResult& result);
     void showDownloadResult(const SessionResult& result);
+    // A road that failed under a service command: the error box naming the port or the relay and the reason.
+    void showLinkError(const SessionResult& result);
     void updateStop();
 
     MainWindow* m_window;

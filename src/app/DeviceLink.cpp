@@ -3,6 +3,7 @@
 #include "DeviceControls.h"
 #include "MainWindow.h"
 #include "SettingsPage.h"
+#include "UserSettings.h"
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
@@ -29,8 +30,14 @@ DeviceLink::DeviceLink(MainWindow* window, DeviceSession* session, const RelayAd
     connect(&relayRoad(), &RelayRoad::connected, this, &DeviceLink::onRelayConnected);
     connect(&relayRoad(), &RelayRoad::disconnected, this, &DeviceLink::onRelayDisconnected);
     // A failure that no running action reports; the action waiting on the failed road reports its own.
-    connect(session, &DeviceSession::linkFault, this,
-            [this](Road, const QString& message) { Prompt::message(m_window, message); });
+    // The serial road's messages name the port; the relay's are the system's reason alone.
+    connect(session, &DeviceSession::linkFault, this, [this](Road road, const QString& message) {
+        if (road == Road::Serial)
+            Prompt::error(m_window, message, serialErrorCaption());
+        else
+            Prompt::error(m_window, QStringLiteral("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
+                          relayErrorCaption());
+    });
     // The captions follow the road at once; the status timer keeps them current as well.
     connect(session, &DeviceSession::roadStateChanged, window, &MainWindow::refreshLinkStatus);
     window->setLinkStatus(this);
@@ -97,35 +104,39 @@ void DeviceLink::onPortChoiceChanged()
         serialRoad().close();
 }
 
-QString DeviceLink::chosenPortName() const
+QString DeviceLink::serialErrorCaption()
 {
-    const QComboBox* ports = m_window->portSelector();
-    const int row = ports->currentIndex();
-    // A row picked from the list names its port; otherwise what was typed is the port's name
-    // (/dev/ttyUSB0, a pseudo-terminal path).
-    if (row >= 0 && row < MainWindow::PortSlots && ports->currentText() == ports->itemText(row))
-        return m_window->portNames().value(row);
-    return ports->currentText().trimmed();
+    return QStringLiteral("串口错误！");
+}
+
+QString DeviceLink::relayErrorCaption()
+{
+    return QStringLiteral("远程配置连接错误！");
 }
 
 void DeviceLink::toggleSerialPort()
 {
-    if (!m_window->gatherCommSettings())
-        return;
+    // The port needs only the serial line's boxes: a text of the cloud page that does not fit is the save's or
+    // the download's to report, never a reason to keep the port as it is.
+    QString cloudRefusal;
+    m_window->settingsPage()->gather(m_window->project().settings, &cloudRefusal);
     if (serialRoad().isOpen()) {
         serialRoad().close();
         return;
     }
     const LineCommandValues page = m_window->pageValues();
     SerialLine line;
-    line.portName = chosenPortName();
+    line.portName = m_window->chosenPortName();
     line.baudText = page.baudText;
     line.parityIndex = page.parityIndex;
     line.bitsText = page.bitsText;
     line.stopText = page.stopText;
     QString error;
-    if (!serialRoad().open(line, &error))
-        Prompt::message(m_window, error);
+    if (!serialRoad().open(line, &error)) {
+        Prompt::error(m_window, error, serialErrorCaption());
+        return;
+    }
+    UserSettings::setPortName(line.portName);
 }
 
 void DeviceLink::toggleRelayConnection()
@@ -137,14 +148,18 @@ void DeviceLink::toggleRelayConnection()
     DeviceControls* device = m_window->settingsPage()->device();
     const QString id = device->configId()->text();
     const QString password = device->configPassword()->text();
-    const QString caption = QStringLiteral("远程配置连接错误！");
+    const QString caption = relayErrorCaption();
     if (id.isEmpty() || password.isEmpty()) {
         Prompt::error(m_window, QStringLiteral("必须输入远程ID号和远程密码！"), caption);
         return;
     }
     QString error;
-    if (!m_session->connectRelay(m_relayAddress, id, password, &error))
+    if (!m_session->connectRelay(m_relayAddress, id, password, &error)) {
         Prompt::error(m_window, error, caption);
+        return;
+    }
+    UserSettings::setRelayAddress(m_relayAddress.text());
+    UserSettings::setRelayId(id);
 }
 
 void DeviceLink::onRelayConnected()

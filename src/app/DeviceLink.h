@@ -32,12 +32,14 @@ public:
     void onRelayConnected();
     void onRelayDisconnected();
 
+    // The captions of the error boxes of the two roads.
+    static QString serialErrorCaption();
+    static QString relayErrorCaption();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString chosenPortName() const;
-
     MainWindow* m_window;
     DeviceSession* m_session;
     // The filtered box, kept apart from the window: the filter still sees its events while the window is being

@@ -1,5 +1,7 @@
 #include "ExportAction.h"
 
+#include "FileDialogs.h"
+
 #include "ui/common/Prompt.h"
 
 #include "export/CloudSheet.h"
@@ -11,8 +13,8 @@ namespace ExportAction {
 void exportCloudWorkbook(QWidget* parent, const Project& project, bool systemVariables)
 {
     // Re-exporting over the previous workbook is the usual case, so the dialog does not ask before replacing.
-    const QString path = Prompt::saveFileName(parent, QStringLiteral("导出云文件"),
-                                              QStringLiteral("export File|*.xlsx"), QStringLiteral("xlsx"), false);
+    const QString path = FileDialogs::saveFileName(parent, FileDialogs::CloudExport, QStringLiteral("导出云文件"),
+                                                   QStringLiteral("export File|*.xlsx"), QStringLiteral("xlsx"), false);
     if (path.isEmpty())
         return;
     QString error;

@@ -1,5 +1,7 @@
 #include "PointTableActions.h"
 
+#include "FileDialogs.h"
+
 #include "ui/common/Prompt.h"
 
 #include "project/VariableTable.h"
@@ -27,8 +29,8 @@ int askHowToImport(QWidget* parent, const VariableTable& table)
 
 void exportTable(QWidget* parent, const VariableTable& table)
 {
-    const QString path =
-        Prompt::saveFileName(parent, QStringLiteral("导出变量表"), tableFilter, QStringLiteral("xlsx"));
+    const QString path = FileDialogs::saveFileName(parent, FileDialogs::PointTableExport, QStringLiteral("导出变量表"),
+                                                   tableFilter, QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
     QString error;
@@ -39,9 +41,10 @@ void exportTable(QWidget* parent, const VariableTable& table)
     Prompt::message(parent, QStringLiteral("变量表导出成功！（%1个变量）").arg(table.variableCount()));
 }
 
-bool importTable(QWidget* parent, VariableTable& table)
+bool importTable(QWidget* parent, const VariableTable& table, VariableTable* imported)
 {
-    const QString path = Prompt::openFileName(parent, QStringLiteral("导入变量表"), tableFilter);
+    const QString path =
+        FileDialogs::openFileName(parent, FileDialogs::PointTableImport, QStringLiteral("导入变量表"), tableFilter);
     if (path.isEmpty())
         return false;
     const int how = askHowToImport(parent, table);
@@ -60,9 +63,11 @@ bool importTable(QWidget* parent, VariableTable& table)
                       QStringLiteral("导入变量表失败！"));
         return false;
     }
-    applyPointTable(table, result.records, append);
+    *imported = table;
+    applyPointTable(*imported, result.records, append);
     Prompt::message(
-        parent, QStringLiteral("已导入%1个变量，现有%2个变量。").arg(result.records.size()).arg(table.variableCount()));
+        parent,
+        QStringLiteral("已导入%1个变量，现有%2个变量。").arg(result.records.size()).arg(imported->variableCount()));
     return true;
 }
 

@@ -90,7 +90,7 @@ QCheckBox* ProtocolPanel::addCheck(int field, const QString& label, const QStrin
     return box;
 }
 
-bool ProtocolPanel::gather(SettingsRecord& record, QString* error) const
+bool ProtocolPanel::gather(SettingsRecord& record, QString* error, QWidget** refusedEntry) const
 {
     for (const Binding& b : m_bindings) {
         if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
@@ -100,10 +100,11 @@ bool ProtocolPanel::gather(SettingsRecord& record, QString* error) const
             if (box->currentIndex() >= 0)
                 record.setByteValue(b.field, quint8(box->currentIndex()));
         } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {
-            if (auto* integer = qobject_cast<IntegerEdit*>(edit))
-                integer->commitIfEditing();
-            if (!record.setText(b.field, edit->text(), error))
+            if (!record.setText(b.field, edit->text(), error)) {
+                if (refusedEntry)
+                    *refusedEntry = edit;
                 return false;
+            }
         }
     }
     return true;

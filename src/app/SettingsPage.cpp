@@ -59,17 +59,22 @@ SettingsPage::SettingsPage(QWidget* parent)
     connect(m_device->modeBox(), &QComboBox::activated, this, &SettingsPage::onModeChosen);
 }
 
-bool SettingsPage::gather(CommSettings& settings, QString* error) const
+bool SettingsPage::gather(CommSettings& settings, QString* error, QWidget** refusedEntry)
 {
     // An entry still being typed in reads as it will once left (the interval follows the reply wait).
-    m_serialLine->replyWait()->commitIfEditing();
-    m_serialLine->commandInterval()->commitIfEditing();
+    for (IntegerEdit* entry : findChildren<IntegerEdit*>())
+        entry->commitIfEditing();
+    return read(settings, error, refusedEntry);
+}
+
+bool SettingsPage::read(CommSettings& settings, QString* error, QWidget** refusedEntry) const
+{
     CommSettings gathered = settings;
     gathered.serialCode = m_serialLine->serialCode(settings.serialCode);
     gathered.uploadPeriod = quint16(m_cloud->uploadPeriod()->value());
     gathered.replyWait = quint16(m_serialLine->replyWait()->value());
     gathered.commandInterval = quint16(m_serialLine->commandInterval()->value());
-    if (!m_cloud->gather(gathered, error))
+    if (!m_cloud->gather(gathered, error, refusedEntry))
         return false;
     settings = gathered;
     return true;

@@ -21,9 +21,12 @@ public:
     explicit SettingsPage(QWidget* parent = nullptr);
 
     // Copies the page into settings: serialCode, the three timings, protocol and the chosen protocol's
-    // record. A text that does not fit its field refuses the whole gather with a reason naming the field,
-    // and settings stay exactly as they were.
-    bool gather(CommSettings& settings, QString* error) const;
+    // record. An integer entry still being typed in is first settled as leaving it would (the interval
+    // follows the reply wait). A text that does not fit its field refuses the whole gather with a reason
+    // naming the field, and settings stay exactly as they were; refusedEntry (when given) is then the entry.
+    bool gather(CommSettings& settings, QString* error, QWidget** refusedEntry = nullptr);
+    // The same copy of the page as it shows now, without settling an entry being typed in.
+    bool read(CommSettings& settings, QString* error, QWidget** refusedEntry = nullptr) const;
     // Puts settings back: the protocol and its panel, the serial boxes, then reply wait, command interval
     // and upload period in this order (the interval follows the reply wait, so it must come second).
     void restore(const CommSettings& settings);

@@ -1,5 +1,7 @@
 #include "TranscriptPane.h"
 
+#include "FileDialogs.h"
+
 #include "ui/common/Prompt.h"
 
 #include <QHBoxLayout>
@@ -49,8 +51,8 @@ QString TranscriptPane::text() const
 
 void TranscriptPane::saveToFile()
 {
-    const QString path = Prompt::saveFileName(this, QStringLiteral("保存通讯记录"), QStringLiteral("Text File|*.txt"),
-                                              QStringLiteral("txt"));
+    const QString path = FileDialogs::saveFileName(this, FileDialogs::Transcript, QStringLiteral("保存通讯记录"),
+                                                   QStringLiteral("Text File|*.txt"), QStringLiteral("txt"));
     if (path.isEmpty())
         return;
     QSaveFile file(path);

@@ -2,6 +2,8 @@
 
 #include "ModifyVariableDialog.h"
 #include "NewVariableDialog.h"
+#include "VariableCommands.h"
+#include "VariableListColumns.h"
 
 #include "project/VariableRow.h"
 #include "project/VariableTable.h"
@@ -10,32 +12,33 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
-constexpr int ColumnCount = 18;
-constexpr int PeriodColumn = 11;
+constexpr int ColumnCount = VariableListColumns::Count;
 
-struct ColumnStyle
+// Whole rows are selected: no frame around the one cell that has the keyboard's focus.
+class RowDelegate : public QStyledItemDelegate
 {
-    int width;
-    Qt::Alignment alignment;
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
 };
-
-const ColumnStyle& columnStyle(int column)
-{
-    constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    constexpr Qt::Alignment centre = Qt::AlignCenter;
-    static const ColumnStyle styles[ColumnCount] = {
-        {55, left},    {100, centre}, {70, left},   {70, centre},  {110, centre}, {120, centre},
-        {120, centre}, {70, centre},  {70, centre}, {100, centre}, {70, centre},  {0, centre},
-        {70, centre},  {85, centre},  {85, centre}, {85, centre},  {85, centre},  {100, centre},
-    };
-    return styles[column];
-}
 
 QTableWidget* createList(QWidget* parent)
 {
@@ -43,7 +46,9 @@ QTableWidget* createList(QWidget* parent)
     list->setObjectName(QStringLiteral("ListView1"));
     list->setShowGrid(true);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows can be deleted in one step.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setItemDelegate(new RowDelegate(list));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSortingEnabled(false);
     list->setWordWrap(false);
@@ -57,12 +62,10 @@ QTableWidget* createList(QWidget* parent)
     const QStringList& headers = variableListHeaders();
     for (int column = 0; column < ColumnCount; ++column) {
         auto* header = new QTableWidgetItem(headers.at(column));
-        header->setTextAlignment(columnStyle(column).alignment);
+        header->setTextAlignment(VariableListColumns::alignment(column));
         list->setHorizontalHeaderItem(column, header);
-        if (column != PeriodColumn)
-            list->setColumnWidth(column, columnStyle(column).width);
     }
-    list->resizeColumnToContents(PeriodColumn);
+    VariableListColumns::fit(list->horizontalHeader());
     return list;
 }
 
@@ -101,6 +104,11 @@ VariablePage::VariablePage(VariableTable& table, QWidget* parent) : QWidget(pare
     connect(m_modifyButton, &QPushButton::clicked, this, &VariablePage::modifyVariable);
     connect(m_deleteButton, &QPushButton::clicked, this, &VariablePage::deleteVariable);
     connect(m_list, &QTableWidget::cellDoubleClicked, this, &VariablePage::modifyVariable);
+    // The Delete key deletes the selected rows.
+    m_list->installEventFilter(this);
+
+    m_undoStack = new QUndoStack(this);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &VariablePage::variablesChanged);
 
     // The dialogs centre over this page's window when shown.
     m_newDialog = new NewVariableDialog(m_table, m_state, this);
@@ -112,7 +120,7 @@ void VariablePage::fillRow(int row, const VariableRecord& record)
     const QStringList texts = fillVariableRow(record);
     for (int column = 0; column < ColumnCount; ++column) {
         auto* item = new QTableWidgetItem(texts.value(column));
-        item->setTextAlignment(columnStyle(column).alignment);
+        item->setTextAlignment(VariableListColumns::alignment(column));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         m_list->setItem(row, column, item);
     }
@@ -125,21 +133,65 @@ void VariablePage::reloadList()
     m_list->setRowCount(m_table.variableCount());
     for (int row = 0; row < m_table.variableCount(); ++row)
         fillRow(row, m_table.slot(row));
-    fitPeriodColumn();
     m_list->setUpdatesEnabled(true);
 }
 
-// Sized to fit once per change: a header that resizes to its contents by itself would measure every row
-// again for each item added, which makes filling the list quadratic.
-void VariablePage::fitPeriodColumn()
+void VariablePage::replaceVariables(const VariableTable& table, const QString& stepName)
 {
-    m_list->resizeColumnToContents(PeriodColumn);
+    m_undoStack->push(new ReplaceVariablesCommand(*this, m_table, table, stepName));
+}
+
+void VariablePage::showInsertedRow(int row)
+{
+    m_list->insertRow(row);
+    fillRow(row, m_table.slot(row));
+}
+
+void VariablePage::showRemovedRow(int row)
+{
+    m_list->removeRow(row);
+}
+
+void VariablePage::showChangedRow(int row)
+{
+    fillRow(row, m_table.slot(row));
+}
+
+void VariablePage::selectRows(const QList<int>& rows)
+{
+    QItemSelectionModel* selection = m_list->selectionModel();
+    selection->clearSelection();
+    for (int row : rows) {
+        const QModelIndex index = m_list->model()->index(row, 0);
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    if (!rows.isEmpty())
+        selection->setCurrentIndex(m_list->model()->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
+}
+
+bool VariablePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        deleteVariable();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 qint16 VariablePage::selectedRow() const
 {
-    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-    return rows.isEmpty() ? qint16(-1) : qint16(rows.first().row());
+    const QItemSelectionModel* selection = m_list->selectionModel();
+    const QModelIndex current = m_list->currentIndex();
+    if (current.isValid() && selection->isRowSelected(current.row(), QModelIndex()))
+        return qint16(current.row());
+    const QModelIndexList rows = selection->selectedRows();
+    if (rows.isEmpty())
+        return -1;
+    return qint16(std::min_element(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) {
+                      return a.row() < b.row();
+                  })->row());
 }
 
 void VariablePage::newVariable()
@@ -151,12 +203,9 @@ void VariablePage::newVariable()
     m_newDialog->exec();
     if (!m_state.dialogAccepted)
         return;
+    // The dialog wrote the slot behind the last; the step puts it into the table.
     const int row = m_table.variableCount();
-    m_list->insertRow(row);
-    fillRow(row, m_table.slot(row));
-    fitPeriodColumn();
-    m_table.commitNew();
-    emit variablesChanged();
+    m_undoStack->push(new AddVariableCommand(*this, m_table, row, m_table.slot(row)));
 }
 
 void VariablePage::modifyVariable()
@@ -164,25 +213,30 @@ void VariablePage::modifyVariable()
     m_state.editIndex = selectedRow();
     if (m_state.editIndex < 0 || m_state.editIndex >= m_table.variableCount())
         return;
+    const int row = m_state.editIndex;
+    const VariableRecord before = m_table.slot(row);
     m_modifyDialog->exec();
     if (!m_state.dialogAccepted)
         return;
-    const int row = m_state.editIndex;
-    m_list->removeRow(row);
-    m_list->insertRow(row);
-    fillRow(row, m_table.slot(row));
-    fitPeriodColumn();
-    m_list->selectRow(row);
-    emit variablesChanged();
+    const VariableRecord after = m_table.slot(row);
+    // Confirmed without a change: the row is shown again, but there is nothing to undo.
+    if (std::memcmp(&before, &after, sizeof before) == 0) {
+        showChangedRow(row);
+        selectRows({row});
+        return;
+    }
+    m_undoStack->push(new ModifyVariableCommand(*this, m_table, row, before, after));
 }
 
 void VariablePage::deleteVariable()
 {
-    m_state.editIndex = selectedRow();
-    if (m_state.editIndex < 0 || m_state.editIndex >= m_table.variableCount())
+    QList<int> rows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) {
+        if (index.row() < m_table.variableCount())
+            rows << index.row();
+    }
+    m_state.editIndex = rows.isEmpty() ? qint16(-1) : qint16(*std::min_element(rows.begin(), rows.end()));
+    if (rows.isEmpty())
         return;
-    m_list->removeRow(m_state.editIndex);
-    m_table.removeRecord(m_state.editIndex);
-    fitPeriodColumn();
-    emit variablesChanged();
+    m_undoStack->push(new DeleteVariablesCommand(*this, m_table, rows));
 }

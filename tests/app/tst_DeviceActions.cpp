@@ -194,10 +194,54 @@ private slots:
         QSignalSpy faulted(&w.link->relayRoad(), &RelayRoad::faulted);
         w.device()->relayButton()->click();
         QVERIFY(faulted.wait(10000));
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        // The error box names the relay and the system's reason.
+        QCOMPARE(shown.first().icon, Prompt::Icon::Error);
+        QVERIFY2(shown.first().text.contains(QStringLiteral("127.0.0.1:%1").arg(port)), qPrintable(shown.first().text));
+        QVERIFY2(shown.first().text.contains(QStringLiteral("refused"), Qt::CaseInsensitive),
+                 qPrintable(shown.first().text));
+        QVERIFY(!shown.first().text.contains(Password));
+        QVERIFY(!w.link->relayConnected());
+    }
+
+    // A port held by another program: the error box names the port and why it cannot be opened.
+    void portInUse()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({}));
+        DeviceWindow first;
+        first.openPort(sim.ptyPath());
+        QVERIFY(first.link->serialOpen());
+        DeviceWindow second;
+        freshPrompt();
+        second.openPort(sim.ptyPath());
+        QVERIFY(!second.link->serialOpen());
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().icon, Prompt::Icon::Error);
+        QVERIFY2(shown.first().text.contains(sim.ptyPath()), qPrintable(shown.first().text));
+    }
+
+    // The port button depends on the serial line only: a cloud text too long for its field does not hold
+    // it; the download still refuses it.
+    void portOpensWithARefusedCloudText()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({}));
+        DeviceWindow w;
+        w.window.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->setText(QString(60, QLatin1Char('d')));
+        w.openPort(sim.ptyPath());
+        QVERIFY(w.link->serialOpen());
+        QVERIFY(Prompt::takeMessages().isEmpty());
+        w.click(w.device()->download());
         const QStringList shown = texts(Prompt::takeMessages());
         QCOMPARE(shown.size(), 1);
-        QVERIFY(!shown.first().contains(Password));
-        QVERIFY(!w.link->relayConnected());
+        QVERIFY2(shown.first().contains(QStringLiteral("MQTT域名")), qPrintable(shown.first()));
+        QCOMPARE(sim.logged(), QByteArray());
+        w.window.openPortButton()->click();
+        QVERIFY(!w.link->serialOpen());
+        QVERIFY(Prompt::takeMessages().isEmpty());
     }
 
     void download_data()

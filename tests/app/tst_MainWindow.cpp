@@ -66,6 +66,14 @@ private:
         return m->data(m->index(row, column)).toString();
     }
     QCheckBox* systemVariablesBox() { return m_window->variablePage()->systemVariablesBox(); }
+    // The messages shown, without the question a changed project asks before New and Open (answered 不保存
+    // where these tests leave one).
+    static QList<Prompt::Shown> messagesButSaveQuestion()
+    {
+        QList<Prompt::Shown> shown = Prompt::takeMessages();
+        shown.removeIf([](const Prompt::Shown& s) { return s.text == QStringLiteral("工程已修改，是否保存？"); });
+        return shown;
+    }
 
     PromptTestMode m_prompt;
     QTemporaryDir m_dir;
@@ -80,12 +88,7 @@ void tst_MainWindow::init()
 
 void tst_MainWindow::addVariables(int count, const QString& prefix)
 {
-    VariableTable& table = m_window->project().table;
-    for (int i = 0; i < count; ++i) {
-        table.slotForNew() = makeVariable(100 + i, prefix + QString::number(i));
-        QVERIFY(table.commitNew());
-    }
-    m_window->variablePage()->reloadList();
+    ::addVariables(*m_window, count, prefix);
 }
 
 void tst_MainWindow::captions_data()
@@ -125,8 +128,8 @@ void tst_MainWindow::captions()
 void tst_MainWindow::startState()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("FormMain"));
-    QCOMPARE(m_window->windowTitle(), AppInfo::initialTitle());
-    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("配置（HTTP）")));
+    QCOMPARE(shownTitle(m_window.get()), AppInfo::initialTitle());
+    QVERIFY(shownTitle(m_window.get()).endsWith(QStringLiteral("配置（HTTP）")));
     QVERIFY(m_window->projectPath().isEmpty());
     QCOMPARE(m_window->portNames().size(), MainWindow::PortSlots);
     auto* pages = c<QTabWidget>("PageControl1");
@@ -290,13 +293,14 @@ void tst_MainWindow::cancelledDialogsChangeNothing()
     QFETCH(QString, item);
     addVariables(2, QStringLiteral("v"));
     systemVariablesBox()->setChecked(true);
+    Prompt::queueChoice(1);                         // New and Open ask first about the changes: 不保存
     m_window->findChild<QAction*>(item)->trigger(); // nothing queued: the dialog is cancelled
     QVERIFY(m_window->projectPath().isEmpty());
-    QCOMPARE(m_window->windowTitle(), AppInfo::initialTitle());
+    QCOMPARE(shownTitle(m_window.get()), AppInfo::initialTitle() + QLatin1Char('*'));
     QCOMPARE(m_window->project().table.variableCount(), 2);
     QCOMPARE(listRows(), 2);
     QVERIFY(systemVariablesBox()->isChecked());
-    QVERIFY(Prompt::takeMessages().isEmpty());
+    QVERIFY(messagesButSaveQuestion().isEmpty());
     QVERIFY(QDir(m_dir.path()).isEmpty());
 }
 
@@ -305,10 +309,12 @@ void tst_MainWindow::newThenSaveWritesShownTable()
     addVariables(3, QStringLiteral("变量"));
     systemVariablesBox()->setChecked(true);
     const QString target = path(QStringLiteral("new.cloudv22"));
+    Prompt::queueChoice(1);
     Prompt::queueFileName(target);
     action("NNew")->trigger();
     QCOMPARE(m_window->projectPath(), target);
-    QCOMPARE(m_window->windowTitle(), QDir::toNativeSeparators(target));
+    // The table shown is in no file yet: still marked.
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(target) + QLatin1Char('*'));
     QVERIFY(!systemVariablesBox()->isChecked());
     QVERIFY(!QFile::exists(target)); // New writes nothing
 
@@ -322,7 +328,7 @@ void tst_MainWindow::newThenSaveWritesShownTable()
     QCOMPARE(loaded.table.slot(2).text(VariableRecord::Text::VarName), QStringLiteral("变量2"));
     QVERIFY(!loaded.systemVariables);
     QCOMPARE(loaded.settings.serialCode, quint16(0x0810));
-    QVERIFY(Prompt::takeMessages().isEmpty());
+    QVERIFY(messagesButSaveQuestion().isEmpty());
 }
 
 void tst_MainWindow::firstSaveAsksAndAddsExtension()
@@ -352,7 +358,7 @@ void tst_MainWindow::saveAsWritesNewPathKeepsOld()
     Prompt::queueFileName(second);
     action("NSaveas")->trigger();
     QCOMPARE(m_window->projectPath(), second);
-    QCOMPARE(m_window->windowTitle(), QDir::toNativeSeparators(second));
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(second));
     QCOMPARE(QFileInfo(second).size(), qint64(682 + 128));
     QFile f(first);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -378,12 +384,13 @@ void tst_MainWindow::openRestoresPageAndList()
 
     c<QLineEdit>("EditAddrMQTT")->setText(QStringLiteral("mqtt.kept"));
     addVariables(5, QStringLiteral("old"));
+    Prompt::queueChoice(1);
     Prompt::queueFileName(file);
     action("NOpen")->trigger();
 
-    QVERIFY(Prompt::takeMessages().isEmpty());
+    QVERIFY(messagesButSaveQuestion().isEmpty());
     QCOMPARE(m_window->projectPath(), file);
-    QCOMPARE(m_window->windowTitle(), QDir::toNativeSeparators(file));
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(file));
     QVERIFY(systemVariablesBox()->isChecked());
     QVERIFY(!c<QWidget>("PanelTCP")->isHidden());
     QCOMPARE(c<QLineEdit>("EditAddrTCP")->text(), QStringLiteral("tcp.example"));
@@ -425,15 +432,17 @@ void tst_MainWindow::openDamagedKeepsEverything()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
+    Prompt::queueChoice(1);
     Prompt::queueFileName(bad);
     action("NOpen")->trigger();
 
-    const QList<Prompt::Shown> shown = Prompt::takeMessages();
+    const QList<Prompt::Shown> shown = messagesButSaveQuestion();
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown.first().text.contains(QStringLiteral("bad.cloudv22")), qPrintable(shown.first().text));
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QCOMPARE(m_window->projectPath(), good);
-    QCOMPARE(m_window->windowTitle(), QDir::toNativeSeparators(good));
+    // The typed text is still there, and still not saved.
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(good) + QLatin1Char('*'));
     QCOMPARE(m_window->project().table.variableCount(), 2);
     QCOMPARE(listRows(), 2);
     QCOMPARE(c<QLineEdit>("EditAddrMQTT")->text(), QStringLiteral("typed"));
@@ -467,7 +476,7 @@ void tst_MainWindow::failedSaveKeepsPathAndFile()
     QVERIFY2(shown.first().text.contains(QStringLiteral("x.cloudv22")), qPrintable(shown.first().text));
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QCOMPARE(m_window->projectPath(), good);
-    QCOMPARE(m_window->windowTitle(), QDir::toNativeSeparators(good));
+    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(good));
     QCOMPARE(m_window->project().table.variableCount(), 1);
     if (readOnly) {
         QFile f(unwritable);

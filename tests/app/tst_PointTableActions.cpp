@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "editing/VariablePage.h"
 #include "project/FileBytes.h"
+#include "project/ProjectFile.h"
 #include "project/VariableRow.h"
 #include "ui/common/Prompt.h"
 
@@ -97,6 +98,7 @@ private slots:
         Prompt::queueFileName(path);
         for (int answer : answers)
             Prompt::queueChoice(answer);
+        const QByteArray before = encodeProjectFile(m_window->project());
         trigger("actionImportPointTable");
         const QList<Prompt::Shown> shown = Prompt::takeMessages();
         QVERIFY(!shown.isEmpty());
@@ -107,6 +109,18 @@ private slots:
         QCOMPARE(listRows(), count);
         QFETCH(QString, firstName);
         QCOMPARE(m_window->project().table.slot(0).text(VariableRecord::Text::VarName), firstName);
+        // An import is one step: undone, the project saves as before; redone, as imported.
+        const QByteArray after = encodeProjectFile(m_window->project());
+        QAction* undo = m_window->findChild<QAction*>(QStringLiteral("ActionUndo"));
+        QCOMPARE(undo->isEnabled(), after != before);
+        if (!undo->isEnabled())
+            return;
+        undo->trigger();
+        QCOMPARE(encodeProjectFile(m_window->project()), before);
+        QCOMPARE(listRows(), 3);
+        m_window->findChild<QAction*>(QStringLiteral("ActionRedo"))->trigger();
+        QCOMPARE(encodeProjectFile(m_window->project()), after);
+        QCOMPARE(listRows(), count);
     }
 
     // A refused table lists its faulty cells in an error box and changes nothing.

@@ -440,12 +440,17 @@ void tst_SettingsPage::refusedLeaveKeepsUploadPeriodEdit()
 {
     auto* pages = c<QTabWidget>("PageControl1");
     auto* period = c<QSpinBox>("RzSpinEdit1");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     pages->setCurrentIndex(1);
     period->setValue(500);
     c<QLineEdit>("EditPortMQTT")->setText(QString(12, '1'));
     pages->setCurrentIndex(0);
     QCOMPARE(Prompt::takeMessages().size(), 1);
     QCOMPARE(settings().uploadPeriod, quint16(0));
+    // The refusal keeps the page, with the entry to correct in focus.
+    QCOMPARE(pages->currentIndex(), 1);
+    QTRY_VERIFY(c<QLineEdit>("EditPortMQTT")->hasFocus());
     pages->setCurrentIndex(1);
     QCOMPARE(period->value(), 500);
     c<QLineEdit>("EditPortMQTT")->setText(QStringLiteral("1811"));

@@ -1,9 +1,11 @@
 // The variable list and its New, Modify and Delete commands, with the dialogs driven as a user would.
 #include "EditorTestSupport.h"
+#include "LongestRecord.h"
 
 #include "editing/ModifyVariableDialog.h"
 #include "editing/NewVariableDialog.h"
 #include "editing/VariablePage.h"
+#include "project/ProjectFile.h"
 #include "project/VariableRow.h"
 #include "project/VariableTable.h"
 #include "ui/common/Prompt.h"
@@ -11,9 +13,12 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace EditorTest;
@@ -40,9 +45,30 @@ private slots:
     void nothingSelected();
     void deleteRowZeroOfThree();
     void deleteLastRow();
+    void secondDeleteClickDeletesNothing();
+    void deleteSelectedRows_data();
+    void deleteSelectedRows();
+    void undoRedoGivesBackTheSavedBytes_data();
+    void undoRedoGivesBackTheSavedBytes();
+    void longestTextsFit();
 
 private:
     void addRecords(const QStringList& names);
+    // What a save of the table writes.
+    QByteArray savedBytes() const
+    {
+        Project project;
+        project.table = m_table;
+        return encodeProjectFile(project);
+    }
+    QList<int> selectedRows() const
+    {
+        QList<int> rows;
+        for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
     QStringList rowTexts(int row) const;
     void checkListMatchesTable() const;
     static void clickOk(QDialog* d) { child<QPushButton>(d, "ButtonOk")->click(); }
@@ -119,16 +145,17 @@ void TestVariablePage::pageControls()
 
 void TestVariablePage::listColumns()
 {
+    // The layout's widths are the least; a column is wider where its longest text needs it.
     const int widths[] = {55, 100, 70, 70, 110, 120, 120, 70, 70, 100, 70, -1, 70, 85, 85, 85, 85, 100};
     QCOMPARE(m_list->columnCount(), 18);
     for (int column = 0; column < 18; ++column) {
         QCOMPARE(m_list->horizontalHeaderItem(column)->text(), variableListHeaders().at(column));
-        if (widths[column] > 0)
-            QCOMPARE(m_list->columnWidth(column), widths[column]);
+        QVERIFY(m_list->columnWidth(column) >= widths[column]);
+        QVERIFY(m_list->columnWidth(column) >= m_list->horizontalHeader()->sectionSizeHint(column));
     }
     QVERIFY(m_list->showGrid());
     QCOMPARE(m_list->selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(m_list->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(m_list->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(m_list->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     addRecords({QStringLiteral("A")});
@@ -326,6 +353,144 @@ void TestVariablePage::deleteLastRow()
     child<QPushButton>(m_page.get(), "ButtonDel")->click();
     QCOMPARE(m_table.variableCount(), 1);
     checkListMatchesTable();
+}
+
+// A double click on "删除变量": no row stays selected after the first, so the second deletes nothing.
+void TestVariablePage::secondDeleteClickDeletesNothing()
+{
+    addRecords({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    m_list->selectRow(0);
+    auto* del = child<QPushButton>(m_page.get(), "ButtonDel");
+    del->click();
+    QVERIFY(selectedRows().isEmpty());
+    del->click();
+    QCOMPARE(m_table.variableCount(), 2);
+    QCOMPARE(m_list->item(0, 5)->text(), QStringLiteral("B"));
+    checkListMatchesTable();
+    QCOMPARE(m_page->undoStack()->count(), 1);
+}
+
+void TestVariablePage::deleteSelectedRows_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("one row, Delete key") << QList<int>{1} << true << QStringList{"A", "C", "D"};
+    QTest::newRow("two rows apart, button") << QList<int>{0, 2} << false << QStringList{"B", "D"};
+    QTest::newRow("three rows, Delete key") << QList<int>{3, 1, 2} << true << QStringList{"A"};
+    QTest::newRow("all rows, button") << QList<int>{0, 1, 2, 3} << false << QStringList{};
+}
+
+void TestVariablePage::deleteSelectedRows()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(bool, byKey);
+    QFETCH(QStringList, left);
+    addRecords({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    const QByteArray before = savedBytes();
+    for (int row : rows)
+        m_list->selectionModel()->select(m_list->model()->index(row, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (byKey) {
+        m_list->setFocus();
+        QTest::keyClick(m_list, Qt::Key_Delete);
+    } else {
+        child<QPushButton>(m_page.get(), "ButtonDel")->click();
+    }
+    QStringList names;
+    for (int i = 0; i < m_table.variableCount(); ++i)
+        names << m_table.slot(i).text(VariableRecord::Text::VarName);
+    QCOMPARE(names, left);
+    checkListMatchesTable();
+    QVERIFY(selectedRows().isEmpty());
+    // One step: one undo brings every row back at its place, selected.
+    QCOMPARE(m_page->undoStack()->count(), 1);
+    m_page->undoStack()->undo();
+    QCOMPARE(savedBytes(), before);
+    checkListMatchesTable();
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(selectedRows(), rows);
+}
+
+void TestVariablePage::undoRedoGivesBackTheSavedBytes_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("new") << "new";
+    QTest::newRow("modify") << "modify";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("new, modify and delete") << "all";
+}
+
+void TestVariablePage::undoRedoGivesBackTheSavedBytes()
+{
+    QFETCH(QString, change);
+    addRecords({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    QList<QByteArray> states{savedBytes()};
+    const auto newVariable = [&] {
+        QVERIFY(driveModal([&] { m_page->newVariable(); },
+                           [&](QDialog* d) {
+                               edit(d, "EditVarName")->setText(QStringLiteral("新变量"));
+                               clickOk(d);
+                           }));
+        states << savedBytes();
+    };
+    const auto modifyVariable = [&] {
+        m_list->selectRow(1);
+        QVERIFY(driveModal([&] { m_page->modifyVariable(); },
+                           [&](QDialog* d) {
+                               edit(d, "EditVarName")->setText(QStringLiteral("改名"));
+                               choose(combo(d, "ComboBoxDataType"), 5);
+                               clickOk(d);
+                           }));
+        states << savedBytes();
+    };
+    const auto deleteVariable = [&] {
+        m_list->selectRow(0);
+        m_page->deleteVariable();
+        states << savedBytes();
+    };
+    if (change == QLatin1String("new") || change == QLatin1String("all"))
+        newVariable();
+    if (change == QLatin1String("modify") || change == QLatin1String("all"))
+        modifyVariable();
+    if (change == QLatin1String("delete") || change == QLatin1String("all"))
+        deleteVariable();
+    QUndoStack* steps = m_page->undoStack();
+    QCOMPARE(steps->count(), states.size() - 1);
+    for (qsizetype i = states.size() - 2; i >= 0; --i) {
+        steps->undo();
+        QCOMPARE(savedBytes(), states.at(i));
+        checkListMatchesTable();
+    }
+    QVERIFY(!steps->canUndo());
+    for (qsizetype i = 1; i < states.size(); ++i) {
+        steps->redo();
+        QCOMPARE(savedBytes(), states.at(i));
+        checkListMatchesTable();
+    }
+    QVERIFY(!steps->canRedo());
+}
+
+// 128 rows with the longest texts a variable can show: every text fits its column, every header too.
+void TestVariablePage::longestTextsFit()
+{
+    for (int i = 0; i < VariableTable::Capacity; ++i) {
+        m_table.slotForNew() = longestRecord(i);
+        QVERIFY(m_table.commitNew());
+    }
+    m_page->reloadList();
+    const QFontMetrics fm = m_list->fontMetrics();
+    const int margins = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
+    for (int column = 0; column < m_list->columnCount(); ++column) {
+        QVERIFY(m_list->columnWidth(column) >= m_list->horizontalHeader()->sectionSizeHint(column));
+        for (int row = 0; row < m_list->rowCount(); ++row) {
+            const QString shown = m_list->item(row, column)->text();
+            QVERIFY2(fm.horizontalAdvance(shown) + margins <= m_list->columnWidth(column),
+                     qPrintable(QStringLiteral("column %1: %2").arg(column).arg(shown)));
+        }
+    }
+    QCOMPARE(m_list->item(0, 2)->text(), QStringLiteral("4X(D)65535"));
+    QCOMPARE(m_list->item(1, 11)->text(), QStringLiteral("测测测测分钟"));
 }
 
 QTEST_MAIN(TestVariablePage)

@@ -51,6 +51,7 @@ for package in "${required_depends[@]}"; do
     grep -q -x -F "$package" <<<"$depends" || fail "Depends does not name $package: $(field Depends)"
 done
 field Recommends | grep -q -w fonts-wqy-microhei || fail "Recommends does not name fonts-wqy-microhei"
+field Recommends | grep -q -w qt6-translations-l10n || fail "Recommends does not name qt6-translations-l10n"
 # Menu, MIME and icon caches are refreshed by the triggers of the packages that own them.
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v -x -E '|control|md5sums')
 [ -z "$scripts" ] || fail "unexpected control members: $scripts"

@@ -25,6 +25,17 @@ void VariableTable::removeRecord(int index)
         m_slots[std::size_t(j)] = m_slots[std::size_t(j) + 1];
 }
 
+bool VariableTable::insertRecord(int index, const VariableRecord& record)
+{
+    if (isFull() || index < 0 || index > m_variableCount)
+        return false;
+    for (int j = m_variableCount; j > index; --j)
+        m_slots[std::size_t(j)] = m_slots[std::size_t(j) - 1];
+    m_slots[std::size_t(index)] = record;
+    ++m_variableCount;
+    return true;
+}
+
 int VariableTable::findVarName(const QByteArray& name, int skip) const
 {
     for (int i = 0; i < m_variableCount; ++i) {

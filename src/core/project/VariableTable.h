@@ -22,6 +22,9 @@ public:
     bool commitNew();
     // Removes the record at index and moves the later records down, whole; the old last slot keeps its bytes.
     void removeRecord(int index);
+    // Puts record at index (0..variableCount) and moves the later records up, whole; false (nothing changes)
+    // when full or index is out of range. Gives back what removeRecord(index) took.
+    bool insertRecord(int index, const VariableRecord& record);
     // Lowest index i != skip whose varName equals name byte for byte (up to the NUL), or -1.
     int findVarName(const QByteArray& name, int skip) const;
 

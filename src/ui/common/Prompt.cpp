@@ -4,9 +4,11 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
+#include <QTreeView>
 
 namespace {
 
@@ -16,6 +18,7 @@ struct TestState
     QQueue<QString> fileNames;
     QQueue<int> choices;
     QList<Prompt::Shown> messages;
+    QString dialogFolder;
     std::function<void(const Prompt::Shown&)> observer;
 };
 
@@ -45,6 +48,20 @@ QString withSuffix(const QString& path, const QString& suffix)
     if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
     return path + QLatin1Char('.') + suffix;
+}
+
+// Qt's own dialog opens small, with columns narrow enough to cut file names and dates: it gets room, the
+// names what the sizes, types and dates leave. The platform's dialog has none of this.
+void giveRoom(QFileDialog& dialog)
+{
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(820, 480)));
+    if (auto* files = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
 
 } // namespace
@@ -99,13 +116,38 @@ bool Prompt::question(QWidget* parent, const QString& text, const QString& capti
     return choose(parent, text, caption, {QStringLiteral("是"), QStringLiteral("否")}, 1, 1) == 0;
 }
 
-QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
-                             bool confirmOverwrite)
+Prompt::SaveChoice Prompt::askToSave(QWidget* parent, const QString& text, const QString& caption)
 {
-    if (state().on)
+    const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, Icon::Question};
+    if (state().on) {
+        state().messages.append(shown);
+        if (state().observer)
+            state().observer(shown);
+        const int index = state().choices.isEmpty() ? 2 : state().choices.dequeue();
+        return index == 0 ? SaveChoice::Save : index == 1 ? SaveChoice::Discard : SaveChoice::Cancel;
+    }
+    QMessageBox box(QMessageBox::Question, shown.caption, text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChoice::Save;
+    return box.clickedButton() == discard ? SaveChoice::Discard : SaveChoice::Cancel;
+}
+
+QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
+                             bool confirmOverwrite, const QString& folder)
+{
+    if (state().on) {
+        state().dialogFolder = folder;
         return withSuffix(takeQueuedName(), defaultSuffix);
-    QFileDialog dialog(parent, title, QString(), qtFilter(filter));
+    }
+    QFileDialog dialog(parent, title, folder, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    giveRoom(dialog);
     dialog.setDefaultSuffix(defaultSuffix);
     if (!confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -114,12 +156,15 @@ QString Prompt::saveFileName(QWidget* parent, const QString& title, const QStrin
     return withSuffix(dialog.selectedFiles().first(), defaultSuffix);
 }
 
-QString Prompt::openFileName(QWidget* parent, const QString& title, const QString& filter)
+QString Prompt::openFileName(QWidget* parent, const QString& title, const QString& filter, const QString& folder)
 {
-    if (state().on)
+    if (state().on) {
+        state().dialogFolder = folder;
         return takeQueuedName();
-    QFileDialog dialog(parent, title, QString(), qtFilter(filter));
+    }
+    QFileDialog dialog(parent, title, folder, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    giveRoom(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::ReadOnly);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -153,6 +198,11 @@ QList<Prompt::Shown> Prompt::takeMessages()
     QList<Prompt::Shown> taken;
     taken.swap(state().messages);
     return taken;
+}
+
+QString Prompt::lastDialogFolder()
+{
+    return state().dialogFolder;
 }
 
 void Prompt::setMessageObserver(std::function<void(const Shown&)> observer)

@@ -37,11 +37,19 @@ public:
     // "是" / "否" with "否" the default: true only when the user pressed "是".
     static bool question(QWidget* parent, const QString& text, const QString& caption = QString());
 
+    enum class SaveChoice { Save, Discard, Cancel };
+    // "保存" / "不保存" / "取消" before unsaved work would be left; "保存" is the default, Esc or closing the
+    // box cancels. Test mode: the queued choice is the button index (0 save, 1 discard, 2 cancel).
+    static SaveChoice askToSave(QWidget* parent, const QString& text, const QString& caption = QString());
+
     // Returns the chosen path, or an empty text when the user cancelled.
     // filter is in the "Description|*.ext" form; a name typed without an extension gets defaultSuffix.
+    // folder is where the dialog starts (empty: the working folder).
     static QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                const QString& defaultSuffix, bool confirmOverwrite = true);
-    static QString openFileName(QWidget* parent, const QString& title, const QString& filter);
+                                const QString& defaultSuffix, bool confirmOverwrite = true,
+                                const QString& folder = QString());
+    static QString openFileName(QWidget* parent, const QString& title, const QString& filter,
+                                const QString& folder = QString());
 
     // Test mode.
     static void setTestMode(bool on);
@@ -50,6 +58,8 @@ public:
     // The button index the next question's box answers with.
     static void queueChoice(int index);
     static QList<Shown> takeMessages();
+    // The folder the last file dialog started in.
+    static QString lastDialogFolder();
     // Called in test mode when a message is "shown", while its box would be open.
     static void setMessageObserver(std::function<void(const Shown&)> observer);
 };

@@ -79,6 +79,58 @@ private slots:
                      qPrintable(QString::number(i)));
     }
 
+    void insertGivesBackWhatRemoveTook_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first of three") << 3 << 0;
+        QTest::newRow("middle of three") << 3 << 1;
+        QTest::newRow("last of three") << 3 << 2;
+        QTest::newRow("last of a full table") << 128 << 127;
+        QTest::newRow("first of a full table") << 128 << 0;
+    }
+
+    void insertGivesBackWhatRemoveTook()
+    {
+        QFETCH(int, count);
+        QFETCH(int, index);
+        auto table = tableOf(count);
+        const VariableTable before = *table;
+        const VariableRecord taken = table->slot(index);
+        table->removeRecord(index);
+        QVERIFY(table->insertRecord(index, taken));
+        QCOMPARE(table->variableCount(), count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY2(sameBytes(table->slot(i), before.slot(i)), qPrintable(QString::number(i)));
+    }
+
+    void insertAtTheEndOrRefused_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("inserted");
+        QTest::newRow("after the last") << 3 << 3 << true;
+        QTest::newRow("into an empty table") << 0 << 0 << true;
+        QTest::newRow("beyond the count") << 3 << 4 << false;
+        QTest::newRow("negative") << 3 << -1 << false;
+        QTest::newRow("full table") << 128 << 0 << false;
+    }
+
+    void insertAtTheEndOrRefused()
+    {
+        QFETCH(int, count);
+        QFETCH(int, index);
+        QFETCH(bool, inserted);
+        auto table = tableOf(count);
+        const VariableRecord extra = ProjectSamples::record(200);
+        QCOMPARE(table->insertRecord(index, extra), inserted);
+        QCOMPARE(table->variableCount(), inserted ? count + 1 : count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(sameBytes(table->slot(i), ProjectSamples::record(i)));
+        if (inserted)
+            QVERIFY(sameBytes(table->slot(index), extra));
+    }
+
     void findVarName_data()
     {
         QTest::addColumn<QByteArray>("name");
