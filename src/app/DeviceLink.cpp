@@ -116,15 +116,9 @@ void DeviceLink::toggleSerialPort()
         serialRoad().close();
         return;
     }
-    const LineCommandValues page = m_window->pageValues();
-    SerialLine line;
-    line.portName = chosenPortName();
-    line.baudText = page.baudText;
-    line.parityIndex = page.parityIndex;
-    line.bitsText = page.bitsText;
-    line.stopText = page.stopText;
+    // The line as the settings just gathered hold it, decoded as a download sends it.
     QString error;
-    if (!serialRoad().open(line, &error))
+    if (!serialRoad().open(SerialLine::forProject(chosenPortName(), m_window->project().settings), &error))
         Prompt::message(m_window, error);
 }
 

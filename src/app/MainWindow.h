@@ -2,7 +2,6 @@
 
 #include "link/Road.h"
 #include "project/Project.h"
-#include "protocol/LineCommandValues.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -44,7 +43,6 @@ public:
     QStringList& portNames() { return m_portNames; }
     SettingsPage* settingsPage() const { return m_settingsPage; }
     VariablePage* variablePage() const { return m_variablePage; }
-    LineCommandValues pageValues() const;
     // The road the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
     Road chosenRoad() const;
     // The unit's answers and the download progress, on the settings page.

@@ -100,8 +100,7 @@ public:
         if (const int code = CliProject::load(parsed.file, project, err))
             return code;
         DownloadPlan plan;
-        const LineCommandValues page = LineCommandValues::fromSettings(project.settings);
-        if (!buildDownloadPlan(parsed.road, project.settings, page, project.table, &plan, &error))
+        if (!buildDownloadPlan(parsed.road, project.settings, project.table, &plan, &error))
             return CliOutput::fail(err, error);
         if (!parsed.progress) {
             for (const PlannedCommand& c : plan.commands)
@@ -111,7 +110,7 @@ public:
         // The readable form is for people: it is built the same way from settings whose secrets are masked,
         // once the real commands were found sound.
         if (!parsed.showSecrets &&
-            !buildDownloadPlan(parsed.road, Secrets::masked(project.settings), page, project.table, &plan, &error))
+            !buildDownloadPlan(parsed.road, Secrets::masked(project.settings), project.table, &plan, &error))
             return CliOutput::fail(err, error);
         for (const PlannedCommand& c : plan.commands)
             CliOutput::line(out, QString::number(c.position) + QLatin1Char('\t') + readable(c.text));

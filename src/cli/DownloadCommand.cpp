@@ -8,7 +8,6 @@
 
 #include "device/SessionReport.h"
 #include "project/Secrets.h"
-#include "protocol/LineCommandValues.h"
 #include "protocol/ServiceCommands.h"
 
 #include <QFile>
@@ -116,8 +115,7 @@ public:
             return done(code);
         // Everything is built and checked before the port is opened: a refusal sends nothing.
         DownloadPlan plan;
-        if (!buildDownloadPlan(link.kind(), project.settings, LineCommandValues::fromSettings(project.settings),
-                               project.table, &plan, &error))
+        if (!buildDownloadPlan(link.kind(), project.settings, project.table, &plan, &error))
             return done(CliOutput::fail(err, error));
         if (const int code = contentRefusal(link.kind(), project, options.force, err))
             return done(code);
