@@ -17,8 +17,9 @@ class SettingsPage;
 class TranscriptPane;
 class VariablePage;
 
-// FormMain: the two pages, the menu, the port selector beside the page tabs, the 100 ms status refresh and
-// the file commands. It owns the project (variable table, settings block, "系统参数" flag) and its path.
+// The main window (objectName "FormMain"): the two pages, the menu, the port selector beside the page tabs, the 100 ms
+// status refresh and the file commands. It owns the project (variable table, settings block, "系统参数" flag) and its
+// path.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
