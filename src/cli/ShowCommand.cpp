@@ -36,21 +36,19 @@ QStringList printable(QStringList texts)
 
 class ShowCommand : public CliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(ShowCommand)
 public:
     QString name() const override { return QStringLiteral("show"); }
-    QString usage() const override { return QStringLiteral("show FILE"); }
-    QString description() const override
+    QString description() const override { return tr("显示项目中下载要发送的设置（密码已遮盖）和变量表"); }
+    QList<CliArgument> arguments() const override
     {
-        return QStringLiteral("print the settings as a download sends them (passwords masked) and the variable list "
-                              "of a project (.cloudv22 or .json)");
+        return {{QStringLiteral("FILE"), tr("项目（.cloudv22 或 .json）")}};
     }
 
-    int execute(const QStringList& args, QIODevice& out, QIODevice& err) override
+    int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err) override
     {
-        if (args.size() != 1)
-            return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
         Project project;
-        if (const int code = CliProject::load(args.first(), project, err))
+        if (const int code = CliProject::load(parsed.positionalArguments().first(), project, err))
             return code;
         printSettings(project, out);
         printVariables(project, out);

@@ -146,6 +146,41 @@ private slots:
         QVERIFY(Prompt::takeMessages().isEmpty());
     }
 
+    // The window refuses what the relay login cannot carry with the same words as the command line, before
+    // a connection is tried.
+    void relayEntriesRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ID not hex") << "zz" << Password
+                                    << QStringLiteral("远程ID号只能含十六进制数字（0-9、A-F）：第1个字符“z”不是。");
+        QTest::newRow("odd number of ID digits")
+            << "1234567" << Password
+            << QStringLiteral("远程ID号须有偶数个十六进制数字（两个数字占一个字节），现有7个。");
+        QTest::newRow("password not hex")
+            << Id << "pass!" << QStringLiteral("远程密码只能含十六进制数字（0-9、A-F）：第1个字符不是。");
+    }
+
+    void relayEntriesRefused()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, password);
+        QTcpServer relay;
+        QVERIFY(relay.listen(QHostAddress::LocalHost, 0));
+        DeviceWindow w(relay.serverPort());
+        w.setRemote(true);
+        w.device()->configId()->setText(id);
+        w.device()->configPassword()->setText(password);
+        w.device()->relayButton()->click();
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QTEST(shown.first().text, "message");
+        QCOMPARE(shown.first().caption, QStringLiteral("远程配置连接错误！"));
+        QCOMPARE(shown.first().icon, Prompt::Icon::Error);
+        QVERIFY(!relay.waitForNewConnection(200));
+    }
+
     void relayUnreachable()
     {
         QTcpServer probe;

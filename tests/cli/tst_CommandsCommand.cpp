@@ -159,10 +159,11 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("protocol 4, serial") << QStringList() << 1 << QStringLiteral("云端协议无效（4）");
-        QTest::newRow("--road bogus") << QStringList{"--road", "bogus"} << 2 << QStringLiteral("--road must be");
-        QTest::newRow("--road without a value") << QStringList{"--road"} << 2 << QStringLiteral("--road needs");
-        QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << QStringLiteral("unknown option '--fast'");
-        QTest::newRow("two files") << QStringList{"other.cloudv22"} << 2 << QStringLiteral("more than one FILE");
+        QTest::newRow("--road bogus") << QStringList{"--road", "bogus"} << 2
+                                      << QStringLiteral("--road 只能是 serial 或 relay，不是“bogus”");
+        QTest::newRow("--road without a value") << QStringList{"--road"} << 2 << QStringLiteral("选项 --road 缺少值");
+        QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << QStringLiteral("未知选项：--fast");
+        QTest::newRow("two files") << QStringList{"other.cloudv22"} << 2 << QStringLiteral("参数太多");
     }
 
     // A refusal prints nothing on stdout: no half download reaches a pipe.
@@ -176,8 +177,7 @@ private slots:
         const CliRun r(QStringList{"commands", write(p, QStringLiteral("bad.cloudv22"))} + extraArgs);
         QCOMPARE(r.code, code);
         QCOMPARE(r.out, QByteArray());
-        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
-        QCOMPARE(r.err.count('\n'), 1);
+        QVERIFY2(r.reason().contains(message), r.err.constData());
     }
 
     void relayIgnoresProtocol()
@@ -212,12 +212,14 @@ private slots:
     {
         const CliRun r({"commands"});
         QCOMPARE(r.code, 2);
-        QVERIFY(r.err.contains("usage: dtuconf-cli commands FILE"));
+        QCOMPARE(r.reason(), QStringLiteral("dtuconf-cli: 缺少参数：FILE"));
+        QVERIFY(r.usageFollows("commands [选项] FILE"));
     }
 
     void listedInHelp()
     {
-        QVERIFY(CliRun({"help"}).out.contains("commands FILE [--road serial|relay] [--progress [--show-secrets]]"));
+        QVERIFY(CliRun({"help"}).out.contains("commands [选项] FILE"));
+        QVERIFY(CliRun({"help", "commands"}).out.contains("--road <serial|relay>"));
     }
 };
 

@@ -111,9 +111,9 @@ private slots:
         QTest::addColumn<QStringList>("args"); // "@" stands for the temporary folder
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("mentions");
-        QTest::newRow("no arguments") << QStringList{} << 2 << "convert IN OUT";
-        QTest::newRow("one argument") << QStringList{"@/good.json"} << 2 << "convert IN OUT";
-        QTest::newRow("three arguments") << QStringList{"@/good.json", "@/a.json", "@/b.json"} << 2 << "convert IN OUT";
+        QTest::newRow("no arguments") << QStringList{} << 2 << "缺少参数：IN";
+        QTest::newRow("one argument") << QStringList{"@/good.json"} << 2 << "缺少参数：OUT";
+        QTest::newRow("three arguments") << QStringList{"@/good.json", "@/a.json", "@/b.json"} << 2 << "参数太多";
         QTest::newRow("unknown input type") << QStringList{"@/good.txt", "@/out.json"} << 2 << "good.txt";
         QTest::newRow("unknown output type") << QStringList{"@/good.json", "@/out.cloud"} << 2 << "out.cloud";
         QTest::newRow("missing input") << QStringList{"@/missing.cloudv22", "@/out.json"} << 1 << "missing.cloudv22";
@@ -145,10 +145,11 @@ private slots:
 
         const CliRun run(QStringList{QStringLiteral("convert")} + args);
         QTEST(run.code, "exitCode");
-        QVERIFY2(run.oneErrorLine(), run.err.constData());
+        // A wrong number of arguments is told with the usage; every other refusal in one line.
+        QVERIFY2(run.oneErrorLine() || run.usageFollows("convert IN OUT"), run.err.constData());
         QVERIFY(run.out.isEmpty());
         QFETCH(QString, mentions);
-        QVERIFY2(QString::fromUtf8(run.err).contains(mentions), run.err.constData());
+        QVERIFY2(run.reason().contains(mentions), run.err.constData());
         // A failed conversion leaves an existing output as it was.
         QCOMPARE(readFile(dir.filePath("out.json")), old);
         QCOMPARE(readFile(dir.filePath("out.cloudv22")), old);

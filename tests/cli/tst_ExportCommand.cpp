@@ -105,17 +105,17 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("errPart");
 
-        QTest::newRow("no-arguments") << QStringList{} << 2 << QStringLiteral("usage");
-        QTest::newRow("no-output") << QStringList{QStringLiteral("@P")} << 2 << QStringLiteral("usage");
+        QTest::newRow("no-arguments") << QStringList{} << 2 << QStringLiteral("缺少参数：FILE");
+        QTest::newRow("no-output") << QStringList{QStringLiteral("@P")} << 2 << QStringLiteral("缺少参数：OUT.xlsx");
         QTest::newRow("three-paths") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"), QStringLiteral("x")}
-                                     << 2 << QStringLiteral("usage");
+                                     << 2 << QStringLiteral("参数太多");
         QTest::newRow("both-options") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"),
                                                      QStringLiteral("--system-vars"),
                                                      QStringLiteral("--no-system-vars")}
-                                      << 2 << QStringLiteral("exclude");
+                                      << 2 << QStringLiteral("只能给一个");
         QTest::newRow("unknown-option") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"),
                                                        QStringLiteral("--sys")}
-                                        << 2 << QStringLiteral("unknown option");
+                                        << 2 << QStringLiteral("未知选项：--sys");
         QTest::newRow("missing-project") << QStringList{QStringLiteral("nope.cloudv22"), QStringLiteral("@O")} << 1
                                          << QStringLiteral("nope.cloudv22");
     }
@@ -134,8 +134,8 @@ private slots:
 
         const CliRun r(full);
         QCOMPARE(r.code, code);
-        QVERIFY2(r.errText().contains(errPart), qPrintable(r.errText()));
-        QCOMPARE(r.errText().count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.reason().contains(errPart), qPrintable(r.errText()));
+        QVERIFY2(r.oneErrorLine() || r.usageFollows("export"), qPrintable(r.errText()));
         QVERIFY(!QFile::exists(out));
     }
 
@@ -173,7 +173,7 @@ private slots:
     {
         const CliRun r({QStringLiteral("help")});
         QCOMPARE(r.code, 0);
-        QVERIFY(r.outText().contains(QStringLiteral("export FILE OUT.xlsx [--system-vars|--no-system-vars]")));
+        QVERIFY(r.outText().contains(QStringLiteral("export [选项] FILE OUT.xlsx")));
     }
 };
 

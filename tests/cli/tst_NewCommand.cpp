@@ -66,7 +66,7 @@ private slots:
                 a = dir.filePath(a.mid(1));
         const CliRun run(args);
         QTEST(run.code, "code");
-        QVERIFY2(run.oneErrorLine(), run.err.constData());
+        QVERIFY2(run.oneErrorLine() || run.usageFollows("new"), run.err.constData());
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("{}"));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("n.json"))));

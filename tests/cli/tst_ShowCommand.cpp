@@ -154,7 +154,7 @@ private slots:
         QFETCH(QStringList, args);
         const CliRun run(QStringList{QStringLiteral("show")} + args);
         QTEST(run.code, "exitCode");
-        QVERIFY2(run.oneErrorLine(), run.err.constData());
+        QVERIFY2(run.oneErrorLine() || run.usageFollows("show"), run.err.constData());
         QVERIFY(run.out.isEmpty());
     }
 };

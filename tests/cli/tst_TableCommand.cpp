@@ -44,7 +44,7 @@ private slots:
 
         const CliRun exported({"table", "export", project, table});
         QCOMPARE(exported.code, 0);
-        QCOMPARE(exported.outText(), QStringLiteral("%1: %2 variables\n").arg(table).arg(40 + protocol));
+        QCOMPARE(exported.outText(), QStringLiteral("%1：%2 个变量\n").arg(table).arg(40 + protocol));
         const CliRun imported({"table", "import", project, table, out});
         QVERIFY2(imported.code == 0, imported.err.constData());
 
@@ -145,7 +145,7 @@ private slots:
                 a = path(a.mid(1));
         const CliRun run(args);
         QTEST(run.code, "code");
-        QVERIFY2(run.oneErrorLine(), run.err.constData());
+        QVERIFY2(run.oneErrorLine() || run.usageFollows("table"), run.err.constData());
         QVERIFY(run.out.isEmpty());
     }
 

@@ -15,7 +15,9 @@ RelayEndpoint::RelayEndpoint(const SimOptions& options, SimRecord& record, QObje
 
 bool RelayEndpoint::start(QString* error)
 {
-    if (!relayLoginPacket(m_options.id, m_options.password, &m_expectedLogin, error))
+    // An ID or password the tool refuses could never log in: say so at start rather than close every connection.
+    if (!checkRelayCredentials(m_options.id, m_options.password, error) ||
+        !relayLoginPacket(m_options.id, m_options.password, &m_expectedLogin, error))
         return false;
     if (!m_server.listen(QHostAddress::LocalHost, m_options.port)) {
         *error = m_server.errorString();

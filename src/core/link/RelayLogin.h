@@ -8,6 +8,12 @@
 // maxBytes bytes are written.
 QByteArray packHexPairs(const QString& text, int maxBytes = 100);
 
+// Whether a remote ID and password can go into the login as the relay reads it: both given, hex digits only
+// (anything else would cut the packet there), an even number of ID digits (the ID fills whole bytes; an
+// odd one would share its last byte with the "A" that follows it) and a login text that fits the packet.
+// False with *error saying what is wrong; the password's characters never appear in it.
+bool checkRelayCredentials(const QString& id, const QString& password, QString* error);
+
 // The first bytes the relay expects: "FA" + ID + "A" + password, hex-packed. A login text longer than
 // 200 characters does not fit the 100-byte packet and is refused (false, *error says so; the
 // password itself never appears in it).

@@ -20,7 +20,7 @@ RelayRoad::~RelayRoad()
 bool RelayRoad::connectTo(const RelayAddress& address, const QString& id, const QString& password, QString* error)
 {
     QByteArray packet;
-    if (!relayLoginPacket(id, password, &packet, error))
+    if (!checkRelayCredentials(id, password, error) || !relayLoginPacket(id, password, &packet, error))
         return false;
     m_loginPacket = packet;
     m_fault.clear();

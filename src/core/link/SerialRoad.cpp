@@ -1,5 +1,10 @@
 #include "SerialRoad.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <unistd.h>
+
 namespace {
 
 bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
@@ -22,6 +27,30 @@ bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
     return true;
 }
 
+// Why a port did not open, in the interface's words. The port layer reports a port that another program
+// holds (its lock file, or the device opened for exclusive use) and one the user may not open alike, as a
+// permission error; the device node's own permissions tell the two apart.
+QString openFailure(const QString& portName, QSerialPort::SerialPortError error, const QString& reason)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return QCoreApplication::translate("SerialRoad", "找不到串口：%1").arg(portName);
+    case QSerialPort::PermissionError: {
+        // A name without a folder is one in /dev, as the port layer takes it.
+        const QString node = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+        if (::access(QFile::encodeName(node).constData(), R_OK | W_OK) == 0)
+            return QCoreApplication::translate("SerialRoad", "串口被占用：%1").arg(portName);
+        const QString group = QFileInfo(node).group();
+        if (group.isEmpty() || group == QLatin1String("root"))
+            return QCoreApplication::translate("SerialRoad", "没有权限打开串口：%1").arg(portName);
+        return QCoreApplication::translate("SerialRoad", "没有权限打开串口：%1（须是 %2 组的成员）")
+            .arg(portName, group);
+    }
+    default:
+        return QCoreApplication::translate("SerialRoad", "串口 %1 打不开：%2").arg(portName, reason);
+    }
+}
+
 } // namespace
 
 SerialRoad::SerialRoad(QObject* parent) : DeviceRoad(parent)
@@ -42,7 +71,7 @@ bool SerialRoad::open(const SerialLine& line, QString* error)
         return false;
     if (!m_port.open(QIODevice::ReadWrite)) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(line.portName, m_port.errorString());
+            *error = openFailure(line.portName, m_port.error(), m_port.errorString());
         m_port.clearError();
         return false;
     }

@@ -14,7 +14,8 @@ public:
     explicit SerialRoad(QObject* parent = nullptr);
 
     // Opens the port with the line's settings, no handshaking, DTR and RTS on where the device has
-    // them. False with the port layer's message when it cannot be opened; the port then stays closed.
+    // them. False with the reason when it cannot be opened ("串口被占用：…" when another program holds it);
+    // the port then stays closed.
     bool open(const SerialLine& line, QString* error);
     void close();
     bool isOpen() const;

@@ -1,5 +1,7 @@
 #include "AppInfo.h"
 
+#include "ProductVersion.h"
+
 namespace AppInfo {
 
 QString initialTitle()
@@ -14,7 +16,7 @@ QString applicationTitle()
 
 QString versionText()
 {
-    return QStringLiteral("版本V2.2 202108025");
+    return QStringLiteral("版本V%1 202108025").arg(productVersion());
 }
 
 } // namespace AppInfo

@@ -2,6 +2,9 @@
 #include "link/SerialPortList.h"
 #include "link/SerialRoad.h"
 
+#include "Pty.h"
+
+#include <QSerialPort>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Parity)
@@ -51,17 +54,37 @@ private slots:
         QCOMPARE(sorted.last().portName, QStringLiteral("COM30"));
     }
 
+    void openRefusals_data()
+    {
+        QTest::addColumn<QString>("portName"); // "@pty": a pseudo-terminal that another port object holds open
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no port chosen") << ""
+                                        << "请先选择串口！";
+        QTest::newRow("no such port") << "/dev/dtuconf-no-such-port"
+                                      << "找不到串口：/dev/dtuconf-no-such-port";
+        // Not the port layer's "Permission error while locking the device".
+        QTest::newRow("held by another program") << "@pty"
+                                                 << "串口被占用：@pty";
+    }
+
     void openRefusals()
     {
+        QFETCH(QString, portName);
+        QFETCH(QString, error);
+        Pty pty;
+        QVERIFY(pty.isOpen());
+        QSerialPort holder(pty.path());
+        if (portName == QLatin1String("@pty")) {
+            QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+            portName = pty.path();
+            error.replace(QLatin1String("@pty"), pty.path());
+        }
         SerialRoad road;
-        QString error;
         SerialLine line;
-        QVERIFY(!road.open(line, &error));
-        QCOMPARE(error, QStringLiteral("请先选择串口！"));
-        line.portName = QStringLiteral("/dev/dtuconf-no-such-port");
-        error.clear();
-        QVERIFY(!road.open(line, &error));
-        QVERIFY(error.contains(line.portName));
+        line.portName = portName;
+        QString told;
+        QVERIFY(!road.open(line, &told));
+        QCOMPARE(told, error);
         QVERIFY(!road.isOpen());
     }
 };
