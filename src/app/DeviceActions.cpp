@@ -109,7 +109,7 @@ void DeviceActions::startDownload()
     DownloadPlan plan;
     QString error;
     // Every command is built and checked before the first one goes out.
-    if (!buildDownloadPlan(m_session->road(), project.settings, m_window->pageValues(), project.table, &plan, &error)) {
+    if (!buildDownloadPlan(m_session->road(), project.settings, project.table, &plan, &error)) {
         Prompt::message(m_window, error);
         return;
     }

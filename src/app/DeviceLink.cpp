@@ -2,6 +2,7 @@
 
 #include "DeviceControls.h"
 #include "MainWindow.h"
+#include "SerialLineGroup.h"
 #include "SettingsPage.h"
 #include "UserSettings.h"
 #include "ui/common/Prompt.h"
@@ -124,13 +125,11 @@ void DeviceLink::toggleSerialPort()
         serialRoad().close();
         return;
     }
-    const LineCommandValues page = m_window->pageValues();
-    SerialLine line;
-    line.portName = m_window->chosenPortName();
-    line.baudText = page.baudText;
-    line.parityIndex = page.parityIndex;
-    line.bitsText = page.bitsText;
-    line.stopText = page.stopText;
+    // The line as the page's boxes hold it now; a refused cloud text has left the project's settings as they
+    // were, so the code is read from the boxes themselves.
+    const quint16 serialCode =
+        m_window->settingsPage()->serialLine()->serialCode(m_window->project().settings.serialCode);
+    const SerialLine line{m_window->chosenPortName(), LineSettings::fromSerialCode(serialCode)};
     QString error;
     if (!serialRoad().open(line, &error)) {
         Prompt::error(m_window, error, serialErrorCaption());

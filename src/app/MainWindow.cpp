@@ -180,11 +180,6 @@ QWidget* MainWindow::buildPortSelector()
     return corner;
 }
 
-LineCommandValues MainWindow::pageValues() const
-{
-    return m_settingsPage->pageValues();
-}
-
 QPlainTextEdit* MainWindow::deviceAnswers() const
 {
     return m_settingsPage->deviceAnswers();

@@ -2,7 +2,6 @@
 
 #include "link/Road.h"
 #include "project/Project.h"
-#include "protocol/LineCommandValues.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -21,8 +20,9 @@ class SettingsPage;
 class TranscriptPane;
 class VariablePage;
 
-// FormMain: the two pages, the menu, the port selector beside the page tabs, the 100 ms status refresh and
-// the file commands. It owns the project (variable table, settings block, "系统参数" flag) and its path.
+// The main window (objectName "FormMain"): the two pages, the menu, the port selector beside the page tabs, the 100 ms
+// status refresh and the file commands. It owns the project (variable table, settings block, "系统参数" flag) and its
+// path.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -58,7 +58,6 @@ public:
     QStringList& portNames() { return m_portNames; }
     SettingsPage* settingsPage() const { return m_settingsPage; }
     VariablePage* variablePage() const { return m_variablePage; }
-    LineCommandValues pageValues() const;
     // The road the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
     Road chosenRoad() const;
     // The unit's answers and the download progress, on the settings page.

@@ -89,19 +89,6 @@ void SettingsPage::restore(const CommSettings& settings)
     setUploadPeriod(settings.uploadPeriod);
 }
 
-LineCommandValues SettingsPage::pageValues() const
-{
-    LineCommandValues v;
-    v.baudText = m_serialLine->baud()->currentText();
-    v.bitsText = m_serialLine->bits()->currentText();
-    v.parityIndex = m_serialLine->parity()->currentIndex();
-    v.stopText = m_serialLine->stop()->currentText();
-    v.replyWait = m_serialLine->replyWait()->value();
-    v.commandInterval = m_serialLine->commandInterval()->value();
-    v.uploadPeriodText = m_cloud->uploadPeriod()->text();
-    return v;
-}
-
 void SettingsPage::setUploadPeriod(int value)
 {
     m_cloud->uploadPeriod()->setValue(value);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "link/Road.h"
-#include "protocol/LineCommandValues.h"
 
 #include <QWidget>
 
@@ -30,9 +29,6 @@ public:
     // Puts settings back: the protocol and its panel, the serial boxes, then reply wait, command interval
     // and upload period in this order (the interval follows the reply wait, so it must come second).
     void restore(const CommSettings& settings);
-    // What the serial-line and upload-period commands read from the controls.
-    LineCommandValues pageValues() const;
-
     // The upload period box, held within 8..3000.
     void setUploadPeriod(int value);
 

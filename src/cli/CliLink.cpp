@@ -4,7 +4,6 @@
 
 #include "link/RelayLogin.h"
 #include "project/ProjectLoader.h"
-#include "protocol/LineCommandValues.h"
 
 namespace {
 
@@ -81,12 +80,8 @@ bool CliLink::loadLine(QString* error)
     Project project;
     if (!loadProject(m_lineFile, project, error))
         return false;
-    // The port opens as the window would open it after opening the file.
-    const LineCommandValues page = LineCommandValues::fromSettings(project.settings);
-    m_line.baudText = page.baudText;
-    m_line.bitsText = page.bitsText;
-    m_line.parityIndex = page.parityIndex;
-    m_line.stopText = page.stopText;
+    // The port opens as the window opens it with this project.
+    m_line = SerialLine::forProject(m_line.portName, project.settings);
     return true;
 }
 

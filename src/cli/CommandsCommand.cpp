@@ -54,8 +54,7 @@ public:
         if (const int code = CliProject::load(parsed.positionalArguments().first(), project, err))
             return code;
         DownloadPlan plan;
-        const LineCommandValues page = LineCommandValues::fromSettings(project.settings);
-        if (!buildDownloadPlan(road, project.settings, page, project.table, &plan, &error))
+        if (!buildDownloadPlan(road, project.settings, project.table, &plan, &error))
             return CliOutput::fail(err, error);
         if (!parsed.isSet(QStringLiteral("progress"))) {
             for (const PlannedCommand& c : plan.commands)
@@ -65,7 +64,7 @@ public:
         // The readable form is for people: it is built the same way from settings whose secrets are masked,
         // once the real commands were found sound.
         if (!parsed.isSet(QStringLiteral("show-secrets")) &&
-            !buildDownloadPlan(road, Secrets::masked(project.settings), page, project.table, &plan, &error))
+            !buildDownloadPlan(road, Secrets::masked(project.settings), project.table, &plan, &error))
             return CliOutput::fail(err, error);
         for (const PlannedCommand& c : plan.commands)
             CliOutput::line(out, QString::number(c.position) + QLatin1Char('\t') + readable(c.text));

@@ -87,8 +87,7 @@ public:
             return done(code);
         // Everything is built and checked before the port is opened: a refusal sends nothing.
         DownloadPlan plan;
-        if (!buildDownloadPlan(link.kind(), project.settings, LineCommandValues::fromSettings(project.settings),
-                               project.table, &plan, &error))
+        if (!buildDownloadPlan(link.kind(), project.settings, project.table, &plan, &error))
             return done(CliOutput::fail(err, error));
         if (const int code = contentRefusal(link.kind(), project, parsed.isSet(QStringLiteral("force")), err))
             return done(code);

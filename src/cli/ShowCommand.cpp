@@ -3,7 +3,6 @@
 
 #include "CliProject.h"
 
-#include "project/LineSettings.h"
 #include "project/Secrets.h"
 #include "project/VariableRow.h"
 #include "protocol/ChannelCommands.h"
@@ -57,13 +56,14 @@ public:
     }
 
 private:
-    // The serial line and the timings as a download sends them: the line as the page shows it after Open
-    // (a code without an item is sent as the box's default), the upload period held within its box's range.
+    // The serial line and the timings as a download sends them: a code without a setting is sent as that
+    // setting's default, the upload period held within its box's range.
     static void printSettings(const Project& project, QIODevice& out)
     {
         const CommSettings& s = project.settings;
         QStringList unmatched;
-        const LineSettings line = LineSettings::fromSerialCode(s.serialCode, &unmatched);
+        const LineCommandValues sent = LineCommandValues::fromSettings(s, &unmatched);
+        const LineSettings& line = sent.line;
         QString note;
         if (!unmatched.isEmpty())
             note =
@@ -76,18 +76,16 @@ private:
                                  .arg(line.stopBits)
                                  .arg(line.stopBits == 1 ? QStringLiteral("bit") : QStringLiteral("bits"))
                                  .arg(note));
-        const LineCommandValues page = LineCommandValues::fromSettings(s);
-        const QString sentPeriod = page.uploadPeriodText;
         CliOutput::line(out, QStringLiteral("uploadPeriod: %1%2")
-                                 .arg(sentPeriod)
-                                 .arg(sentPeriod == QString::number(s.uploadPeriod)
+                                 .arg(sent.uploadPeriod)
+                                 .arg(sent.uploadPeriod == s.uploadPeriod
                                           ? QString()
                                           : QStringLiteral(" (stored %1, held within %2..%3)")
                                                 .arg(s.uploadPeriod)
                                                 .arg(LineCommandValues::UploadPeriodMin)
                                                 .arg(LineCommandValues::UploadPeriodMax)));
-        CliOutput::line(out, QStringLiteral("replyWait: %1").arg(page.replyWait));
-        CliOutput::line(out, QStringLiteral("commandInterval: %1").arg(page.commandInterval));
+        CliOutput::line(out, QStringLiteral("replyWait: %1").arg(sent.replyWait));
+        CliOutput::line(out, QStringLiteral("commandInterval: %1").arg(sent.commandInterval));
         const QString protocolName = CommSettings::protocolName(s.protocol);
         CliOutput::line(out,
                         QStringLiteral("protocol: %1%2")

@@ -14,7 +14,7 @@ struct VariableRecord;
 class VariableTable;
 
 // The page "变量管理": the variable list and its New, Modify and Delete commands.
-// Row i of m_list always shows slot i of the table. The page owns the editing state the commands and
+// Row i of the list always shows slot i of the table. The page owns the editing state the commands and
 // the two editor dialogs share, the dialogs themselves (created once, kept for the page's life) and the undo
 // history of the table: every change of the table is one step of it.
 class VariablePage : public QWidget
@@ -23,7 +23,7 @@ class VariablePage : public QWidget
 public:
     explicit VariablePage(VariableTable& table, QWidget* parent = nullptr);
 
-    // Empties m_list and refills it from the table, slot 0 first (used after Open).
+    // Empties the list and refills it from the table, slot 0 first (used after Open).
     void reloadList();
     // The whole table replaced by table, as one step that can be undone (an import).
     void replaceVariables(const VariableTable& table, const QString& stepName);

@@ -30,8 +30,7 @@ struct Window : ProjectWindow
 QByteArray planBytes(DeviceWindow& w)
 {
     DownloadPlan plan;
-    buildDownloadPlan(w.session->road(), w.window.project().settings, w.window.pageValues(), w.window.project().table,
-                      &plan, nullptr);
+    buildDownloadPlan(w.session->road(), w.window.project().settings, w.window.project().table, &plan, nullptr);
     QByteArray all;
     for (const PlannedCommand& c : plan.commands)
         all += c.text;

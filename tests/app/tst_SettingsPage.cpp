@@ -3,6 +3,7 @@
 #include "app/LinkStatus.h"
 #include "app/SettingsPage.h"
 #include "project/CommSettings.h"
+#include "protocol/LineCommands.h"
 #include "ui/common/IntegerEdit.h"
 
 #include <QCheckBox>
@@ -41,7 +42,8 @@ private slots:
     void timerRefreshesButtons();
     void pageChangeGathersAndReloads();
     void refusedLeaveKeepsUploadPeriodEdit();
-    void pageValuesFollowControls();
+    void downloadLineFollowsBoxes_data();
+    void downloadLineFollowsBoxes();
 
 private:
     template <class T> T* c(const char* name) { return control<T>(m_window.get(), name); }
@@ -458,21 +460,32 @@ void tst_SettingsPage::refusedLeaveKeepsUploadPeriodEdit()
     QCOMPARE(settings().uploadPeriod, quint16(500));
 }
 
-void tst_SettingsPage::pageValuesFollowControls()
+void tst_SettingsPage::downloadLineFollowsBoxes_data()
 {
-    settings().serialCode = quint16((9 << 10) | (0 << 4) | (2 << 2) | 1);
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("115200 7 ODD 2") << ((9 << 10) | (0 << 4) | (2 << 2) | 1)
+                                    << QByteArray("AT+UARTCFG@115200,7,2,2,250,1024,0,900\r\n");
+    // Baud code 3 and data-bits index 2 have no item: the boxes show no choice, and the download sends those
+    // settings' defaults, as dtuconf-cli does with the same file.
+    QTest::newRow("codes without an item")
+        << ((3 << 10) | (2 << 4) | (1 << 2) | 1) << QByteArray("AT+UARTCFG@9600,8,1,2,250,1024,0,900\r\n");
+}
+
+// What the serial-line and upload-period commands of a download carry: the boxes gathered into the
+// settings block, decoded from it.
+void tst_SettingsPage::downloadLineFollowsBoxes()
+{
+    QFETCH(int, code);
+    settings().serialCode = quint16(code);
     settings().replyWait = 250;
     settings().commandInterval = 900;
     settings().uploadPeriod = 1234;
     m_window->restoreCommSettings();
-    const LineCommandValues v = m_window->pageValues();
-    QCOMPARE(v.baudText, QStringLiteral("115200"));
-    QCOMPARE(v.bitsText, QStringLiteral("7"));
-    QCOMPARE(v.parityIndex, 2);
-    QCOMPARE(v.stopText, QStringLiteral("2"));
-    QCOMPARE(v.replyWait, 250);
-    QCOMPARE(v.commandInterval, 900);
-    QCOMPARE(v.uploadPeriodText, QStringLiteral("1234"));
+    QVERIFY(m_window->gatherCommSettings());
+    const LineCommandValues sent = LineCommandValues::fromSettings(settings());
+    QTEST(buildSerialLineCommand(sent), "command");
+    QCOMPARE(buildUploadPeriodCommand(sent), QByteArray("AT+HEARTIME@1234\r\n"));
 }
 
 QTEST_MAIN(tst_SettingsPage)

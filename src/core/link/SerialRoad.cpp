@@ -9,23 +9,20 @@ namespace {
 
 bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
 {
-    bool baudOk = false;
-    const int baud = line.baudText.toInt(&baudOk);
-    const int bits = line.bitsText.toInt();
-    const QString parity = SerialLine::parityLetter(line.parityIndex);
-    const QString stop = line.stopText.trimmed();
-    if (!baudOk || baud <= 0 || bits < 5 || bits > 8 || (stop != QLatin1String("1") && stop != QLatin1String("2"))) {
+    const LineSettings& s = line.settings;
+    const QString parity = SerialLine::parityLetter(s.parity);
+    if (s.baud <= 0 || s.dataBits < 5 || s.dataBits > 8 || (s.stopBits != 1 && s.stopBits != 2)) {
         if (error)
             *error = QStringLiteral("串口参数无效：%1").arg(line.parameterText());
         return false;
     }
     port.setPortName(line.portName);
-    port.setBaudRate(baud);
-    port.setDataBits(QSerialPort::DataBits(bits));
+    port.setBaudRate(s.baud);
+    port.setDataBits(QSerialPort::DataBits(s.dataBits));
     port.setParity(parity == QLatin1String("O")   ? QSerialPort::OddParity
                    : parity == QLatin1String("E") ? QSerialPort::EvenParity
                                                   : QSerialPort::NoParity);
-    port.setStopBits(stop == QLatin1String("2") ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    port.setStopBits(s.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
     port.setFlowControl(QSerialPort::NoFlowControl);
     return true;
 }

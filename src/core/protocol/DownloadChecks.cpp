@@ -3,8 +3,6 @@
 #include "ChannelCommands.h"
 #include "VariableCommand.h"
 
-#include "project/Cp936.h"
-
 namespace {
 
 bool refuse(QString* error, const QString& reason)
@@ -22,17 +20,6 @@ bool checkRecordField(const SettingsRecord& record, int protocol, int field, QSt
     return refuse(
         error, QStringLiteral("%1参数“%2”含有%3，会打乱设备命令的字段，请修改后再下载。")
                    .arg(CommSettings::protocolName(protocol), QString::fromUtf8(record.fieldAt(field).label), breaker));
-}
-
-bool checkPageText(const QString& text, const QString& label, QString* error)
-{
-    QByteArray bytes;
-    if (!Cp936::encode(text, &bytes))
-        return refuse(error, QStringLiteral("“%1”含有无法用GBK编码的字符，请修改后再下载。").arg(label));
-    const QString breaker = fieldBreaker(bytes);
-    if (breaker.isEmpty())
-        return true;
-    return refuse(error, QStringLiteral("“%1”含有%2，会打乱设备命令的字段，请修改后再下载。").arg(label, breaker));
 }
 
 bool checkChannel(const CommSettings& settings, QString* error)
@@ -65,14 +52,9 @@ QString fieldBreaker(const QByteArray& text)
     return QString();
 }
 
-bool checkSettingsCommands(Road road, const CommSettings& settings, const LineCommandValues& page, QString* error)
+bool checkSettingsCommands(Road road, const CommSettings& settings, QString* error)
 {
-    if (road == Road::Serial && !checkChannel(settings, error))
-        return false;
-    return checkPageText(page.baudText, QStringLiteral("波特率"), error) &&
-           checkPageText(page.bitsText, QStringLiteral("数据位"), error) &&
-           checkPageText(page.stopText, QStringLiteral("停止位"), error) &&
-           checkPageText(page.uploadPeriodText, QStringLiteral("设备定时上传时间"), error);
+    return road != Road::Serial || checkChannel(settings, error);
 }
 
 bool checkVariableCommand(int row, const VariableRecord& record, QString* error)

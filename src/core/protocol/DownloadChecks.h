@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LineCommandValues.h"
 #include "link/Road.h"
 
 #include "project/CommSettings.h"
@@ -16,8 +15,9 @@
 QString fieldBreaker(const QByteArray& text);
 
 // The protocol must have a channel command (serial road only: the relay road never sends it), and every
-// text of the settings and the page that goes into a command of `road` must keep the fields intact.
-bool checkSettingsCommands(Road road, const CommSettings& settings, const LineCommandValues& page, QString* error);
+// text of the settings that goes into a command of `road` must keep the fields intact. (The serial-line and
+// upload-period commands carry only numbers.)
+bool checkSettingsCommands(Road road, const CommSettings& settings, QString* error);
 
 // The record of list row `row` (0-based) must have a register type with a command and a bind name that
 // keeps the fields intact.

@@ -40,10 +40,9 @@ private:
     Progress& m_progress;
 };
 
-bool checkAll(Road road, const CommSettings& settings, const LineCommandValues& page, const VariableTable& table,
-              QString* error)
+bool checkAll(Road road, const CommSettings& settings, const VariableTable& table, QString* error)
 {
-    if (!checkSettingsCommands(road, settings, page, error))
+    if (!checkSettingsCommands(road, settings, error))
         return false;
     for (int row = 0; row < table.variableCount(); ++row) {
         if (!checkVariableCommand(row, table.slot(row), error))
@@ -54,13 +53,13 @@ bool checkAll(Road road, const CommSettings& settings, const LineCommandValues& 
 
 } // namespace
 
-bool buildDownloadPlan(Road road, const CommSettings& settings, const LineCommandValues& page,
-                       const VariableTable& table, DownloadPlan* plan, QString* error)
+bool buildDownloadPlan(Road road, const CommSettings& settings, const VariableTable& table, DownloadPlan* plan,
+                       QString* error)
 {
     plan->commands.clear();
     plan->initialPosition = 0;
     plan->progressStep = 1000 / (table.variableCount() + 5);
-    if (!checkAll(road, settings, page, table, error))
+    if (!checkAll(road, settings, table, error))
         return false;
 
     Progress progress(plan->progressStep);
@@ -76,8 +75,9 @@ bool buildDownloadPlan(Road road, const CommSettings& settings, const LineComman
         // The relay road makes up for the two commands it leaves out right after the clear command.
         writer.add(clearCommand(), QStringLiteral("清除变量命令"), 0, 3);
     }
-    writer.add(buildSerialLineCommand(page), QStringLiteral("串口参数命令"), 0, 1);
-    writer.add(buildUploadPeriodCommand(page), QStringLiteral("定时上传时间命令"), 0, 0);
+    const LineCommandValues line = LineCommandValues::fromSettings(settings);
+    writer.add(buildSerialLineCommand(line), QStringLiteral("串口参数命令"), 0, 1);
+    writer.add(buildUploadPeriodCommand(line), QStringLiteral("定时上传时间命令"), 0, 0);
     for (int row = 0; row < table.variableCount(); ++row) {
         const VariableRecord& record = table.slot(row);
         writer.add(buildVariableCommand(record), describeVariable(row, record), 1, 0);

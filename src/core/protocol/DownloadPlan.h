@@ -1,6 +1,5 @@
 #pragma once
 
-#include "LineCommandValues.h"
 #include "link/Road.h"
 
 #include "project/CommSettings.h"
@@ -27,11 +26,11 @@ struct DownloadPlan
     QList<PlannedCommand> commands;
 };
 
-// The commands a download of `table` with `settings` and the page's `page` values sends on `road`,
+// The commands a download of `table` with `settings` sends on `road`,
 // each with the bar's position after its confirmation. The serial road sends the clear, channel,
 // device-ID (MQTT and 组态云 only), serial-line and upload-period commands, then one command per
 // variable in slot order; the relay road leaves out the channel and device-ID commands.
 // Refuses (plan emptied, error names what is wrong) when a command could not be built intact: a protocol
 // without a channel command, a variable without a register type, a text holding ",", CR or LF.
-bool buildDownloadPlan(Road road, const CommSettings& settings, const LineCommandValues& page,
-                       const VariableTable& table, DownloadPlan* plan, QString* error);
+bool buildDownloadPlan(Road road, const CommSettings& settings, const VariableTable& table, DownloadPlan* plan,
+                       QString* error);

@@ -1,26 +1,24 @@
 #pragma once
 
 #include "project/CommSettings.h"
+#include "project/LineSettings.h"
 
-#include <QString>
 #include <QStringList>
 
-// What the settings page holds that the serial-line and upload-period commands read directly from
-// its controls: the window fills it from the controls, the CLI from a project file as the page
-// would hold it after Open.
+// What the serial-line and upload-period commands carry, decoded once from a settings block: the unit's
+// serial line towards the PLC, its two timings and the upload period. The download and
+// `dtuconf-cli show` both read them from here, so what is shown is what is sent.
 struct LineCommandValues
 {
-    QString baudText = QStringLiteral("9600");
-    QString bitsText = QStringLiteral("8");
-    int parityIndex = 0;
-    QString stopText = QStringLiteral("1");
-    int replyWait = 100;                            // value of the reply-wait entry
-    int commandInterval = 200;                      // value of the command-interval entry
-    QString uploadPeriodText = QStringLiteral("8"); // text shown in the upload-period box
+    LineSettings line;
+    int replyWait = 100;       // milliseconds
+    int commandInterval = 200; // milliseconds
+    int uploadPeriod = 8;      // within UploadPeriodMin..UploadPeriodMax
 
-    // The page after Open restored `settings` over the page's defaults: the line boxes as
-    // LineSettings::fromSerialCode decodes them, the upload period held within the box's range.
-    static LineCommandValues fromSettings(const CommSettings& settings);
+    // The line as LineSettings::fromSerialCode decodes serialCode (a sub-field without a setting, which only
+    // a damaged file holds, goes as that setting's default and is noted in `unmatched`), the timings as
+    // stored, the upload period held within the range of its box.
+    static LineCommandValues fromSettings(const CommSettings& settings, QStringList* unmatched = nullptr);
 
     static constexpr int UploadPeriodMin = 8;
     static constexpr int UploadPeriodMax = 3000;

@@ -1,30 +1,17 @@
 #include "LineCommands.h"
 
-#include "project/Cp936.h"
-
-namespace {
-
-// The page's texts are the items of its boxes; a text without a code page 936 form is refused before
-// a download, so it never reaches a command.
-QByteArray bytes(const QString& text)
+QByteArray buildSerialLineCommand(const LineCommandValues& values)
 {
-    QByteArray out;
-    Cp936::encode(text, &out);
-    return out;
-}
-
-} // namespace
-
-QByteArray buildSerialLineCommand(const LineCommandValues& page)
-{
+    const LineSettings& line = values.line;
     QByteArray c = "AT+UARTCFG@";
-    c += bytes(page.baudText) + ',' + bytes(page.bitsText) + ',' + QByteArray::number(page.parityIndex) + ',';
-    c += bytes(page.stopText) + ',' + QByteArray::number(page.replyWait) + ",1024,0,";
-    c += QByteArray::number(page.commandInterval) + "\r\n";
+    c += QByteArray::number(line.baud) + ',' + QByteArray::number(line.dataBits) + ',' +
+         QByteArray::number(int(line.parity)) + ',';
+    c += QByteArray::number(line.stopBits) + ',' + QByteArray::number(values.replyWait) + ",1024,0,";
+    c += QByteArray::number(values.commandInterval) + "\r\n";
     return c;
 }
 
-QByteArray buildUploadPeriodCommand(const LineCommandValues& page)
+QByteArray buildUploadPeriodCommand(const LineCommandValues& values)
 {
-    return "AT+HEARTIME@" + bytes(page.uploadPeriodText) + "\r\n";
+    return "AT+HEARTIME@" + QByteArray::number(values.uploadPeriod) + "\r\n";
 }

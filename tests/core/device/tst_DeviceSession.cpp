@@ -50,7 +50,7 @@ struct Bench
         DownloadFixtures::fillTable(table, variables);
         DownloadPlan built;
         QString error;
-        buildDownloadPlan(session.road(), settings, LineCommandValues::fromSettings(settings), table, &built, &error);
+        buildDownloadPlan(session.road(), settings, table, &built, &error);
         return built;
     }
 

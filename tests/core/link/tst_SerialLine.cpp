@@ -7,26 +7,28 @@
 #include <QSerialPort>
 #include <QTest>
 
+Q_DECLARE_METATYPE(Parity)
+
 class TestSerialLine : public QObject
 {
     Q_OBJECT
 private slots:
     void parameterText_data()
     {
-        QTest::addColumn<int>("parityIndex");
+        QTest::addColumn<Parity>("parity");
         QTest::addColumn<QString>("text");
-        // The letter follows the item index of "NONE", "EVEN", "ODD", not the caption.
-        QTest::newRow("NONE") << 0 << "COM3,9600,N,8,1";
-        QTest::newRow("index 1 is odd") << 1 << "COM3,9600,O,8,1";
-        QTest::newRow("index 2 is even") << 2 << "COM3,9600,E,8,1";
+        // The letter follows the place of "NONE", "EVEN", "ODD" in the parity box, not the name.
+        QTest::newRow("NONE") << Parity::None << "COM3,9600,N,8,1";
+        QTest::newRow("EVEN, the second item, is odd") << Parity::Even << "COM3,9600,O,8,1";
+        QTest::newRow("ODD, the third item, is even") << Parity::Odd << "COM3,9600,E,8,1";
     }
 
     void parameterText()
     {
-        QFETCH(int, parityIndex);
+        QFETCH(Parity, parity);
         SerialLine line;
         line.portName = QStringLiteral("COM3");
-        line.parityIndex = parityIndex;
+        line.settings.parity = parity;
         QTEST(line.parameterText(), "text");
     }
 

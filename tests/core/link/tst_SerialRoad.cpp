@@ -22,7 +22,7 @@ SerialLine lineFor(const QString& path)
 {
     SerialLine line;
     line.portName = path;
-    line.baudText = QStringLiteral("115200");
+    line.settings.baud = 115200;
     return line;
 }
 

@@ -22,15 +22,12 @@ private slots:
         LineCommandValues slow;
         slow.replyWait = 1500;
         slow.commandInterval = 3000;
-        slow.uploadPeriodText = QStringLiteral("3000");
+        slow.uploadPeriod = 3000;
         QTest::newRow("thousands without grouping")
             << slow << QByteArray("AT+UARTCFG@9600,8,0,1,1500,1024,0,3000\r\n") << QByteArray("AT+HEARTIME@3000\r\n");
         LineCommandValues odd;
-        odd.baudText = QStringLiteral("115200");
-        odd.bitsText = QStringLiteral("7");
-        odd.parityIndex = 2;
-        odd.stopText = QStringLiteral("2");
-        QTest::newRow("parity as its index")
+        odd.line = {115200, 7, Parity::Odd, 2};
+        QTest::newRow("parity as its place in the table")
             << odd << QByteArray("AT+UARTCFG@115200,7,2,2,100,1024,0,200\r\n") << QByteArray("AT+HEARTIME@8\r\n");
     }
 
