@@ -3,10 +3,11 @@
 #include "DeviceLink.h"
 #include "MainWindow.h"
 #include "UserSettings.h"
+#include "i18n/QtTranslations.h"
 #include "ui/common/Prompt.h"
-#include "ui/common/QtTranslations.h"
 
 #include "device/DeviceSession.h"
+#include "i18n/InterfaceLanguage.h"
 #include "link/RelayAddress.h"
 
 #include <QApplication>
@@ -21,8 +22,6 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dtuconf.svg")));
     // Wayland compositors take the icon and name from the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("dtuconf"));
-    // The interface is Chinese: so are Qt's own buttons and dialogs.
-    QtTranslations::install(QLocale(QLocale::Chinese, QLocale::China));
     // Where the window's remembered choices are kept.
     QCoreApplication::setOrganizationName(QStringLiteral("dtuconf"));
     QCoreApplication::setApplicationName(QStringLiteral("dtuconf"));
@@ -36,7 +35,15 @@ int main(int argc, char* argv[])
                       QStringLiteral("HOST[:PORT]")});
     parser.addOption({QStringLiteral("port"), QStringLiteral("Serial port typed into the port selector at start."),
                       QStringLiteral("DEV")});
+    parser.addOption({QStringLiteral("lang"),
+                      QStringLiteral("Interface language: zh or en (default: the user's language)."),
+                      QStringLiteral("zh|en")});
     parser.process(app);
+    InterfaceLanguage::Language language = InterfaceLanguage::fromEnvironment();
+    const bool languageOk = !parser.isSet(QStringLiteral("lang")) ||
+                            InterfaceLanguage::parse(parser.value(QStringLiteral("lang")), &language);
+    // Qt's own buttons and dialogs follow the same language.
+    InterfaceLanguage::install(language);
     // A file manager passes the project to open as the one argument.
     const QString file = parser.positionalArguments().value(0);
 
@@ -59,6 +66,12 @@ int main(int argc, char* argv[])
     if (BenchProbe::requested())
         BenchProbe::attach(window, file);
     window.show();
+    if (!languageOk)
+        QTimer::singleShot(0, &window, [&window, &parser] {
+            Prompt::message(&window,
+                            QCoreApplication::translate("InterfaceLanguage", "不认识的语言：%1（可选 zh 或 en）")
+                                .arg(parser.value(QStringLiteral("lang"))));
+        });
     if (!relayOk)
         QTimer::singleShot(0, &window, [&window, error] { Prompt::message(&window, error); });
     if (!file.isEmpty() && !BenchProbe::requested())

@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 #include "cli/CliInterrupts.h"
+#include "i18n/InterfaceLanguage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,10 +14,22 @@ int main(int argc, char* argv[])
     QFile err;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // --lang may stand anywhere before "--"; without it the user's language decides. A wrong --lang is
+    // reported in the user's language.
+    QStringList arguments = app.arguments().mid(1);
+    InterfaceLanguage::Language language = InterfaceLanguage::fromEnvironment();
+    InterfaceLanguage::install(language);
+    bool languageGiven = false;
+    QString languageError;
+    if (!InterfaceLanguage::takeOption(arguments, &languageGiven, &language, &languageError)) {
+        err.write(languageError.toLocal8Bit() + '\n');
+        return 2;
+    }
+    if (languageGiven)
+        InterfaceLanguage::install(language);
     // Ctrl+C and SIGTERM stop a device command between two commands, with a message and exit status 130.
     CliInterrupts::instance().install();
     // Every command runs inside the one event loop; it ends the loop with its exit code.
-    QTimer::singleShot(
-        0, &app, [&] { startCli(app.arguments().mid(1), out, err, [](int code) { QCoreApplication::exit(code); }); });
+    QTimer::singleShot(0, &app, [&] { startCli(arguments, out, err, [](int code) { QCoreApplication::exit(code); }); });
     return app.exec();
 }

@@ -6,7 +6,7 @@
 
 #include "editing/VariablePage.h"
 #include "ui/common/Prompt.h"
-#include "ui/common/QtTranslations.h"
+#include "i18n/QtTranslations.h"
 
 #include <QApplication>
 #include <QComboBox>

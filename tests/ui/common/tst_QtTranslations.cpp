@@ -1,5 +1,5 @@
 // Qt's own dialogs and buttons in the interface's language.
-#include "ui/common/QtTranslations.h"
+#include "i18n/QtTranslations.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
