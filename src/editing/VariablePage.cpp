@@ -115,6 +115,12 @@ VariablePage::VariablePage(VariableTable& table, QWidget* parent) : QWidget(pare
     m_modifyDialog = new ModifyVariableDialog(m_table, m_state, this);
 }
 
+VariablePage::~VariablePage()
+{
+    // The history is a child, cleared after this page is gone: its last index change must not reach us.
+    m_undoStack->disconnect(this);
+}
+
 void VariablePage::fillRow(int row, const VariableRecord& record)
 {
     const QStringList texts = fillVariableRow(record);

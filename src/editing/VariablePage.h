@@ -22,6 +22,7 @@ class VariablePage : public QWidget
     Q_OBJECT
 public:
     explicit VariablePage(VariableTable& table, QWidget* parent = nullptr);
+    ~VariablePage() override;
 
     // Empties the list and refills it from the table, slot 0 first (used after Open).
     void reloadList();
