@@ -15,6 +15,7 @@ std::unique_ptr<CliCommand> MakeDownloadCommand();
 std::unique_ptr<CliCommand> MakeRebootCommand();
 std::unique_ptr<CliCommand> MakeInfoCommand();
 std::unique_ptr<CliCommand> MakeSignalCommand();
+std::unique_ptr<CliCommand> makeBatchCommand();
 
 std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
 {
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
     commands.push_back(MakeRebootCommand());
     commands.push_back(MakeInfoCommand());
     commands.push_back(MakeSignalCommand());
+    commands.push_back(makeBatchCommand());
     return commands;
 }
 

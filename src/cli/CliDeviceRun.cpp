@@ -4,6 +4,7 @@
 #include "CliOutput.h"
 
 #include "device/SessionReport.h"
+#include "link/RelayCredentials.h"
 
 CliDeviceRun::CliDeviceRun(const CliLink& link, QIODevice& out, QIODevice& err, CliCommand::Done done)
     : m_link(link), m_out(out), m_err(err), m_done(std::move(done))
@@ -60,7 +61,8 @@ void CliDeviceRun::start()
         return;
     }
     RelayAddress address;
-    if (!m_link.relayAddress(&address, &error) ||
+    // An ID or password with a typo in it would log in as another ID: refused rather than cut short.
+    if (!m_link.relayAddress(&address, &error) || !checkRelayCredentials(m_link.id(), m_link.password(), &error) ||
         !m_session.connectRelay(address, m_link.id(), m_link.password(), &error)) {
         fail(error);
         return;

@@ -88,13 +88,19 @@ bool CliLink::loadLine(QString* error)
     Project project;
     if (!LoadProject(m_lineFile, project, error))
         return false;
+    setLineFrom(project.settings);
+    return true;
+}
+
+void CliLink::setLineFrom(const CommSettings& settings)
+{
     // The port opens as the window would open it after opening the file.
-    const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);
+    const SettingsPageValues page = SettingsPageValues::afterOpen(settings);
     m_line.baudText = page.baudText;
     m_line.bitsText = page.bitsText;
     m_line.parityIndex = page.parityIndex;
     m_line.stopText = page.stopText;
-    return true;
+    m_lineFile.clear();
 }
 
 bool CliLink::relayAddress(RelayAddress* address, QString* error) const

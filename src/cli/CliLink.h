@@ -4,6 +4,7 @@
 #include "link/RelayAddress.h"
 #include "link/Road.h"
 #include "link/SerialLine.h"
+#include "project/CommSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,8 @@ public:
     bool parse(QStringList& args, QString* error, const QString& lineFallbackFile = QString());
     // Reads the line settings from the project file named by the options, if any.
     bool loadLine(QString* error);
+    // The line settings of a project in memory instead (a project with settings given from elsewhere).
+    void setLineFrom(const CommSettings& settings);
     // The relay's address from --relay, DTUCONF_RELAY or the default.
     bool relayAddress(RelayAddress* address, QString* error) const;
 

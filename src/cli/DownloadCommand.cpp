@@ -11,18 +11,9 @@
 #include "protocol/ServiceCommands.h"
 #include "protocol/SettingsPageValues.h"
 
-#include <QFile>
-
 #include <memory>
-#include <unistd.h>
 
 namespace {
-
-bool isTerminal(QIODevice& device)
-{
-    auto* file = qobject_cast<QFile*>(&device);
-    return file && file->handle() >= 0 && isatty(file->handle());
-}
 
 // "[##########          ]  50%" redrawn in place.
 void drawBar(QIODevice& device, int position)
@@ -125,7 +116,7 @@ public:
         run->session().setSecrets(Secrets::values(project.settings));
         if (options.enterConfig)
             CliDeviceSteps::addEnterConfig(*run, out, err);
-        addDownload(*run, plan, options.pacing, !link.verbose() && isTerminal(err), out, err);
+        addDownload(*run, plan, options.pacing, !link.verbose() && CliOutput::isTerminal(err), out, err);
         if (options.reboot)
             CliDeviceSteps::addQuery(*run, ServiceCommands::RebootCommand, QStringLiteral("重启设备"), false, out, err);
         run->start();

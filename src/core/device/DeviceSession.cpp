@@ -102,7 +102,7 @@ bool DeviceSession::begin(SessionResult::Action action, const QString& title, QS
     return true;
 }
 
-bool DeviceSession::enterConfig(QString* refusal)
+bool DeviceSession::enterConfig(QString* refusal, Pacing pacing)
 {
     if (!begin(SessionResult::Action::EnterConfig, QStringLiteral("进入配置"), refusal))
         return false;
@@ -113,12 +113,11 @@ bool DeviceSession::enterConfig(QString* refusal)
     connect(m_exchange, &CommandExchange::received, this,
             [this](const QByteArray& bytes, int attempt) { logReceived(m_step, attempt, bytes); });
     connect(m_exchange, &CommandExchange::finished, this, &DeviceSession::onExchangeFinished);
-    m_exchange->start(ServiceCommands::EnterConfigCommand, ServiceCommands::EnterConfigAck, QByteArray(),
-                      Pacing::Classic);
+    m_exchange->start(ServiceCommands::EnterConfigCommand, ServiceCommands::EnterConfigAck, QByteArray(), pacing);
     return true;
 }
 
-bool DeviceSession::query(const QByteArray& command, const QString& name, QString* refusal)
+bool DeviceSession::query(const QByteArray& command, const QString& name, QString* refusal, Pacing pacing)
 {
     if (!begin(SessionResult::Action::Query, name, refusal))
         return false;
@@ -127,7 +126,7 @@ bool DeviceSession::query(const QByteArray& command, const QString& name, QStrin
     connect(m_query, &OneShotQuery::sent, this, [this](const QByteArray& bytes) { logSent(m_step, 1, bytes); });
     connect(m_query, &OneShotQuery::received, this, [this](const QByteArray& bytes) { logReceived(m_step, 1, bytes); });
     connect(m_query, &OneShotQuery::finished, this, &DeviceSession::onQueryFinished);
-    m_query->start(command);
+    m_query->start(command, pacing);
     return true;
 }
 
