@@ -22,8 +22,23 @@ QString DtusimProcess::binary()
 
 bool DtusimProcess::start(const QStringList& arguments)
 {
+    return launch(arguments + QStringList{QStringLiteral("--log"), m_dir.filePath(QStringLiteral("received.bin"))});
+}
+
+bool DtusimProcess::startFleet(const QStringList& arguments)
+{
+    return launch(arguments + QStringList{QStringLiteral("--log-dir"), m_dir.filePath(QStringLiteral("units"))});
+}
+
+QByteArray DtusimProcess::loggedBy(const QString& unit) const
+{
+    QFile file(m_dir.filePath(QStringLiteral("units/%1.log").arg(unit)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool DtusimProcess::launch(const QStringList& arguments)
+{
     QStringList args = arguments;
-    args << QStringLiteral("--log") << m_dir.filePath(QStringLiteral("received.bin"));
     if (!args.contains(QStringLiteral("--timeout")))
         args << QStringLiteral("--timeout") << QStringLiteral("120");
     m_process.setProcessChannelMode(QProcess::SeparateChannels);

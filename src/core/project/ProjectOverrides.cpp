@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 const QString protocolPath = QStringLiteral("protocol");
@@ -225,9 +227,14 @@ QMap<int, QString> applyProjectOverrides(Project& project, const QList<ProjectOv
     Project staged = project;
     QList<ProjectOverride> members;
     QList<int> memberIndexes;
+    const bool codeGiven = std::any_of(overrides.begin(), overrides.end(),
+                                       [](const ProjectOverride& o) { return o.path == QLatin1String("serialCode"); });
     for (int i = 0; i < overrides.size(); ++i) {
         QString error;
-        if (overrides.at(i).path != protocolPath) {
+        if (codeGiven && lineMembers().contains(overrides.at(i).path)) {
+            // As in a JSON project: the line is given by its code or by its settings, never both.
+            refused.insert(i, QStringLiteral("不能与serialCode同时给出。"));
+        } else if (overrides.at(i).path != protocolPath) {
             members << overrides.at(i);
             memberIndexes << i;
         } else if (!setProtocol(staged, overrides.at(i).value, &error)) {
