@@ -3,6 +3,7 @@
 #include "project/FileBytes.h"
 #include "table/CsvReader.h"
 #include "table/CsvWriter.h"
+#include "table/TextGridFile.h"
 
 namespace {
 
@@ -111,14 +112,11 @@ QByteArray csv(const QList<BatchOutcome>& outcomes)
 
 bool readDone(const QString& path, QHash<QString, BatchOutcome>* done, QString* error)
 {
-    QByteArray bytes;
-    if (!FileBytes::read(path, TextGridLimits::MaxFileBytes + 1, &bytes, error))
-        return false;
     TextGrid grid;
     QString reason;
-    if (bytes.size() > TextGridLimits::MaxFileBytes)
-        reason = QStringLiteral("文件太大。");
-    else if (ReadCsv(bytes, &grid, &reason) && grid.isEmpty())
+    if (!ReadTextGridFile(path, ReadCsv, &grid, error, &reason) && reason.isEmpty())
+        return false;
+    if (reason.isEmpty() && grid.isEmpty())
         reason = QStringLiteral("文件是空的。");
     QList<int> at;
     if (reason.isEmpty()) {

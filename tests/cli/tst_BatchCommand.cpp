@@ -2,12 +2,14 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 
+#include "cli/BatchProgress.h"
 #include "cli/CliLink.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectJson.h"
 #include "project/ProjectLoader.h"
 #include "table/CsvReader.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -425,6 +427,43 @@ private slots:
         run = CliRun({"batch", path("plain.csv"), "--report", path("no-such-folder/r.csv")});
         QCOMPARE(run.code, 1);
         QVERIFY2(run.errText().contains(QStringLiteral("无法写报告")), qPrintable(run.errText()));
+    }
+
+    // On a terminal the running units are redrawn in place: each redraw goes back over exactly the lines the
+    // last one drew, and a unit's end line stays above them. Elsewhere only the end lines.
+    void progress_data()
+    {
+        QTest::addColumn<bool>("terminal");
+        QTest::newRow("terminal") << true;
+        QTest::newRow("log file") << false;
+    }
+
+    void progress()
+    {
+        QFETCH(bool, terminal);
+        QByteArray shown;
+        QBuffer device(&shown);
+        device.open(QIODevice::WriteOnly);
+        BatchProgress progress(device, terminal, 3);
+        progress.unitStarted("a");
+        progress.unitStarted("b");
+        progress.unitStep("a", QStringLiteral("下载配置"));
+        progress.unitPosition("a", 40);
+        QTRY_VERIFY(!terminal || shown.endsWith("0 / 3 done, 0 not ok, 2 running\n"));
+        const qsizetype firstDraw = shown.size();
+        BatchOutcome done;
+        done.unit = "a";
+        done.result = BatchOutcome::Result::Ok;
+        done.confirmed = done.planned = 8;
+        progress.unitFinished(done);
+        progress.finish();
+        if (!terminal) {
+            QCOMPARE(shown, QByteArray("a: ok, 8/8 条命令, 0.0 s\n"));
+            return;
+        }
+        QCOMPARE(shown.left(firstDraw), QByteArray("  a  下载配置 40%\n  b  \n0 / 3 done, 0 not ok, 2 running\n"));
+        QCOMPARE(shown.mid(firstDraw),
+                 QByteArray("\x1b[3F\x1b[Ja: ok, 8/8 条命令, 0.0 s\n  b  \n1 / 3 done, 0 not ok, 1 running\n"));
     }
 
 private:

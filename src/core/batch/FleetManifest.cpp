@@ -9,6 +9,7 @@
 #include "protocol/ContentCheck.h"
 #include "protocol/SettingsPageValues.h"
 #include "table/CsvReader.h"
+#include "table/TextGridFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -262,14 +263,11 @@ QString environmentReference(const QString& cell)
 bool readFleetManifest(const QString& path, bool force, FleetManifest* manifest, QString* error)
 {
     *manifest = FleetManifest();
-    QByteArray bytes;
-    if (!FileBytes::read(path, TextGridLimits::MaxFileBytes + 1, &bytes, error))
-        return false;
     TextGrid grid;
     QString reason;
-    if (bytes.size() > TextGridLimits::MaxFileBytes)
-        reason = QStringLiteral("文件太大（超过%1字节）。").arg(TextGridLimits::MaxFileBytes);
-    if (!reason.isEmpty() || !ReadCsv(bytes, &grid, &reason)) {
+    if (!ReadTextGridFile(path, ReadCsv, &grid, error, &reason)) {
+        if (reason.isEmpty())
+            return false;
         if (error)
             *error = QStringLiteral("无法读取清单“%1”：%2").arg(FileBytes::displayName(path), reason);
         return false;
