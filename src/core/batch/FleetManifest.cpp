@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <memory>
+
 namespace {
 
 // A unit's name is also the name of its transcript file: nothing that leaves the folder or that a file system
@@ -135,13 +137,15 @@ private:
             return addCell(*unit, m_columns.project, UnknownProjectFormatText(cell));
         if (!m_projects.contains(unit->projectPath)) {
             LoadedProject loaded;
-            loaded.ok = LoadProject(unit->projectPath, loaded.project, &loaded.error);
+            Project project;
+            if (LoadProject(unit->projectPath, project, &loaded.error))
+                loaded.overrider = std::make_shared<ProjectOverrider>(project);
             m_projects.insert(unit->projectPath, loaded);
         }
         const LoadedProject& loaded = m_projects[unit->projectPath];
-        if (!loaded.ok)
+        if (!loaded.overrider)
             return addCell(*unit, m_columns.project, loaded.error);
-        unit->project = loaded.project;
+        unit->project = loaded.overrider->base();
         return true;
     }
 
@@ -206,28 +210,29 @@ private:
             overrides << ProjectOverride{o.path, value};
             columns << o.column;
         }
-        const Project base = unit->project;
-        const QMap<int, QString> refused = applyProjectOverrides(unit->project, overrides);
+        const ProjectOverrider& overrider = *m_projects[unit->projectPath].overrider;
+        const QMap<int, QString> refused = overrider.apply(overrides, &unit->project);
         for (auto it = refused.begin(); it != refused.end(); ++it)
             addCell(*unit, it.key() < 0 ? -1 : columns.at(it.key()), it.value());
         if (!refused.isEmpty() || !checkDownload)
             return;
         const QString problem = downloadProblem(unit->project, unit->road, m_force, &unit->plan, &unit->findings);
         if (!problem.isEmpty())
-            addCell(*unit, culprit(base, overrides, columns, unit->road), problem);
+            addCell(*unit, culprit(overrider, overrides, columns, unit->road), problem);
     }
 
     // The column whose value makes the download refuse: the project's own when the project alone is refused,
     // else the first override that is refused on its own (-1 when only their combination is).
-    int culprit(const Project& base, const QList<ProjectOverride>& overrides, const QList<int>& columns, Road road)
+    int culprit(const ProjectOverrider& overrider, const QList<ProjectOverride>& overrides, const QList<int>& columns,
+                Road road)
     {
         DownloadPlan plan;
         QStringList findings;
-        if (overrides.isEmpty() || !downloadProblem(base, road, m_force, &plan, &findings).isEmpty())
+        if (overrides.isEmpty() || !downloadProblem(overrider.base(), road, m_force, &plan, &findings).isEmpty())
             return m_columns.project;
         for (int i = 0; i < overrides.size(); ++i) {
-            Project alone = base;
-            if (applyProjectOverrides(alone, {overrides.at(i)}).isEmpty() &&
+            Project alone;
+            if (overrider.apply({overrides.at(i)}, &alone).isEmpty() &&
                 !downloadProblem(alone, road, m_force, &plan, &findings).isEmpty())
                 return columns.at(i);
         }
@@ -236,8 +241,7 @@ private:
 
     struct LoadedProject
     {
-        bool ok = false;
-        Project project;
+        std::shared_ptr<const ProjectOverrider> overrider; // none when the project could not be loaded
         QString error;
     };
 

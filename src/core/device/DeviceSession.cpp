@@ -8,6 +8,7 @@
 #include "protocol/ServiceCommands.h"
 
 #include <QDateTime>
+#include <QMetaMethod>
 
 namespace {
 
@@ -194,19 +195,31 @@ QString DeviceSession::stepOf(int index) const
     return QStringLiteral("%1/%2").arg(index + 1).arg(m_planSize);
 }
 
+bool DeviceSession::transcribing() const
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&DeviceSession::transcriptLine);
+    return isSignalConnected(signal);
+}
+
 void DeviceSession::log(const QString& step, const QString& text)
 {
+    if (!transcribing())
+        return;
     emit transcriptLine(stamped(m_busy ? m_actionRoad : m_road, step + QLatin1Char(' ') + text));
 }
 
 void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& bytes)
 {
+    if (!transcribing())
+        return;
     flushReceived();
     log(step, QStringLiteral("%1 发送 %2").arg(attemptText(attempt), m_sentText.render(bytes)));
 }
 
 void DeviceSession::logReceived(const QString& step, int attempt, const QByteArray& bytes)
 {
+    if (!transcribing())
+        return;
     if (step != m_rxStep || attempt != m_rxAttempt)
         flushReceived();
     m_rxStep = step;

@@ -84,6 +84,8 @@ private:
     DeviceRoad& roadOf(Road road);
     bool begin(SessionResult::Action action, const QString& title, QString* refusal);
     void end(const SessionResult& result);
+    // Transcript lines are built only for a listener: a batch without transcripts runs many sessions at once.
+    bool transcribing() const;
     void log(const QString& step, const QString& text);
     void logSent(const QString& step, int attempt, const QByteArray& bytes);
     void logReceived(const QString& step, int attempt, const QByteArray& bytes);

@@ -3,10 +3,33 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
+namespace {
+
+// Code page 936 is ASCII below 0x80. Most texts are nothing else, and opening a converter costs far more than
+// converting: a fleet manifest converts every text of every unit's project several times.
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool isAscii(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+} // namespace
+
 namespace Cp936 {
 
 bool encode(const QString& text, QByteArray* out)
 {
+    if (isAscii(text)) {
+        if (out)
+            *out = text.toLatin1();
+        return true;
+    }
     QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
@@ -21,6 +44,8 @@ bool encode(const QString& text, QByteArray* out)
 
 QString decode(const QByteArray& bytes)
 {
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }

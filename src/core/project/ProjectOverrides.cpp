@@ -173,12 +173,10 @@ bool encode(const Project& project, QJsonObject* root, QString* error)
     return true;
 }
 
-// The overrides other than the protocol applied to `project` in one document; false with the reason.
-bool applyMembers(Project& project, const QList<ProjectOverride>& overrides, QString* error)
+// The overrides other than the protocol applied to `project`, whose JSON form is `root`, in one document;
+// false with the reason.
+bool applyMembers(Project& project, QJsonObject root, const QList<ProjectOverride>& overrides, QString* error)
 {
-    QJsonObject root;
-    if (!encode(project, &root, error))
-        return false;
     for (const ProjectOverride& o : overrides) {
         if (!setOverride(root, o, error))
             return false;
@@ -223,10 +221,27 @@ bool isSecretMemberPath(const QString& path)
 
 QMap<int, QString> applyProjectOverrides(Project& project, const QList<ProjectOverride>& overrides)
 {
+    if (overrides.isEmpty())
+        return {};
+    return ProjectOverrider(project).apply(overrides, &project);
+}
+
+ProjectOverrider::ProjectOverrider(const Project& base) : m_base(base)
+{
+    encode(m_base, &m_form, &m_formError);
+}
+
+QMap<int, QString> ProjectOverrider::apply(const QList<ProjectOverride>& overrides, Project* result) const
+{
     QMap<int, QString> refused;
-    Project staged = project;
+    if (overrides.isEmpty()) {
+        *result = m_base;
+        return refused;
+    }
+    Project staged = m_base;
     QList<ProjectOverride> members;
     QList<int> memberIndexes;
+    bool protocolGiven = false;
     const bool codeGiven = std::any_of(overrides.begin(), overrides.end(),
                                        [](const ProjectOverride& o) { return o.path == QLatin1String("serialCode"); });
     for (int i = 0; i < overrides.size(); ++i) {
@@ -239,17 +254,24 @@ QMap<int, QString> applyProjectOverrides(Project& project, const QList<ProjectOv
             memberIndexes << i;
         } else if (!setProtocol(staged, overrides.at(i).value, &error)) {
             refused.insert(i, withoutPath(protocolPath, error));
+        } else {
+            protocolGiven = true;
         }
     }
-    QString error;
-    QJsonObject root;
-    if (!encode(staged, &root, &error)) {
+    QJsonObject root = m_form;
+    QString error = m_formError;
+    if (protocolGiven) {
+        // A new protocol brings its own record into the form.
+        error.clear();
+        encode(staged, &root, &error);
+    }
+    if (!error.isEmpty()) {
         // The project itself has no JSON form (a text that is not code page 936): no member is at fault.
         refused.insert(-1, error);
         return refused;
     }
-    if (refused.isEmpty() && applyMembers(staged, members, &error)) {
-        project = staged;
+    if (refused.isEmpty() && applyMembers(staged, root, members, &error)) {
+        *result = staged;
         return refused;
     }
     // Something was refused: each member on its own names the cells at fault.
@@ -257,7 +279,7 @@ QMap<int, QString> applyProjectOverrides(Project& project, const QList<ProjectOv
     for (int m = 0; m < members.size(); ++m) {
         Project alone = staged;
         QString reason;
-        if (!applyMembers(alone, {members.at(m)}, &reason)) {
+        if (!applyMembers(alone, root, {members.at(m)}, &reason)) {
             refused.insert(memberIndexes.at(m), withoutPath(members.at(m).path, reason));
             named = true;
         }

@@ -2,6 +2,7 @@
 
 #include "Project.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -28,3 +29,21 @@ bool isSecretMemberPath(const QString& path);
 // one that only a combination of them causes, or a project that has no JSON form); on any refusal the
 // project is unchanged.
 QMap<int, QString> applyProjectOverrides(Project& project, const QList<ProjectOverride>& overrides);
+
+// The overrides of many units that share one project (the rows of a fleet manifest): the project's JSON form
+// is made once, not once for each unit.
+class ProjectOverrider
+{
+public:
+    explicit ProjectOverrider(const Project& base);
+
+    const Project& base() const { return m_base; }
+    // applyProjectOverrides on a copy of the base: *result becomes the base with the overrides given, or
+    // stays as it was when any of them is refused.
+    QMap<int, QString> apply(const QList<ProjectOverride>& overrides, Project* result) const;
+
+private:
+    Project m_base;
+    QJsonObject m_form;  // the base's JSON form
+    QString m_formError; // why the base has none, else empty
+};

@@ -100,6 +100,26 @@ private slots:
         QVERIFY(ProjectSamples::identical(project, expected));
     }
 
+    // Units that share a project each get their own overrides and nothing of another's, the protocol too.
+    void oneProjectForManyUnits()
+    {
+        const ProjectOverrider overrider(sample());
+        Project first;
+        Project second;
+        Project third;
+        QVERIFY(overrider.apply({{"mqtt.clientId", "C-1"}, {"variables[0].bindName", "B-1"}}, &first).isEmpty());
+        QVERIFY(overrider.apply({{"protocol", "zty"}, {"zty.deviceId", "D-2"}}, &second).isEmpty());
+        QVERIFY(overrider.apply({}, &third).isEmpty());
+        QCOMPARE(member(first, "mqtt.clientId").toString(), QStringLiteral("C-1"));
+        QCOMPARE(member(first, "variables[0].bindName").toString(), QStringLiteral("B-1"));
+        QCOMPARE(member(second, "zty.deviceId").toString(), QStringLiteral("D-2"));
+        QCOMPARE(member(second, "variables[0].bindName"), member(sample(), "variables[0].bindName"));
+        QVERIFY(ProjectSamples::identical(third, sample()));
+        Project refused = third;
+        QVERIFY(!overrider.apply({{"uploadPeriod", "-1"}}, &refused).isEmpty());
+        QVERIFY(ProjectSamples::identical(refused, third));
+    }
+
     void refused_data()
     {
         QTest::addColumn<Overrides>("overrides");
