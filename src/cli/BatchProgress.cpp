@@ -7,6 +7,13 @@ namespace {
 constexpr int redrawMs = 100;
 // More lines than a terminal shows could not be redrawn in place: the rest are counted.
 constexpr int shownUnits = 20;
+// A running unit's line must fit a terminal's width, or its wrapping would throw the redraw out of place.
+constexpr int shownNameChars = 40;
+
+QString shownName(const QString& unit)
+{
+    return unit.size() <= shownNameChars ? unit : unit.left(shownNameChars - 1) + QChar(0x2026);
+}
 
 } // namespace
 
@@ -100,7 +107,7 @@ void BatchProgress::redraw()
     const int shown = std::min(int(m_running.size()), shownUnits);
     for (int i = 0; i < shown; ++i) {
         const Running& r = m_running.at(i);
-        text += QStringLiteral("  %1  %2").arg(r.unit, r.step);
+        text += QStringLiteral("  %1  %2").arg(shownName(r.unit), r.step);
         if (r.position >= 0)
             text += QStringLiteral(" %1%").arg(r.position);
         text += QLatin1Char('\n');

@@ -466,6 +466,22 @@ private slots:
                  QByteArray("\x1b[3F\x1b[Ja: ok, 8/8 条命令, 0.0 s\n  b  \n1 / 3 done, 0 not ok, 1 running\n"));
     }
 
+    // A running unit's line stays within a terminal's width whatever the name, so redrawing never goes astray.
+    void progressLongName()
+    {
+        QByteArray shown;
+        QBuffer device(&shown);
+        device.open(QIODevice::WriteOnly);
+        BatchProgress progress(device, true, 1);
+        const QString name = QString(100, QLatin1Char('n'));
+        progress.unitStarted(name);
+        progress.unitStep(name, QStringLiteral("查询信号强度"));
+        progress.finish();
+        const QString first = QString::fromUtf8(shown).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(first.size() < 60, qPrintable(first));
+        QVERIFY(first.endsWith(QStringLiteral("…  查询信号强度")));
+    }
+
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
