@@ -1,6 +1,7 @@
 #include "CliRun.h"
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
+#include "TestFiles.h"
 
 #include "cli/BatchProgress.h"
 #include "cli/CliLink.h"
@@ -47,18 +48,6 @@ QHash<QString, Row> reportRows(const QByteArray& csv)
     return rows;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QString cliBinary()
 {
     return QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf-cli");
@@ -73,7 +62,7 @@ struct Fleet
     bool start(int ptys, const QByteArray& units, const QStringList& serialFaults = {},
                const QStringList& relayFaults = {})
     {
-        if (!writeBytes(relay.filePath("units.txt"), units))
+        if (!TestFiles::write(relay.filePath("units.txt"), units))
             return false;
         return serial.startFleet(QStringList{"--count", QString::number(ptys), "--link-prefix", tty("")} +
                                  serialFaults) &&
@@ -141,23 +130,23 @@ private slots:
         Fleet fleet;
         QVERIFY(fleet.start(2, "A1000001,ABCDEF01\nA1000002,BEEF4242\nA1000003,CAFE5151\n"));
         const QString relay = fleet.relayAddress();
-        QVERIFY(writeBytes(path("mixed.csv"),
-                           "unit,project,port,relay,id,password,mqtt.clientId,uploadPeriod,variables[0].bindName,"
-                           "zty.deviceId\n"
-                           "s1,mqtt.json," +
-                               fleet.tty("1").toUtf8() +
-                               ",,,,C-s1,,,\n"
-                               "s2,zty.json," +
-                               fleet.tty("2").toUtf8() +
-                               ",,,,,30,,Z-s2\n"
-                               "r1,mqtt.json,," +
-                               relay.toUtf8() +
-                               ",A1000001,ABCDEF01,C-r1,,B0,\n"
-                               "r2,tcp.cloudv22,," +
-                               relay.toUtf8() +
-                               ",A1000002,env:DTUCONF_TEST_R2,,45,,\n"
-                               "r3,mqtt.json,," +
-                               relay.toUtf8() + ",A1000003,CAFE5151,,,,\n"));
+        QVERIFY(TestFiles::write(path("mixed.csv"),
+                                 "unit,project,port,relay,id,password,mqtt.clientId,uploadPeriod,variables[0].bindName,"
+                                 "zty.deviceId\n"
+                                 "s1,mqtt.json," +
+                                     fleet.tty("1").toUtf8() +
+                                     ",,,,C-s1,,,\n"
+                                     "s2,zty.json," +
+                                     fleet.tty("2").toUtf8() +
+                                     ",,,,,30,,Z-s2\n"
+                                     "r1,mqtt.json,," +
+                                     relay.toUtf8() +
+                                     ",A1000001,ABCDEF01,C-r1,,B0,\n"
+                                     "r2,tcp.cloudv22,," +
+                                     relay.toUtf8() +
+                                     ",A1000002,env:DTUCONF_TEST_R2,,45,,\n"
+                                     "r3,mqtt.json,," +
+                                     relay.toUtf8() + ",A1000003,CAFE5151,,,,\n"));
         QDir(path("logs")).removeRecursively();
         QFile::remove(path("report.csv"));
         QStringList args = QStringList{"batch", path("mixed.csv"), "--log-dir", path("logs")} + options;
@@ -182,7 +171,7 @@ private slots:
             QVERIFY2(received == before + plan + after, qPrintable(unit + ": " + QString::fromLatin1(received)));
         }
 
-        const QByteArray report = reportFile ? fileBytes(path("report.csv")) : run.out;
+        const QByteArray report = reportFile ? TestFiles::read(path("report.csv")) : run.out;
         const QHash<QString, Row> rows = reportRows(report);
         QCOMPARE(rows.size(), 5);
         for (const Row& row : rows) {
@@ -200,7 +189,7 @@ private slots:
 
         QByteArrayList shown = {report, run.out, run.err};
         for (const auto& [unit, simName, project, changes] : units) {
-            const QByteArray transcript = fileBytes(path("logs/" + unit + ".log"));
+            const QByteArray transcript = TestFiles::read(path("logs/" + unit + ".log"));
             QVERIFY2(transcript.contains("发送 AT+CLRVAR?\\r\\n"), qPrintable(unit));
             shown << transcript;
         }
@@ -218,24 +207,24 @@ private slots:
         QVERIFY(fleet.start(2, "A2000001,ABCDEF01\nA2000002,BEEF4242\nA2000003,CAFE5151\n",
                             {"--fault-units", "2", "--error-on", "2"}, {"--fault-units", "A2000002", "--silent"}));
         const QByteArray relay = fleet.relayAddress().toUtf8();
-        QVERIFY(writeBytes(path("faults.csv"), "unit,project,port,relay,id,password\n"
-                                               "ok-s,mqtt.json," +
-                                                   fleet.tty("1").toUtf8() +
-                                                   ",,,\n"
-                                                   "refuses,mqtt.json," +
-                                                   fleet.tty("2").toUtf8() +
-                                                   ",,,\n"
-                                                   "ok-r,mqtt.json,," +
-                                                   relay +
-                                                   ",A2000001,ABCDEF01\n"
-                                                   "silent,mqtt.json,," +
-                                                   relay +
-                                                   ",A2000002,BEEF4242\n"
-                                                   "wrong-login,mqtt.json,," +
-                                                   relay + ",A2000003,0BAD0BAD\n"));
+        QVERIFY(TestFiles::write(path("faults.csv"), "unit,project,port,relay,id,password\n"
+                                                     "ok-s,mqtt.json," +
+                                                         fleet.tty("1").toUtf8() +
+                                                         ",,,\n"
+                                                         "refuses,mqtt.json," +
+                                                         fleet.tty("2").toUtf8() +
+                                                         ",,,\n"
+                                                         "ok-r,mqtt.json,," +
+                                                         relay +
+                                                         ",A2000001,ABCDEF01\n"
+                                                         "silent,mqtt.json,," +
+                                                         relay +
+                                                         ",A2000002,BEEF4242\n"
+                                                         "wrong-login,mqtt.json,," +
+                                                         relay + ",A2000003,0BAD0BAD\n"));
         const CliRun first({"batch", path("faults.csv"), "--report", path("first.csv")});
         QCOMPARE(first.code, 1);
-        QHash<QString, Row> rows = reportRows(fileBytes(path("first.csv")));
+        QHash<QString, Row> rows = reportRows(TestFiles::read(path("first.csv")));
         QCOMPARE(rows.value("ok-s").value("result"), QStringLiteral("ok"));
         QCOMPARE(rows.value("ok-r").value("result"), QStringLiteral("ok"));
         const Row refuses = rows.value("refuses");
@@ -263,7 +252,7 @@ private slots:
         QCOMPARE(fleet.relay.loggedBy("A2000002"), QByteArray("AT+CLRVAR?\r\n").repeated(3));
         QCOMPARE(fleet.relay.loggedBy("A2000003"), QByteArray()); // the relay closed the wrong login
         for (const QByteArray& secret : Secrets)
-            QVERIFY(!fileBytes(path("first.csv")).contains(secret) && !first.err.contains(secret));
+            QVERIFY(!TestFiles::read(path("first.csv")).contains(secret) && !first.err.contains(secret));
 
         // The unit that refused once answers now (its fault was one command); the others fail as before.
         const QByteArray okSerial = fleet.serial.loggedBy("1");
@@ -271,7 +260,7 @@ private slots:
         const CliRun second(
             {"batch", path("faults.csv"), "--resume", path("first.csv"), "--report", path("second.csv")});
         QCOMPARE(second.code, 1);
-        rows = reportRows(fileBytes(path("second.csv")));
+        rows = reportRows(TestFiles::read(path("second.csv")));
         QCOMPARE(rows.value("ok-s").value("result"), QStringLiteral("skipped"));
         QCOMPARE(rows.value("ok-r").value("result"), QStringLiteral("skipped"));
         QCOMPARE(rows.value("ok-r").value("signal"), QStringLiteral("+CSQ: 24,99")); // kept from the first report
@@ -288,7 +277,7 @@ private slots:
         const CliRun third(
             {"batch", path("faults.csv"), "--resume", path("second.csv"), "--report", path("third.csv")});
         QCOMPARE(third.code, 1);
-        rows = reportRows(fileBytes(path("third.csv")));
+        rows = reportRows(TestFiles::read(path("third.csv")));
         for (const char* unit : {"ok-s", "ok-r", "refuses"})
             QCOMPARE(rows.value(unit).value("result"), QStringLiteral("skipped"));
         QCOMPARE(fleet.serial.loggedBy("1"), okSerial);
@@ -305,15 +294,15 @@ private slots:
         QVERIFY(fleet.start(1, "A3000001,ABCDEF01\nA3000002,BEEF4242\nA3000003,CAFE5151\n", {},
                             {"--answer-delay-ms", "100"}));
         const QByteArray relay = fleet.relayAddress().toUtf8();
-        QVERIFY(writeBytes(path("interrupt.csv"), "unit,project,relay,id,password\n"
-                                                  "u1,twenty.json," +
-                                                      relay +
-                                                      ",A3000001,ABCDEF01\n"
-                                                      "u2,twenty.json," +
-                                                      relay +
-                                                      ",A3000002,BEEF4242\n"
-                                                      "u3,twenty.json," +
-                                                      relay + ",A3000003,CAFE5151\n"));
+        QVERIFY(TestFiles::write(path("interrupt.csv"), "unit,project,relay,id,password\n"
+                                                        "u1,twenty.json," +
+                                                            relay +
+                                                            ",A3000001,ABCDEF01\n"
+                                                            "u2,twenty.json," +
+                                                            relay +
+                                                            ",A3000002,BEEF4242\n"
+                                                            "u3,twenty.json," +
+                                                            relay + ",A3000003,CAFE5151\n"));
         QFile::remove(path("interrupted.csv"));
         QProcess cli;
         cli.start(cliBinary(),
@@ -326,7 +315,7 @@ private slots:
         QCOMPARE(cli.exitCode(), 130);
         const QString err = QString::fromUtf8(cli.readAllStandardError());
         QVERIFY2(err.contains("batch: 3 units: 0 ok, 0 failed, 3 cancelled"), qPrintable(err));
-        const QHash<QString, Row> rows = reportRows(fileBytes(path("interrupted.csv")));
+        const QHash<QString, Row> rows = reportRows(TestFiles::read(path("interrupted.csv")));
         QCOMPARE(rows.size(), 3);
         for (const char* unit : {"u1", "u2"}) {
             const Row row = rows.value(unit);
@@ -347,13 +336,13 @@ private slots:
     {
         Fleet fleet;
         QVERIFY(fleet.start(1, "A4000001,ABCDEF01\n"));
-        QVERIFY(writeBytes(path("refused.csv"), "unit,project,port,relay,id,password,uploadPeriod\n"
-                                                "s1,mqtt.json," +
-                                                    fleet.tty("1").toUtf8() +
-                                                    ",,,,\n"
-                                                    "r1,mqtt.json,," +
-                                                    fleet.relayAddress().toUtf8() +
-                                                    ",A4000001,ABCDEF01,every minute\n"));
+        QVERIFY(TestFiles::write(path("refused.csv"), "unit,project,port,relay,id,password,uploadPeriod\n"
+                                                      "s1,mqtt.json," +
+                                                          fleet.tty("1").toUtf8() +
+                                                          ",,,,\n"
+                                                          "r1,mqtt.json,," +
+                                                          fleet.relayAddress().toUtf8() +
+                                                          ",A4000001,ABCDEF01,every minute\n"));
         QFile::remove(path("never.csv"));
         const CliRun run({"batch", path("refused.csv"), "--report", path("never.csv")});
         QCOMPARE(run.code, 1);
@@ -369,12 +358,12 @@ private slots:
     {
         Fleet fleet;
         QVERIFY(fleet.start(1, "A5000001,ABCDEF01\n"));
-        QVERIFY(writeBytes(path("dry.csv"), "unit,project,port,relay,id,password,zty.deviceId\n"
-                                            "s1,zty.json," +
-                                                fleet.tty("1").toUtf8() +
-                                                ",,,,Z-1\n"
-                                                "r1,mqtt.json,," +
-                                                fleet.relayAddress().toUtf8() + ",A5000001,ABCDEF01,\n"));
+        QVERIFY(TestFiles::write(path("dry.csv"), "unit,project,port,relay,id,password,zty.deviceId\n"
+                                                  "s1,zty.json," +
+                                                      fleet.tty("1").toUtf8() +
+                                                      ",,,,Z-1\n"
+                                                      "r1,mqtt.json,," +
+                                                      fleet.relayAddress().toUtf8() + ",A5000001,ABCDEF01,\n"));
         const CliRun run({"batch", path("dry.csv"), "--dry-run", "--enter-config", "--reboot"});
         QCOMPARE(run.code, 0);
         const QByteArray zty = progressOf("zty.json", QJsonObject{{"zty.deviceId", "Z-1"}}, "serial");
@@ -420,7 +409,7 @@ private slots:
     // A resume from a file that is not a report, or a report that cannot be written, stops before any unit.
     void refusedFiles()
     {
-        QVERIFY(writeBytes(path("plain.csv"), "unit,project,port\nu,mqtt.json,/dev/dtuconf-none\n"));
+        QVERIFY(TestFiles::write(path("plain.csv"), "unit,project,port\nu,mqtt.json,/dev/dtuconf-none\n"));
         CliRun run({"batch", path("plain.csv"), "--resume", path("plain.csv")});
         QCOMPARE(run.code, 1);
         QVERIFY2(run.errText().contains(QStringLiteral("无法读取报告")), qPrintable(run.errText()));
@@ -510,7 +499,7 @@ private:
             }
         }
         const QString out = path("expected-" + QString::number(++m_expected) + ".json");
-        return writeBytes(out, QJsonDocument(root).toJson()) ? out : QString();
+        return TestFiles::write(out, QJsonDocument(root).toJson()) ? out : QString();
     }
 
     QByteArray commandsOf(const QString& project, const QJsonObject& changes, const QString& road)

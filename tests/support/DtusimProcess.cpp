@@ -1,7 +1,8 @@
 #include "DtusimProcess.h"
 
+#include "TestFiles.h"
+
 #include <QDeadlineTimer>
-#include <QFile>
 
 DtusimProcess::DtusimProcess() = default;
 
@@ -32,8 +33,7 @@ bool DtusimProcess::startFleet(const QStringList& arguments)
 
 QByteArray DtusimProcess::loggedBy(const QString& unit) const
 {
-    QFile file(m_dir.filePath(QStringLiteral("units/%1.log").arg(unit)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return TestFiles::read(m_dir.filePath(QStringLiteral("units/%1.log").arg(unit)));
 }
 
 bool DtusimProcess::launch(const QStringList& arguments)
@@ -81,6 +81,5 @@ quint16 DtusimProcess::relayPort() const
 
 QByteArray DtusimProcess::logged() const
 {
-    QFile file(m_dir.filePath(QStringLiteral("received.bin")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return TestFiles::read(m_dir.filePath(QStringLiteral("received.bin")));
 }
