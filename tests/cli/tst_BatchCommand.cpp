@@ -48,6 +48,15 @@ QHash<QString, Row> reportRows(const QByteArray& csv)
     return rows;
 }
 
+// A manifest from its rows of cells (no cell of the tests needs quoting).
+QByteArray manifest(const QList<QByteArrayList>& rows)
+{
+    QByteArray csv;
+    for (const QByteArrayList& row : rows)
+        csv += row.join(',') + '\n';
+    return csv;
+}
+
 QString cliBinary()
 {
     return QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf-cli");
@@ -130,23 +139,18 @@ private slots:
         Fleet fleet;
         QVERIFY(fleet.start(2, "A1000001,ABCDEF01\nA1000002,BEEF4242\nA1000003,CAFE5151\n"));
         const QString relay = fleet.relayAddress();
-        QVERIFY(TestFiles::write(path("mixed.csv"),
-                                 "unit,project,port,relay,id,password,mqtt.clientId,uploadPeriod,variables[0].bindName,"
-                                 "zty.deviceId\n"
-                                 "s1,mqtt.json," +
-                                     fleet.tty("1").toUtf8() +
-                                     ",,,,C-s1,,,\n"
-                                     "s2,zty.json," +
-                                     fleet.tty("2").toUtf8() +
-                                     ",,,,,30,,Z-s2\n"
-                                     "r1,mqtt.json,," +
-                                     relay.toUtf8() +
-                                     ",A1000001,ABCDEF01,C-r1,,B0,\n"
-                                     "r2,tcp.cloudv22,," +
-                                     relay.toUtf8() +
-                                     ",A1000002,env:DTUCONF_TEST_R2,,45,,\n"
-                                     "r3,mqtt.json,," +
-                                     relay.toUtf8() + ",A1000003,CAFE5151,,,,\n"));
+        const QByteArray tty1 = fleet.tty("1").toUtf8();
+        const QByteArray tty2 = fleet.tty("2").toUtf8();
+        const QByteArray at = relay.toUtf8();
+        QVERIFY(TestFiles::write(
+            path("mixed.csv"),
+            manifest({{"unit", "project", "port", "relay", "id", "password", "mqtt.clientId", "uploadPeriod",
+                       "variables[0].bindName", "zty.deviceId"},
+                      {"s1", "mqtt.json", tty1, "", "", "", "C-s1", "", "", ""},
+                      {"s2", "zty.json", tty2, "", "", "", "", "30", "", "Z-s2"},
+                      {"r1", "mqtt.json", "", at, "A1000001", "ABCDEF01", "C-r1", "", "B0", ""},
+                      {"r2", "tcp.cloudv22", "", at, "A1000002", "env:DTUCONF_TEST_R2", "", "45", "", ""},
+                      {"r3", "mqtt.json", "", at, "A1000003", "CAFE5151", "", "", "", ""}})));
         QDir(path("logs")).removeRecursively();
         QFile::remove(path("report.csv"));
         QStringList args = QStringList{"batch", path("mixed.csv"), "--log-dir", path("logs")} + options;
@@ -207,21 +211,13 @@ private slots:
         QVERIFY(fleet.start(2, "A2000001,ABCDEF01\nA2000002,BEEF4242\nA2000003,CAFE5151\n",
                             {"--fault-units", "2", "--error-on", "2"}, {"--fault-units", "A2000002", "--silent"}));
         const QByteArray relay = fleet.relayAddress().toUtf8();
-        QVERIFY(TestFiles::write(path("faults.csv"), "unit,project,port,relay,id,password\n"
-                                                     "ok-s,mqtt.json," +
-                                                         fleet.tty("1").toUtf8() +
-                                                         ",,,\n"
-                                                         "refuses,mqtt.json," +
-                                                         fleet.tty("2").toUtf8() +
-                                                         ",,,\n"
-                                                         "ok-r,mqtt.json,," +
-                                                         relay +
-                                                         ",A2000001,ABCDEF01\n"
-                                                         "silent,mqtt.json,," +
-                                                         relay +
-                                                         ",A2000002,BEEF4242\n"
-                                                         "wrong-login,mqtt.json,," +
-                                                         relay + ",A2000003,0BAD0BAD\n"));
+        QVERIFY(TestFiles::write(path("faults.csv"),
+                                 manifest({{"unit", "project", "port", "relay", "id", "password"},
+                                           {"ok-s", "mqtt.json", fleet.tty("1").toUtf8(), "", "", ""},
+                                           {"refuses", "mqtt.json", fleet.tty("2").toUtf8(), "", "", ""},
+                                           {"ok-r", "mqtt.json", "", relay, "A2000001", "ABCDEF01"},
+                                           {"silent", "mqtt.json", "", relay, "A2000002", "BEEF4242"},
+                                           {"wrong-login", "mqtt.json", "", relay, "A2000003", "0BAD0BAD"}})));
         const CliRun first({"batch", path("faults.csv"), "--report", path("first.csv")});
         QCOMPARE(first.code, 1);
         QHash<QString, Row> rows = reportRows(TestFiles::read(path("first.csv")));
@@ -294,15 +290,11 @@ private slots:
         QVERIFY(fleet.start(1, "A3000001,ABCDEF01\nA3000002,BEEF4242\nA3000003,CAFE5151\n", {},
                             {"--answer-delay-ms", "100"}));
         const QByteArray relay = fleet.relayAddress().toUtf8();
-        QVERIFY(TestFiles::write(path("interrupt.csv"), "unit,project,relay,id,password\n"
-                                                        "u1,twenty.json," +
-                                                            relay +
-                                                            ",A3000001,ABCDEF01\n"
-                                                            "u2,twenty.json," +
-                                                            relay +
-                                                            ",A3000002,BEEF4242\n"
-                                                            "u3,twenty.json," +
-                                                            relay + ",A3000003,CAFE5151\n"));
+        QVERIFY(
+            TestFiles::write(path("interrupt.csv"), manifest({{"unit", "project", "relay", "id", "password"},
+                                                              {"u1", "twenty.json", relay, "A3000001", "ABCDEF01"},
+                                                              {"u2", "twenty.json", relay, "A3000002", "BEEF4242"},
+                                                              {"u3", "twenty.json", relay, "A3000003", "CAFE5151"}})));
         QFile::remove(path("interrupted.csv"));
         QProcess cli;
         cli.start(cliBinary(),
@@ -336,13 +328,11 @@ private slots:
     {
         Fleet fleet;
         QVERIFY(fleet.start(1, "A4000001,ABCDEF01\n"));
-        QVERIFY(TestFiles::write(path("refused.csv"), "unit,project,port,relay,id,password,uploadPeriod\n"
-                                                      "s1,mqtt.json," +
-                                                          fleet.tty("1").toUtf8() +
-                                                          ",,,,\n"
-                                                          "r1,mqtt.json,," +
-                                                          fleet.relayAddress().toUtf8() +
-                                                          ",A4000001,ABCDEF01,every minute\n"));
+        QVERIFY(TestFiles::write(path("refused.csv"),
+                                 manifest({{"unit", "project", "port", "relay", "id", "password", "uploadPeriod"},
+                                           {"s1", "mqtt.json", fleet.tty("1").toUtf8(), "", "", "", ""},
+                                           {"r1", "mqtt.json", "", fleet.relayAddress().toUtf8(), "A4000001",
+                                            "ABCDEF01", "every minute"}})));
         QFile::remove(path("never.csv"));
         const CliRun run({"batch", path("refused.csv"), "--report", path("never.csv")});
         QCOMPARE(run.code, 1);
@@ -358,12 +348,11 @@ private slots:
     {
         Fleet fleet;
         QVERIFY(fleet.start(1, "A5000001,ABCDEF01\n"));
-        QVERIFY(TestFiles::write(path("dry.csv"), "unit,project,port,relay,id,password,zty.deviceId\n"
-                                                  "s1,zty.json," +
-                                                      fleet.tty("1").toUtf8() +
-                                                      ",,,,Z-1\n"
-                                                      "r1,mqtt.json,," +
-                                                      fleet.relayAddress().toUtf8() + ",A5000001,ABCDEF01,\n"));
+        QVERIFY(TestFiles::write(
+            path("dry.csv"),
+            manifest({{"unit", "project", "port", "relay", "id", "password", "zty.deviceId"},
+                      {"s1", "zty.json", fleet.tty("1").toUtf8(), "", "", "", "Z-1"},
+                      {"r1", "mqtt.json", "", fleet.relayAddress().toUtf8(), "A5000001", "ABCDEF01", ""}})));
         const CliRun run({"batch", path("dry.csv"), "--dry-run", "--enter-config", "--reboot"});
         QCOMPARE(run.code, 0);
         const QByteArray zty = progressOf("zty.json", QJsonObject{{"zty.deviceId", "Z-1"}}, "serial");
