@@ -237,6 +237,8 @@ private slots:
         QCOMPARE(wrong.value("result"), QStringLiteral("failed"));
         QCOMPARE(wrong.value("failedCommand"), QStringLiteral("清除变量命令"));
         QVERIFY(wrong.value("message").startsWith(QStringLiteral("下载失败！")));
+        QVERIFY2(wrong.value("message").contains(QStringLiteral("请检查远程ID号和远程密码")),
+                 qPrintable(wrong.value("message")));
         QVERIFY(first.errText().contains("batch: 5 units: 2 ok, 3 failed"));
 
         const QByteArray mqttSerial = commandsOf("mqtt.json", {}, "serial");
