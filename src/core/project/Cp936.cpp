@@ -4,11 +4,11 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-// Code page 936 is ASCII below 0x80. Most texts are nothing else, and opening a converter costs far more than
-// converting: a fleet manifest converts every text of every unit's project several times.
+// Code page 936 is ASCII below 0x80, and most texts are nothing else: they need no converter at all.
 bool isAscii(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
@@ -17,6 +17,19 @@ bool isAscii(QStringView text)
 bool isAscii(const QByteArray& bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// One converter each way for the whole thread, opened on first use: a project converts thousands of texts.
+// Stateless, so no call sees what an earlier one left; one that met an error is opened again, since the
+// error stays with it.
+template <typename Converter> Converter& reusable()
+{
+    thread_local std::optional<Converter> converter;
+    if (!converter || converter->hasError()) {
+        converter.reset();
+        converter.emplace("GBK", QStringConverter::Flag::Stateless);
+    }
+    return *converter;
 }
 
 } // namespace
@@ -30,7 +43,7 @@ bool encode(const QString& text, QByteArray* out)
             *out = text.toLatin1();
         return true;
     }
-    QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
+    QStringEncoder& encoder = reusable<QStringEncoder>();
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return false;
@@ -46,8 +59,7 @@ QString decode(const QByteArray& bytes)
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
-    QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    return reusable<QStringDecoder>().decode(bytes);
 }
 
 int byteLength(const QString& text)

@@ -181,7 +181,19 @@ bool applyMembers(Project& project, QJsonObject root, const QList<ProjectOverrid
         if (!setOverride(root, o, error))
             return false;
     }
-    return DecodeProjectJson(QJsonDocument(root).toJson(QJsonDocument::Compact), project, error);
+    // Settings alone are read back without the variables, which stay as the project has them: reading 128
+    // variables again for every unit of a fleet would cost most of the manifest's check.
+    const bool variablesGiven = std::any_of(overrides.begin(), overrides.end(), [](const ProjectOverride& o) {
+        return o.path.startsWith(QLatin1String("variables"));
+    });
+    if (!variablesGiven)
+        root.remove(QStringLiteral("variables"));
+    const VariableTable table = project.table;
+    if (!DecodeProjectJson(QJsonDocument(root).toJson(QJsonDocument::Compact), project, error))
+        return false;
+    if (!variablesGiven)
+        project.table = table;
+    return true;
 }
 
 // A refusal of the reader names the member first: "mqtt.clientId：…". The caller names the member already.

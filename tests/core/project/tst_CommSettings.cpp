@@ -122,6 +122,12 @@ private slots:
         QVERIFY(Cp936::encode(Cp936::decode(ascii), &bytes));
         QCOMPARE(bytes, ascii);
         QCOMPARE(Cp936::decode("ab\x80"), QStringLiteral("ab€")); // 0x80 is no longer ASCII
+        // Nothing of one conversion carries into the next: not a lead byte cut off, not a refused text.
+        QCOMPARE(Cp936::decode("\xCE\xC2\xB6"), QStringDecoder("GBK").decode("\xCE\xC2\xB6"));
+        QCOMPARE(Cp936::decode("\xB6\xC8\xA1\xE6"), QStringLiteral("度℃"));
+        QVERIFY(!Cp936::encode(QStringLiteral("温😀"), &bytes));
+        QVERIFY(Cp936::encode(QStringLiteral("温度"), &bytes));
+        QCOMPARE(bytes, QByteArray("\xCE\xC2\xB6\xC8"));
     }
 };
 
