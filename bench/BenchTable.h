@@ -15,7 +15,7 @@ inline VariableTable BenchFullTable()
     using T = VariableRecord::Text;
     VariableTable table;
     for (int k = 0; k < VariableTable::Capacity; ++k) {
-        VariableRecord& r = table.SlotForNew();
+        VariableRecord& r = table.slotForNew();
         r = VariableRecord{};
         r.setRegType(3);
         r.setDataType(1 + k % 5);
@@ -34,7 +34,7 @@ inline VariableTable BenchFullTable()
         r.setText(T::InMaxText, QStringLiteral("20"), nullptr);
         r.setText(T::OutMinText, QStringLiteral("0"), nullptr);
         r.setText(T::OutMaxText, QStringLiteral("1.6"), nullptr);
-        table.CommitNew();
+        table.commitNew();
     }
     return table;
 }

@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     QString error;
 
     if (args.size() == 2 && args.at(0) == QLatin1String("--make-project")) {
-        if (!WriteProjectFile(args.at(1), project, &error)) {
+        if (!writeProjectFile(args.at(1), project, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
         timer.start();
         const CloudSheet sheet = CloudSheet::build(project.table, true);
         sheetMs.push_back(timer.nsecsElapsed() / 1e6);
-        if (!WriteCloudWorkbook(out, sheet, &error)) {
+        if (!writeCloudWorkbook(out, sheet, &error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }

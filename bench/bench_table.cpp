@@ -70,11 +70,11 @@ int main(int argc, char* argv[])
         const QString path = dir + QStringLiteral("/bench.") + QLatin1String(suffix);
         const bool isCsv = QLatin1String(suffix) == QLatin1String("csv");
         if (!measure(isCsv ? "export .csv" : "export .xlsx", 20, runs,
-                     [&] { return WritePointTableFile(path, table, &error); }))
+                     [&] { return writePointTableFile(path, table, &error); }))
             return fail();
         if (!measure(isCsv ? "import .csv" : "import .xlsx", isCsv ? 10 : 30, runs, [&] {
                 PointTableImport result;
-                if (!ImportPointTableFile(path, nullptr, &result, &error))
+                if (!importPointTableFile(path, nullptr, &result, &error))
                     return false;
                 if (result.records.size() != VariableTable::Capacity) {
                     error = result.problems.join(QLatin1Char('\n'));

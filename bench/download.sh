@@ -46,7 +46,8 @@ start_sims() {
 timed() {
     local name=$1
     shift
-    /usr/bin/time -f "%e %U %S" -o "$work/time" "$build/src/dtuconf-cli" download "$project" "$@" \
+    # The benchmark's project leaves the cloud address empty: the content check would refuse it.
+    /usr/bin/time -f "%e %U %S" -o "$work/time" "$build/src/dtuconf-cli" download "$project" --force "$@" \
         >"$work/out" 2>"$work/err" || { cat "$work/err"; exit 1; }
     read -r wall user sys <"$work/time"
     echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" >"$work/$name"

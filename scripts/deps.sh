@@ -2,10 +2,10 @@
 # Installs the Debian 12 packages the build, the tests and the program need, only those missing.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build pkg-config clang
+    build-essential cmake ninja-build pkg-config clang clang-tidy
     qt6-base-dev qt6-serialport-dev libgl-dev libqt6svg6 dpkg-dev
     libxlsxwriter-dev libminizip-dev python3 python3-openpyxl
-    socat xvfb xauth fonts-wqy-microhei
+    socat xvfb xauth fonts-wqy-microhei qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,6 @@
 #include "BenchProbe.h"
 
-#include "TFormMain.h"
+#include "MainWindow.h"
 #include "editing/VariablePage.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 
 namespace {
 
-void measureOpen(TFormMain& window, const QString& path)
+void measureOpen(MainWindow& window, const QString& path)
 {
     QElapsedTimer clock;
     clock.start();
@@ -29,15 +29,15 @@ void measureOpen(TFormMain& window, const QString& path)
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(TFormMain& window, QString path) : QObject(&window), window_(window), path_(std::move(path))
+    FirstPaint(MainWindow& window, QString path) : QObject(&window), m_window(window), m_path(std::move(path))
     {
         window.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &window_ && event->type() == QEvent::Paint && !seen_) {
-            seen_ = true;
+        if (watched == &m_window && event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
             // Runs once the painting now under way has finished.
             QTimer::singleShot(0, this, [this] { report(); });
         }
@@ -48,15 +48,15 @@ private:
     void report()
     {
         std::fprintf(stderr, "bench shown_at_ms=%lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-        if (!path_.isEmpty())
-            measureOpen(window_, path_);
+        if (!m_path.isEmpty())
+            measureOpen(m_window, m_path);
         std::fflush(stderr);
         QCoreApplication::quit();
     }
 
-    TFormMain& window_;
-    QString path_;
-    bool seen_ = false;
+    MainWindow& m_window;
+    QString m_path;
+    bool m_seen = false;
 };
 
 } // namespace
@@ -66,7 +66,7 @@ bool BenchProbe::requested()
     return qEnvironmentVariableIsSet("DTUCONF_BENCH");
 }
 
-void BenchProbe::attach(TFormMain& window, const QString& path)
+void BenchProbe::attach(MainWindow& window, const QString& path)
 {
     new FirstPaint(window, path);
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class TFormMain;
+class MainWindow;
 
 // Start-up measurement for bench/startup.sh, active only when DTUCONF_BENCH is set in the environment:
 // once the window has painted, prints its wall-clock time, opens `path` as Open does, prints how long
@@ -10,6 +10,6 @@ class TFormMain;
 namespace BenchProbe {
 
 bool requested();
-void attach(TFormMain& window, const QString& path);
+void attach(MainWindow& window, const QString& path);
 
 } // namespace BenchProbe

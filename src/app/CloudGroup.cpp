@@ -12,66 +12,66 @@
 CloudGroup::CloudGroup(QWidget* parent) : QGroupBox(QStringLiteral("云端参数设置"), parent)
 {
     setObjectName(QStringLiteral("GroupBox1"));
-    protocol_ = new QComboBox(this);
-    protocol_->setObjectName(QStringLiteral("ComboBoxNetChOneNETProt"));
+    m_protocol = new QComboBox(this);
+    m_protocol->setObjectName(QStringLiteral("ComboBoxNetChOneNETProt"));
     for (int p = 0; p < CommSettings::ProtocolCount; ++p)
-        protocol_->addItem(CommSettings::protocolName(p));
-    protocol_->setCurrentIndex(0);
+        m_protocol->addItem(CommSettings::protocolName(p));
+    m_protocol->setCurrentIndex(0);
 
-    uploadPeriod_ = new QSpinBox(this);
-    uploadPeriod_->setObjectName(QStringLiteral("RzSpinEdit1"));
-    uploadPeriod_->setRange(8, 3000); // arrows step by 1, page keys by 10
-    uploadPeriod_->setValue(8);
-    uploadPeriod_->setFixedWidth(90);
+    m_uploadPeriod = new QSpinBox(this);
+    m_uploadPeriod->setObjectName(QStringLiteral("RzSpinEdit1"));
+    m_uploadPeriod->setRange(8, 3000); // arrows step by 1, page keys by 10
+    m_uploadPeriod->setValue(8);
+    m_uploadPeriod->setFixedWidth(90);
 
-    stack_ = new QStackedWidget(this);
-    panels_ = {ProtocolPanels::makeMqtt(stack_), new TcpPanel(stack_), ProtocolPanels::makeZty(stack_),
-               ProtocolPanels::makeHttp(stack_)};
-    for (ProtocolPanel* p : panels_)
-        stack_->addWidget(p);
-    stack_->setCurrentIndex(0);
+    m_stack = new QStackedWidget(this);
+    m_panels = {ProtocolPanels::makeMqtt(m_stack), new TcpPanel(m_stack), ProtocolPanels::makeZty(m_stack),
+                ProtocolPanels::makeHttp(m_stack)};
+    for (ProtocolPanel* p : m_panels)
+        m_stack->addWidget(p);
+    m_stack->setCurrentIndex(0);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("协议："), this), 0, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(protocol_, 0, 1);
+    grid->addWidget(m_protocol, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("设备定时上传时间："), this), 0, 2, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(uploadPeriod_, 0, 3);
-    grid->addWidget(stack_, 1, 0, 1, 5);
+    grid->addWidget(m_uploadPeriod, 0, 3);
+    grid->addWidget(m_stack, 1, 0, 1, 5);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(1, 1);
 
-    connect(protocol_, &QComboBox::activated, this, &CloudGroup::ComboBoxNetChOneNETProtChange);
+    connect(m_protocol, &QComboBox::activated, this, &CloudGroup::onProtocolChosen);
 }
 
 ProtocolPanel* CloudGroup::panel(int protocol) const
 {
-    return panels_.value(protocol);
+    return m_panels.value(protocol);
 }
 
 TcpPanel* CloudGroup::tcpPanel() const
 {
-    return static_cast<TcpPanel*>(panels_.at(CommSettings::ProtocolTcp));
+    return static_cast<TcpPanel*>(m_panels.at(CommSettings::ProtocolTcp));
 }
 
 void CloudGroup::showPanel(int protocol)
 {
-    if (protocol >= 0 && protocol < panels_.size())
-        stack_->setCurrentIndex(protocol);
+    if (protocol >= 0 && protocol < m_panels.size())
+        m_stack->setCurrentIndex(protocol);
 }
 
-void CloudGroup::ComboBoxNetChOneNETProtChange()
+void CloudGroup::onProtocolChosen()
 {
-    showPanel(protocol_->currentIndex());
+    showPanel(m_protocol->currentIndex());
 }
 
-bool CloudGroup::gather(CommSettings& settings, QString* error) const
+bool CloudGroup::gather(CommSettings& settings, QString* error, QWidget** refusedEntry) const
 {
     // A box without a choice (after opening a file with an unknown protocol) keeps that protocol, so the
     // file's value survives a save instead of turning into 0xFFFF.
-    if (protocol_->currentIndex() >= 0)
-        settings.protocol = quint16(protocol_->currentIndex());
+    if (m_protocol->currentIndex() >= 0)
+        settings.protocol = quint16(m_protocol->currentIndex());
     SettingsRecord* record = settings.record(settings.protocol);
-    return !record || panels_.at(settings.protocol)->gather(*record, error);
+    return !record || m_panels.at(settings.protocol)->gather(*record, error, refusedEntry);
 }
 
 void CloudGroup::restore(const CommSettings& settings)
@@ -79,17 +79,17 @@ void CloudGroup::restore(const CommSettings& settings)
     const int p = settings.protocol;
     const SettingsRecord* record = settings.record(p);
     if (!record) {
-        protocol_->setCurrentIndex(-1);
+        m_protocol->setCurrentIndex(-1);
         return;
     }
-    protocol_->setCurrentIndex(p);
+    m_protocol->setCurrentIndex(p);
     showPanel(p);
-    panels_.at(p)->restore(*record);
+    m_panels.at(p)->restore(*record);
 }
 
 void CloudGroup::setCloudEditable(bool editable)
 {
-    protocol_->setEnabled(editable);
-    for (ProtocolPanel* p : panels_)
+    m_protocol->setEnabled(editable);
+    for (ProtocolPanel* p : m_panels)
         p->setEnabled(editable);
 }

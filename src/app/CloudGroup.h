@@ -18,10 +18,11 @@ public:
     explicit CloudGroup(QWidget* parent = nullptr);
 
     // Shows the chosen protocol's panel; an index outside 0..3 changes nothing.
-    void ComboBoxNetChOneNETProtChange();
+    void onProtocolChosen();
 
     // protocol and the chosen protocol's record into settings; the other records keep what they held.
-    bool gather(CommSettings& settings, QString* error) const;
+    // refusedEntry (when given) is the entry whose text does not fit.
+    bool gather(CommSettings& settings, QString* error, QWidget** refusedEntry = nullptr) const;
     // The protocol box, the chosen protocol's panel and its entries; for a protocol without a record the
     // box is left without a choice and no panel or entry changes.
     void restore(const CommSettings& settings);
@@ -29,16 +30,16 @@ public:
     // Remote mode locks the protocol box and the panels.
     void setCloudEditable(bool editable);
 
-    QComboBox* protocolBox() const { return protocol_; }
-    QSpinBox* uploadPeriod() const { return uploadPeriod_; }
+    QComboBox* protocolBox() const { return m_protocol; }
+    QSpinBox* uploadPeriod() const { return m_uploadPeriod; }
     ProtocolPanel* panel(int protocol) const;
     TcpPanel* tcpPanel() const;
 
 private:
     void showPanel(int protocol);
 
-    QComboBox* protocol_;
-    QSpinBox* uploadPeriod_;
-    QStackedWidget* stack_;
-    QList<ProtocolPanel*> panels_;
+    QComboBox* m_protocol;
+    QSpinBox* m_uploadPeriod;
+    QStackedWidget* m_stack;
+    QList<ProtocolPanel*> m_panels;
 };

@@ -1,12 +1,13 @@
 #include "DeviceActions.h"
 
 #include "DeviceControls.h"
+#include "DeviceLink.h"
 #include "DownloadContentPrompt.h"
-#include "Prompt.h"
+#include "MainWindow.h"
 #include "SettingsPage.h"
-#include "TFormMain.h"
 #include "TranscriptPane.h"
 #include "UserSettings.h"
+#include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
 #include "device/SessionReport.h"
@@ -20,27 +21,28 @@
 #include <QPushButton>
 #include <QShortcut>
 
-DeviceActions::DeviceActions(TFormMain* form, DeviceSession* session) : QObject(form), m_form(form), m_session(session)
+DeviceActions::DeviceActions(MainWindow* window, DeviceSession* session)
+    : QObject(window), m_window(window), m_session(session)
 {
-    DeviceControls* device = form->settingsPage()->device();
-    connect(device->enterConfig(), &QPushButton::clicked, this, &DeviceActions::Button1Click);
-    connect(device->restart(), &QPushButton::clicked, this, &DeviceActions::Button2Click);
-    connect(device->readVersion(), &QPushButton::clicked, this, &DeviceActions::ButtonReadVerClick);
-    connect(device->readStrength(), &QPushButton::clicked, this, &DeviceActions::ButtonReadStrongClick);
-    connect(device->download(), &QPushButton::clicked, this, &DeviceActions::ButtonDownloadClick);
-    connect(device->stop(), &QPushButton::clicked, this, &DeviceActions::stopClick);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), form);
+    DeviceControls* device = window->settingsPage()->device();
+    connect(device->enterConfig(), &QPushButton::clicked, this, &DeviceActions::enterConfigMode);
+    connect(device->restart(), &QPushButton::clicked, this, &DeviceActions::restartUnit);
+    connect(device->readVersion(), &QPushButton::clicked, this, &DeviceActions::readDeviceInfo);
+    connect(device->readStrength(), &QPushButton::clicked, this, &DeviceActions::readSignalStrength);
+    connect(device->download(), &QPushButton::clicked, this, &DeviceActions::startDownload);
+    connect(device->stop(), &QPushButton::clicked, this, &DeviceActions::stopDownload);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setObjectName(QStringLiteral("ShortcutStop"));
-    connect(escape, &QShortcut::activated, this, &DeviceActions::stopClick);
+    connect(escape, &QShortcut::activated, this, &DeviceActions::stopDownload);
 
     device->fastDownload()->setChecked(UserSettings::fastDownload());
     connect(device->fastDownload(), &QCheckBox::toggled, this, [](bool on) { UserSettings::setFastDownload(on); });
 
-    QProgressBar* bar = form->settingsPage()->progressBar1();
+    QProgressBar* bar = window->settingsPage()->downloadProgress();
     connect(session, &DeviceSession::progress, bar, &QProgressBar::setValue);
     connect(session, &DeviceSession::busyChanged, this, &DeviceActions::updateStop);
     connect(session, &DeviceSession::finished, this, &DeviceActions::onFinished);
-    connect(session, &DeviceSession::transcriptLine, form->transcriptPane(), &TranscriptPane::appendLine);
+    connect(session, &DeviceSession::transcriptLine, window->transcriptPane(), &TranscriptPane::appendLine);
 }
 
 void DeviceActions::setTiming(const ExchangeTiming& timing)
@@ -57,38 +59,38 @@ bool DeviceActions::prepare(bool gatherFirst)
 {
     QString refusal;
     if (m_session->busy()) {
-        Prompt::message(m_form, busyMessage());
+        Prompt::message(m_window, busyMessage());
         return false;
     }
-    if (gatherFirst && !m_form->GatherCommSettings())
+    if (gatherFirst && !m_window->gatherCommSettings())
         return false;
     // The road is chosen once, when the action starts; it keeps it if the mode box changes meanwhile.
-    m_session->setRoad(m_form->configMode() == 0 ? Road::Serial : Road::Relay);
-    m_session->setSecrets(Secrets::values(m_form->project().settings));
+    m_session->setRoad(m_window->chosenRoad());
+    m_session->setSecrets(Secrets::values(m_window->project().settings));
     if (!m_session->canStart(&refusal)) {
-        Prompt::message(m_form, refusal);
+        Prompt::message(m_window, refusal);
         return false;
     }
     return true;
 }
 
-void DeviceActions::Button1Click()
+void DeviceActions::enterConfigMode()
 {
     if (prepare(false))
         m_session->enterConfig(nullptr);
 }
 
-void DeviceActions::Button2Click()
+void DeviceActions::restartUnit()
 {
     query(ServiceCommands::RebootCommand, QStringLiteral("重启设备"));
 }
 
-void DeviceActions::ButtonReadVerClick()
+void DeviceActions::readDeviceInfo()
 {
     query(ServiceCommands::InfoCommand, QStringLiteral("查询设备信息"));
 }
 
-void DeviceActions::ButtonReadStrongClick()
+void DeviceActions::readSignalStrength()
 {
     query(ServiceCommands::SignalCommand, QStringLiteral("查询信号强度"));
 }
@@ -99,40 +101,40 @@ void DeviceActions::query(const QByteArray& command, const QString& name)
         m_session->query(command, name, nullptr);
 }
 
-void DeviceActions::ButtonDownloadClick()
+void DeviceActions::startDownload()
 {
     if (!prepare(true))
         return;
-    const Project& project = m_form->project();
+    const Project& project = m_window->project();
     DownloadPlan plan;
     QString error;
     // Every command is built and checked before the first one goes out.
-    if (!BuildDownloadPlan(m_session->road(), project.settings, m_form->pageValues(), project.table, &plan, &error)) {
-        Prompt::message(m_form, error);
+    if (!buildDownloadPlan(m_session->road(), project.settings, project.table, &plan, &error)) {
+        Prompt::message(m_window, error);
         return;
     }
-    if (!ConfirmDownloadContent(m_form, m_session->road(), project))
+    if (!confirmDownloadContent(m_window, m_session->road(), project))
         return;
     DownloadPacing pacing;
-    pacing.fast = m_form->settingsPage()->device()->fastDownload()->isChecked();
-    QProgressBar* bar = m_form->settingsPage()->progressBar1();
+    pacing.fast = m_window->settingsPage()->device()->fastDownload()->isChecked();
+    QProgressBar* bar = m_window->settingsPage()->downloadProgress();
     bar->setValue(plan.initialPosition);
     bar->show();
     m_session->download(plan, pacing, nullptr);
 }
 
-void DeviceActions::stopClick()
+void DeviceActions::stopDownload()
 {
     if (!m_session->downloading())
         return;
     m_session->cancel();
     // Stopping: the running attempt still ends first.
-    m_form->settingsPage()->device()->stop()->setEnabled(false);
+    m_window->settingsPage()->device()->stop()->setEnabled(false);
 }
 
 void DeviceActions::updateStop()
 {
-    m_form->settingsPage()->device()->stop()->setEnabled(m_session->downloading());
+    m_window->settingsPage()->device()->stop()->setEnabled(m_session->downloading());
 }
 
 void DeviceActions::onFinished(const SessionResult& result)
@@ -143,19 +145,25 @@ void DeviceActions::onFinished(const SessionResult& result)
         break;
     case SessionResult::Action::EnterConfig:
         if (!result.linkError.isEmpty())
-            Prompt::message(m_form, result.linkError);
+            showLinkError(result);
         else
-            Prompt::message(m_form, result.outcome == SessionResult::Outcome::Confirmed
-                                        ? ServiceCommands::configModeEntered()
-                                        : ServiceCommands::configModeFailed(result.road));
+            Prompt::message(m_window, result.outcome == SessionResult::Outcome::Confirmed
+                                          ? ServiceCommands::configModeEntered()
+                                          : ServiceCommands::configModeFailed(result.road));
         break;
     case SessionResult::Action::Query:
-        m_form->settingsPage()->richEdit1()->setPlainText(Cp936::decode(result.answer));
+        m_window->settingsPage()->deviceAnswers()->setPlainText(Cp936::decode(result.answer));
         if (!result.linkError.isEmpty())
-            Prompt::message(m_form, result.linkError);
+            showLinkError(result);
         break;
     }
     emit actionFinished();
+}
+
+void DeviceActions::showLinkError(const SessionResult& result)
+{
+    Prompt::error(m_window, result.linkError,
+                  result.road == Road::Serial ? DeviceLink::serialErrorCaption() : DeviceLink::relayErrorCaption());
 }
 
 void DeviceActions::showDownloadResult(const SessionResult& result)
@@ -173,8 +181,8 @@ void DeviceActions::showDownloadResult(const SessionResult& result)
         text = SessionReport::downloadFailed() + QLatin1Char('\n') + SessionReport::failureDetail(result);
         break;
     }
-    Prompt::message(m_form, text);
+    Prompt::message(m_window, text);
     // The bar keeps its last position while the box is open and goes away with it, also after a link
     // failure, so it never stays behind as if a download were still running.
-    m_form->settingsPage()->progressBar1()->hide();
+    m_window->settingsPage()->downloadProgress()->hide();
 }

@@ -6,7 +6,7 @@
 #include <QObject>
 
 class DeviceSession;
-class TFormMain;
+class MainWindow;
 
 // The service buttons, the download with its stop button (and Esc) and the "快速下载" choice: each action
 // chooses its road from the mode box, is started on the device session and reported when the session says it
@@ -16,18 +16,18 @@ class DeviceActions : public QObject
 {
     Q_OBJECT
 public:
-    DeviceActions(TFormMain* form, DeviceSession* session);
+    DeviceActions(MainWindow* window, DeviceSession* session);
 
     // Tests shorten the waits; the window uses the unit's real ones.
     void setTiming(const ExchangeTiming& timing);
 
-    void Button1Click();
-    void Button2Click();
-    void ButtonReadVerClick();
-    void ButtonReadStrongClick();
-    void ButtonDownloadClick();
+    void enterConfigMode();
+    void restartUnit();
+    void readDeviceInfo();
+    void readSignalStrength();
+    void startDownload();
     // "停止" and Esc: a running download stops between two commands.
-    void stopClick();
+    void stopDownload();
 
     static QString busyMessage();
 
@@ -41,8 +41,10 @@ private:
     void query(const QByteArray& command, const QString& name);
     void onFinished(const SessionResult& result);
     void showDownloadResult(const SessionResult& result);
+    // A road that failed under a service command: the error box naming the port or the relay and the reason.
+    void showLinkError(const SessionResult& result);
     void updateStop();
 
-    TFormMain* m_form;
+    MainWindow* m_window;
     DeviceSession* m_session;
 };

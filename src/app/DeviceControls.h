@@ -16,15 +16,15 @@ class DeviceControls : public QWidget
 public:
     explicit DeviceControls(QWidget* parent = nullptr);
 
-    QComboBox* modeBox() const { return mode_; }
-    QLineEdit* configId() const { return configId_; }
-    QLineEdit* configPassword() const { return configPsw_; }
-    QPushButton* relayButton() const { return tcpCon_; }
-    QPushButton* readVersion() const { return readVer_; }
-    QPushButton* readStrength() const { return readStrong_; }
-    QPushButton* enterConfig() const { return button1_; }
-    QPushButton* download() const { return download_; }
-    QPushButton* restart() const { return button2_; }
+    QComboBox* modeBox() const { return m_mode; }
+    QLineEdit* configId() const { return m_configId; }
+    QLineEdit* configPassword() const { return m_configPassword; }
+    QPushButton* relayButton() const { return m_relayButton; }
+    QPushButton* readVersion() const { return m_readVersion; }
+    QPushButton* readStrength() const { return m_readStrength; }
+    QPushButton* enterConfig() const { return m_enterConfig; }
+    QPushButton* download() const { return m_download; }
+    QPushButton* restart() const { return m_restart; }
     // Beside the download button, enabled only while a download runs.
     QPushButton* stop() const { return m_stop; }
     // "快速下载": the download's pacing.
@@ -33,15 +33,15 @@ public:
 private:
     QPushButton* addButton(const QString& name, const QString& caption);
 
-    QComboBox* mode_;
-    QLineEdit* configId_;
-    QLineEdit* configPsw_;
-    QPushButton* tcpCon_;
-    QPushButton* readVer_;
-    QPushButton* readStrong_;
-    QPushButton* button1_;
-    QPushButton* download_;
-    QPushButton* button2_;
+    QComboBox* m_mode;
+    QLineEdit* m_configId;
+    QLineEdit* m_configPassword;
+    QPushButton* m_relayButton;
+    QPushButton* m_readVersion;
+    QPushButton* m_readStrength;
+    QPushButton* m_enterConfig;
+    QPushButton* m_download;
+    QPushButton* m_restart;
     QPushButton* m_stop;
     QCheckBox* m_fast;
 };

@@ -1,9 +1,11 @@
 #include "DeviceLink.h"
 
 #include "DeviceControls.h"
-#include "Prompt.h"
+#include "MainWindow.h"
+#include "SerialLineGroup.h"
 #include "SettingsPage.h"
-#include "TFormMain.h"
+#include "UserSettings.h"
+#include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
 #include "link/SerialPortList.h"
@@ -14,26 +16,32 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-DeviceLink::DeviceLink(TFormMain* form, DeviceSession* session, const RelayAddress& relay)
-    : QObject(form), m_form(form), m_session(session), m_ports(form->comboBoxDownCom()), m_relayAddress(relay)
+DeviceLink::DeviceLink(MainWindow* window, DeviceSession* session, const RelayAddress& relay)
+    : QObject(window), m_window(window), m_session(session), m_ports(window->portSelector()), m_relayAddress(relay)
 {
-    QComboBox* ports = form->comboBoxDownCom();
+    QComboBox* ports = window->portSelector();
     ports->installEventFilter(this);
-    connect(ports, &QComboBox::currentIndexChanged, this, &DeviceLink::ComboBoxDownComChange);
-    connect(ports, &QComboBox::editTextChanged, this, &DeviceLink::ComboBoxDownComChange);
-    connect(form->buttonOpen(), &QPushButton::clicked, this, &DeviceLink::ButtonOpenClick);
-    SettingsPage* page = form->settingsPage();
-    connect(page->device()->relayButton(), &QPushButton::clicked, this, &DeviceLink::ButtonTcpConClick);
+    connect(ports, &QComboBox::currentIndexChanged, this, &DeviceLink::onPortChoiceChanged);
+    connect(ports, &QComboBox::editTextChanged, this, &DeviceLink::onPortChoiceChanged);
+    connect(window->openPortButton(), &QPushButton::clicked, this, &DeviceLink::toggleSerialPort);
+    SettingsPage* page = window->settingsPage();
+    connect(page->device()->relayButton(), &QPushButton::clicked, this, &DeviceLink::toggleRelayConnection);
     // Back to local mode: the relay connection closes before the cloud settings unlock.
     connect(page, &SettingsPage::switchedToLocal, &relayRoad(), &RelayRoad::disconnectFromRelay);
-    connect(&relayRoad(), &RelayRoad::connected, this, &DeviceLink::IdTCPClient1Connect);
-    connect(&relayRoad(), &RelayRoad::disconnected, this, &DeviceLink::IdTCPClient1Disconnect);
+    connect(&relayRoad(), &RelayRoad::connected, this, &DeviceLink::onRelayConnected);
+    connect(&relayRoad(), &RelayRoad::disconnected, this, &DeviceLink::onRelayDisconnected);
     // A failure that no running action reports; the action waiting on the failed road reports its own.
-    connect(session, &DeviceSession::linkFault, this,
-            [this](Road, const QString& message) { Prompt::message(m_form, message); });
+    // The serial road's messages name the port; the relay's are the system's reason alone.
+    connect(session, &DeviceSession::linkFault, this, [this](Road road, const QString& message) {
+        if (road == Road::Serial)
+            Prompt::error(m_window, message, serialErrorCaption());
+        else
+            Prompt::error(m_window, QStringLiteral("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
+                          relayErrorCaption());
+    });
     // The captions follow the road at once; the status timer keeps them current as well.
-    connect(session, &DeviceSession::roadStateChanged, form, &TFormMain::Timer1Timer);
-    form->setLinkStatus(this);
+    connect(session, &DeviceSession::roadStateChanged, window, &MainWindow::refreshLinkStatus);
+    window->setLinkStatus(this);
 }
 
 bool DeviceLink::serialOpen() const
@@ -67,21 +75,21 @@ bool DeviceLink::eventFilter(QObject* watched, QEvent* event)
                                                    key->modifiers().testFlag(Qt::AltModifier));
         }
         if (opening)
-            ComboBoxDownComDropDown();
+            refillPortList();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void DeviceLink::ComboBoxDownComDropDown()
+void DeviceLink::refillPortList()
 {
-    QComboBox* ports = m_form->comboBoxDownCom();
-    QStringList& names = m_form->portNames();
+    QComboBox* ports = m_window->portSelector();
+    QStringList& names = m_window->portNames();
     // Refilling is not a change of the user's choice: it leaves an open port open.
     m_refilling = true;
     ports->clear();
     ports->setEditText(QString());
-    names.fill(QString(), TFormMain::PortSlots);
-    const QList<PortEntry> entries = ListSerialPorts();
+    names.fill(QString(), MainWindow::PortSlots);
+    const QList<PortEntry> entries = listSerialPorts();
     for (int i = 0; i < entries.size(); ++i) {
         ports->addItem(entries.at(i).displayText);
         names[i] = entries.at(i).portName;
@@ -91,68 +99,74 @@ void DeviceLink::ComboBoxDownComDropDown()
     m_refilling = false;
 }
 
-void DeviceLink::ComboBoxDownComChange()
+void DeviceLink::onPortChoiceChanged()
 {
     if (!m_refilling)
         serialRoad().close();
 }
 
-QString DeviceLink::chosenPortName() const
+QString DeviceLink::serialErrorCaption()
 {
-    const QComboBox* ports = m_form->comboBoxDownCom();
-    const int row = ports->currentIndex();
-    // A row picked from the list names its port; otherwise what was typed is the port's name
-    // (/dev/ttyUSB0, a pseudo-terminal path).
-    if (row >= 0 && row < TFormMain::PortSlots && ports->currentText() == ports->itemText(row))
-        return m_form->portNames().value(row);
-    return ports->currentText().trimmed();
+    return QStringLiteral("串口错误！");
 }
 
-void DeviceLink::ButtonOpenClick()
+QString DeviceLink::relayErrorCaption()
 {
-    if (!m_form->GatherCommSettings())
-        return;
+    return QStringLiteral("远程配置连接错误！");
+}
+
+void DeviceLink::toggleSerialPort()
+{
+    // The port needs only the serial line's boxes: a text of the cloud page that does not fit is the save's or
+    // the download's to report, never a reason to keep the port as it is.
+    QString cloudRefusal;
+    m_window->settingsPage()->gather(m_window->project().settings, &cloudRefusal);
     if (serialRoad().isOpen()) {
         serialRoad().close();
         return;
     }
-    const SettingsPageValues page = m_form->pageValues();
-    SerialLine line;
-    line.portName = chosenPortName();
-    line.baudText = page.baudText;
-    line.parityIndex = page.parityIndex;
-    line.bitsText = page.bitsText;
-    line.stopText = page.stopText;
+    // The line as the page's boxes hold it now; a refused cloud text has left the project's settings as they
+    // were, so the code is read from the boxes themselves.
+    const quint16 serialCode =
+        m_window->settingsPage()->serialLine()->serialCode(m_window->project().settings.serialCode);
+    const SerialLine line{m_window->chosenPortName(), LineSettings::fromSerialCode(serialCode)};
     QString error;
-    if (!serialRoad().open(line, &error))
-        Prompt::message(m_form, error);
+    if (!serialRoad().open(line, &error)) {
+        Prompt::error(m_window, error, serialErrorCaption());
+        return;
+    }
+    UserSettings::setPortName(line.portName);
 }
 
-void DeviceLink::ButtonTcpConClick()
+void DeviceLink::toggleRelayConnection()
 {
     if (relayRoad().isConnected()) {
         relayRoad().disconnectFromRelay();
         return;
     }
-    DeviceControls* device = m_form->settingsPage()->device();
+    DeviceControls* device = m_window->settingsPage()->device();
     const QString id = device->configId()->text();
     const QString password = device->configPassword()->text();
-    const QString caption = QStringLiteral("远程配置连接错误！");
+    const QString caption = relayErrorCaption();
     if (id.isEmpty() || password.isEmpty()) {
-        Prompt::error(m_form, QStringLiteral("必须输入远程ID号和远程密码！"), caption);
+        Prompt::error(m_window, QStringLiteral("必须输入远程ID号和远程密码！"), caption);
         return;
     }
     QString error;
-    if (!m_session->connectRelay(m_relayAddress, id, password, &error))
-        Prompt::error(m_form, error, caption);
+    if (!m_session->connectRelay(m_relayAddress, id, password, &error)) {
+        Prompt::error(m_window, error, caption);
+        return;
+    }
+    UserSettings::setRelayAddress(m_relayAddress.text());
+    UserSettings::setRelayId(id);
 }
 
-void DeviceLink::IdTCPClient1Connect()
+void DeviceLink::onRelayConnected()
 {
-    m_form->settingsPage()->richEdit1()->setPlainText(QStringLiteral("云平台连接成功！"));
+    m_window->settingsPage()->deviceAnswers()->setPlainText(QStringLiteral("云平台连接成功！"));
 }
 
-void DeviceLink::IdTCPClient1Disconnect()
+void DeviceLink::onRelayDisconnected()
 {
-    m_form->settingsPage()->richEdit1()->setPlainText(QStringLiteral("云平台连接断开！"));
+    m_window->settingsPage()->deviceAnswers()->setPlainText(QStringLiteral("云平台连接断开！"));
 }

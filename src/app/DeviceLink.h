@@ -9,7 +9,7 @@
 class DeviceSession;
 class RelayRoad;
 class SerialRoad;
-class TFormMain;
+class MainWindow;
 
 // The window's two roads to the unit, held by the device session: the port selector with ButtonOpen, and the
 // relay button with the socket's events. Feeds the status timer.
@@ -17,7 +17,7 @@ class DeviceLink : public QObject, public LinkStatus
 {
     Q_OBJECT
 public:
-    DeviceLink(TFormMain* form, DeviceSession* session, const RelayAddress& relay);
+    DeviceLink(MainWindow* window, DeviceSession* session, const RelayAddress& relay);
 
     bool serialOpen() const override;
     bool relayConnected() const override;
@@ -25,23 +25,25 @@ public:
     SerialRoad& serialRoad();
     RelayRoad& relayRoad();
 
-    void ComboBoxDownComDropDown();
-    void ComboBoxDownComChange();
-    void ButtonOpenClick();
-    void ButtonTcpConClick();
-    void IdTCPClient1Connect();
-    void IdTCPClient1Disconnect();
+    void refillPortList();
+    void onPortChoiceChanged();
+    void toggleSerialPort();
+    void toggleRelayConnection();
+    void onRelayConnected();
+    void onRelayDisconnected();
+
+    // The captions of the error boxes of the two roads.
+    static QString serialErrorCaption();
+    static QString relayErrorCaption();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString chosenPortName() const;
-
-    TFormMain* m_form;
+    MainWindow* m_window;
     DeviceSession* m_session;
-    // The filtered box, kept apart from the form: the filter still sees its events while the form is being
-    // destroyed, when the form's own accessors may no longer be called.
+    // The filtered box, kept apart from the window: the filter still sees its events while the window is being
+    // destroyed, when the window's own accessors may no longer be called.
     QObject* m_ports;
     RelayAddress m_relayAddress;
     bool m_refilling = false;

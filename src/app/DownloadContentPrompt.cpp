@@ -1,12 +1,12 @@
 #include "DownloadContentPrompt.h"
 
-#include "Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include "protocol/ContentCheck.h"
 
-bool ConfirmDownloadContent(QWidget* parent, Road road, const Project& project)
+bool confirmDownloadContent(QWidget* parent, Road road, const Project& project)
 {
-    const QStringList findings = CheckDownloadContent(road, project.settings, project.table);
+    const QStringList findings = checkDownloadContent(road, project.settings, project.table);
     if (findings.isEmpty())
         return true;
     const QString text = QStringLiteral("下载前检查发现以下问题，设备可能无法正常工作：\n\n%1\n\n仍然下载？")

@@ -1,6 +1,8 @@
 #include "ExportAction.h"
 
-#include "Prompt.h"
+#include "FileDialogs.h"
+
+#include "ui/common/Prompt.h"
 
 #include "export/CloudSheet.h"
 #include "export/CloudWorkbook.h"
@@ -8,15 +10,15 @@
 
 namespace ExportAction {
 
-void NExportClick(QWidget* parent, const Project& project, bool systemVariables)
+void exportCloudWorkbook(QWidget* parent, const Project& project, bool systemVariables)
 {
     // Re-exporting over the previous workbook is the usual case, so the dialog does not ask before replacing.
-    const QString path = Prompt::saveFileName(parent, QStringLiteral("导出云文件"),
-                                              QStringLiteral("export File|*.xlsx"), QStringLiteral("xlsx"), false);
+    const QString path = FileDialogs::saveFileName(parent, FileDialogs::CloudExport, QStringLiteral("导出云文件"),
+                                                   QStringLiteral("export File|*.xlsx"), QStringLiteral("xlsx"), false);
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteCloudWorkbook(path, CloudSheet::build(project.table, systemVariables), &error)) {
+    if (!writeCloudWorkbook(path, CloudSheet::build(project.table, systemVariables), &error)) {
         Prompt::error(parent, error);
         return;
     }

@@ -1,6 +1,8 @@
 #include "PointTableActions.h"
 
-#include "Prompt.h"
+#include "FileDialogs.h"
+
+#include "ui/common/Prompt.h"
 
 #include "project/VariableTable.h"
 #include "table/PointTableFile.h"
@@ -27,21 +29,22 @@ int askHowToImport(QWidget* parent, const VariableTable& table)
 
 void exportTable(QWidget* parent, const VariableTable& table)
 {
-    const QString path =
-        Prompt::saveFileName(parent, QStringLiteral("导出变量表"), tableFilter, QStringLiteral("xlsx"));
+    const QString path = FileDialogs::saveFileName(parent, FileDialogs::PointTableExport, QStringLiteral("导出变量表"),
+                                                   tableFilter, QStringLiteral("xlsx"));
     if (path.isEmpty())
         return;
     QString error;
-    if (!WritePointTableFile(path, table, &error)) {
+    if (!writePointTableFile(path, table, &error)) {
         Prompt::error(parent, error, QStringLiteral("导出变量表失败！"));
         return;
     }
     Prompt::message(parent, QStringLiteral("变量表导出成功！（%1个变量）").arg(table.variableCount()));
 }
 
-bool importTable(QWidget* parent, VariableTable& table)
+bool importTable(QWidget* parent, const VariableTable& table, VariableTable* imported)
 {
-    const QString path = Prompt::openFileName(parent, QStringLiteral("导入变量表"), tableFilter);
+    const QString path =
+        FileDialogs::openFileName(parent, FileDialogs::PointTableImport, QStringLiteral("导入变量表"), tableFilter);
     if (path.isEmpty())
         return false;
     const int how = askHowToImport(parent, table);
@@ -50,19 +53,21 @@ bool importTable(QWidget* parent, VariableTable& table)
     const bool append = how == 1;
     PointTableImport result;
     QString error;
-    if (!ImportPointTableFile(path, append ? &table : nullptr, &result, &error)) {
+    if (!importPointTableFile(path, append ? &table : nullptr, &result, &error)) {
         Prompt::error(parent, error, QStringLiteral("导入变量表失败！"));
         return false;
     }
     if (!result.accepted()) {
         Prompt::error(parent,
-                      PointTableRefusalHeading(path) + QLatin1Char('\n') + result.problems.join(QLatin1Char('\n')),
+                      pointTableRefusalHeading(path) + QLatin1Char('\n') + result.problems.join(QLatin1Char('\n')),
                       QStringLiteral("导入变量表失败！"));
         return false;
     }
-    ApplyPointTable(table, result.records, append);
+    *imported = table;
+    applyPointTable(*imported, result.records, append);
     Prompt::message(
-        parent, QStringLiteral("已导入%1个变量，现有%2个变量。").arg(result.records.size()).arg(table.variableCount()));
+        parent,
+        QStringLiteral("已导入%1个变量，现有%2个变量。").arg(result.records.size()).arg(imported->variableCount()));
     return true;
 }
 

@@ -9,9 +9,9 @@ namespace PointTableActions {
 // Asks for the file and writes the table's variables to it; a cancelled dialog does nothing.
 void exportTable(QWidget* parent, const VariableTable& table);
 
-// Asks for the file, reads and checks it and, when the table already holds variables, whether the rows
-// replace them or follow them. A refused table lists every faulty cell and changes nothing. True when the
-// table changed.
-bool importTable(QWidget* parent, VariableTable& table);
+// Asks for the file, reads and checks it and, when table already holds variables, whether the rows replace
+// them or follow them. True with the table the import gives in imported; a refused table lists every faulty
+// cell and gives nothing.
+bool importTable(QWidget* parent, const VariableTable& table, VariableTable* imported);
 
 } // namespace PointTableActions

@@ -1,7 +1,7 @@
 #include "ProtocolPanel.h"
 
-#include "IntegerEdit.h"
 #include "project/SettingsRecord.h"
+#include "ui/common/IntegerEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,32 +10,32 @@
 #include <QLabel>
 #include <QLineEdit>
 
-ProtocolPanel::ProtocolPanel(const QString& objectName, QWidget* parent) : QFrame(parent), grid_(new QGridLayout(this))
+ProtocolPanel::ProtocolPanel(const QString& objectName, QWidget* parent) : QFrame(parent), m_grid(new QGridLayout(this))
 {
     setObjectName(objectName);
-    grid_->setContentsMargins(0, 4, 0, 0);
-    grid_->setHorizontalSpacing(6);
-    grid_->setVerticalSpacing(5);
-    grid_->setColumnStretch(1, 1);
+    m_grid->setContentsMargins(0, 4, 0, 0);
+    m_grid->setHorizontalSpacing(6);
+    m_grid->setVerticalSpacing(5);
+    m_grid->setColumnStretch(1, 1);
 }
 
 int ProtocolPanel::addRow(const QString& label, QWidget* control, const QString& note)
 {
-    const int row = rows_++;
+    const int row = m_rows++;
     if (!label.isEmpty())
-        grid_->addWidget(new QLabel(label, this), row, 0, Qt::AlignRight | Qt::AlignVCenter);
+        m_grid->addWidget(new QLabel(label, this), row, 0, Qt::AlignRight | Qt::AlignVCenter);
     if (note.isEmpty()) {
-        grid_->addWidget(control, row, 1);
+        m_grid->addWidget(control, row, 1);
     } else {
         // The note sits right beside its entry.
         auto* line = new QHBoxLayout;
         line->addWidget(control);
         line->addWidget(new QLabel(note, this));
         line->addStretch(1);
-        grid_->addLayout(line, row, 1);
+        m_grid->addLayout(line, row, 1);
     }
-    grid_->setRowStretch(row, 0);
-    grid_->setRowStretch(row + 1, 1); // keeps the rows packed at the top
+    m_grid->setRowStretch(row, 0);
+    m_grid->setRowStretch(row + 1, 1); // keeps the rows packed at the top
     return row;
 }
 
@@ -45,7 +45,7 @@ QLineEdit* ProtocolPanel::addText(int field, const QString& label, const QString
     auto* edit = new QLineEdit(text, this);
     edit->setObjectName(name);
     addRow(label, edit, note);
-    bindings_.append({field, edit});
+    m_bindings.append({field, edit});
     return edit;
 }
 
@@ -65,7 +65,7 @@ IntegerEdit* ProtocolPanel::addInteger(int field, const QString& label, const QS
     edit->setValue(value);
     edit->setMaximumWidth(90);
     addRow(label, edit, note);
-    bindings_.append({field, edit});
+    m_bindings.append({field, edit});
     return edit;
 }
 
@@ -77,7 +77,7 @@ QComboBox* ProtocolPanel::addChoice(int field, const QString& label, const QStri
     box->setCurrentIndex(0);
     box->setMaximumWidth(90);
     addRow(label, box, QString());
-    bindings_.append({field, box});
+    m_bindings.append({field, box});
     return box;
 }
 
@@ -86,13 +86,13 @@ QCheckBox* ProtocolPanel::addCheck(int field, const QString& label, const QStrin
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
     addRow(label, box, QString());
-    bindings_.append({field, box});
+    m_bindings.append({field, box});
     return box;
 }
 
-bool ProtocolPanel::gather(SettingsRecord& record, QString* error) const
+bool ProtocolPanel::gather(SettingsRecord& record, QString* error, QWidget** refusedEntry) const
 {
-    for (const Binding& b : bindings_) {
+    for (const Binding& b : m_bindings) {
         if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
             record.setByteValue(b.field, check->isChecked() ? 1 : 0);
         } else if (auto* box = qobject_cast<QComboBox*>(b.control)) {
@@ -100,10 +100,11 @@ bool ProtocolPanel::gather(SettingsRecord& record, QString* error) const
             if (box->currentIndex() >= 0)
                 record.setByteValue(b.field, quint8(box->currentIndex()));
         } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {
-            if (auto* integer = qobject_cast<IntegerEdit*>(edit))
-                integer->commitIfEditing();
-            if (!record.setText(b.field, edit->text(), error))
+            if (!record.setText(b.field, edit->text(), error)) {
+                if (refusedEntry)
+                    *refusedEntry = edit;
                 return false;
+            }
         }
     }
     return true;
@@ -111,7 +112,7 @@ bool ProtocolPanel::gather(SettingsRecord& record, QString* error) const
 
 void ProtocolPanel::restore(const SettingsRecord& record)
 {
-    for (const Binding& b : bindings_) {
+    for (const Binding& b : m_bindings) {
         if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
             check->setChecked(record.byteValue(b.field) != 0);
         } else if (auto* box = qobject_cast<QComboBox*>(b.control)) {

@@ -18,9 +18,10 @@ class ProtocolPanel : public QFrame
 public:
     ProtocolPanel(const QString& objectName, QWidget* parent = nullptr);
 
-    // Fills every field of record from the controls; on a text that does not fit its field, false with
-    // the reason, and record is left partly filled (callers gather into a copy).
-    bool gather(SettingsRecord& record, QString* error) const;
+    // Fills every field of record from the controls as they show now; on a text that does not fit its field,
+    // false with the reason (and that entry in refusedEntry, when given), and record is left partly filled
+    // (callers gather into a copy).
+    bool gather(SettingsRecord& record, QString* error, QWidget** refusedEntry = nullptr) const;
     // Puts every field of record into its control.
     void restore(const SettingsRecord& record);
 
@@ -46,7 +47,7 @@ private:
 
     int addRow(const QString& label, QWidget* control, const QString& note);
 
-    QGridLayout* grid_;
-    int rows_ = 0;
-    QList<Binding> bindings_;
+    QGridLayout* m_grid;
+    int m_rows = 0;
+    QList<Binding> m_bindings;
 };

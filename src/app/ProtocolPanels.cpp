@@ -1,8 +1,8 @@
 #include "ProtocolPanels.h"
 
-#include "IntegerEdit.h"
 #include "project/CommSettings.h"
 #include "project/PageDefaults.h"
+#include "ui/common/IntegerEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,26 +86,26 @@ TcpPanel::TcpPanel(QWidget* parent) : ProtocolPanel(QStringLiteral("PanelTCP"), 
     addText(Tcp::Host, QStringLiteral("域名："), QStringLiteral("EditAddrTCP"), ProtocolPanels::defaultServerAddress());
     addText(Tcp::Port, QStringLiteral("端口号："), QStringLiteral("EditPortTCP"),
             initial(&CommSettings::tcp, Tcp::Port));
-    checkBox1_ =
+    m_registerEnabled =
         addCheck(Tcp::RegisterEnabled, QStringLiteral("注册包："), QStringLiteral("CheckBox1"), QStringLiteral("允许"));
-    editRegPacket_ = addText(Tcp::RegisterPacket, QString(), QStringLiteral("EditREGPagTCP"),
-                             initial(&CommSettings::tcp, Tcp::RegisterPacket));
-    editRegPacket_->setEnabled(false);
+    m_registerPacket = addText(Tcp::RegisterPacket, QString(), QStringLiteral("EditREGPagTCP"),
+                               initial(&CommSettings::tcp, Tcp::RegisterPacket));
+    m_registerPacket->setEnabled(false);
     // Only the user's click runs the rule; a restore sets box, text and enabling itself.
-    connect(checkBox1_, &QCheckBox::clicked, this, &TcpPanel::CheckBox1Click);
+    connect(m_registerEnabled, &QCheckBox::clicked, this, &TcpPanel::onRegisterToggled);
 }
 
-void TcpPanel::CheckBox1Click()
+void TcpPanel::onRegisterToggled()
 {
-    if (checkBox1_->isChecked()) {
-        editRegPacket_->setEnabled(true);
+    if (m_registerEnabled->isChecked()) {
+        m_registerPacket->setEnabled(true);
         return;
     }
-    editRegPacket_->setText(QStringLiteral("00"));
-    editRegPacket_->setEnabled(false);
+    m_registerPacket->setText(QStringLiteral("00"));
+    m_registerPacket->setEnabled(false);
 }
 
 void TcpPanel::afterRestore()
 {
-    editRegPacket_->setEnabled(checkBox1_->isChecked());
+    m_registerPacket->setEnabled(m_registerEnabled->isChecked());
 }

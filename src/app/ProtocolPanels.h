@@ -25,12 +25,12 @@ public:
     explicit TcpPanel(QWidget* parent = nullptr);
 
     // Ticked: the registration packet can be edited. Cleared: it goes back to "00" and is disabled.
-    void CheckBox1Click();
+    void onRegisterToggled();
 
 protected:
     void afterRestore() override;
 
 private:
-    QCheckBox* checkBox1_;
-    QLineEdit* editRegPacket_;
+    QCheckBox* m_registerEnabled;
+    QLineEdit* m_registerPacket;
 };

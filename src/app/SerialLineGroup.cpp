@@ -1,8 +1,8 @@
 #include "SerialLineGroup.h"
 
-#include "IntegerEdit.h"
 #include "project/LineSettings.h"
 #include "project/SerialCode.h"
+#include "ui/common/IntegerEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,35 +14,35 @@
 SerialLineGroup::SerialLineGroup(QWidget* parent) : QGroupBox(QStringLiteral("PLC端参数设置"), parent)
 {
     setObjectName(QStringLiteral("GroupBoxComSet"));
-    replyWait_ = new IntegerEdit(this);
-    replyWait_->setObjectName(QStringLiteral("RzSpinEditComInt"));
-    replyWait_->setRange(100, 2000);
-    replyWait_->setValue(100);
-    commandInterval_ = new IntegerEdit(this);
-    commandInterval_->setObjectName(QStringLiteral("RzSpinEditIInt"));
-    commandInterval_->setValue(200);
-    commandInterval_->setEnabled(false);
-    connect(replyWait_, &IntegerEdit::valueChanged, this, &SerialLineGroup::RzSpinEditComIntChange);
+    m_replyWait = new IntegerEdit(this);
+    m_replyWait->setObjectName(QStringLiteral("RzSpinEditComInt"));
+    m_replyWait->setRange(100, 2000);
+    m_replyWait->setValue(100);
+    m_commandInterval = new IntegerEdit(this);
+    m_commandInterval->setObjectName(QStringLiteral("RzSpinEditIInt"));
+    m_commandInterval->setValue(200);
+    m_commandInterval->setEnabled(false);
+    connect(m_replyWait, &IntegerEdit::valueChanged, this, &SerialLineGroup::followReplyWait);
 
     // The items and the defaults come from the one table of line settings.
     const LineSettings defaults;
-    baud_ = addBox(QStringLiteral("ComboBoxBaud"), LineSettings::baudItems(),
-                   int(LineSettings::baudRates().indexOf(defaults.baud)));
-    bits_ = addBox(QStringLiteral("ComboBoxBits"), LineSettings::dataBitsItems(),
-                   int(LineSettings::dataBitsChoices().indexOf(defaults.dataBits)));
-    parity_ = addBox(QStringLiteral("ComboBoxCheck"), LineSettings::parityNames(), int(defaults.parity));
-    stop_ = addBox(QStringLiteral("ComboBoxStop"), LineSettings::stopBitsItems(),
-                   int(LineSettings::stopBitsChoices().indexOf(defaults.stopBits)));
+    m_baud = addBox(QStringLiteral("ComboBoxBaud"), LineSettings::baudItems(),
+                    int(LineSettings::baudRates().indexOf(defaults.baud)));
+    m_bits = addBox(QStringLiteral("ComboBoxBits"), LineSettings::dataBitsItems(),
+                    int(LineSettings::dataBitsChoices().indexOf(defaults.dataBits)));
+    m_parity = addBox(QStringLiteral("ComboBoxCheck"), LineSettings::parityNames(), int(defaults.parity));
+    m_stop = addBox(QStringLiteral("ComboBoxStop"), LineSettings::stopBitsItems(),
+                    int(LineSettings::stopBitsChoices().indexOf(defaults.stopBits)));
 
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(8);
     const std::pair<const char*, QWidget*> rows[] = {
-        {"串口回复等待时间（毫秒）", replyWait_},
-        {"指令间隔时间（毫秒）", commandInterval_},
-        {"波特率：", baud_},
-        {"数据位：", bits_},
-        {"校验位：", parity_},
-        {"停止位：", stop_},
+        {"串口回复等待时间（毫秒）", m_replyWait},
+        {"指令间隔时间（毫秒）", m_commandInterval},
+        {"波特率：", m_baud},
+        {"数据位：", m_bits},
+        {"校验位：", m_parity},
+        {"停止位：", m_stop},
     };
     int row = 0;
     for (const auto& [label, control] : rows) {
@@ -66,21 +66,21 @@ QComboBox* SerialLineGroup::addBox(const QString& name, const QStringList& items
 quint16 SerialLineGroup::serialCode(quint16 previous) const
 {
     auto index = [](const QComboBox* box, int kept) { return box->currentIndex() >= 0 ? box->currentIndex() : kept; };
-    return SerialCode::make(index(stop_, SerialCode::stopIndex(previous)),
-                            index(parity_, SerialCode::parityIndex(previous)),
-                            index(bits_, SerialCode::bitsIndex(previous)), baud_->currentIndex());
+    return SerialCode::make(index(m_stop, SerialCode::stopIndex(previous)),
+                            index(m_parity, SerialCode::parityIndex(previous)),
+                            index(m_bits, SerialCode::bitsIndex(previous)), m_baud->currentIndex());
 }
 
 void SerialLineGroup::setSerialCode(quint16 code)
 {
     auto select = [](QComboBox* box, int index) { box->setCurrentIndex(index < box->count() ? index : -1); };
-    select(baud_, SerialCode::baudIndexForCode(SerialCode::baudCode(code)));
-    select(bits_, SerialCode::bitsIndex(code));
-    select(parity_, SerialCode::parityIndex(code));
-    select(stop_, SerialCode::stopIndex(code));
+    select(m_baud, SerialCode::baudIndexForCode(SerialCode::baudCode(code)));
+    select(m_bits, SerialCode::bitsIndex(code));
+    select(m_parity, SerialCode::parityIndex(code));
+    select(m_stop, SerialCode::stopIndex(code));
 }
 
-void SerialLineGroup::RzSpinEditComIntChange()
+void SerialLineGroup::followReplyWait()
 {
-    commandInterval_->setValue(int(std::clamp<qint64>(2 * qint64(replyWait_->value()), INT_MIN, INT_MAX)));
+    m_commandInterval->setValue(int(std::clamp<qint64>(2 * qint64(m_replyWait->value()), INT_MIN, INT_MAX)));
 }

@@ -20,22 +20,22 @@ public:
     void setSerialCode(quint16 code);
 
     // The command interval follows at twice the reply wait, on every change of the reply-wait text.
-    void RzSpinEditComIntChange();
+    void followReplyWait();
 
-    QComboBox* baud() const { return baud_; }
-    QComboBox* bits() const { return bits_; }
-    QComboBox* parity() const { return parity_; }
-    QComboBox* stop() const { return stop_; }
-    IntegerEdit* replyWait() const { return replyWait_; }
-    IntegerEdit* commandInterval() const { return commandInterval_; }
+    QComboBox* baud() const { return m_baud; }
+    QComboBox* bits() const { return m_bits; }
+    QComboBox* parity() const { return m_parity; }
+    QComboBox* stop() const { return m_stop; }
+    IntegerEdit* replyWait() const { return m_replyWait; }
+    IntegerEdit* commandInterval() const { return m_commandInterval; }
 
 private:
     QComboBox* addBox(const QString& name, const QStringList& items, int current);
 
-    QComboBox* baud_;
-    QComboBox* bits_;
-    QComboBox* parity_;
-    QComboBox* stop_;
-    IntegerEdit* replyWait_;
-    IntegerEdit* commandInterval_;
+    QComboBox* m_baud;
+    QComboBox* m_bits;
+    QComboBox* m_parity;
+    QComboBox* m_stop;
+    IntegerEdit* m_replyWait;
+    IntegerEdit* m_commandInterval;
 };

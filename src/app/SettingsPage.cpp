@@ -2,9 +2,9 @@
 
 #include "CloudGroup.h"
 #include "DeviceControls.h"
-#include "IntegerEdit.h"
 #include "SerialLineGroup.h"
 #include "project/CommSettings.h"
+#include "ui/common/IntegerEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,16 +25,16 @@ QString operatingNote()
 } // namespace
 
 SettingsPage::SettingsPage(QWidget* parent)
-    : QWidget(parent), serialLine_(new SerialLineGroup(this)), cloud_(new CloudGroup(this)),
-      device_(new DeviceControls(this)), richEdit_(new QPlainTextEdit(this)), progress_(new QProgressBar(this))
+    : QWidget(parent), m_serialLine(new SerialLineGroup(this)), m_cloud(new CloudGroup(this)),
+      m_device(new DeviceControls(this)), m_answers(new QPlainTextEdit(this)), m_progress(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("TabSheet3"));
-    richEdit_->setObjectName(QStringLiteral("RichEdit1"));
-    richEdit_->setReadOnly(true);
-    progress_->setObjectName(QStringLiteral("ProgressBar1"));
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
-    progress_->setVisible(false);
+    m_answers->setObjectName(QStringLiteral("RichEdit1"));
+    m_answers->setReadOnly(true);
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setVisible(false);
     auto* note = new QLabel(operatingNote(), this);
     note->setObjectName(QStringLiteral("Label37"));
 
@@ -42,34 +42,39 @@ SettingsPage::SettingsPage(QWidget* parent)
     auto* answersLayout = new QVBoxLayout(answers);
     answersLayout->setContentsMargins(0, 0, 0, 0);
     answersLayout->addWidget(new QLabel(QStringLiteral("设备返回信息"), answers));
-    answersLayout->addWidget(richEdit_);
+    answersLayout->addWidget(m_answers);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 8, 8, 6);
     grid->setHorizontalSpacing(10);
-    grid->addWidget(serialLine_, 0, 0);
-    grid->addWidget(cloud_, 0, 1);
-    grid->addWidget(device_, 1, 0);
+    grid->addWidget(m_serialLine, 0, 0);
+    grid->addWidget(m_cloud, 0, 1);
+    grid->addWidget(m_device, 1, 0);
     grid->addWidget(answers, 1, 1);
-    grid->addWidget(progress_, 2, 0, 1, 2);
+    grid->addWidget(m_progress, 2, 0, 1, 2);
     grid->addWidget(note, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
 
-    connect(device_->modeBox(), &QComboBox::activated, this, &SettingsPage::ComboBox1Change);
+    connect(m_device->modeBox(), &QComboBox::activated, this, &SettingsPage::onModeChosen);
 }
 
-bool SettingsPage::gather(CommSettings& settings, QString* error) const
+bool SettingsPage::gather(CommSettings& settings, QString* error, QWidget** refusedEntry)
 {
     // An entry still being typed in reads as it will once left (the interval follows the reply wait).
-    serialLine_->replyWait()->commitIfEditing();
-    serialLine_->commandInterval()->commitIfEditing();
+    for (IntegerEdit* entry : findChildren<IntegerEdit*>())
+        entry->commitIfEditing();
+    return read(settings, error, refusedEntry);
+}
+
+bool SettingsPage::read(CommSettings& settings, QString* error, QWidget** refusedEntry) const
+{
     CommSettings gathered = settings;
-    gathered.serialCode = serialLine_->serialCode(settings.serialCode);
-    gathered.uploadPeriod = quint16(cloud_->uploadPeriod()->value());
-    gathered.replyWait = quint16(serialLine_->replyWait()->value());
-    gathered.commandInterval = quint16(serialLine_->commandInterval()->value());
-    if (!cloud_->gather(gathered, error))
+    gathered.serialCode = m_serialLine->serialCode(settings.serialCode);
+    gathered.uploadPeriod = quint16(m_cloud->uploadPeriod()->value());
+    gathered.replyWait = quint16(m_serialLine->replyWait()->value());
+    gathered.commandInterval = quint16(m_serialLine->commandInterval()->value());
+    if (!m_cloud->gather(gathered, error, refusedEntry))
         return false;
     settings = gathered;
     return true;
@@ -77,40 +82,27 @@ bool SettingsPage::gather(CommSettings& settings, QString* error) const
 
 void SettingsPage::restore(const CommSettings& settings)
 {
-    cloud_->restore(settings);
-    serialLine_->setSerialCode(settings.serialCode);
-    serialLine_->replyWait()->setValue(settings.replyWait);
-    serialLine_->commandInterval()->setValue(settings.commandInterval);
+    m_cloud->restore(settings);
+    m_serialLine->setSerialCode(settings.serialCode);
+    m_serialLine->replyWait()->setValue(settings.replyWait);
+    m_serialLine->commandInterval()->setValue(settings.commandInterval);
     setUploadPeriod(settings.uploadPeriod);
-}
-
-SettingsPageValues SettingsPage::pageValues() const
-{
-    SettingsPageValues v;
-    v.baudText = serialLine_->baud()->currentText();
-    v.bitsText = serialLine_->bits()->currentText();
-    v.parityIndex = serialLine_->parity()->currentIndex();
-    v.stopText = serialLine_->stop()->currentText();
-    v.replyWait = serialLine_->replyWait()->value();
-    v.commandInterval = serialLine_->commandInterval()->value();
-    v.uploadPeriodText = cloud_->uploadPeriod()->text();
-    return v;
 }
 
 void SettingsPage::setUploadPeriod(int value)
 {
-    cloud_->uploadPeriod()->setValue(value);
+    m_cloud->uploadPeriod()->setValue(value);
 }
 
-void SettingsPage::ComboBox1Change()
+void SettingsPage::onModeChosen()
 {
-    const bool local = configMode() == 0;
+    const bool local = chosenRoad() == Road::Serial;
     if (local)
         emit switchedToLocal();
-    cloud_->setCloudEditable(local);
+    m_cloud->setCloudEditable(local);
 }
 
-int SettingsPage::configMode() const
+Road SettingsPage::chosenRoad() const
 {
-    return device_->modeBox()->currentIndex();
+    return m_device->modeBox()->currentIndex() == 0 ? Road::Serial : Road::Relay;
 }

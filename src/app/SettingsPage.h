@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/SettingsPageValues.h"
+#include "link/Road.h"
 
 #include <QWidget>
 
@@ -20,28 +20,28 @@ public:
     explicit SettingsPage(QWidget* parent = nullptr);
 
     // Copies the page into settings: serialCode, the three timings, protocol and the chosen protocol's
-    // record. A text that does not fit its field refuses the whole gather with a reason naming the field,
-    // and settings stay exactly as they were.
-    bool gather(CommSettings& settings, QString* error) const;
+    // record. An integer entry still being typed in is first settled as leaving it would (the interval
+    // follows the reply wait). A text that does not fit its field refuses the whole gather with a reason
+    // naming the field, and settings stay exactly as they were; refusedEntry (when given) is then the entry.
+    bool gather(CommSettings& settings, QString* error, QWidget** refusedEntry = nullptr);
+    // The same copy of the page as it shows now, without settling an entry being typed in.
+    bool read(CommSettings& settings, QString* error, QWidget** refusedEntry = nullptr) const;
     // Puts settings back: the protocol and its panel, the serial boxes, then reply wait, command interval
     // and upload period in this order (the interval follows the reply wait, so it must come second).
     void restore(const CommSettings& settings);
-    // What the serial-line and upload-period commands read from the controls.
-    SettingsPageValues pageValues() const;
-
     // The upload period box, held within 8..3000.
     void setUploadPeriod(int value);
 
-    // Index 0 local: cloud settings editable (after switchedToLocal); any other index remote: locked.
-    void ComboBox1Change();
-    // ComboBox1's index: 0 local (serial road), any other value remote (relay road).
-    int configMode() const;
+    // The user chose a mode: local makes the cloud settings editable (after switchedToLocal), remote locks them.
+    void onModeChosen();
+    // The road the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
+    Road chosenRoad() const;
 
-    SerialLineGroup* serialLine() const { return serialLine_; }
-    CloudGroup* cloud() const { return cloud_; }
-    DeviceControls* device() const { return device_; }
-    QPlainTextEdit* richEdit1() const { return richEdit_; }
-    QProgressBar* progressBar1() const { return progress_; }
+    SerialLineGroup* serialLine() const { return m_serialLine; }
+    CloudGroup* cloud() const { return m_cloud; }
+    DeviceControls* device() const { return m_device; }
+    QPlainTextEdit* deviceAnswers() const { return m_answers; }
+    QProgressBar* downloadProgress() const { return m_progress; }
 
 signals:
     // The mode box went back to local; emitted before the cloud settings are unlocked, so the relay link
@@ -49,9 +49,9 @@ signals:
     void switchedToLocal();
 
 private:
-    SerialLineGroup* serialLine_;
-    CloudGroup* cloud_;
-    DeviceControls* device_;
-    QPlainTextEdit* richEdit_;
-    QProgressBar* progress_;
+    SerialLineGroup* m_serialLine;
+    CloudGroup* m_cloud;
+    DeviceControls* m_device;
+    QPlainTextEdit* m_answers;
+    QProgressBar* m_progress;
 };

@@ -1,6 +1,8 @@
 #include "TranscriptPane.h"
 
-#include "Prompt.h"
+#include "FileDialogs.h"
+
+#include "ui/common/Prompt.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,7 +35,7 @@ TranscriptPane::TranscriptPane(QWidget* parent)
     layout->addLayout(head);
     layout->addWidget(m_lines);
 
-    connect(m_save, &QPushButton::clicked, this, &TranscriptPane::saveClick);
+    connect(m_save, &QPushButton::clicked, this, &TranscriptPane::saveToFile);
     connect(m_clear, &QPushButton::clicked, m_lines, &QPlainTextEdit::clear);
 }
 
@@ -47,10 +49,10 @@ QString TranscriptPane::text() const
     return m_lines->toPlainText();
 }
 
-void TranscriptPane::saveClick()
+void TranscriptPane::saveToFile()
 {
-    const QString path = Prompt::saveFileName(this, QStringLiteral("保存通讯记录"), QStringLiteral("Text File|*.txt"),
-                                              QStringLiteral("txt"));
+    const QString path = FileDialogs::saveFileName(this, FileDialogs::Transcript, QStringLiteral("保存通讯记录"),
+                                                   QStringLiteral("Text File|*.txt"), QStringLiteral("txt"));
     if (path.isEmpty())
         return;
     QSaveFile file(path);

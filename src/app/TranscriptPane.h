@@ -22,7 +22,7 @@ public:
     QPushButton* clearButton() const { return m_clear; }
 
     // Asks for a file and writes the lines kept, one per line, UTF-8; a failure says why.
-    void saveClick();
+    void saveToFile();
 
 private:
     QPlainTextEdit* m_lines;

@@ -1,8 +1,10 @@
 #include "BenchProbe.h"
 #include "DeviceActions.h"
 #include "DeviceLink.h"
-#include "Prompt.h"
-#include "TFormMain.h"
+#include "MainWindow.h"
+#include "UserSettings.h"
+#include "ui/common/Prompt.h"
+#include "ui/common/QtTranslations.h"
 
 #include "device/DeviceSession.h"
 #include "link/RelayAddress.h"
@@ -19,7 +21,9 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dtuconf.svg")));
     // Wayland compositors take the icon and name from the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("dtuconf"));
-    // Where the window's remembered choices ("快速下载") are kept.
+    // The interface is Chinese: so are Qt's own buttons and dialogs.
+    QtTranslations::install(QLocale(QLocale::Chinese, QLocale::China));
+    // Where the window's remembered choices are kept.
     QCoreApplication::setOrganizationName(QStringLiteral("dtuconf"));
     QCoreApplication::setApplicationName(QStringLiteral("dtuconf"));
     QCommandLineParser parser;
@@ -36,15 +40,22 @@ int main(int argc, char* argv[])
     // A file manager passes the project to open as the one argument.
     const QString file = parser.positionalArguments().value(0);
 
-    TFormMain window;
+    MainWindow window;
     RelayAddress relay;
     QString error;
-    const bool relayOk = RelayAddress::resolve(parser.value(QStringLiteral("relay")), &relay, &error);
+    // Without --relay or DTUCONF_RELAY, the relay last connected to; a remembered address that no longer reads
+    // is passed over.
+    QString relayText = parser.value(QStringLiteral("relay"));
+    RelayAddress remembered;
+    if (relayText.isEmpty() && qEnvironmentVariableIsEmpty("DTUCONF_RELAY") &&
+        RelayAddress::parse(UserSettings::relayAddress(), &remembered, nullptr))
+        relayText = remembered.text();
+    const bool relayOk = RelayAddress::resolve(relayText, &relay, &error);
     auto* session = new DeviceSession(&window);
     new DeviceLink(&window, session, relay);
     new DeviceActions(&window, session);
     if (parser.isSet(QStringLiteral("port")))
-        window.comboBoxDownCom()->setEditText(parser.value(QStringLiteral("port")));
+        window.portSelector()->setEditText(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())
         BenchProbe::attach(window, file);
     window.show();

@@ -34,8 +34,9 @@ int jobsWithinFileLimit(int jobs, QIODevice& err)
     if (limit.rlim_cur >= needed)
         return jobs;
     const int fitting = limit.rlim_cur > reserve + perJob ? int((limit.rlim_cur - reserve) / perJob) : 1;
-    CliOutput::line(err, QStringLiteral("dtuconf-cli: batch: the limit of %1 open files (ulimit -n) allows %2 units "
-                                        "at once, not %3")
+    CliOutput::line(err, QCoreApplication::translate("BatchCommand",
+                                                     "dtuconf-cli: batch：打开文件数的上限 %1（ulimit -n）只够同时配置 "
+                                                     "%2 台设备，不是 %3 台")
                              .arg(limit.rlim_cur)
                              .arg(fitting)
                              .arg(jobs));
@@ -56,24 +57,26 @@ bool reportWritable(const QString& path, QString* error)
 
 class BatchCommand : public CliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(BatchCommand)
 public:
     QString name() const override { return QStringLiteral("batch"); }
-    QString usage() const override { return BatchOptions::usage(); }
     QString description() const override
     {
-        return QStringLiteral("configure every unit of a manifest (CSV: unit, project, port or relay/id/password, "
-                              "then settings by their JSON member path), up to N at once (default 8); a report "
-                              "of every unit; --resume skips the units a report found done; --dry-run prints "
-                              "what each unit would receive (see README)");
+        return tr("同时配置清单里的多台设备，每台可有自己的设置，并写出每台设备的报告（见 README）");
     }
+    QList<CliArgument> arguments() const override
+    {
+        return {{QStringLiteral("MANIFEST.csv"),
+                 tr("设备清单（CSV）：unit、project、port 或 relay/id/password，其余每列按 JSON 成员路径改一项设置")}};
+    }
+    QList<QCommandLineOption> options() const override { return BatchOptions::declared(); }
 
-    void start(const QStringList& arguments, QIODevice& out, QIODevice& err, const Done& done) override
+    void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
     {
         BatchOptions options;
+        if (const int code = BatchOptions::read(parsed, *this, err, &options))
+            return done(code);
         QString error;
-        if (!BatchOptions::parse(arguments, &options, &error))
-            return done(
-                CliOutput::fail(err, error.isEmpty() ? QStringLiteral("usage: dtuconf-cli ") + usage() : error, 2));
         // The whole manifest is checked before anything is opened: one refused row sends nothing at all.
         FleetManifest manifest;
         if (!readFleetManifest(options.manifest, options.force, &manifest, &error)) {

@@ -1,82 +1,59 @@
 #include "BatchOptions.h"
 
-namespace {
+#include "CliOutput.h"
+#include "CliPacing.h"
 
-bool takeNumber(const QStringList& args, int* i, int minimum, int maximum, int* value)
+QList<QCommandLineOption> BatchOptions::declared()
 {
-    bool ok = false;
-    *value = *i + 1 < args.size() ? args.at(++*i).toInt(&ok) : 0;
-    return ok && *value >= minimum && *value <= maximum;
+    return QList<QCommandLineOption>{
+               QCommandLineOption(QStringLiteral("jobs"),
+                                  tr("同时配置的设备数，1 到 %1（默认 %2）").arg(maximumJobs).arg(defaultJobs),
+                                  QStringLiteral("N")),
+               QCommandLineOption(QStringLiteral("report"),
+                                  tr("报告写入这个文件（CSV，每台设备一行，覆盖原文件）；不给时写到标准输出"),
+                                  QStringLiteral("REPORT.csv")),
+               QCommandLineOption(QStringLiteral("log-dir"), tr("每台设备的通讯记录追加写入 DIR/设备名.log"),
+                                  QStringLiteral("DIR")),
+           } +
+           CliPacing::options() +
+           QList<QCommandLineOption>{
+               QCommandLineOption(QStringLiteral("enter-config"), tr("先让设备进入配置模式，设备不确认就停下")),
+               QCommandLineOption(QStringLiteral("reboot"), tr("查询之后重启设备（只在下载成功时）")),
+               QCommandLineOption(QStringLiteral("resume"), tr("跳过这份报告里结果为 ok 的设备"),
+                                  QStringLiteral("REPORT.csv")),
+               QCommandLineOption(QStringLiteral("dry-run"),
+                                  tr("只写出每台设备会收到的命令（同 commands --progress，密码遮盖），什么也不发送")),
+               QCommandLineOption(QStringLiteral("force"), tr("下载前检查发现问题时仍然下载")),
+           };
 }
 
-bool takeText(const QStringList& args, int* i, QString* value)
-{
-    if (*i + 1 >= args.size() || args.at(*i + 1).isEmpty())
-        return false;
-    *value = args.at(++*i);
-    return true;
-}
-
-} // namespace
-
-QString BatchOptions::usage()
-{
-    return QStringLiteral("batch MANIFEST.csv [--jobs N] [--report REPORT.csv] [--log-dir DIR] [--fast [--gap-ms N]] "
-                          "[--enter-config] [--reboot] [--resume REPORT.csv] [--dry-run] [--force]");
-}
-
-bool BatchOptions::parse(const QStringList& args, BatchOptions* options, QString* error)
+int BatchOptions::read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err,
+                       BatchOptions* options)
 {
     BatchOptions o;
-    bool gapGiven = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args.at(i);
-        if (a == QLatin1String("--fast")) {
-            o.pacing.fast = true;
-        } else if (a == QLatin1String("--enter-config")) {
-            o.enterConfig = true;
-        } else if (a == QLatin1String("--reboot")) {
-            o.reboot = true;
-        } else if (a == QLatin1String("--dry-run")) {
-            o.dryRun = true;
-        } else if (a == QLatin1String("--force")) {
-            o.force = true;
-        } else if (a == QLatin1String("--jobs")) {
-            if (!takeNumber(args, &i, 1, maximumJobs, &o.jobs)) {
-                *error = QStringLiteral("--jobs needs a number of units, 1 to %1").arg(maximumJobs);
-                return false;
-            }
-        } else if (a == QLatin1String("--gap-ms")) {
-            if (!takeNumber(args, &i, 0, DownloadPacing::maximumGapMs, &o.pacing.gapMs)) {
-                *error = QStringLiteral("--gap-ms needs a number of milliseconds, 0 to %1")
-                             .arg(DownloadPacing::maximumGapMs);
-                return false;
-            }
-            gapGiven = true;
-        } else if (a == QLatin1String("--report") || a == QLatin1String("--log-dir") ||
-                   a == QLatin1String("--resume")) {
-            QString* value = a == QLatin1String("--report")    ? &o.reportPath
-                             : a == QLatin1String("--log-dir") ? &o.logDir
-                                                               : &o.resumePath;
-            if (!takeText(args, &i, value)) {
-                *error = QStringLiteral("%1 needs a path").arg(a);
-                return false;
-            }
-        } else if (a.startsWith(QLatin1String("-")) || !o.manifest.isEmpty()) {
-            *error = QString();
-            return false;
-        } else {
-            o.manifest = a;
-        }
+    o.manifest = parsed.positionalArguments().first();
+    if (parsed.isSet(QStringLiteral("jobs"))) {
+        bool ok = false;
+        o.jobs = parsed.value(QStringLiteral("jobs")).toInt(&ok);
+        if (!ok || o.jobs < 1 || o.jobs > maximumJobs)
+            return CliOutput::fail(err, tr("--jobs 须是 1 到 %1 之间的设备数").arg(maximumJobs),
+                                   CliCommand::UsageExit);
     }
-    if (gapGiven && !o.pacing.fast) {
-        *error = QStringLiteral("--gap-ms goes with --fast");
-        return false;
+    // An empty path would write the report to stdout or the transcripts into the working folder unasked.
+    const QList<std::pair<QString, QString*>> paths{{QStringLiteral("report"), &o.reportPath},
+                                                    {QStringLiteral("log-dir"), &o.logDir},
+                                                    {QStringLiteral("resume"), &o.resumePath}};
+    for (const auto& [name, value] : paths) {
+        *value = parsed.value(name);
+        if (parsed.isSet(name) && value->isEmpty())
+            return CliOutput::fail(err, tr("--%1 须给一个路径").arg(name), CliCommand::UsageExit);
     }
-    if (o.manifest.isEmpty()) {
-        *error = QString();
-        return false;
-    }
+    if (const int code = CliPacing::read(parsed, command, err, &o.pacing))
+        return code;
+    o.enterConfig = parsed.isSet(QStringLiteral("enter-config"));
+    o.reboot = parsed.isSet(QStringLiteral("reboot"));
+    o.dryRun = parsed.isSet(QStringLiteral("dry-run"));
+    o.force = parsed.isSet(QStringLiteral("force"));
     *options = o;
-    return true;
+    return 0;
 }

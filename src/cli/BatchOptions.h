@@ -1,13 +1,20 @@
 #pragma once
 
+#include "CliCommand.h"
+
 #include "device/DownloadPacing.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QIODevice>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // The command line of `dtuconf-cli batch`.
 struct BatchOptions
 {
+    Q_DECLARE_TR_FUNCTIONS(BatchOptions)
+public:
     static constexpr int defaultJobs = 8;
     static constexpr int maximumJobs = 1000;
 
@@ -22,7 +29,9 @@ struct BatchOptions
     bool dryRun = false;
     bool force = false; // run units whose content the check before a download finds faults in
 
-    static QString usage();
-    // False with the reason (empty for a plain usage error).
-    static bool parse(const QStringList& args, BatchOptions* options, QString* error);
+    // The options as the batch command declares them.
+    static QList<QCommandLineOption> declared();
+    // Reads a parsed command line into *options: 0, or the exit code after the reason went to err.
+    static int read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err,
+                    BatchOptions* options);
 };

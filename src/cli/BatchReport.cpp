@@ -107,14 +107,14 @@ QByteArray csv(const QList<BatchOutcome>& outcomes)
     TextGrid grid{columns()};
     for (const BatchOutcome& o : outcomes)
         grid << row(o);
-    return WriteCsv(grid);
+    return writeCsv(grid);
 }
 
 bool readDone(const QString& path, QHash<QString, BatchOutcome>* done, QString* error)
 {
     TextGrid grid;
     QString reason;
-    if (!ReadTextGridFile(path, ReadCsv, &grid, error, &reason) && reason.isEmpty())
+    if (!readTextGridFile(path, readCsv, &grid, error, &reason) && reason.isEmpty())
         return false;
     if (reason.isEmpty() && grid.isEmpty())
         reason = QStringLiteral("文件是空的。");

@@ -15,18 +15,13 @@ namespace {
 
 const QString connectStep = QStringLiteral("连接");
 
-// The options a single device command would take for this unit; the transcript goes to DIR/UNIT.log.
-QStringList linkArguments(const FleetUnit& unit, const QString& logDir)
+// The unit's road as a single device command would open it; the transcript goes to DIR/UNIT.log.
+CliLink linkOf(const FleetUnit& unit, const QString& logDir)
 {
-    QStringList args;
+    const QString logPath = logDir.isEmpty() ? QString() : QDir(logDir).filePath(unit.name + QStringLiteral(".log"));
     if (unit.road == Road::Serial)
-        args << QStringLiteral("--port") << unit.port;
-    else
-        args << QStringLiteral("--relay") << unit.relay.text() << QStringLiteral("--id") << unit.id
-             << QStringLiteral("--password") << unit.password;
-    if (!logDir.isEmpty())
-        args << QStringLiteral("--log") << QDir(logDir).filePath(unit.name + QStringLiteral(".log"));
-    return args;
+        return CliLink::serial(unit.port, unit.project.settings, logPath);
+    return CliLink::relay(unit.relay.text(), unit.id, unit.password, logPath);
 }
 
 Pacing pacingOf(const BatchOptions& options)
@@ -68,13 +63,7 @@ void BatchUnitJob::start()
 {
     m_clock.start();
     begin(connectStep);
-    CliLink link;
-    QStringList args = linkArguments(m_unit, m_options.logDir);
-    QString error;
-    link.parse(args, &error); // every value was checked with the manifest
-    if (m_unit.road == Road::Serial)
-        link.setLineFrom(m_unit.project.settings);
-    auto* run = new CliDeviceRun(link, m_out, m_err, [this](int code) { onDone(code); });
+    auto* run = new CliDeviceRun(linkOf(m_unit, m_options.logDir), m_out, m_err, [this](int code) { onDone(code); });
     run->session().setSecrets(m_unit.secrets());
     connect(&run->session(), &DeviceSession::progress, this, &BatchUnitJob::positionChanged);
     addSteps(*run);

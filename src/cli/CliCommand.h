@@ -1,39 +1,75 @@
 #pragma once
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QIODevice>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-// One command of dtuconf-cli. Output goes through the given devices so tests can run commands in-process.
+// A positional argument as a command declares it: the name its usage shows and what it stands for.
+struct CliArgument
+{
+    QString name;
+    QString description;
+    bool optional = false;
+};
+
+// One command of dtuconf-cli. A command declares its arguments and options once; from that declaration
+// the base parses the command line with QCommandLineParser, answers --help with the command's usage,
+// refuses an unknown option, a missing value, a missing or an extra argument with the reason and the
+// usage (exit 2), and writes the usage `dtuconf-cli help COMMAND` shows. Output goes through the given
+// devices so tests can run commands in-process.
 class CliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(CliCommand)
 public:
     using Done = std::function<void(int exitCode)>;
+    static constexpr int UsageExit = 2;
 
     virtual ~CliCommand() = default;
 
     virtual QString name() const = 0;
-    virtual QString usage() const = 0;       // e.g. "convert IN OUT"
     virtual QString description() const = 0; // one line
+    virtual QList<CliArgument> arguments() const { return {}; }
+    virtual QList<QCommandLineOption> options() const { return {}; }
 
-    // Runs the command; done is told the exit code (0 on success) exactly once: at once for the commands
-    // that only work on files, later, from the event loop, for those that talk to a unit (they override
-    // this). args excludes the command name.
-    virtual void start(const QStringList& args, QIODevice& out, QIODevice& err, const Done& done)
-    {
-        done(execute(args, out, err));
-    }
+    // "convert [选项] IN OUT": the name and the arguments, optional ones in brackets.
+    QString synopsis() const;
+    // The synopsis, the description, then every argument and option with what it does.
+    QString usage() const;
+    // Every option as typed ("-v", "--verbose", "--port"), --help included.
+    QStringList optionSpellings() const;
+
+    // Parses args (the command name left out) and runs the command; done is told the exit code exactly once.
+    void start(const QStringList& args, QIODevice& out, QIODevice& err, const Done& done);
+
+    // A command line the declaration lets through but the command cannot take (options that exclude each
+    // other, a road missing): the reason, then the usage on err; returns 2.
+    int usageError(QIODevice& err, const QString& reason) const;
+    static QString missingArgument(const QString& name);
+    static QString tooManyArguments(qsizetype most, qsizetype given);
 
 protected:
-    // The whole of a command that never waits for anything; returns the exit code. A command that overrides
-    // start() instead has none.
-    virtual int execute(const QStringList& args, QIODevice& out, QIODevice& err)
+    // Runs a command line that matches the declaration: at once (execute) for the commands that only work
+    // on files; those that talk to a unit override this and tell done later, from the event loop.
+    virtual void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done)
     {
-        Q_UNUSED(args);
+        done(execute(parsed, out, err));
+    }
+    // The whole of a command that never waits for anything; returns the exit code.
+    virtual int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err)
+    {
+        Q_UNUSED(parsed);
         Q_UNUSED(out);
         Q_UNUSED(err);
         return 70;
     }
+
+private:
+    QList<QCommandLineOption> declaredOptions() const; // options() and --help
+    QString parseFailure(const QCommandLineParser& parser, const QStringList& args) const;
 };

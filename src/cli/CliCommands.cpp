@@ -2,65 +2,106 @@
 
 #include "CliOutput.h"
 
+#include "ProductVersion.h"
+
+#include <QCoreApplication>
+
 // Add new commands here: one factory line each.
-std::unique_ptr<CliCommand> MakeNewCommand();
-std::unique_ptr<CliCommand> MakeConvertCommand();
-std::unique_ptr<CliCommand> MakeShowCommand();
-std::unique_ptr<CliCommand> MakeExportCommand();
-std::unique_ptr<CliCommand> MakeCommandsCommand();
-std::unique_ptr<CliCommand> MakeTableCommand();
-std::unique_ptr<CliCommand> MakePortsCommand();
-std::unique_ptr<CliCommand> MakeEnterConfigCommand();
-std::unique_ptr<CliCommand> MakeDownloadCommand();
-std::unique_ptr<CliCommand> MakeRebootCommand();
-std::unique_ptr<CliCommand> MakeInfoCommand();
-std::unique_ptr<CliCommand> MakeSignalCommand();
+std::unique_ptr<CliCommand> makeNewCommand();
+std::unique_ptr<CliCommand> makeConvertCommand();
+std::unique_ptr<CliCommand> makeShowCommand();
+std::unique_ptr<CliCommand> makeExportCommand();
+std::unique_ptr<CliCommand> makeCommandsCommand();
+std::unique_ptr<CliCommand> makeTableCommand();
+std::unique_ptr<CliCommand> makePortsCommand();
+std::unique_ptr<CliCommand> makeEnterConfigCommand();
+std::unique_ptr<CliCommand> makeDownloadCommand();
+std::unique_ptr<CliCommand> makeRebootCommand();
+std::unique_ptr<CliCommand> makeInfoCommand();
+std::unique_ptr<CliCommand> makeSignalCommand();
 std::unique_ptr<CliCommand> makeBatchCommand();
 
-std::vector<std::unique_ptr<CliCommand>> AllCliCommands()
+std::vector<std::unique_ptr<CliCommand>> allCliCommands()
 {
     std::vector<std::unique_ptr<CliCommand>> commands;
-    commands.push_back(MakeNewCommand());
-    commands.push_back(MakeConvertCommand());
-    commands.push_back(MakeShowCommand());
-    commands.push_back(MakeExportCommand());
-    commands.push_back(MakeCommandsCommand());
-    commands.push_back(MakeTableCommand());
-    commands.push_back(MakePortsCommand());
-    commands.push_back(MakeEnterConfigCommand());
-    commands.push_back(MakeDownloadCommand());
-    commands.push_back(MakeRebootCommand());
-    commands.push_back(MakeInfoCommand());
-    commands.push_back(MakeSignalCommand());
+    commands.push_back(makeNewCommand());
+    commands.push_back(makeConvertCommand());
+    commands.push_back(makeShowCommand());
+    commands.push_back(makeExportCommand());
+    commands.push_back(makeCommandsCommand());
+    commands.push_back(makeTableCommand());
+    commands.push_back(makePortsCommand());
+    commands.push_back(makeEnterConfigCommand());
+    commands.push_back(makeDownloadCommand());
+    commands.push_back(makeRebootCommand());
+    commands.push_back(makeInfoCommand());
+    commands.push_back(makeSignalCommand());
     commands.push_back(makeBatchCommand());
     return commands;
 }
 
 namespace {
 
+const char* const Context = "dtuconf-cli";
+
 void printHelp(QIODevice& device, const std::vector<std::unique_ptr<CliCommand>>& commands)
 {
-    CliOutput::line(device, QStringLiteral("usage: dtuconf-cli COMMAND [ARGS...]"));
+    CliOutput::line(device, QCoreApplication::translate(Context, "用法：dtuconf-cli 命令 [选项] [参数]\n"
+                                                                 "      dtuconf-cli help [命令]\n"
+                                                                 "      dtuconf-cli --version"));
     CliOutput::line(device, QString());
+    CliOutput::line(device, QCoreApplication::translate(Context, "命令："));
     for (const auto& c : commands)
-        CliOutput::line(device, QStringLiteral("  %1\n      %2").arg(c->usage(), c->description()));
+        CliOutput::line(device, QStringLiteral("  %1\n      %2").arg(c->synopsis(), c->description()));
+    CliOutput::line(device, QString());
+    CliOutput::line(device, QCoreApplication::translate(Context, "各命令的参数和选项：dtuconf-cli help 命令，"
+                                                                 "或 dtuconf-cli 命令 --help。"));
+}
+
+CliCommand* find(const std::vector<std::unique_ptr<CliCommand>>& commands, const QString& name)
+{
+    for (const auto& c : commands) {
+        if (c->name() == name)
+            return c.get();
+    }
+    return nullptr;
+}
+
+int unknownCommand(QIODevice& err, const QString& name)
+{
+    const QString reason = name.startsWith(QLatin1Char('-'))
+                               ? QCoreApplication::translate(Context, "未知选项：%1（用法见 dtuconf-cli help）")
+                               : QCoreApplication::translate(Context, "未知命令：%1（命令列表见 dtuconf-cli help）");
+    return CliOutput::fail(err, reason.arg(name), CliCommand::UsageExit);
 }
 
 } // namespace
 
-void StartCli(const QStringList& args, QIODevice& out, QIODevice& err, const CliCommand::Done& done)
+void startCli(const QStringList& args, QIODevice& out, QIODevice& err, const CliCommand::Done& done)
 {
-    auto commands = AllCliCommands();
+    auto commands = allCliCommands();
     if (args.isEmpty()) {
         printHelp(err, commands);
-        done(2);
-        return;
+        return done(CliCommand::UsageExit);
     }
     const QString name = args.first();
+    if (name == QLatin1String("--version") || name == QLatin1String("-V")) {
+        CliOutput::line(out, QStringLiteral("dtuconf-cli ") + productVersion());
+        return done(0);
+    }
     if (name == QLatin1String("help") || name == QLatin1String("--help") || name == QLatin1String("-h")) {
-        printHelp(out, commands);
-        done(0);
-        return;
+        if (args.size() == 1) {
+            printHelp(out, commands);
+            return done(0);
+        }
+        const CliCommand* command = find(commands, args.at(1));
+        if (!command)
+            return done(unknownCommand(err, args.at(1)));
+        if (args.size() > 2)
+            return done(CliOutput::fail(err, QCoreApplication::translate(Context, "help 只接受一个命令名"),
+                                        CliCommand::UsageExit));
+        out.write(command->usage().toUtf8());
+        return done(0);
     }
     for (auto& c : commands) {
         if (c->name() == name) {
@@ -70,5 +111,5 @@ void StartCli(const QStringList& args, QIODevice& out, QIODevice& err, const Cli
             return;
         }
     }
-    done(CliOutput::fail(err, QStringLiteral("unknown command '%1' (try 'dtuconf-cli help')").arg(name), 2));
+    done(unknownCommand(err, name));
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 // Every command of dtuconf-cli, in the order `help` lists them.
-std::vector<std::unique_ptr<CliCommand>> AllCliCommands();
+std::vector<std::unique_ptr<CliCommand>> allCliCommands();
 
 // Runs `dtuconf-cli ARGS...` (args excludes the program name); done is told the exit code, at once or, for a
 // command that talks to a unit, later from the event loop.
-void StartCli(const QStringList& args, QIODevice& out, QIODevice& err, const CliCommand::Done& done);
+void startCli(const QStringList& args, QIODevice& out, QIODevice& err, const CliCommand::Done& done);

@@ -4,9 +4,9 @@
 
 #include "protocol/ContentCheck.h"
 
-int ContentRefusal(Road road, const Project& project, bool force, QIODevice& err)
+int contentRefusal(Road road, const Project& project, bool force, QIODevice& err)
 {
-    const QStringList findings = CheckDownloadContent(road, project.settings, project.table);
+    const QStringList findings = checkDownloadContent(road, project.settings, project.table);
     if (findings.isEmpty())
         return 0;
     CliOutput::line(err, force ? QStringLiteral("dtuconf-cli: 下载前检查发现以下问题，按 --force 仍然下载：")

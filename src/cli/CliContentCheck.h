@@ -8,4 +8,4 @@
 // The content check before `download`: a project with findings is refused with the list on stderr and
 // exit status 1, unless `force`, which downloads it all the same (the list is still printed). Returns 0
 // when the download may go ahead.
-int ContentRefusal(Road road, const Project& project, bool force, QIODevice& err);
+int contentRefusal(Road road, const Project& project, bool force, QIODevice& err);

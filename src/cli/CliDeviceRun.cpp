@@ -4,7 +4,6 @@
 #include "CliOutput.h"
 
 #include "device/SessionReport.h"
-#include "link/RelayCredentials.h"
 
 CliDeviceRun::CliDeviceRun(const CliLink& link, QIODevice& out, QIODevice& err, CliCommand::Done done)
     : m_link(link), m_out(out), m_err(err), m_done(std::move(done))
@@ -21,18 +20,12 @@ CliDeviceRun::CliDeviceRun(const CliLink& link, QIODevice& out, QIODevice& err, 
     connect(&CliInterrupts::instance(), &CliInterrupts::interrupted, this, &CliDeviceRun::onInterrupted);
 }
 
-CliDeviceRun* CliDeviceRun::forOptions(const QStringList& arguments, const QString& usage, QIODevice& out,
+CliDeviceRun* CliDeviceRun::forOptions(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& out,
                                        QIODevice& err, const CliCommand::Done& done)
 {
-    QStringList args = arguments;
     CliLink link;
-    QString error;
-    if (!link.parse(args, &error)) {
-        done(CliOutput::fail(err, error, 2));
-        return nullptr;
-    }
-    if (!args.isEmpty()) {
-        done(CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage, 2));
+    if (const int code = link.read(parsed, command, err)) {
+        done(code);
         return nullptr;
     }
     return new CliDeviceRun(link, out, err, done);
@@ -49,7 +42,7 @@ void CliDeviceRun::start()
     if (!m_link.logPath().isEmpty()) {
         m_log.setFileName(m_link.logPath());
         if (!m_log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            fail(QStringLiteral("%1: %2").arg(m_link.logPath(), m_log.errorString()));
+            fail(tr("通讯记录文件 %1 打不开：%2").arg(m_link.logPath(), m_log.errorString()));
             return;
         }
     }
@@ -62,8 +55,7 @@ void CliDeviceRun::start()
         return;
     }
     RelayAddress address;
-    // An ID or password with a typo in it would log in as another ID: refused rather than cut short.
-    if (!m_link.relayAddress(&address, &error) || !checkRelayCredentials(m_link.id(), m_link.password(), &error) ||
+    if (!m_link.relayAddress(&address, &error) ||
         !m_session.connectRelay(address, m_link.id(), m_link.password(), &error)) {
         fail(error);
         return;
@@ -90,8 +82,7 @@ void CliDeviceRun::onRelayFault(const QString& message)
     RelayAddress address;
     m_link.relayAddress(&address, nullptr);
     m_session.relayRoad().disconnectFromRelay();
-    fail(QStringLiteral("云服务器 %1 连接失败：%2")
-             .arg(address.text(), message.isEmpty() ? QStringLiteral("超时") : message));
+    fail(tr("云服务器 %1 连接失败：%2").arg(address.text(), message.isEmpty() ? tr("超时") : message));
 }
 
 void CliDeviceRun::runNext()
@@ -130,7 +121,7 @@ void CliDeviceRun::onInterrupted()
             m_session.cancelNow();
         return;
     }
-    fail(QStringLiteral("已停止"), InterruptedExit);
+    fail(tr("已停止"), InterruptedExit);
 }
 
 void CliDeviceRun::writeTranscript(const QString& line)

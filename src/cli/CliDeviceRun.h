@@ -32,8 +32,8 @@ public:
 
     // For a command that takes only the shared options: the run, or null after telling done the refusal of a
     // wrong command line (exit 2).
-    static CliDeviceRun* forOptions(const QStringList& arguments, const QString& usage, QIODevice& out, QIODevice& err,
-                                    const CliCommand::Done& done);
+    static CliDeviceRun* forOptions(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& out,
+                                    QIODevice& err, const CliCommand::Done& done);
 
     DeviceSession& session() { return m_session; }
     void addStep(Step step, Report report);

@@ -1,41 +1,36 @@
 #include "CliLink.h"
 
+#include "CliOutput.h"
+
+#include "link/RelayLogin.h"
 #include "project/ProjectLoader.h"
-#include "protocol/SettingsPageValues.h"
 
 namespace {
 
 ExchangeTiming g_timing = ExchangeTiming::standard();
 
-// Removes "--name VALUE" from args; false when the value is missing.
-bool takeOption(QStringList& args, const QString& name, QString* value, QString* error)
-{
-    const qsizetype i = args.indexOf(name);
-    if (i < 0)
-        return true;
-    if (i + 1 >= args.size()) {
-        *error = QStringLiteral("%1 needs a value").arg(name);
-        return false;
-    }
-    *value = args.at(i + 1);
-    args.remove(i, 2);
-    return true;
-}
-
-bool takeFlag(QStringList& args, const QStringList& names)
-{
-    bool found = false;
-    for (const QString& name : names)
-        found = args.removeAll(name) > 0 || found;
-    return found;
-}
-
 } // namespace
 
-QString CliLink::usage()
+QList<QCommandLineOption> CliLink::options()
 {
-    return QStringLiteral("(--port DEV [--line-from FILE] | [--relay HOST[:PORT]] --id HEX --password HEX) "
-                          "[--log FILE] [-v]");
+    return {
+        QCommandLineOption(QStringLiteral("port"), tr("走串口：设备所接的串口，例如 /dev/ttyUSB0"),
+                           QStringLiteral("DEV")),
+        QCommandLineOption(QStringLiteral("line-from"),
+                           tr("串口参数取自这个项目（不给时 9600 8 N 1；download 取自 FILE）"), QStringLiteral("FILE")),
+        QCommandLineOption(QStringLiteral("relay"),
+                           tr("走云服务器：其地址（不给时取环境变量 DTUCONF_RELAY，再不然 127.0.0.1；端口默认 8585）"),
+                           QStringLiteral("HOST[:PORT]")),
+        QCommandLineOption(QStringLiteral("id"), tr("走云服务器：设备的远程ID号（十六进制数字，偶数个）"),
+                           QStringLiteral("HEX")),
+        QCommandLineOption(
+            QStringLiteral("password"),
+            tr("远程密码（十六进制数字）；也可放在环境变量 DTUCONF_RELAY_PASSWORD 里，不出现在进程列表中"),
+            QStringLiteral("HEX")),
+        QCommandLineOption(QStringLiteral("log"), tr("通讯记录追加写入这个文件（UTF-8）"), QStringLiteral("FILE")),
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("verbose")},
+                           tr("通讯记录同时写到标准错误（这时不画进度条）")),
+    };
 }
 
 ExchangeTiming CliLink::timing()
@@ -47,38 +42,35 @@ void CliLink::setTiming(const ExchangeTiming& timing)
     g_timing = timing;
 }
 
-bool CliLink::parse(QStringList& args, QString* error, const QString& lineFallbackFile)
+int CliLink::read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err,
+                  const QString& lineFallbackFile)
 {
-    QString port;
-    QString lineFrom;
     // --id alone also picks the relay road: its address then comes from DTUCONF_RELAY or the default.
-    const bool relayGiven = args.contains(QStringLiteral("--relay")) || args.contains(QStringLiteral("--id"));
-    m_verbose = takeFlag(args, {QStringLiteral("-v"), QStringLiteral("--verbose")});
-    if (!takeOption(args, QStringLiteral("--port"), &port, error) ||
-        !takeOption(args, QStringLiteral("--line-from"), &lineFrom, error) ||
-        !takeOption(args, QStringLiteral("--relay"), &m_relayText, error) ||
-        !takeOption(args, QStringLiteral("--id"), &m_id, error) ||
-        !takeOption(args, QStringLiteral("--password"), &m_password, error) ||
-        !takeOption(args, QStringLiteral("--log"), &m_logPath, error))
-        return false;
-    if (port.isEmpty() == !relayGiven) {
-        *error = QStringLiteral("give either --port DEV or --relay HOST[:PORT] --id HEX --password HEX");
-        return false;
+    m_relay = parsed.isSet(QStringLiteral("relay")) || parsed.isSet(QStringLiteral("id"));
+    if (parsed.isSet(QStringLiteral("port")) == m_relay)
+        return command.usageError(err,
+                                  tr("须选一条路：--port（串口），或 --id 和 --password（云服务器），不能两者都给"));
+    m_verbose = parsed.isSet(QStringLiteral("verbose"));
+    m_logPath = parsed.value(QStringLiteral("log"));
+    if (!m_relay) {
+        m_line.portName = parsed.value(QStringLiteral("port"));
+        const QString lineFrom = parsed.value(QStringLiteral("line-from"));
+        m_lineFile = lineFrom.isEmpty() ? lineFallbackFile : lineFrom;
+        return 0;
     }
+    m_relayText = parsed.value(QStringLiteral("relay"));
+    m_id = parsed.value(QStringLiteral("id"));
     // The environment keeps the password out of the process list, where other users can read arguments.
-    if (m_password.isEmpty())
-        m_password = qEnvironmentVariable("DTUCONF_RELAY_PASSWORD");
-    m_relay = relayGiven;
-    if (m_relay) {
-        if (m_id.isEmpty() || m_password.isEmpty()) {
-            *error = QStringLiteral("必须输入远程ID号和远程密码！ (--id, --password or DTUCONF_RELAY_PASSWORD)");
-            return false;
-        }
-        return true;
-    }
-    m_line.portName = port;
-    m_lineFile = lineFrom.isEmpty() ? lineFallbackFile : lineFrom;
-    return true;
+    m_password = parsed.isSet(QStringLiteral("password")) ? parsed.value(QStringLiteral("password"))
+                                                          : qEnvironmentVariable("DTUCONF_RELAY_PASSWORD");
+    if (m_id.isEmpty() || m_password.isEmpty())
+        return CliOutput::fail(
+            err, tr("必须输入远程ID号和远程密码！（--id 和 --password，或环境变量 DTUCONF_RELAY_PASSWORD）"),
+            CliCommand::UsageExit);
+    QString error;
+    if (!checkRelayCredentials(m_id, m_password, &error))
+        return CliOutput::fail(err, error, CliCommand::UsageExit);
+    return 0;
 }
 
 bool CliLink::loadLine(QString* error)
@@ -86,21 +78,30 @@ bool CliLink::loadLine(QString* error)
     if (m_relay || m_lineFile.isEmpty())
         return true;
     Project project;
-    if (!LoadProject(m_lineFile, project, error))
+    if (!loadProject(m_lineFile, project, error))
         return false;
-    setLineFrom(project.settings);
+    // The port opens as the window opens it with this project.
+    m_line = SerialLine::forProject(m_line.portName, project.settings);
     return true;
 }
 
-void CliLink::setLineFrom(const CommSettings& settings)
+CliLink CliLink::serial(const QString& port, const CommSettings& projectSettings, const QString& logPath)
 {
-    // The port opens as the window would open it after opening the file.
-    const SettingsPageValues page = SettingsPageValues::afterOpen(settings);
-    m_line.baudText = page.baudText;
-    m_line.bitsText = page.bitsText;
-    m_line.parityIndex = page.parityIndex;
-    m_line.stopText = page.stopText;
-    m_lineFile.clear();
+    CliLink link;
+    link.m_line = SerialLine::forProject(port, projectSettings);
+    link.m_logPath = logPath;
+    return link;
+}
+
+CliLink CliLink::relay(const QString& relayText, const QString& id, const QString& password, const QString& logPath)
+{
+    CliLink link;
+    link.m_relay = true;
+    link.m_relayText = relayText;
+    link.m_id = id;
+    link.m_password = password;
+    link.m_logPath = logPath;
+    return link;
 }
 
 bool CliLink::relayAddress(RelayAddress* address, QString* error) const

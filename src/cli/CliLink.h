@@ -1,13 +1,18 @@
 #pragma once
 
+#include "CliCommand.h"
+
 #include "link/ExchangeTiming.h"
 #include "link/RelayAddress.h"
 #include "link/Road.h"
 #include "link/SerialLine.h"
 #include "project/CommSettings.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QIODevice>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 // The options every device command of dtuconf-cli shares: the road, `--port DEV` (line settings from
 // `--line-from FILE`, else 9600 8 N 1) or `[--relay HOST[:PORT]] --id HEX --password HEX` (without --relay the
@@ -15,16 +20,23 @@
 // and `-v` (copied to stderr).
 class CliLink
 {
+    Q_DECLARE_TR_FUNCTIONS(CliLink)
 public:
-    static QString usage(); // the options, for the commands' usage lines
+    static QList<QCommandLineOption> options();
 
-    // Takes the shared options out of args and leaves the rest. A project file given as lineFallbackFile
-    // supplies the line settings when --line-from is absent (download FILE).
-    bool parse(QStringList& args, QString* error, const QString& lineFallbackFile = QString());
+    // Reads the shared options of a parsed command line: 0, or the exit code after the reason went to err
+    // (a missing or doubled road with the command's usage; a relay ID or password the login cannot carry,
+    // refused before anything is sent). A project file given as lineFallbackFile supplies the line settings
+    // when --line-from is absent (download FILE).
+    int read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err,
+             const QString& lineFallbackFile = QString());
     // Reads the line settings from the project file named by the options, if any.
     bool loadLine(QString* error);
-    // The line settings of a project in memory instead (a project with settings given from elsewhere).
-    void setLineFrom(const CommSettings& settings);
+    // The road of one unit set up without a command line (a batch's row, checked beforehand): the port opened
+    // with the project's line settings, or the relay with its login; the transcript appended to logPath if given.
+    static CliLink serial(const QString& port, const CommSettings& projectSettings, const QString& logPath);
+    static CliLink relay(const QString& relayText, const QString& id, const QString& password,
+                         const QString& logPath);
     // The relay's address from --relay, DTUCONF_RELAY or the default.
     bool relayAddress(RelayAddress* address, QString* error) const;
 

@@ -8,18 +8,18 @@ namespace CliProject {
 
 int load(const QString& path, Project& project, QIODevice& err)
 {
-    if (ProjectFormatOf(path) == ProjectFormat::Unknown)
-        return CliOutput::fail(err, UnknownProjectFormatText(path), 2);
+    if (projectFormatOf(path) == ProjectFormat::Unknown)
+        return CliOutput::fail(err, unknownProjectFormatText(path), 2);
     QString error;
-    return LoadProject(path, project, &error) ? 0 : CliOutput::fail(err, error);
+    return loadProject(path, project, &error) ? 0 : CliOutput::fail(err, error);
 }
 
 int save(const QString& path, const Project& project, QIODevice& err)
 {
-    if (ProjectFormatOf(path) == ProjectFormat::Unknown)
-        return CliOutput::fail(err, UnknownProjectFormatText(path), 2);
+    if (projectFormatOf(path) == ProjectFormat::Unknown)
+        return CliOutput::fail(err, unknownProjectFormatText(path), 2);
     QString error;
-    return SaveProject(path, project, &error) ? 0 : CliOutput::fail(err, error);
+    return saveProject(path, project, &error) ? 0 : CliOutput::fail(err, error);
 }
 
 } // namespace CliProject

@@ -2,7 +2,6 @@
 
 #include "project/Cp936.h"
 #include "project/Secrets.h"
-#include "protocol/SettingsPageValues.h"
 
 namespace CommandLines {
 
@@ -17,16 +16,14 @@ QString readable(const QByteArray& command)
 QStringList progress(const DownloadPlan& plan)
 {
     QStringList lines;
-    for (const DownloadCommand& c : plan.commands)
+    for (const PlannedCommand& c : plan.commands)
         lines << QString::number(c.position) + QLatin1Char('\t') + readable(c.text);
     return lines;
 }
 
 bool maskedPlan(Road road, const Project& project, DownloadPlan* plan, QString* error)
 {
-    // The page's values hold no secret: they come from the real settings, as a download takes them.
-    return BuildDownloadPlan(road, Secrets::masked(project.settings), SettingsPageValues::afterOpen(project.settings),
-                             project.table, plan, error);
+    return buildDownloadPlan(road, Secrets::masked(project.settings), project.table, plan, error);
 }
 
 } // namespace CommandLines

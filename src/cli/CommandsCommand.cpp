@@ -1,6 +1,7 @@
 #include "CliCommand.h"
 #include "CliOutput.h"
 #include "CliProject.h"
+
 #include "CommandLines.h"
 
 #include "protocol/DownloadPlan.h"
@@ -9,98 +10,51 @@
 
 namespace {
 
-struct CommandsArgs
-{
-    QString file;
-    Road road = Road::Serial;
-    bool progress = false;
-    bool showSecrets = false;
-};
-
-// Accepts FILE, --road serial|relay (or --road=...), --progress and --show-secrets in any order.
-bool parseArgs(const QStringList& args, CommandsArgs* parsed, QString* error)
-{
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args.at(i);
-        QString road;
-        if (a == QLatin1String("--progress")) {
-            parsed->progress = true;
-            continue;
-        }
-        if (a == QLatin1String("--show-secrets")) {
-            parsed->showSecrets = true;
-            continue;
-        }
-        if (a == QLatin1String("--road")) {
-            if (++i >= args.size()) {
-                *error = QStringLiteral("--road needs serial or relay");
-                return false;
-            }
-            road = args.at(i);
-        } else if (a.startsWith(QLatin1String("--road="))) {
-            road = a.mid(7);
-        } else if (a.startsWith(QLatin1String("--"))) {
-            *error = QStringLiteral("unknown option '%1'").arg(a);
-            return false;
-        } else if (parsed->file.isEmpty()) {
-            parsed->file = a;
-            continue;
-        } else {
-            *error = QStringLiteral("more than one FILE given");
-            return false;
-        }
-        if (road == QLatin1String("serial")) {
-            parsed->road = Road::Serial;
-        } else if (road == QLatin1String("relay")) {
-            parsed->road = Road::Relay;
-        } else {
-            *error = QStringLiteral("--road must be serial or relay, not '%1'").arg(road);
-            return false;
-        }
-    }
-    if (parsed->file.isEmpty()) {
-        *error = QStringLiteral("no FILE given");
-        return false;
-    }
-    return true;
-}
-
 class CommandsCommand : public CliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandsCommand)
 public:
     QString name() const override { return QStringLiteral("commands"); }
-    QString usage() const override
+    QString description() const override { return tr("按顺序写出下载 FILE 时发送给设备的字节"); }
+    QList<CliArgument> arguments() const override
     {
-        return QStringLiteral("commands FILE [--road serial|relay] [--progress [--show-secrets]]");
+        return {{QStringLiteral("FILE"), tr("项目（.cloudv22 或 .json）")}};
     }
-    QString description() const override
+    QList<QCommandLineOption> options() const override
     {
-        return QStringLiteral("write the exact bytes a download of FILE sends, in order (serial road by default); "
-                              "--progress: one line per command with the progress position, the MQTT password "
-                              "and the device key masked unless --show-secrets is given");
+        return {
+            QCommandLineOption(QStringLiteral("road"),
+                               tr("serial：经串口（默认）；relay：经云服务器，不发送云平台通道和设备ID命令"),
+                               QStringLiteral("serial|relay")),
+            QCommandLineOption(QStringLiteral("progress"),
+                               tr("每条命令一行：确认后进度条的位置、制表符、命令（UTF-8，CR 和 LF 写作 \\r、\\n），"
+                                  "MQTT密码和设备密钥遮盖为 ******")),
+            QCommandLineOption(QStringLiteral("show-secrets"), tr("与 --progress 一起：密码和密钥照原样显示"))};
     }
 
-    int execute(const QStringList& args, QIODevice& out, QIODevice& err) override
+    int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err) override
     {
-        CommandsArgs parsed;
+        Road road = Road::Serial;
+        const QString roadName = parsed.value(QStringLiteral("road"));
+        if (roadName == QLatin1String("relay"))
+            road = Road::Relay;
+        else if (parsed.isSet(QStringLiteral("road")) && roadName != QLatin1String("serial"))
+            return CliOutput::fail(err, tr("--road 只能是 serial 或 relay，不是“%1”").arg(roadName), UsageExit);
         QString error;
-        if (!parseArgs(args, &parsed, &error))
-            return CliOutput::fail(err, error + QStringLiteral("; usage: dtuconf-cli ") + usage(), 2);
         Project project;
-        if (const int code = CliProject::load(parsed.file, project, err))
+        if (const int code = CliProject::load(parsed.positionalArguments().first(), project, err))
             return code;
         DownloadPlan plan;
-        const SettingsPageValues page = SettingsPageValues::afterOpen(project.settings);
-        if (!BuildDownloadPlan(parsed.road, project.settings, page, project.table, &plan, &error))
+        if (!buildDownloadPlan(road, project.settings, project.table, &plan, &error))
             return CliOutput::fail(err, error);
-        if (!parsed.progress) {
-            for (const DownloadCommand& c : plan.commands)
+        if (!parsed.isSet(QStringLiteral("progress"))) {
+            for (const PlannedCommand& c : plan.commands)
                 out.write(c.text);
             return 0;
         }
         // The readable form is for people: it is built the same way from settings whose secrets are masked,
         // once the real commands were found sound.
-        if (!parsed.showSecrets && !CommandLines::maskedPlan(parsed.road, project, &plan, &error))
+        if (!parsed.isSet(QStringLiteral("show-secrets")) && !CommandLines::maskedPlan(road, project, &plan, &error))
             return CliOutput::fail(err, error);
         for (const QString& line : CommandLines::progress(plan))
             CliOutput::line(out, line);
@@ -110,7 +64,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeCommandsCommand()
+std::unique_ptr<CliCommand> makeCommandsCommand()
 {
     return std::make_unique<CommandsCommand>();
 }

@@ -4,12 +4,13 @@
 #include "CliDeviceSteps.h"
 #include "CliLink.h"
 #include "CliOutput.h"
+#include "CliPacing.h"
 #include "CliProject.h"
 
 #include "device/SessionReport.h"
 #include "project/Secrets.h"
 #include "protocol/ServiceCommands.h"
-#include "protocol/SettingsPageValues.h"
+#include "protocol/LineCommandValues.h"
 
 #include <memory>
 
@@ -26,105 +27,66 @@ void drawBar(QIODevice& device, int position)
                      .toUtf8());
 }
 
-struct DownloadOptions
+class DownloadCommand : public CliCommand
 {
-    QString file;
-    DownloadPacing pacing;
-    bool enterConfig = false;
-    bool reboot = false;
-    bool force = false; // download although the content check found faults
-};
-
-// FILE, then --fast, --gap-ms N, --enter-config, --reboot and --force in any order; the link options were
-// taken out.
-bool parseOptions(QStringList args, DownloadOptions* options, QString* error)
-{
-    bool gapGiven = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args.at(i);
-        if (a == QLatin1String("--fast")) {
-            options->pacing.fast = true;
-        } else if (a == QLatin1String("--enter-config")) {
-            options->enterConfig = true;
-        } else if (a == QLatin1String("--reboot")) {
-            options->reboot = true;
-        } else if (a == QLatin1String("--force")) {
-            options->force = true;
-        } else if (a == QLatin1String("--gap-ms")) {
-            bool ok = false;
-            options->pacing.gapMs = i + 1 < args.size() ? args.at(++i).toInt(&ok) : -1;
-            if (!ok || options->pacing.gapMs < 0 || options->pacing.gapMs > DownloadPacing::maximumGapMs) {
-                *error = QStringLiteral("--gap-ms needs a number of milliseconds, 0 to %1")
-                             .arg(DownloadPacing::maximumGapMs);
-                return false;
-            }
-            gapGiven = true;
-        } else if (a.startsWith(QLatin1String("-")) || !options->file.isEmpty()) {
-            *error = QString();
-            return false;
-        } else {
-            options->file = a;
-        }
-    }
-    if (gapGiven && !options->pacing.fast) {
-        *error = QStringLiteral("--gap-ms goes with --fast");
-        return false;
-    }
-    return !options->file.isEmpty();
-}
-
-class DownloadToUnitCommand : public CliCommand
-{
+    Q_DECLARE_TR_FUNCTIONS(DownloadCommand)
 public:
     QString name() const override { return QStringLiteral("download"); }
-    QString usage() const override
-    {
-        return QStringLiteral("download FILE [--force] [--fast [--gap-ms N]] [--enter-config] [--reboot] ") +
-               CliLink::usage();
-    }
     QString description() const override
     {
-        return QStringLiteral("write the project in FILE into the unit (the port's line settings come from FILE); "
-                              "--fast: each command as soon as the last one is confirmed (see README); "
-                              "--enter-config first, --reboot after a confirmed download; a project the content "
-                              "check finds faults in is refused unless --force");
+        return tr("把项目下载到设备（下载配置）；不进入配置模式、不重启，除非选项要求");
+    }
+    QList<CliArgument> arguments() const override
+    {
+        return {{QStringLiteral("FILE"), tr("项目（.cloudv22 或 .json）；走串口时串口参数也取自它")}};
+    }
+    QList<QCommandLineOption> options() const override
+    {
+        return QList<QCommandLineOption>{
+                   QCommandLineOption(QStringLiteral("force"), tr("下载前检查发现问题时仍然下载")),
+               } + CliPacing::options() +
+               QList<QCommandLineOption>{
+                   QCommandLineOption(QStringLiteral("enter-config"), tr("先让设备进入配置模式，设备不确认就停下")),
+                   QCommandLineOption(QStringLiteral("reboot"), tr("全部命令确认后重启设备")),
+               } +
+               CliLink::options();
     }
 
-    void start(const QStringList& arguments, QIODevice& out, QIODevice& err, const Done& done) override
+    void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
     {
-        QStringList args = arguments;
+        const QString file = parsed.positionalArguments().first();
         CliLink link;
-        DownloadOptions options;
+        if (const int code = link.read(parsed, *this, err, file))
+            return done(code);
+        DownloadPacing pacing;
+        if (const int code = CliPacing::read(parsed, *this, err, &pacing))
+            return done(code);
         QString error;
-        const QString fileArgument = args.value(0).startsWith(QLatin1String("-")) ? QString() : args.value(0);
-        if (!link.parse(args, &error, fileArgument))
-            return done(CliOutput::fail(err, error, 2));
-        if (!parseOptions(args, &options, &error))
-            return done(
-                CliOutput::fail(err, error.isEmpty() ? QStringLiteral("usage: dtuconf-cli ") + usage() : error, 2));
         Project project;
-        if (const int code = CliProject::load(options.file, project, err))
+        if (const int code = CliProject::load(file, project, err))
             return done(code);
         // Everything is built and checked before the port is opened: a refusal sends nothing.
         DownloadPlan plan;
-        if (!BuildDownloadPlan(link.kind(), project.settings, SettingsPageValues::afterOpen(project.settings),
-                               project.table, &plan, &error))
+        if (!buildDownloadPlan(link.kind(), project.settings, project.table, &plan, &error))
             return done(CliOutput::fail(err, error));
-        if (const int code = ContentRefusal(link.kind(), project, options.force, err))
+        if (const int code = contentRefusal(link.kind(), project, parsed.isSet(QStringLiteral("force")), err))
             return done(code);
         auto* run = new CliDeviceRun(link, out, err, done);
         run->session().setSecrets(Secrets::values(project.settings));
-        if (options.enterConfig)
+        if (parsed.isSet(QStringLiteral("enter-config")))
             CliDeviceSteps::addEnterConfig(*run, out, err);
-        addDownload(*run, plan, options.pacing, !link.verbose() && CliOutput::isTerminal(err), out, err);
-        if (options.reboot)
+        const QString leftOut =
+            link.kind() == Road::Relay ? SessionReport::relayLeftOut(project.settings.protocol) : QString();
+        addDownload(*run, plan, pacing, leftOut, !link.verbose() && CliOutput::isTerminal(err), out, err);
+        if (parsed.isSet(QStringLiteral("reboot")))
             CliDeviceSteps::addQuery(*run, ServiceCommands::RebootCommand, QStringLiteral("重启设备"), false, out, err);
         run->start();
     }
 
 private:
-    static void addDownload(CliDeviceRun& run, const DownloadPlan& plan, const DownloadPacing& pacing, bool bar,
-                            QIODevice& out, QIODevice& err)
+    // leftOut: a line told after a confirmed download, what the road did not send.
+    static void addDownload(CliDeviceRun& run, const DownloadPlan& plan, const DownloadPacing& pacing,
+                            const QString& leftOut, bool bar, QIODevice& out, QIODevice& err)
     {
         if (bar)
             QObject::connect(&run.session(), &DeviceSession::progress, &run,
@@ -135,12 +97,14 @@ private:
                     drawBar(err, plan.initialPosition);
                 return session.download(plan, pacing, refusal);
             },
-            [bar, &out, &err](const SessionResult& result) {
+            [bar, leftOut, &out, &err](const SessionResult& result) {
                 if (bar)
                     err.write("\n");
                 switch (result.outcome) {
                 case SessionResult::Outcome::Confirmed:
                     CliOutput::line(out, SessionReport::downloadSucceeded());
+                    if (!leftOut.isEmpty())
+                        CliOutput::line(out, leftOut);
                     return -1;
                 case SessionResult::Outcome::Cancelled:
                     return CliDeviceSteps::reportStopped(result, err);
@@ -155,7 +119,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeDownloadCommand()
+std::unique_ptr<CliCommand> makeDownloadCommand()
 {
-    return std::make_unique<DownloadToUnitCommand>();
+    return std::make_unique<DownloadCommand>();
 }

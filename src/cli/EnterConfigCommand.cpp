@@ -9,17 +9,15 @@ namespace {
 
 class EnterConfigCommand : public CliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(EnterConfigCommand)
 public:
     QString name() const override { return QStringLiteral("enter-config"); }
-    QString usage() const override { return QStringLiteral("enter-config ") + CliLink::usage(); }
-    QString description() const override
-    {
-        return QStringLiteral("put the unit into configuration mode (\"+++++\", acknowledged within three attempts)");
-    }
+    QString description() const override { return tr("让设备进入配置模式（发送 \"+++++\"，至多三次，等设备确认）"); }
+    QList<QCommandLineOption> options() const override { return CliLink::options(); }
 
-    void start(const QStringList& arguments, QIODevice& out, QIODevice& err, const Done& done) override
+    void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
     {
-        CliDeviceRun* run = CliDeviceRun::forOptions(arguments, usage(), out, err, done);
+        CliDeviceRun* run = CliDeviceRun::forOptions(parsed, *this, out, err, done);
         if (!run)
             return;
         CliDeviceSteps::addEnterConfig(*run, out, err);
@@ -29,7 +27,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeEnterConfigCommand()
+std::unique_ptr<CliCommand> makeEnterConfigCommand()
 {
     return std::make_unique<EnterConfigCommand>();
 }

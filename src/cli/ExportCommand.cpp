@@ -12,56 +12,53 @@ namespace {
 
 class ExportCommand : public CliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(ExportCommand)
 public:
     QString name() const override { return QStringLiteral("export"); }
-    QString usage() const override { return QStringLiteral("export FILE OUT.xlsx [--system-vars|--no-system-vars]"); }
     QString description() const override
     {
-        return QStringLiteral("write the cloud variable workbook of a project file; the system variables follow "
-                              "the file's \"系统参数\" flag unless an option says otherwise");
+        return tr("导出云平台变量表（.xlsx）；九个系统变量随项目的“系统参数”设置，除非选项另有指定");
+    }
+    QList<CliArgument> arguments() const override
+    {
+        return {{QStringLiteral("FILE"), tr("项目（.cloudv22 或 .json）")},
+                {QStringLiteral("OUT.xlsx"), tr("写出的变量表")}};
+    }
+    QList<QCommandLineOption> options() const override
+    {
+        return {QCommandLineOption(QStringLiteral("system-vars"), tr("加上九个系统变量")),
+                QCommandLineOption(QStringLiteral("no-system-vars"), tr("不加系统变量"))};
     }
 
-    int execute(const QStringList& args, QIODevice& out, QIODevice& err) override
+    int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err) override
     {
-        QStringList paths;
+        const QStringList paths = parsed.positionalArguments();
         std::optional<bool> systemVariables;
-        for (const QString& arg : args) {
-            if (arg == QLatin1String("--system-vars") || arg == QLatin1String("--no-system-vars")) {
-                const bool on = arg == QLatin1String("--system-vars");
-                if (systemVariables && *systemVariables != on)
-                    return CliOutput::fail(err, QStringLiteral("--system-vars and --no-system-vars exclude each other"),
-                                           2);
-                systemVariables = on;
-            } else if (arg.startsWith(QLatin1String("--"))) {
-                return CliOutput::fail(
-                    err, QStringLiteral("unknown option '%1'; usage: dtuconf-cli %2").arg(arg, usage()), 2);
-            } else {
-                paths << arg;
-            }
-        }
-        if (paths.size() != 2)
-            return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
+        if (parsed.isSet(QStringLiteral("system-vars")) && parsed.isSet(QStringLiteral("no-system-vars")))
+            return usageError(err, tr("--system-vars 和 --no-system-vars 只能给一个"));
+        if (parsed.isSet(QStringLiteral("system-vars")) || parsed.isSet(QStringLiteral("no-system-vars")))
+            systemVariables = parsed.isSet(QStringLiteral("system-vars"));
 
         Project project;
         if (const int code = CliProject::load(paths.at(0), project, err))
             return code;
         QString error;
         const bool withSystem = systemVariables.value_or(project.systemVariables);
-        if (!WriteCloudWorkbook(paths.at(1), CloudSheet::build(project.table, withSystem), &error))
+        if (!writeCloudWorkbook(paths.at(1), CloudSheet::build(project.table, withSystem), &error))
             return CliOutput::fail(err, error);
-        CliOutput::line(out,
-                        QStringLiteral("%1: %2 variables%3")
-                            .arg(paths.at(1))
-                            .arg(project.table.variableCount())
-                            .arg(withSystem ? QStringLiteral(" + %1 system variables").arg(CloudSheet::SystemRowCount)
-                                            : QString()));
+        const QString written = withSystem ? tr("%1：%2 个变量和 %3 个系统变量")
+                                                 .arg(paths.at(1))
+                                                 .arg(project.table.variableCount())
+                                                 .arg(CloudSheet::SystemRowCount)
+                                           : tr("%1：%2 个变量").arg(paths.at(1)).arg(project.table.variableCount());
+        CliOutput::line(out, written);
         return 0;
     }
 };
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeExportCommand()
+std::unique_ptr<CliCommand> makeExportCommand()
 {
     return std::make_unique<ExportCommand>();
 }

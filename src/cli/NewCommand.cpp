@@ -14,53 +14,45 @@ namespace {
 
 class NewCommand : public CliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(NewCommand)
 public:
     QString name() const override { return QStringLiteral("new"); }
-    QString usage() const override
-    {
-        return QStringLiteral("new OUT.json|OUT.cloudv22 [--protocol mqtt|tcp|zty|http]");
-    }
     QString description() const override
     {
-        return QStringLiteral("write a new project (never over an existing file) with the settings page's defaults "
-                              "and one example variable");
+        return tr("写一个新项目：设置页的默认值和一个示例变量（从不覆盖已有的文件）");
+    }
+    QList<CliArgument> arguments() const override
+    {
+        return {{QStringLiteral("OUT"), tr("新项目（.json 或 .cloudv22）")}};
+    }
+    QList<QCommandLineOption> options() const override
+    {
+        return {QCommandLineOption(QStringLiteral("protocol"), tr("云平台协议（默认 mqtt）"),
+                                   QStringLiteral("mqtt|tcp|zty|http"))};
     }
 
-    int execute(const QStringList& arguments, QIODevice& out, QIODevice& err) override
+    int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err) override
     {
-        QStringList args = arguments;
         int protocol = CommSettings::ProtocolMqtt;
-        const qsizetype at = args.indexOf(QStringLiteral("--protocol"));
-        if (at >= 0) {
-            if (at + 1 >= args.size() || !VariableVocabulary::parseProtocol(args.at(at + 1), &protocol))
-                return usageError(err, QStringLiteral("--protocol must be mqtt, tcp, zty or http"));
-            args.remove(at, 2);
-        }
-        if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
-            return usageError(err, QString());
-        const QString path = args.first();
-        if (ProjectFormatOf(path) == ProjectFormat::Unknown)
-            return CliOutput::fail(err, UnknownProjectFormatText(path), 2);
+        if (parsed.isSet(QStringLiteral("protocol")) &&
+            !VariableVocabulary::parseProtocol(parsed.value(QStringLiteral("protocol")), &protocol))
+            return CliOutput::fail(err, tr("--protocol 只能是 mqtt、tcp、zty 或 http"), UsageExit);
+        const QString path = parsed.positionalArguments().first();
+        if (projectFormatOf(path) == ProjectFormat::Unknown)
+            return CliOutput::fail(err, unknownProjectFormatText(path), UsageExit);
         // A new project never replaces one that exists: that project would be lost without a word.
         if (QFileInfo::exists(path))
-            return CliOutput::fail(err, QStringLiteral("“%1”已存在，没有覆盖。").arg(path));
+            return CliOutput::fail(err, tr("“%1”已存在，没有覆盖。").arg(path));
         if (const int code = CliProject::save(path, PageDefaults::newProject(protocol), err))
             return code;
-        CliOutput::line(out, QStringLiteral("%1: %2, 1 variable").arg(path, CommSettings::protocolName(protocol)));
+        CliOutput::line(out, tr("%1：%2，1 个变量").arg(path, CommSettings::protocolName(protocol)));
         return 0;
-    }
-
-private:
-    int usageError(QIODevice& err, const QString& reason) const
-    {
-        const QString usageLine = QStringLiteral("usage: dtuconf-cli ") + usage();
-        return CliOutput::fail(err, reason.isEmpty() ? usageLine : reason + QStringLiteral("; ") + usageLine, 2);
     }
 };
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeNewCommand()
+std::unique_ptr<CliCommand> makeNewCommand()
 {
     return std::make_unique<NewCommand>();
 }

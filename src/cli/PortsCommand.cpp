@@ -9,19 +9,14 @@ namespace {
 
 class PortsCommand : public CliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(PortsCommand)
 public:
     QString name() const override { return QStringLiteral("ports"); }
-    QString usage() const override { return QStringLiteral("ports"); }
-    QString description() const override
-    {
-        return QStringLiteral("list the serial ports present (name, then description), as the window offers them");
-    }
+    QString description() const override { return tr("列出现有的串口（名称、制表符、说明），与窗口所列相同"); }
 
-    int execute(const QStringList& args, QIODevice& out, QIODevice& err) override
+    int execute(const QCommandLineParser&, QIODevice& out, QIODevice&) override
     {
-        if (!args.isEmpty())
-            return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
-        for (const PortEntry& entry : ListSerialPorts())
+        for (const PortEntry& entry : listSerialPorts())
             CliOutput::line(out, entry.portName + QLatin1Char('\t') + entry.displayText);
         return 0;
     }
@@ -29,7 +24,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakePortsCommand()
+std::unique_ptr<CliCommand> makePortsCommand()
 {
     return std::make_unique<PortsCommand>();
 }

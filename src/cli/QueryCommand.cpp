@@ -12,6 +12,7 @@ namespace {
 // reboot, info and signal: send once, wait, print whatever the unit answered.
 class QueryCommand : public CliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(QueryCommand)
 public:
     QueryCommand(QString name, QByteArray command, QString caption, QString description, bool answerRequired)
         : m_name(std::move(name)), m_command(std::move(command)), m_caption(std::move(caption)),
@@ -20,12 +21,12 @@ public:
     }
 
     QString name() const override { return m_name; }
-    QString usage() const override { return m_name + QLatin1Char(' ') + CliLink::usage(); }
     QString description() const override { return m_description; }
+    QList<QCommandLineOption> options() const override { return CliLink::options(); }
 
-    void start(const QStringList& arguments, QIODevice& out, QIODevice& err, const Done& done) override
+    void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
     {
-        CliDeviceRun* run = CliDeviceRun::forOptions(arguments, usage(), out, err, done);
+        CliDeviceRun* run = CliDeviceRun::forOptions(parsed, *this, out, err, done);
         if (!run)
             return;
         CliDeviceSteps::addQuery(*run, m_command, m_caption, m_answerRequired, out, err);
@@ -42,23 +43,23 @@ private:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeRebootCommand()
+std::unique_ptr<CliCommand> makeRebootCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("reboot"), ServiceCommands::RebootCommand,
-                                          QStringLiteral("重启设备"),
-                                          QStringLiteral("restart the unit and print its answer"), false);
+                                          QStringLiteral("重启设备"), QueryCommand::tr("重启设备，显示设备的应答"),
+                                          false);
 }
 
-std::unique_ptr<CliCommand> MakeInfoCommand()
+std::unique_ptr<CliCommand> makeInfoCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("info"), ServiceCommands::InfoCommand,
                                           QStringLiteral("查询设备信息"),
-                                          QStringLiteral("print the unit's device information (AT+MINFO)"), true);
+                                          QueryCommand::tr("查询设备信息（AT+MINFO），照收到的显示"), true);
 }
 
-std::unique_ptr<CliCommand> MakeSignalCommand()
+std::unique_ptr<CliCommand> makeSignalCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("signal"), ServiceCommands::SignalCommand,
                                           QStringLiteral("查询信号强度"),
-                                          QStringLiteral("print the unit's signal strength (AT+CSQ?)"), true);
+                                          QueryCommand::tr("查询信号强度（AT+CSQ?），照收到的显示"), true);
 }

@@ -3,11 +3,10 @@
 
 #include "CliProject.h"
 
-#include "project/LineSettings.h"
 #include "project/Secrets.h"
 #include "project/VariableRow.h"
 #include "protocol/ChannelCommands.h"
-#include "protocol/SettingsPageValues.h"
+#include "protocol/LineCommandValues.h"
 
 #include <memory>
 
@@ -37,21 +36,19 @@ QStringList printable(QStringList texts)
 
 class ShowCommand : public CliCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(ShowCommand)
 public:
     QString name() const override { return QStringLiteral("show"); }
-    QString usage() const override { return QStringLiteral("show FILE"); }
-    QString description() const override
+    QString description() const override { return tr("显示项目中下载要发送的设置（密码已遮盖）和变量表"); }
+    QList<CliArgument> arguments() const override
     {
-        return QStringLiteral("print the settings as a download sends them (passwords masked) and the variable list "
-                              "of a project (.cloudv22 or .json)");
+        return {{QStringLiteral("FILE"), tr("项目（.cloudv22 或 .json）")}};
     }
 
-    int execute(const QStringList& args, QIODevice& out, QIODevice& err) override
+    int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err) override
     {
-        if (args.size() != 1)
-            return CliOutput::fail(err, QStringLiteral("usage: dtuconf-cli ") + usage(), 2);
         Project project;
-        if (const int code = CliProject::load(args.first(), project, err))
+        if (const int code = CliProject::load(parsed.positionalArguments().first(), project, err))
             return code;
         printSettings(project, out);
         printVariables(project, out);
@@ -59,13 +56,14 @@ public:
     }
 
 private:
-    // The serial line and the timings as a download sends them: the line as the page shows it after Open
-    // (a code without an item is sent as the box's default), the upload period held within its box's range.
+    // The serial line and the timings as a download sends them: a code without a setting is sent as that
+    // setting's default, the upload period held within its box's range.
     static void printSettings(const Project& project, QIODevice& out)
     {
         const CommSettings& s = project.settings;
         QStringList unmatched;
-        const LineSettings line = LineSettings::fromSerialCode(s.serialCode, &unmatched);
+        const LineCommandValues sent = LineCommandValues::fromSettings(s, &unmatched);
+        const LineSettings& line = sent.line;
         QString note;
         if (!unmatched.isEmpty())
             note =
@@ -78,18 +76,16 @@ private:
                                  .arg(line.stopBits)
                                  .arg(line.stopBits == 1 ? QStringLiteral("bit") : QStringLiteral("bits"))
                                  .arg(note));
-        const SettingsPageValues page = SettingsPageValues::afterOpen(s);
-        const QString sentPeriod = page.uploadPeriodText;
         CliOutput::line(out, QStringLiteral("uploadPeriod: %1%2")
-                                 .arg(sentPeriod)
-                                 .arg(sentPeriod == QString::number(s.uploadPeriod)
+                                 .arg(sent.uploadPeriod)
+                                 .arg(sent.uploadPeriod == s.uploadPeriod
                                           ? QString()
                                           : QStringLiteral(" (stored %1, held within %2..%3)")
                                                 .arg(s.uploadPeriod)
-                                                .arg(SettingsPageValues::UploadPeriodMin)
-                                                .arg(SettingsPageValues::UploadPeriodMax)));
-        CliOutput::line(out, QStringLiteral("replyWait: %1").arg(page.replyWait));
-        CliOutput::line(out, QStringLiteral("commandInterval: %1").arg(page.commandInterval));
+                                                .arg(LineCommandValues::UploadPeriodMin)
+                                                .arg(LineCommandValues::UploadPeriodMax)));
+        CliOutput::line(out, QStringLiteral("replyWait: %1").arg(sent.replyWait));
+        CliOutput::line(out, QStringLiteral("commandInterval: %1").arg(sent.commandInterval));
         const QString protocolName = CommSettings::protocolName(s.protocol);
         CliOutput::line(out,
                         QStringLiteral("protocol: %1%2")
@@ -118,9 +114,9 @@ private:
     {
         const int count = project.table.variableCount();
         CliOutput::line(out, QStringLiteral("variables: %1").arg(count));
-        CliOutput::line(out, QStringLiteral("#\t") + VariableListHeaders().join(QLatin1Char('\t')));
+        CliOutput::line(out, QStringLiteral("#\t") + variableListHeaders().join(QLatin1Char('\t')));
         for (int i = 0; i < count; ++i) {
-            const QStringList row = printable(FillVariableRow(project.table.slot(i)));
+            const QStringList row = printable(fillVariableRow(project.table.slot(i)));
             CliOutput::line(out, QString::number(i) + QLatin1Char('\t') + row.join(QLatin1Char('\t')));
         }
     }
@@ -128,7 +124,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<CliCommand> MakeShowCommand()
+std::unique_ptr<CliCommand> makeShowCommand()
 {
     return std::make_unique<ShowCommand>();
 }

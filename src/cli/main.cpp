@@ -17,6 +17,6 @@ int main(int argc, char* argv[])
     CliInterrupts::instance().install();
     // Every command runs inside the one event loop; it ends the loop with its exit code.
     QTimer::singleShot(
-        0, &app, [&] { StartCli(app.arguments().mid(1), out, err, [](int code) { QCoreApplication::exit(code); }); });
+        0, &app, [&] { startCli(app.arguments().mid(1), out, err, [](int code) { QCoreApplication::exit(code); }); });
     return app.exec();
 }

@@ -6,33 +6,33 @@
 #include <QLineEdit>
 
 ByteLimitValidator::ByteLimitValidator(QLineEdit* edit, int maxBytes, bool asciiAlnumOnly)
-    : QValidator(edit), maxBytes_(maxBytes), asciiAlnumOnly_(asciiAlnumOnly), accepted_(edit->text())
+    : QValidator(edit), m_maxBytes(maxBytes), m_asciiAlnumOnly(asciiAlnumOnly), m_accepted(edit->text())
 {
     edit->setValidator(this);
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_accepted = text; });
 }
 
 QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const
 {
     Q_UNUSED(pos);
-    if (input == accepted_)
+    if (input == m_accepted)
         return Acceptable;
 
     // The part of input that the edit brought in: what lies between the common prefix and suffix.
-    const qsizetype oldSize = accepted_.size();
+    const qsizetype oldSize = m_accepted.size();
     const qsizetype newSize = input.size();
     qsizetype prefix = 0;
-    while (prefix < oldSize && prefix < newSize && accepted_.at(prefix) == input.at(prefix))
+    while (prefix < oldSize && prefix < newSize && m_accepted.at(prefix) == input.at(prefix))
         ++prefix;
     qsizetype suffix = 0;
     while (suffix < oldSize - prefix && suffix < newSize - prefix &&
-           accepted_.at(oldSize - 1 - suffix) == input.at(newSize - 1 - suffix))
+           m_accepted.at(oldSize - 1 - suffix) == input.at(newSize - 1 - suffix))
         ++suffix;
     const QString inserted = input.mid(prefix, newSize - prefix - suffix);
 
     if (inserted.contains(QChar(0)) || Cp936::byteLength(inserted) < 0)
         return Invalid;
-    if (asciiAlnumOnly_) {
+    if (m_asciiAlnumOnly) {
         for (QChar c : inserted) {
             if (!VariableRules::isBindNameChar(c))
                 return Invalid;
@@ -42,8 +42,8 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const
     const int newBytes = Cp936::byteLength(input);
     if (newBytes < 0)
         return Intermediate; // unencodable text loaded from a file, being corrected
-    if (newBytes > maxBytes_ && !inserted.isEmpty()) {
-        const int oldBytes = Cp936::byteLength(accepted_);
+    if (newBytes > m_maxBytes && !inserted.isEmpty()) {
+        const int oldBytes = Cp936::byteLength(m_accepted);
         if (oldBytes < 0 || newBytes >= oldBytes)
             return Invalid;
     }
@@ -53,6 +53,6 @@ QValidator::State ByteLimitValidator::validate(QString& input, int& pos) const
 void ByteLimitValidator::setGuardedText(QLineEdit* edit, const QString& text)
 {
     if (auto* guard = qobject_cast<const ByteLimitValidator*>(edit->validator()))
-        const_cast<ByteLimitValidator*>(guard)->accepted_ = text;
+        const_cast<ByteLimitValidator*>(guard)->m_accepted = text;
     edit->setText(text);
 }

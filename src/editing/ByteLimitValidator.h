@@ -20,14 +20,14 @@ public:
 
     State validate(QString& input, int& pos) const override;
 
-    int maxBytes() const { return maxBytes_; }
-    bool asciiAlnumOnly() const { return asciiAlnumOnly_; }
+    int maxBytes() const { return m_maxBytes; }
+    bool asciiAlnumOnly() const { return m_asciiAlnumOnly; }
 
     // Sets the entry's text from the program (not the user), whatever it holds.
     static void setGuardedText(QLineEdit* edit, const QString& text);
 
 private:
-    int maxBytes_;
-    bool asciiAlnumOnly_;
-    QString accepted_;
+    int m_maxBytes;
+    bool m_asciiAlnumOnly;
+    QString m_accepted;
 };

@@ -75,22 +75,22 @@ QGroupBox* addressGroup(QDialog* dialog, VariableEditorControls* c)
 {
     auto* group = new QGroupBox(QStringLiteral("连接变量"), dialog);
     auto* grid = new QGridLayout(group);
-    c->EditAddr = lineEdit(dialog, "EditAddr", "0");
-    c->LabelDecimal = label(dialog, "数据格式");
-    c->LabelDecimal->setObjectName(QStringLiteral("LabelDecimal"));
-    c->ComboBoxDecimal = pickList(dialog, "ComboBoxDecimal", VariableVocabulary::decimalsDialogItems());
-    c->LabelAli32Bit = label(dialog, "32位寄存器高低字节顺序");
-    c->LabelAli32Bit->setObjectName(QStringLiteral("LabelAli32Bit"));
-    c->ComboBoxAli32Bit = pickList(dialog, "ComboBoxAli32Bit", VariableVocabulary::wordOrderDialogItems());
-    for (QWidget* w : {static_cast<QWidget*>(c->LabelDecimal), static_cast<QWidget*>(c->ComboBoxDecimal),
-                       static_cast<QWidget*>(c->LabelAli32Bit), static_cast<QWidget*>(c->ComboBoxAli32Bit)})
+    c->address = lineEdit(dialog, "EditAddr", "0");
+    c->decimalsLabel = label(dialog, "数据格式");
+    c->decimalsLabel->setObjectName(QStringLiteral("LabelDecimal"));
+    c->decimals = pickList(dialog, "ComboBoxDecimal", VariableVocabulary::decimalsDialogItems());
+    c->wordOrderLabel = label(dialog, "32位寄存器高低字节顺序");
+    c->wordOrderLabel->setObjectName(QStringLiteral("LabelAli32Bit"));
+    c->wordOrder = pickList(dialog, "ComboBoxAli32Bit", VariableVocabulary::wordOrderDialogItems());
+    for (QWidget* w : {static_cast<QWidget*>(c->decimalsLabel), static_cast<QWidget*>(c->decimals),
+                       static_cast<QWidget*>(c->wordOrderLabel), static_cast<QWidget*>(c->wordOrder)})
         keepPlaceWhenHidden(w);
     grid->addWidget(label(dialog, "变量地址"), 0, 0);
-    grid->addWidget(c->EditAddr, 0, 1);
-    grid->addWidget(c->LabelDecimal, 0, 2);
-    grid->addWidget(c->ComboBoxDecimal, 0, 3);
-    grid->addWidget(c->LabelAli32Bit, 1, 0, 1, 2, Qt::AlignRight);
-    grid->addWidget(c->ComboBoxAli32Bit, 1, 2, 1, 2);
+    grid->addWidget(c->address, 0, 1);
+    grid->addWidget(c->decimalsLabel, 0, 2);
+    grid->addWidget(c->decimals, 0, 3);
+    grid->addWidget(c->wordOrderLabel, 1, 0, 1, 2, Qt::AlignRight);
+    grid->addWidget(c->wordOrder, 1, 2, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return group;
@@ -99,25 +99,21 @@ QGroupBox* addressGroup(QDialog* dialog, VariableEditorControls* c)
 QGridLayout* fieldColumns(QDialog* dialog, VariableEditorControls* c)
 {
     using namespace VariableRules;
-    c->EditPartName = lineEdit(dialog, "EditPartName", "D", BindNameBytes, true);
-    c->EditVarName = lineEdit(dialog, "EditVarName", "D", VarNameBytes);
-    c->ComboBoxWrite = pickList(dialog, "ComboBoxWrite", {"只读", "读写"});
-    c->ComboBoxStore = pickList(dialog, "ComboBoxStore", {"不存储", "存储"});
-    c->ComboBoxSafe = pickList(dialog, "ComboBoxSafe", {"不启用", "启用"});
-    c->EditUnit = lineEdit(dialog, "EditUnit", "", UnitBytes);
-    c->ComboBoxMagnify = pickList(dialog, "ComboBoxMagnify", {"不启用", "启用"});
-    c->EditPeriod = lineEdit(dialog, "EditPeriod", "5", PeriodBytes);
-    c->EditPeriod->setEnabled(false);
+    c->bindName = lineEdit(dialog, "EditPartName", "D", BindNameBytes, true);
+    c->varName = lineEdit(dialog, "EditVarName", "D", VarNameBytes);
+    c->writable = pickList(dialog, "ComboBoxWrite", {"只读", "读写"});
+    c->stored = pickList(dialog, "ComboBoxStore", {"不存储", "存储"});
+    c->secure = pickList(dialog, "ComboBoxSafe", {"不启用", "启用"});
+    c->unit = lineEdit(dialog, "EditUnit", "", UnitBytes);
+    c->scaled = pickList(dialog, "ComboBoxMagnify", {"不启用", "启用"});
+    c->period = lineEdit(dialog, "EditPeriod", "5", PeriodBytes);
+    c->period->setEnabled(false);
 
     auto* grid = new QGridLayout;
-    const std::pair<const char*, QWidget*> left[] = {{"对接名称", c->EditPartName},
-                                                     {"读写类型", c->ComboBoxWrite},
-                                                     {"安全配置", c->ComboBoxSafe},
-                                                     {"线性换算", c->ComboBoxMagnify}};
-    const std::pair<const char*, QWidget*> right[] = {{"变量名称", c->EditVarName},
-                                                      {"存储方式", c->ComboBoxStore},
-                                                      {"单位", c->EditUnit},
-                                                      {"采集周期", c->EditPeriod}};
+    const std::pair<const char*, QWidget*> left[] = {
+        {"对接名称", c->bindName}, {"读写类型", c->writable}, {"安全配置", c->secure}, {"线性换算", c->scaled}};
+    const std::pair<const char*, QWidget*> right[] = {
+        {"变量名称", c->varName}, {"存储方式", c->stored}, {"单位", c->unit}, {"采集周期", c->period}};
     for (int row = 0; row < 4; ++row) {
         grid->addWidget(label(dialog, left[row].first), row, 0);
         grid->addWidget(left[row].second, row, 1);
@@ -133,26 +129,26 @@ QGridLayout* fieldColumns(QDialog* dialog, VariableEditorControls* c)
 
 QGroupBox* scalingGroup(QDialog* dialog, VariableEditorControls* c)
 {
-    constexpr int Scaling = VariableRules::ScalingBytes;
+    constexpr int scalingBytes = VariableRules::ScalingBytes;
     auto* group = new QGroupBox(dialog);
     group->setObjectName(QStringLiteral("GroupBoxmagnify"));
-    c->GroupBoxmagnify = group;
-    c->EditInMin = lineEdit(dialog, "EditInMin", "0", Scaling);
-    c->EditInMax = lineEdit(dialog, "EditInMax", "0", Scaling);
-    c->EditOutMin = lineEdit(dialog, "EditOutMin", "0", Scaling);
-    c->EditOutMax = lineEdit(dialog, "EditOutMax", "0", Scaling);
-    c->ComboBoxVtype2 = pickList(dialog, "ComboBoxVtype2", {"整数", "浮点数"});
+    c->scalingGroup = group;
+    c->inMin = lineEdit(dialog, "EditInMin", "0", scalingBytes);
+    c->inMax = lineEdit(dialog, "EditInMax", "0", scalingBytes);
+    c->outMin = lineEdit(dialog, "EditOutMin", "0", scalingBytes);
+    c->outMax = lineEdit(dialog, "EditOutMax", "0", scalingBytes);
+    c->outFloat = pickList(dialog, "ComboBoxVtype2", {"整数", "浮点数"});
     auto* grid = new QGridLayout(group);
     grid->addWidget(label(dialog, "输入最小值"), 0, 0);
-    grid->addWidget(c->EditInMin, 0, 1);
+    grid->addWidget(c->inMin, 0, 1);
     grid->addWidget(label(dialog, "输入最大值"), 0, 3);
-    grid->addWidget(c->EditInMax, 0, 4);
+    grid->addWidget(c->inMax, 0, 4);
     grid->addWidget(label(dialog, "输出最小值"), 1, 0);
-    grid->addWidget(c->EditOutMin, 1, 1);
+    grid->addWidget(c->outMin, 1, 1);
     grid->addWidget(label(dialog, "输出最大值"), 1, 3);
-    grid->addWidget(c->EditOutMax, 1, 4);
+    grid->addWidget(c->outMax, 1, 4);
     grid->addWidget(label(dialog, "输出数据类型"), 2, 0);
-    grid->addWidget(c->ComboBoxVtype2, 2, 1);
+    grid->addWidget(c->outFloat, 2, 1);
     grid->setColumnMinimumWidth(2, 24);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(4, 1);
@@ -162,17 +158,17 @@ QGroupBox* scalingGroup(QDialog* dialog, VariableEditorControls* c)
 
 } // namespace
 
-void BuildVariableEditorControls(QDialog* dialog, VariableEditorControls* c)
+void buildVariableEditorControls(QDialog* dialog, VariableEditorControls* c)
 {
-    c->EditPlcAddr = lineEdit(dialog, "EditPlcAddr", "1");
-    c->EditPlcAddr->setMinimumWidth(60);
-    c->ComboBoxRegType = pickList(dialog, "ComboBoxRegType", {"0X (M)", "1X (M)  ", "3X (D)  ", "4X (D) "});
-    c->ComboBoxDataType = pickList(dialog, "ComboBoxDataType", VariableVocabulary::dataTypeDialogItems());
+    c->station = lineEdit(dialog, "EditPlcAddr", "1");
+    c->station->setMinimumWidth(60);
+    c->regType = pickList(dialog, "ComboBoxRegType", {"0X (M)", "1X (M)  ", "3X (D)  ", "4X (D) "});
+    c->dataType = pickList(dialog, "ComboBoxDataType", VariableVocabulary::dataTypeDialogItems());
 
     auto* top = new QHBoxLayout;
-    top->addWidget(topGroup(dialog, "站地址（1-255）", label(dialog, "地址"), c->EditPlcAddr));
-    top->addWidget(topGroup(dialog, "寄存器类型", c->ComboBoxRegType));
-    top->addWidget(topGroup(dialog, "数据类型", c->ComboBoxDataType));
+    top->addWidget(topGroup(dialog, "站地址（1-255）", label(dialog, "地址"), c->station));
+    top->addWidget(topGroup(dialog, "寄存器类型", c->regType));
+    top->addWidget(topGroup(dialog, "数据类型", c->dataType));
 
     // Created top to bottom, so that the tab key follows the form.
     auto* layout = new QVBoxLayout(dialog);
@@ -181,16 +177,16 @@ void BuildVariableEditorControls(QDialog* dialog, VariableEditorControls* c)
     layout->addLayout(fieldColumns(dialog, c));
     layout->addWidget(scalingGroup(dialog, c));
 
-    c->ButtonOk = new QPushButton(QStringLiteral("确定"), dialog);
-    c->ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    c->ButtonOk->setDefault(true);
-    c->ButtonCancel = new QPushButton(QStringLiteral("取消"), dialog);
-    c->ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    c->okButton = new QPushButton(QStringLiteral("确定"), dialog);
+    c->okButton->setObjectName(QStringLiteral("ButtonOk"));
+    c->okButton->setDefault(true);
+    c->cancelButton = new QPushButton(QStringLiteral("取消"), dialog);
+    c->cancelButton->setObjectName(QStringLiteral("ButtonCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(c->ButtonOk);
+    buttons->addWidget(c->okButton);
     buttons->addSpacing(24);
-    buttons->addWidget(c->ButtonCancel);
+    buttons->addWidget(c->cancelButton);
     buttons->addStretch(1);
 
     layout->addLayout(buttons);

@@ -2,12 +2,12 @@
 
 #include "ByteLimitValidator.h"
 
-#include "app/AppInfo.h"
-#include "app/Prompt.h"
 #include "project/Cp936.h"
 #include "project/StrictInteger.h"
 #include "project/VariableRules.h"
 #include "project/VariableTable.h"
+#include "ui/common/AppInfo.h"
+#include "ui/common/Prompt.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,62 +19,62 @@
 using Text = VariableRecord::Text;
 
 VariableEditorDialog::VariableEditorDialog(VariableTable& table, VariableEditState& state, QWidget* parent)
-    : QDialog(parent), table_(table), state_(state)
+    : QDialog(parent), m_table(table), m_state(state)
 {
     setModal(true);
-    BuildVariableEditorControls(this, &c_);
-    c_.EditPartName->installEventFilter(this);
+    buildVariableEditorControls(this, &m_controls);
+    m_controls.bindName->installEventFilter(this);
 
-    connect(c_.ComboBoxRegType, &QComboBox::activated, this, &VariableEditorDialog::ComboBoxRegTypeChange);
-    connect(c_.ComboBoxDataType, &QComboBox::activated, this, &VariableEditorDialog::ComboBoxDataTypeChange);
-    connect(c_.ComboBoxStore, &QComboBox::activated, this, &VariableEditorDialog::ComboBoxStoreChange);
-    connect(c_.ComboBoxMagnify, &QComboBox::activated, this, &VariableEditorDialog::ComboBoxMagnifyChange);
-    connect(c_.ButtonOk, &QPushButton::clicked, this, &VariableEditorDialog::ButtonOkClick);
-    connect(c_.ButtonCancel, &QPushButton::clicked, this, &VariableEditorDialog::ButtonCancelClick);
+    connect(m_controls.regType, &QComboBox::activated, this, &VariableEditorDialog::onRegTypeChosen);
+    connect(m_controls.dataType, &QComboBox::activated, this, &VariableEditorDialog::onDataTypeChosen);
+    connect(m_controls.stored, &QComboBox::activated, this, &VariableEditorDialog::onStorageChosen);
+    connect(m_controls.scaled, &QComboBox::activated, this, &VariableEditorDialog::onScalingChosen);
+    connect(m_controls.okButton, &QPushButton::clicked, this, &VariableEditorDialog::acceptEntries);
+    connect(m_controls.cancelButton, &QPushButton::clicked, this, &VariableEditorDialog::cancelEdit);
 }
 
-void VariableEditorDialog::ApplyDataTypeRule()
+void VariableEditorDialog::applyDataTypeRule()
 {
-    const int dataType = c_.ComboBoxDataType->currentIndex();
+    const int dataType = m_controls.dataType->currentIndex();
     const bool showDecimal = VariableRules::showsDecimals(dataType);
     const bool showWordOrder = VariableRules::showsWordOrder(dataType);
-    c_.LabelDecimal->setVisible(showDecimal);
-    c_.ComboBoxDecimal->setVisible(showDecimal);
-    c_.LabelAli32Bit->setVisible(showWordOrder);
-    c_.ComboBoxAli32Bit->setVisible(showWordOrder);
+    m_controls.decimalsLabel->setVisible(showDecimal);
+    m_controls.decimals->setVisible(showDecimal);
+    m_controls.wordOrderLabel->setVisible(showWordOrder);
+    m_controls.wordOrder->setVisible(showWordOrder);
 }
 
-void VariableEditorDialog::ComboBoxRegTypeChange()
+void VariableEditorDialog::onRegTypeChosen()
 {
-    const int regType = c_.ComboBoxRegType->currentIndex();
+    const int regType = m_controls.regType->currentIndex();
     if (regType >= 0 && regType <= 3) {
-        c_.ComboBoxDataType->setEnabled(VariableRules::hasDataTypeChoice(regType));
-        c_.ComboBoxDataType->setCurrentIndex(VariableRules::dataTypeForRegType(regType));
+        m_controls.dataType->setEnabled(VariableRules::hasDataTypeChoice(regType));
+        m_controls.dataType->setCurrentIndex(VariableRules::dataTypeForRegType(regType));
     }
-    ApplyDataTypeRule();
+    applyDataTypeRule();
 }
 
-void VariableEditorDialog::ComboBoxDataTypeChange()
+void VariableEditorDialog::onDataTypeChosen()
 {
-    const int regType = c_.ComboBoxRegType->currentIndex();
-    if (regType > 1 && !VariableRules::isDataTypeAllowed(regType, c_.ComboBoxDataType->currentIndex()))
-        c_.ComboBoxDataType->setCurrentIndex(VariableRules::dataTypeForRegType(regType));
-    ApplyDataTypeRule();
-    if (c_.ComboBoxDataType->currentIndex() == VariableRules::FloatDataType)
-        c_.ComboBoxDecimal->setCurrentIndex(VariableRules::FloatDecimals);
+    const int regType = m_controls.regType->currentIndex();
+    if (regType > 1 && !VariableRules::isDataTypeAllowed(regType, m_controls.dataType->currentIndex()))
+        m_controls.dataType->setCurrentIndex(VariableRules::dataTypeForRegType(regType));
+    applyDataTypeRule();
+    if (m_controls.dataType->currentIndex() == VariableRules::FloatDataType)
+        m_controls.decimals->setCurrentIndex(VariableRules::FloatDecimals);
 }
 
-void VariableEditorDialog::ComboBoxStoreChange()
+void VariableEditorDialog::onStorageChosen()
 {
-    c_.EditPeriod->setEnabled(c_.ComboBoxStore->currentIndex() != 0);
+    m_controls.period->setEnabled(m_controls.stored->currentIndex() != 0);
 }
 
-void VariableEditorDialog::ComboBoxMagnifyChange()
+void VariableEditorDialog::onScalingChosen()
 {
-    c_.GroupBoxmagnify->setVisible(c_.ComboBoxMagnify->currentIndex() != 0);
+    m_controls.scalingGroup->setVisible(m_controls.scaled->currentIndex() != 0);
 }
 
-void VariableEditorDialog::FilterBindNameKey(QChar& key)
+void VariableEditorDialog::filterBindNameKey(QChar& key)
 {
     if (key != QChar(8) && !VariableRules::isBindNameChar(key))
         key = QChar();
@@ -82,7 +82,7 @@ void VariableEditorDialog::FilterBindNameKey(QChar& key)
 
 bool VariableEditorDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != c_.EditPartName || event->type() != QEvent::KeyPress)
+    if (watched != m_controls.bindName || event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     if (keyEvent->key() == Qt::Key_Backspace)
@@ -93,7 +93,7 @@ bool VariableEditorDialog::eventFilter(QObject* watched, QEvent* event)
         if (ch.category() == QChar::Other_Control)
             continue;
         QChar key = ch;
-        partNameKeyPress(key);
+        filterBindNameKey(key);
         if (key.isNull())
             return true;
     }
@@ -103,11 +103,11 @@ bool VariableEditorDialog::eventFilter(QObject* watched, QEvent* event)
 void VariableEditorDialog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
-        FormShow();
+        prepareForShow();
     QDialog::showEvent(event);
 }
 
-void VariableEditorDialog::ButtonCancelClick()
+void VariableEditorDialog::cancelEdit()
 {
     reject();
 }
@@ -116,14 +116,14 @@ QList<VariableEditorDialog::TextField> VariableEditorDialog::textFields() const
 {
     using VariableRules::maxBytes;
     return {
-        {c_.EditVarName, Text::VarName, maxBytes(Text::VarName), QStringLiteral("变量名称")},
-        {c_.EditUnit, Text::UnitText, maxBytes(Text::UnitText), QStringLiteral("单位")},
-        {c_.EditPeriod, Text::PeriodText, maxBytes(Text::PeriodText), QStringLiteral("采集周期")},
-        {c_.EditPartName, Text::BindName, maxBytes(Text::BindName), QStringLiteral("对接名称")},
-        {c_.EditInMin, Text::InMinText, maxBytes(Text::InMinText), QStringLiteral("输入最小值")},
-        {c_.EditInMax, Text::InMaxText, maxBytes(Text::InMaxText), QStringLiteral("输入最大值")},
-        {c_.EditOutMin, Text::OutMinText, maxBytes(Text::OutMinText), QStringLiteral("输出最小值")},
-        {c_.EditOutMax, Text::OutMaxText, maxBytes(Text::OutMaxText), QStringLiteral("输出最大值")},
+        {m_controls.varName, Text::VarName, maxBytes(Text::VarName), QStringLiteral("变量名称")},
+        {m_controls.unit, Text::UnitText, maxBytes(Text::UnitText), QStringLiteral("单位")},
+        {m_controls.period, Text::PeriodText, maxBytes(Text::PeriodText), QStringLiteral("采集周期")},
+        {m_controls.bindName, Text::BindName, maxBytes(Text::BindName), QStringLiteral("对接名称")},
+        {m_controls.inMin, Text::InMinText, maxBytes(Text::InMinText), QStringLiteral("输入最小值")},
+        {m_controls.inMax, Text::InMaxText, maxBytes(Text::InMaxText), QStringLiteral("输入最大值")},
+        {m_controls.outMin, Text::OutMinText, maxBytes(Text::OutMinText), QStringLiteral("输出最小值")},
+        {m_controls.outMax, Text::OutMaxText, maxBytes(Text::OutMaxText), QStringLiteral("输出最大值")},
     };
 }
 
@@ -133,49 +133,49 @@ void VariableEditorDialog::loadChoice(QComboBox* combo, int raw, int shownIndex)
     if (shownIndex < 0 || shownIndex >= combo->count())
         shownIndex = -1;
     combo->setCurrentIndex(shownIndex);
-    loadedChoices_.insert(combo, {shownIndex, raw});
+    m_loadedChoices.insert(combo, {shownIndex, raw});
 }
 
 void VariableEditorDialog::loadText(QLineEdit* edit, const QByteArray& bytes)
 {
     const QString text = Cp936::decode(bytes);
     ByteLimitValidator::setGuardedText(edit, text);
-    loadedTexts_.insert(edit, {text, bytes});
+    m_loadedTexts.insert(edit, {text, bytes});
 }
 
-void VariableEditorDialog::LoadRecord(const VariableRecord& r)
+void VariableEditorDialog::loadRecord(const VariableRecord& r)
 {
-    loadedChoices_.clear();
-    loadedTexts_.clear();
-    c_.EditPlcAddr->setText(QString::number(r.station()));
-    loadChoice(c_.ComboBoxRegType, r.regType(), r.regType());
-    loadChoice(c_.ComboBoxDataType, r.dataType(), r.dataType());
-    c_.EditAddr->setText(QString::number(r.address()));
-    loadChoice(c_.ComboBoxDecimal, r.decimals(), r.decimals());
-    loadChoice(c_.ComboBoxAli32Bit, r.wordOrder(), r.wordOrder());
-    loadText(c_.EditVarName, r.textBytes(Text::VarName));
-    loadChoice(c_.ComboBoxWrite, r.writable, r.writable ? 1 : 0);
-    loadChoice(c_.ComboBoxSafe, r.secure, r.secure ? 1 : 0);
-    loadChoice(c_.ComboBoxStore, r.stored, r.stored ? 1 : 0);
-    c_.EditPeriod->setEnabled(r.stored != 0);
-    loadText(c_.EditUnit, r.textBytes(Text::UnitText));
-    loadText(c_.EditPeriod, r.textBytes(Text::PeriodText));
-    c_.ComboBoxDataType->setEnabled(r.regType() >= 2);
-    ApplyDataTypeRule();
-    loadChoice(c_.ComboBoxMagnify, r.scaled, r.scaled ? 1 : 0);
-    c_.GroupBoxmagnify->setVisible(r.scaled != 0);
-    loadText(c_.EditPartName, r.textBytes(Text::BindName));
-    loadChoice(c_.ComboBoxVtype2, r.outFloat, r.outFloat ? 1 : 0);
-    loadText(c_.EditInMin, r.textBytes(Text::InMinText));
-    loadText(c_.EditInMax, r.textBytes(Text::InMaxText));
-    loadText(c_.EditOutMin, r.textBytes(Text::OutMinText));
-    loadText(c_.EditOutMax, r.textBytes(Text::OutMaxText));
+    m_loadedChoices.clear();
+    m_loadedTexts.clear();
+    m_controls.station->setText(QString::number(r.station()));
+    loadChoice(m_controls.regType, r.regType(), r.regType());
+    loadChoice(m_controls.dataType, r.dataType(), r.dataType());
+    m_controls.address->setText(QString::number(r.address()));
+    loadChoice(m_controls.decimals, r.decimals(), r.decimals());
+    loadChoice(m_controls.wordOrder, r.wordOrder(), r.wordOrder());
+    loadText(m_controls.varName, r.textBytes(Text::VarName));
+    loadChoice(m_controls.writable, r.writable, r.writable ? 1 : 0);
+    loadChoice(m_controls.secure, r.secure, r.secure ? 1 : 0);
+    loadChoice(m_controls.stored, r.stored, r.stored ? 1 : 0);
+    m_controls.period->setEnabled(r.stored != 0);
+    loadText(m_controls.unit, r.textBytes(Text::UnitText));
+    loadText(m_controls.period, r.textBytes(Text::PeriodText));
+    m_controls.dataType->setEnabled(r.regType() >= 2);
+    applyDataTypeRule();
+    loadChoice(m_controls.scaled, r.scaled, r.scaled ? 1 : 0);
+    m_controls.scalingGroup->setVisible(r.scaled != 0);
+    loadText(m_controls.bindName, r.textBytes(Text::BindName));
+    loadChoice(m_controls.outFloat, r.outFloat, r.outFloat ? 1 : 0);
+    loadText(m_controls.inMin, r.textBytes(Text::InMinText));
+    loadText(m_controls.inMax, r.textBytes(Text::InMaxText));
+    loadText(m_controls.outMin, r.textBytes(Text::OutMinText));
+    loadText(m_controls.outMax, r.textBytes(Text::OutMaxText));
 }
 
 int VariableEditorDialog::choiceValue(QComboBox* combo, int encoded) const
 {
-    const auto loaded = loadedChoices_.constFind(combo);
-    if (loaded != loadedChoices_.cend() && loaded->shownIndex == combo->currentIndex())
+    const auto loaded = m_loadedChoices.constFind(combo);
+    if (loaded != m_loadedChoices.cend() && loaded->shownIndex == combo->currentIndex())
         return loaded->raw;
     return encoded;
 }
@@ -183,8 +183,8 @@ int VariableEditorDialog::choiceValue(QComboBox* combo, int encoded) const
 bool VariableEditorDialog::textBytes(const TextField& f, QByteArray* bytes, QString* error) const
 {
     const QString text = f.edit->text();
-    const auto loaded = loadedTexts_.constFind(f.edit);
-    if (loaded != loadedTexts_.cend() && loaded->first == text) {
+    const auto loaded = m_loadedTexts.constFind(f.edit);
+    if (loaded != m_loadedTexts.cend() && loaded->first == text) {
         *bytes = loaded->second;
         return true;
     }
@@ -193,9 +193,9 @@ bool VariableEditorDialog::textBytes(const TextField& f, QByteArray* bytes, QStr
 
 bool VariableEditorDialog::readInteger(QLineEdit* edit, qint32* value)
 {
-    if (StrToIntStrict(edit->text(), value))
+    if (strToIntStrict(edit->text(), value))
         return true;
-    Prompt::error(this, NotAnIntegerText(edit->text()), AppInfo::applicationTitle());
+    Prompt::error(this, notAnIntegerText(edit->text()), AppInfo::applicationTitle());
     return false;
 }
 
@@ -216,48 +216,48 @@ void VariableEditorDialog::writeRecord(VariableRecord& r, qint32 station, qint32
     const auto flag = [](int index) { return index != 0 ? 1 : 0; };
     const auto put = [&](Text field) { r.setTextBytes(field, texts[std::size_t(field)]); };
     r.setStation(station & 0xFF);
-    r.setRegType(choiceValue(c_.ComboBoxRegType, c_.ComboBoxRegType->currentIndex()));
-    r.setDataType(choiceValue(c_.ComboBoxDataType, c_.ComboBoxDataType->currentIndex()));
+    r.setRegType(choiceValue(m_controls.regType, m_controls.regType->currentIndex()));
+    r.setDataType(choiceValue(m_controls.dataType, m_controls.dataType->currentIndex()));
     r.setAddress(quint16(address & 0xFFFF));
-    r.setDecimals(choiceValue(c_.ComboBoxDecimal, c_.ComboBoxDecimal->currentIndex()));
-    r.setWordOrder(choiceValue(c_.ComboBoxAli32Bit, c_.ComboBoxAli32Bit->currentIndex()));
+    r.setDecimals(choiceValue(m_controls.decimals, m_controls.decimals->currentIndex()));
+    r.setWordOrder(choiceValue(m_controls.wordOrder, m_controls.wordOrder->currentIndex()));
     put(Text::VarName);
-    r.writable = quint8(choiceValue(c_.ComboBoxWrite, flag(c_.ComboBoxWrite->currentIndex())));
-    r.secure = quint8(choiceValue(c_.ComboBoxSafe, flag(c_.ComboBoxSafe->currentIndex())));
-    r.stored = quint8(choiceValue(c_.ComboBoxStore, flag(c_.ComboBoxStore->currentIndex())));
+    r.writable = quint8(choiceValue(m_controls.writable, flag(m_controls.writable->currentIndex())));
+    r.secure = quint8(choiceValue(m_controls.secure, flag(m_controls.secure->currentIndex())));
+    r.stored = quint8(choiceValue(m_controls.stored, flag(m_controls.stored->currentIndex())));
     put(Text::UnitText);
     put(Text::PeriodText);
     put(Text::BindName);
-    r.scaled = quint8(choiceValue(c_.ComboBoxMagnify, c_.ComboBoxMagnify->currentIndex()));
+    r.scaled = quint8(choiceValue(m_controls.scaled, m_controls.scaled->currentIndex()));
     put(Text::InMinText);
     put(Text::InMaxText);
     put(Text::OutMinText);
     put(Text::OutMaxText);
-    r.outFloat = quint8(choiceValue(c_.ComboBoxVtype2, c_.ComboBoxVtype2->currentIndex()));
+    r.outFloat = quint8(choiceValue(m_controls.outFloat, m_controls.outFloat->currentIndex()));
 }
 
-void VariableEditorDialog::ButtonOkClick()
+void VariableEditorDialog::acceptEntries()
 {
     qint32 address = 0;
-    if (!readInteger(c_.EditAddr, &address))
+    if (!readInteger(m_controls.address, &address))
         return;
     // Only the upper bound is tested: a negative address is stored as its low 16 bits, as users type it.
     if (address > VariableRules::MaxAddress) {
         Prompt::error(this, VariableRules::addressTooLargeText(), VariableRules::addressErrorCaption());
         return;
     }
-    if (c_.EditVarName->text().isEmpty()) {
+    if (m_controls.varName->text().isEmpty()) {
         Prompt::error(this, VariableRules::varNameEmptyText(), VariableRules::varNameErrorCaption());
         return;
     }
     // A name that code page 936 cannot hold matches no stored name; the text check below refuses it.
     QByteArray name;
-    if (textBytes(textFields().first(), &name, nullptr) && table_.FindVarName(name, nameSkipIndex()) >= 0) {
+    if (textBytes(textFields().first(), &name, nullptr) && m_table.findVarName(name, nameSkipIndex()) >= 0) {
         Prompt::error(this, VariableRules::varNameTakenText(), VariableRules::varNameErrorCaption());
         return;
     }
     qint32 station = 0;
-    if (!readInteger(c_.EditPlcAddr, &station))
+    if (!readInteger(m_controls.station, &station))
         return;
     TextBytes texts;
     if (!collectTexts(&texts))
@@ -267,7 +267,7 @@ void VariableEditorDialog::ButtonOkClick()
         reject();
         return;
     }
-    writeRecord(table_.slot(slot), station, address, texts);
-    state_.dialogAccepted = true;
+    writeRecord(m_table.slot(slot), station, address, texts);
+    m_state.dialogAccepted = true;
     accept();
 }

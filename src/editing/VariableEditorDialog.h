@@ -16,25 +16,26 @@ class QComboBox;
 class VariableTable;
 
 // The form both variable editors share: the controls, their rules and the checks and encoding of OK.
-// TFormNew and TFormModify differ only in the target slot, the slot the name check skips, what they do
-// when shown and a few defaults.
+// NewVariableDialog and ModifyVariableDialog differ only in the target slot, the slot the name check skips, what they
+// do when shown and a few defaults.
 class VariableEditorDialog : public QDialog
 {
     Q_OBJECT
 public:
-    const VariableEditorControls& controls() const { return c_; }
+    const VariableEditorControls& controls() const { return m_controls; }
 
     // The user chose an item (QComboBox::activated); a choice set by a rule runs no rule.
-    void ComboBoxRegTypeChange();
-    void ComboBoxDataTypeChange();
-    void ComboBoxStoreChange();
-    void ComboBoxMagnifyChange();
-    void ButtonOkClick();
-    void ButtonCancelClick();
-    virtual void FormShow() = 0;
+    void onRegTypeChosen();
+    void onDataTypeChosen();
+    void onStorageChosen();
+    void onScalingChosen();
+    void acceptEntries();
+    void cancelEdit();
+    virtual void prepareForShow() = 0;
 
-    // The bind name's key filter: anything but an ASCII letter, digit or backspace becomes QChar() (discarded).
-    static void FilterBindNameKey(QChar& key);
+    // The bind name's key filter (both dialogs): anything but an ASCII letter, digit or backspace becomes QChar()
+    // (discarded).
+    static void filterBindNameKey(QChar& key);
 
 protected:
     VariableEditorDialog(VariableTable& table, VariableEditState& state, QWidget* parent);
@@ -43,19 +44,17 @@ protected:
     virtual int targetSlot() const = 0;
     // The slot the name check passes over (-1: none).
     virtual int nameSkipIndex() const = 0;
-    // The key filter of EditPartName under the dialog's own handler name.
-    virtual void partNameKeyPress(QChar& key) = 0;
 
-    void ApplyDataTypeRule();
+    void applyDataTypeRule();
     // Shows record into the controls; unchanged controls store back exactly what the record held.
-    void LoadRecord(const VariableRecord& record);
+    void loadRecord(const VariableRecord& record);
 
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    VariableTable& table_;
-    VariableEditState& state_;
-    VariableEditorControls c_;
+    VariableTable& m_table;
+    VariableEditState& m_state;
+    VariableEditorControls m_controls;
 
 private:
     struct TextField
@@ -81,6 +80,6 @@ private:
     bool collectTexts(TextBytes* texts);
     void writeRecord(VariableRecord& r, qint32 station, qint32 address, const TextBytes& texts) const;
 
-    QHash<QComboBox*, LoadedChoice> loadedChoices_;
-    QHash<QLineEdit*, std::pair<QString, QByteArray>> loadedTexts_;
+    QHash<QComboBox*, LoadedChoice> m_loadedChoices;
+    QHash<QLineEdit*, std::pair<QString, QByteArray>> m_loadedTexts;
 };

@@ -1,41 +1,44 @@
 #include "VariablePage.h"
 
-#include "TFormModify.h"
-#include "TFormNew.h"
+#include "ModifyVariableDialog.h"
+#include "NewVariableDialog.h"
+#include "VariableCommands.h"
+#include "VariableListColumns.h"
 
-#include "app/Prompt.h"
 #include "project/VariableRow.h"
 #include "project/VariableTable.h"
+#include "ui/common/Prompt.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
-constexpr int ColumnCount = 18;
-constexpr int PeriodColumn = 11;
+constexpr int ColumnCount = VariableListColumns::Count;
 
-struct ColumnStyle
+// Whole rows are selected: no frame around the one cell that has the keyboard's focus.
+class RowDelegate : public QStyledItemDelegate
 {
-    int width;
-    Qt::Alignment alignment;
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
 };
-
-const ColumnStyle& columnStyle(int column)
-{
-    constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    constexpr Qt::Alignment centre = Qt::AlignCenter;
-    static const ColumnStyle styles[ColumnCount] = {
-        {55, left},    {100, centre}, {70, left},   {70, centre},  {110, centre}, {120, centre},
-        {120, centre}, {70, centre},  {70, centre}, {100, centre}, {70, centre},  {0, centre},
-        {70, centre},  {85, centre},  {85, centre}, {85, centre},  {85, centre},  {100, centre},
-    };
-    return styles[column];
-}
 
 QTableWidget* createList(QWidget* parent)
 {
@@ -43,7 +46,9 @@ QTableWidget* createList(QWidget* parent)
     list->setObjectName(QStringLiteral("ListView1"));
     list->setShowGrid(true);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows can be deleted in one step.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setItemDelegate(new RowDelegate(list));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSortingEnabled(false);
     list->setWordWrap(false);
@@ -54,15 +59,13 @@ QTableWidget* createList(QWidget* parent)
     list->verticalHeader()->setDefaultSectionSize(rowHeight);
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->horizontalHeader()->setHighlightSections(false);
-    const QStringList& headers = VariableListHeaders();
+    const QStringList& headers = variableListHeaders();
     for (int column = 0; column < ColumnCount; ++column) {
         auto* header = new QTableWidgetItem(headers.at(column));
-        header->setTextAlignment(columnStyle(column).alignment);
+        header->setTextAlignment(VariableListColumns::alignment(column));
         list->setHorizontalHeaderItem(column, header);
-        if (column != PeriodColumn)
-            list->setColumnWidth(column, columnStyle(column).width);
     }
-    list->resizeColumnToContents(PeriodColumn);
+    VariableListColumns::fit(list->horizontalHeader());
     return list;
 }
 
@@ -75,114 +78,165 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent)
 
 } // namespace
 
-VariablePage::VariablePage(VariableTable& table, QWidget* parent) : QWidget(parent), table_(table)
+VariablePage::VariablePage(VariableTable& table, QWidget* parent) : QWidget(parent), m_table(table)
 {
-    ListView1 = createList(this);
-    ButtonNew = button("ButtonNew", "新建变量", this);
-    ButtonModify = button("ButtonModify", "编辑变量", this);
-    ButtonDel = button("ButtonDel", "删除变量", this);
-    CheckBoxSys = new QCheckBox(QStringLiteral("系统参数"), this);
-    CheckBoxSys->setObjectName(QStringLiteral("CheckBoxSys"));
+    m_list = createList(this);
+    m_newButton = button("ButtonNew", "新建变量", this);
+    m_modifyButton = button("ButtonModify", "编辑变量", this);
+    m_deleteButton = button("ButtonDel", "删除变量", this);
+    m_systemVariables = new QCheckBox(QStringLiteral("系统参数"), this);
+    m_systemVariables->setObjectName(QStringLiteral("CheckBoxSys"));
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonNew);
+    buttons->addWidget(m_newButton);
     buttons->addSpacing(16);
-    buttons->addWidget(ButtonModify);
+    buttons->addWidget(m_modifyButton);
     buttons->addSpacing(16);
-    buttons->addWidget(ButtonDel);
+    buttons->addWidget(m_deleteButton);
     buttons->addSpacing(32);
-    buttons->addWidget(CheckBoxSys);
+    buttons->addWidget(m_systemVariables);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ListView1, 1);
+    layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
 
-    connect(ButtonNew, &QPushButton::clicked, this, &VariablePage::ButtonNewClick);
-    connect(ButtonModify, &QPushButton::clicked, this, &VariablePage::ButtonModifyClick);
-    connect(ButtonDel, &QPushButton::clicked, this, &VariablePage::ButtonDelClick);
-    connect(ListView1, &QTableWidget::cellDoubleClicked, this, &VariablePage::ButtonModifyClick);
+    connect(m_newButton, &QPushButton::clicked, this, &VariablePage::newVariable);
+    connect(m_modifyButton, &QPushButton::clicked, this, &VariablePage::modifyVariable);
+    connect(m_deleteButton, &QPushButton::clicked, this, &VariablePage::deleteVariable);
+    connect(m_list, &QTableWidget::cellDoubleClicked, this, &VariablePage::modifyVariable);
+    // The Delete key deletes the selected rows.
+    m_list->installEventFilter(this);
+
+    m_undoStack = new QUndoStack(this);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &VariablePage::variablesChanged);
 
     // The dialogs centre over this page's window when shown.
-    FormNew = new TFormNew(table_, state_, this);
-    FormModify = new TFormModify(table_, state_, this);
+    m_newDialog = new NewVariableDialog(m_table, m_state, this);
+    m_modifyDialog = new ModifyVariableDialog(m_table, m_state, this);
 }
 
 void VariablePage::fillRow(int row, const VariableRecord& record)
 {
-    const QStringList texts = FillVariableRow(record);
+    const QStringList texts = fillVariableRow(record);
     for (int column = 0; column < ColumnCount; ++column) {
         auto* item = new QTableWidgetItem(texts.value(column));
-        item->setTextAlignment(columnStyle(column).alignment);
+        item->setTextAlignment(VariableListColumns::alignment(column));
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        ListView1->setItem(row, column, item);
+        m_list->setItem(row, column, item);
     }
 }
 
 void VariablePage::reloadList()
 {
-    ListView1->setUpdatesEnabled(false);
-    ListView1->clearContents();
-    ListView1->setRowCount(table_.variableCount());
-    for (int row = 0; row < table_.variableCount(); ++row)
-        fillRow(row, table_.slot(row));
-    fitPeriodColumn();
-    ListView1->setUpdatesEnabled(true);
+    m_list->setUpdatesEnabled(false);
+    m_list->clearContents();
+    m_list->setRowCount(m_table.variableCount());
+    for (int row = 0; row < m_table.variableCount(); ++row)
+        fillRow(row, m_table.slot(row));
+    m_list->setUpdatesEnabled(true);
 }
 
-// Sized to fit once per change: a header that resizes to its contents by itself would measure every row
-// again for each item added, which makes filling the list quadratic.
-void VariablePage::fitPeriodColumn()
+void VariablePage::replaceVariables(const VariableTable& table, const QString& stepName)
 {
-    ListView1->resizeColumnToContents(PeriodColumn);
+    m_undoStack->push(new ReplaceVariablesCommand(*this, m_table, table, stepName));
+}
+
+void VariablePage::showInsertedRow(int row)
+{
+    m_list->insertRow(row);
+    fillRow(row, m_table.slot(row));
+}
+
+void VariablePage::showRemovedRow(int row)
+{
+    m_list->removeRow(row);
+}
+
+void VariablePage::showChangedRow(int row)
+{
+    fillRow(row, m_table.slot(row));
+}
+
+void VariablePage::selectRows(const QList<int>& rows)
+{
+    QItemSelectionModel* selection = m_list->selectionModel();
+    selection->clearSelection();
+    for (int row : rows) {
+        const QModelIndex index = m_list->model()->index(row, 0);
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    if (!rows.isEmpty())
+        selection->setCurrentIndex(m_list->model()->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
+}
+
+bool VariablePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        deleteVariable();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 qint16 VariablePage::selectedRow() const
 {
-    const QModelIndexList rows = ListView1->selectionModel()->selectedRows();
-    return rows.isEmpty() ? qint16(-1) : qint16(rows.first().row());
+    const QItemSelectionModel* selection = m_list->selectionModel();
+    const QModelIndex current = m_list->currentIndex();
+    if (current.isValid() && selection->isRowSelected(current.row(), QModelIndex()))
+        return qint16(current.row());
+    const QModelIndexList rows = selection->selectedRows();
+    if (rows.isEmpty())
+        return -1;
+    return qint16(std::min_element(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) {
+                      return a.row() < b.row();
+                  })->row());
 }
 
-void VariablePage::ButtonNewClick()
+void VariablePage::newVariable()
 {
-    if (table_.isFull()) {
+    if (m_table.isFull()) {
         Prompt::message(this, QStringLiteral("数据变量个数已达到最大！"));
         return;
     }
-    FormNew->exec();
-    if (!state_.dialogAccepted)
+    m_newDialog->exec();
+    if (!m_state.dialogAccepted)
         return;
-    const int row = table_.variableCount();
-    ListView1->insertRow(row);
-    fillRow(row, table_.slot(row));
-    fitPeriodColumn();
-    table_.CommitNew();
-    emit variablesChanged();
+    // The dialog wrote the slot behind the last; the step puts it into the table.
+    const int row = m_table.variableCount();
+    m_undoStack->push(new AddVariableCommand(*this, m_table, row, m_table.slot(row)));
 }
 
-void VariablePage::ButtonModifyClick()
+void VariablePage::modifyVariable()
 {
-    state_.editIndex = selectedRow();
-    if (state_.editIndex < 0 || state_.editIndex >= table_.variableCount())
+    m_state.editIndex = selectedRow();
+    if (m_state.editIndex < 0 || m_state.editIndex >= m_table.variableCount())
         return;
-    FormModify->exec();
-    if (!state_.dialogAccepted)
+    const int row = m_state.editIndex;
+    const VariableRecord before = m_table.slot(row);
+    m_modifyDialog->exec();
+    if (!m_state.dialogAccepted)
         return;
-    const int row = state_.editIndex;
-    ListView1->removeRow(row);
-    ListView1->insertRow(row);
-    fillRow(row, table_.slot(row));
-    fitPeriodColumn();
-    ListView1->selectRow(row);
-    emit variablesChanged();
+    const VariableRecord after = m_table.slot(row);
+    // Confirmed without a change: the row is shown again, but there is nothing to undo.
+    if (std::memcmp(&before, &after, sizeof before) == 0) {
+        showChangedRow(row);
+        selectRows({row});
+        return;
+    }
+    m_undoStack->push(new ModifyVariableCommand(*this, m_table, row, before, after));
 }
 
-void VariablePage::ButtonDelClick()
+void VariablePage::deleteVariable()
 {
-    state_.editIndex = selectedRow();
-    if (state_.editIndex < 0 || state_.editIndex >= table_.variableCount())
+    QList<int> rows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) {
+        if (index.row() < m_table.variableCount())
+            rows << index.row();
+    }
+    m_state.editIndex = rows.isEmpty() ? qint16(-1) : qint16(*std::min_element(rows.begin(), rows.end()));
+    if (rows.isEmpty())
         return;
-    ListView1->removeRow(state_.editIndex);
-    table_.RemoveRecord(state_.editIndex);
-    fitPeriodColumn();
-    emit variablesChanged();
+    m_undoStack->push(new DeleteVariablesCommand(*this, m_table, rows));
 }

@@ -1,11 +1,22 @@
 #pragma once
 
-#include "app/Prompt.h"
-#include "app/TFormMain.h"
+// The window remembers choices in the user's settings: every window test keeps them in a folder of its own.
+#include "TemporarySettings.h"
+
+#include "app/MainWindow.h"
+#include "editing/VariablePage.h"
 #include "project/VariableRecord.h"
+#include "ui/common/Prompt.h"
 
 #include <QComboBox>
 #include <QTest>
+
+// The caption as the window system shows it: "[*]" is "*" while the window is marked modified.
+inline QString shownTitle(const QWidget* window)
+{
+    QString title = window->windowTitle();
+    return title.replace(QStringLiteral("[*]"), window->isWindowModified() ? QStringLiteral("*") : QString());
+}
 
 // Control lookup by object name; a missing control ends the test run with its name.
 template <class T> T* control(const QObject* root, const char* name)
@@ -34,6 +45,18 @@ inline VariableRecord makeVariable(int address, const QString& name)
     r.setText(VariableRecord::Text::VarName, name, nullptr);
     r.setText(VariableRecord::Text::BindName, name, nullptr);
     return r;
+}
+
+// count variables named prefix0, prefix1, … put straight into the window's table (no step to undo), and the
+// list refilled.
+inline void addVariables(MainWindow& window, int count, const QString& prefix)
+{
+    VariableTable& table = window.project().table;
+    for (int i = 0; i < count && !table.isFull(); ++i) {
+        table.slotForNew() = makeVariable(100 + i, prefix + QString::number(i));
+        table.commitNew();
+    }
+    window.variablePage()->reloadList();
 }
 
 // Every test runs with Prompt in test mode: messages are recorded and file dialogs answer from a queue.

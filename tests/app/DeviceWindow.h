@@ -6,12 +6,12 @@
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
 #include "app/DeviceLink.h"
-#include "app/Prompt.h"
+#include "app/MainWindow.h"
 #include "app/SettingsPage.h"
-#include "app/TFormMain.h"
 #include "device/DeviceSession.h"
 #include "link/RelayAddress.h"
 #include "link/RelayRoad.h"
+#include "ui/common/Prompt.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -22,14 +22,14 @@
 struct DeviceWindow
 {
     explicit DeviceWindow(quint16 relayPort = RelayAddress::defaultPort)
-        : session((UseTemporarySettings(), new DeviceSession(&form))),
-          link(new DeviceLink(&form, session, {QStringLiteral("127.0.0.1"), relayPort})),
-          actions(new DeviceActions(&form, session))
+        : session((UseTemporarySettings(), new DeviceSession(&window))),
+          link(new DeviceLink(&window, session, {QStringLiteral("127.0.0.1"), relayPort})),
+          actions(new DeviceActions(&window, session))
     {
         actions->setTiming({20, 100, 40, 200});
     }
 
-    SettingsPage* page() const { return form.settingsPage(); }
+    SettingsPage* page() const { return window.settingsPage(); }
     DeviceControls* device() const { return page()->device(); }
 
     // Clicks as the user does and, when that started an action, waits until its result has been shown.
@@ -43,14 +43,14 @@ struct DeviceWindow
     void setRemote(bool remote)
     {
         device()->modeBox()->setCurrentIndex(remote ? 1 : 0);
-        page()->ComboBox1Change(); // as the user's choice in the box would
-        form.Timer1Timer();        // the tick enables the relay button in remote mode
+        page()->onModeChosen();     // as the user's choice in the box would
+        window.refreshLinkStatus(); // the tick enables the relay button in remote mode
     }
 
     void openPort(const QString& path)
     {
-        form.comboBoxDownCom()->setEditText(path);
-        form.buttonOpen()->click();
+        window.portSelector()->setEditText(path);
+        window.openPortButton()->click();
     }
 
     bool connectRelay(const QString& id, const QString& password)
@@ -72,7 +72,7 @@ struct DeviceWindow
         return link->serialOpen();
     }
 
-    TFormMain form;
+    MainWindow window;
     DeviceSession* session;
     DeviceLink* link;
     DeviceActions* actions;
@@ -83,9 +83,9 @@ struct ProjectWindow : DeviceWindow
 {
     explicit ProjectWindow(quint16 relayPort, int variables) : DeviceWindow(relayPort)
     {
-        form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        form.RestoreCommSettings();
-        DownloadFixtures::fillTable(form.project().table, variables);
+        window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        window.restoreCommSettings();
+        DownloadFixtures::fillTable(window.project().table, variables);
     }
 };
 

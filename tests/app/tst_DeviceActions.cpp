@@ -5,9 +5,9 @@
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
 #include "app/DeviceLink.h"
-#include "app/Prompt.h"
+#include "app/MainWindow.h"
 #include "app/SettingsPage.h"
-#include "app/TFormMain.h"
+#include "ui/common/Prompt.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,17 +37,17 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         DeviceWindow w;
-        w.form.Timer1Timer();
-        QCOMPARE(w.form.buttonOpen()->text(), QStringLiteral("打开串口"));
+        w.window.refreshLinkStatus();
+        QCOMPARE(w.window.openPortButton()->text(), QStringLiteral("打开串口"));
         w.openPort(sim.ptyPath());
         QVERIFY(w.link->serialOpen());
-        w.form.Timer1Timer();
-        QCOMPARE(w.form.buttonOpen()->text(), QStringLiteral("关闭串口"));
+        w.window.refreshLinkStatus();
+        QCOMPARE(w.window.openPortButton()->text(), QStringLiteral("关闭串口"));
         // Another port typed or chosen closes the open one; only the button opens again.
-        w.form.comboBoxDownCom()->setEditText(QStringLiteral("/dev/ttyUSB9"));
+        w.window.portSelector()->setEditText(QStringLiteral("/dev/ttyUSB9"));
         QVERIFY(!w.link->serialOpen());
         w.openPort(sim.ptyPath());
-        w.form.buttonOpen()->click();
+        w.window.openPortButton()->click();
         QVERIFY(!w.link->serialOpen());
         QVERIFY(Prompt::takeMessages().isEmpty());
     }
@@ -66,12 +66,12 @@ private slots:
     void dropDownRefillsTheList()
     {
         DeviceWindow w;
-        w.link->ComboBoxDownComDropDown();
-        QComboBox* ports = w.form.comboBoxDownCom();
+        w.link->refillPortList();
+        QComboBox* ports = w.window.portSelector();
         QCOMPARE(ports->currentIndex(), -1);
-        QVERIFY(ports->count() <= TFormMain::PortSlots);
+        QVERIFY(ports->count() <= MainWindow::PortSlots);
         for (int i = 0; i < ports->count(); ++i)
-            QVERIFY(!w.form.portNames().at(i).isEmpty());
+            QVERIFY(!w.window.portNames().at(i).isEmpty());
     }
 
     void channelNotReady_data()
@@ -82,19 +82,19 @@ private slots:
         QTest::newRow("remote") << true << "请先连接云服务器！";
     }
 
-    // Only the RequireChannel text, whatever the other road's state; the bar never shows.
+    // Only the requireReadyRoad text, whatever the other road's state; the bar never shows.
     void channelNotReady()
     {
         QFETCH(bool, remote);
         QFETCH(QString, message);
         DeviceWindow w;
         w.setRemote(remote);
-        QSignalSpy bar(w.page()->progressBar1(), &QProgressBar::valueChanged);
+        QSignalSpy bar(w.page()->downloadProgress(), &QProgressBar::valueChanged);
         for (QPushButton* b : {w.device()->enterConfig(), w.device()->restart(), w.device()->readVersion(),
                                w.device()->readStrength(), w.device()->download()})
             b->click();
         QCOMPARE(texts(Prompt::takeMessages()), QStringList(5, message));
-        QVERIFY(w.page()->progressBar1()->isHidden());
+        QVERIFY(w.page()->downloadProgress()->isHidden());
         QVERIFY(bar.isEmpty());
     }
 
@@ -107,9 +107,9 @@ private slots:
         QVERIFY(w.click(w.device()->enterConfig()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
         QVERIFY(w.click(w.device()->readVersion()));
-        QVERIFY(w.page()->richEdit1()->toPlainText().contains(QStringLiteral("型号：4G DTU")));
+        QVERIFY(w.page()->deviceAnswers()->toPlainText().contains(QStringLiteral("型号：4G DTU")));
         QVERIFY(w.click(w.device()->readStrength()));
-        QCOMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("\n+CSQ: 24,99\n\nOK\n"));
+        QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("\n+CSQ: 24,99\n\nOK\n"));
         QVERIFY(w.click(w.device()->restart()));
         QCOMPARE(sim.logged(), QByteArray("+++++\nAT+MINFO\r\nAT+CSQ?\r\nAT+REBOOT\r\n"));
     }
@@ -128,22 +128,57 @@ private slots:
         QCOMPARE(shown.first().icon, Prompt::Icon::Error);
 
         QVERIFY(w.connectRelay(Id, Password));
-        QCOMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接成功！"));
-        w.form.Timer1Timer();
+        QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接成功！"));
+        w.window.refreshLinkStatus();
         QCOMPARE(w.device()->relayButton()->text(), QStringLiteral("断开"));
         QVERIFY(w.click(w.device()->enterConfig()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
         // Back to local mode closes the connection.
         w.setRemote(false);
-        QTRY_COMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QTRY_COMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接断开！"));
         QVERIFY(!w.link->relayConnected());
 
         // Connected, the button disconnects without looking at the entries.
         QVERIFY(w.connectRelay(Id, Password));
         w.device()->configId()->clear();
         w.device()->relayButton()->click();
-        QTRY_COMPARE(w.page()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QTRY_COMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接断开！"));
         QVERIFY(Prompt::takeMessages().isEmpty());
+    }
+
+    // The window refuses what the relay login cannot carry with the same words as the command line, before
+    // a connection is tried.
+    void relayEntriesRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ID not hex") << "zz" << Password
+                                    << QStringLiteral("远程ID号只能含十六进制数字（0-9、A-F）：第1个字符“z”不是。");
+        QTest::newRow("odd number of ID digits")
+            << "1234567" << Password
+            << QStringLiteral("远程ID号须有偶数个十六进制数字（两个数字占一个字节），现有7个。");
+        QTest::newRow("password not hex")
+            << Id << "pass!" << QStringLiteral("远程密码只能含十六进制数字（0-9、A-F）：第1个字符不是。");
+    }
+
+    void relayEntriesRefused()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, password);
+        QTcpServer relay;
+        QVERIFY(relay.listen(QHostAddress::LocalHost, 0));
+        DeviceWindow w(relay.serverPort());
+        w.setRemote(true);
+        w.device()->configId()->setText(id);
+        w.device()->configPassword()->setText(password);
+        w.device()->relayButton()->click();
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QTEST(shown.first().text, "message");
+        QCOMPARE(shown.first().caption, QStringLiteral("远程配置连接错误！"));
+        QCOMPARE(shown.first().icon, Prompt::Icon::Error);
+        QVERIFY(!relay.waitForNewConnection(200));
     }
 
     void relayUnreachable()
@@ -159,10 +194,54 @@ private slots:
         QSignalSpy faulted(&w.link->relayRoad(), &RelayRoad::faulted);
         w.device()->relayButton()->click();
         QVERIFY(faulted.wait(10000));
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        // The error box names the relay and the system's reason.
+        QCOMPARE(shown.first().icon, Prompt::Icon::Error);
+        QVERIFY2(shown.first().text.contains(QStringLiteral("127.0.0.1:%1").arg(port)), qPrintable(shown.first().text));
+        QVERIFY2(shown.first().text.contains(QStringLiteral("refused"), Qt::CaseInsensitive),
+                 qPrintable(shown.first().text));
+        QVERIFY(!shown.first().text.contains(Password));
+        QVERIFY(!w.link->relayConnected());
+    }
+
+    // A port held by another program: the error box names the port and why it cannot be opened.
+    void portInUse()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({}));
+        DeviceWindow first;
+        first.openPort(sim.ptyPath());
+        QVERIFY(first.link->serialOpen());
+        DeviceWindow second;
+        freshPrompt();
+        second.openPort(sim.ptyPath());
+        QVERIFY(!second.link->serialOpen());
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().icon, Prompt::Icon::Error);
+        QVERIFY2(shown.first().text.contains(sim.ptyPath()), qPrintable(shown.first().text));
+    }
+
+    // The port button depends on the serial line only: a cloud text too long for its field does not hold
+    // it; the download still refuses it.
+    void portOpensWithARefusedCloudText()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({}));
+        DeviceWindow w;
+        w.window.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->setText(QString(60, QLatin1Char('d')));
+        w.openPort(sim.ptyPath());
+        QVERIFY(w.link->serialOpen());
+        QVERIFY(Prompt::takeMessages().isEmpty());
+        w.click(w.device()->download());
         const QStringList shown = texts(Prompt::takeMessages());
         QCOMPARE(shown.size(), 1);
-        QVERIFY(!shown.first().contains(Password));
-        QVERIFY(!w.link->relayConnected());
+        QVERIFY2(shown.first().contains(QStringLiteral("MQTT域名")), qPrintable(shown.first()));
+        QCOMPARE(sim.logged(), QByteArray());
+        w.window.openPortButton()->click();
+        QVERIFY(!w.link->serialOpen());
+        QVERIFY(Prompt::takeMessages().isEmpty());
     }
 
     void download_data()
@@ -195,14 +274,14 @@ private slots:
         QVERIFY(sim.start(remote ? QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults
                                  : faults));
         DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
-        w.form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        w.form.RestoreCommSettings();
-        DownloadFixtures::fillTable(w.form.project().table, 5);
+        w.window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        w.window.restoreCommSettings();
+        DownloadFixtures::fillTable(w.window.project().table, 5);
         if (remote)
             QVERIFY(w.connectRelay(Id, Password));
         else
             w.openPort(sim.ptyPath());
-        QProgressBar* bar = w.page()->progressBar1();
+        QProgressBar* bar = w.page()->downloadProgress();
         QList<int> positions;
         connect(bar, &QProgressBar::valueChanged, this, [&](int v) { positions << v; });
         bool barShownWithBox = false;
@@ -224,16 +303,16 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         DeviceWindow w;
-        w.form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        QVERIFY(w.form.project().settings.mqtt.setTextBytes(Mqtt::Host, "mq,example.net"));
-        w.form.RestoreCommSettings();
+        w.window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        QVERIFY(w.window.project().settings.mqtt.setTextBytes(Mqtt::Host, "mq,example.net"));
+        w.window.restoreCommSettings();
         w.openPort(sim.ptyPath());
-        QSignalSpy bar(w.page()->progressBar1(), &QProgressBar::valueChanged);
+        QSignalSpy bar(w.page()->downloadProgress(), &QProgressBar::valueChanged);
         QVERIFY(w.click(w.device()->download()));
         const QStringList shown = texts(Prompt::takeMessages());
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().contains(QStringLiteral("MQTT域名")), qPrintable(shown.first()));
-        QVERIFY(w.page()->progressBar1()->isHidden());
+        QVERIFY(w.page()->downloadProgress()->isHidden());
         QVERIFY(bar.isEmpty());
         QTest::qWait(50);
         QCOMPARE(sim.logged(), QByteArray());

@@ -2,7 +2,7 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 
-#include "app/Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include <QProgressBar>
 #include <QTest>
@@ -46,13 +46,13 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         DeviceWindow w;
-        w.form.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        w.window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         if (findings)
-            QVERIFY(w.form.project().settings.mqtt.setTextBytes(Mqtt::Host, ""));
-        w.form.RestoreCommSettings();
-        DownloadFixtures::fillTable(w.form.project().table, 3);
+            QVERIFY(w.window.project().settings.mqtt.setTextBytes(Mqtt::Host, ""));
+        w.window.restoreCommSettings();
+        DownloadFixtures::fillTable(w.window.project().table, 3);
         if (findings)
-            QVERIFY(w.form.project().table.slot(2).setTextBytes(VariableRecord::Text::BindName, ""));
+            QVERIFY(w.window.project().table.slot(2).setTextBytes(VariableRecord::Text::BindName, ""));
         w.openPort(sim.ptyPath());
         for (int answer : answers)
             Prompt::queueChoice(answer);
@@ -73,7 +73,7 @@ private slots:
         QFETCH(bool, sent);
         QTest::qWait(50);
         QCOMPARE(sim.logged().isEmpty(), !sent);
-        QVERIFY(w.page()->progressBar1()->isHidden());
+        QVERIFY(w.page()->downloadProgress()->isHidden());
     }
 };
 

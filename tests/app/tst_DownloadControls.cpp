@@ -2,8 +2,8 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 
-#include "app/Prompt.h"
 #include "app/TranscriptPane.h"
+#include "ui/common/Prompt.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,10 +30,9 @@ struct Window : ProjectWindow
 QByteArray planBytes(DeviceWindow& w)
 {
     DownloadPlan plan;
-    BuildDownloadPlan(w.session->road(), w.form.project().settings, w.form.pageValues(), w.form.project().table, &plan,
-                      nullptr);
+    buildDownloadPlan(w.session->road(), w.window.project().settings, w.window.project().table, &plan, nullptr);
     QByteArray all;
-    for (const DownloadCommand& c : plan.commands)
+    for (const PlannedCommand& c : plan.commands)
         all += c.text;
     return all;
 }
@@ -105,21 +104,21 @@ private slots:
         QPushButton* stop = w.device()->stop();
         QVERIFY(!stop->isEnabled());
         if (escape) {
-            w.form.show();
-            w.form.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&w.form));
+            w.window.show();
+            w.window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.window));
         }
         QSignalSpy finished(w.actions, &DeviceActions::actionFinished);
         w.device()->download()->click();
         QVERIFY(stop->isEnabled());
         QTRY_VERIFY(sim.logged().count("\r\n") >= 3);
         if (escape)
-            QTest::keyClick(&w.form, Qt::Key_Escape);
+            QTest::keyClick(&w.window, Qt::Key_Escape);
         else
             stop->click();
         QVERIFY(finished.wait(20000));
         QVERIFY(!stop->isEnabled());
-        QVERIFY(w.page()->progressBar1()->isHidden());
+        QVERIFY(w.page()->downloadProgress()->isHidden());
         const QStringList shown = texts(Prompt::takeMessages());
         QCOMPARE(shown.size(), 1);
         const QRegularExpression stopped(
@@ -152,7 +151,7 @@ private slots:
         QVERIFY(w.click(w.device()->download()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"下载成功！"});
         QCOMPARE(sim.logged(), planBytes(w));
-        QVERIFY(w.form.transcriptPane()->text().contains(QStringLiteral("快速节奏")));
+        QVERIFY(w.window.transcriptPane()->text().contains(QStringLiteral("快速节奏")));
         w.device()->fastDownload()->setChecked(false);
         Window later(RelayAddress::defaultPort);
         QVERIFY(!later.device()->fastDownload()->isChecked());
@@ -164,10 +163,10 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         Window w(RelayAddress::defaultPort, 2);
-        TranscriptPane* pane = w.form.transcriptPane();
-        QAction* item = w.form.findChild<QAction*>(QStringLiteral("ActionTranscript"));
+        TranscriptPane* pane = w.window.transcriptPane();
+        QAction* item = w.window.findChild<QAction*>(QStringLiteral("ActionTranscript"));
         QVERIFY(item);
-        w.form.show();
+        w.window.show();
         QVERIFY(!pane->isVisible());
         item->trigger();
         QVERIFY(pane->isVisible());

@@ -1,5 +1,5 @@
 #include "app/ExportAction.h"
-#include "app/Prompt.h"
+#include "ui/common/Prompt.h"
 
 #include "project/Project.h"
 
@@ -16,20 +16,20 @@ class TestExportAction : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    Project project_;
+    QTemporaryDir m_dir;
+    Project m_project;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        VariableRecord& r = project_.table.SlotForNew();
+        QVERIFY(m_dir.isValid());
+        VariableRecord& r = m_project.table.slotForNew();
         r.setRegType(3);
         r.setDataType(5);
         r.setText(VariableRecord::Text::VarName, QStringLiteral("温度"), nullptr);
         r.setText(VariableRecord::Text::BindName, QStringLiteral("T1"), nullptr);
-        project_.table.CommitNew();
-        project_.systemVariables = false; // the box's state is passed separately and wins
+        m_project.table.commitNew();
+        m_project.systemVariables = false; // the box's state is passed separately and wins
     }
 
     void init() { Prompt::setTestMode(true); }
@@ -37,16 +37,16 @@ private slots:
 
     void cancelDoesNothing()
     {
-        ExportAction::NExportClick(nullptr, project_, true); // no queued name: the dialog is cancelled
+        ExportAction::exportCloudWorkbook(nullptr, m_project, true); // no queued name: the dialog is cancelled
         QVERIFY(Prompt::takeMessages().isEmpty());
-        QVERIFY(QDir(dir_.path()).isEmpty());
+        QVERIFY(QDir(m_dir.path()).isEmpty());
     }
 
     void successWritesWorkbookAndSaysSo()
     {
         // A name typed without extension gets .xlsx, as the dialog's default suffix does.
-        Prompt::queueFileName(dir_.filePath(QStringLiteral("cloud")));
-        ExportAction::NExportClick(nullptr, project_, true);
+        Prompt::queueFileName(m_dir.filePath(QStringLiteral("cloud")));
+        ExportAction::exportCloudWorkbook(nullptr, m_project, true);
 
         const auto shown = Prompt::takeMessages();
         QCOMPARE(shown.size(), 1);
@@ -55,7 +55,7 @@ private slots:
 
         XlsxCells cells;
         QString error;
-        QVERIFY2(XlsxCells::read(dir_.filePath(QStringLiteral("cloud.xlsx")), &cells, &error), qPrintable(error));
+        QVERIFY2(XlsxCells::read(m_dir.filePath(QStringLiteral("cloud.xlsx")), &cells, &error), qPrintable(error));
         QCOMPARE(cells.cells.value({2, 2}).value.toString(), QStringLiteral("温度"));
         QCOMPARE(cells.cells.value({2, 4}).value.toString(), QStringLiteral("浮点数"));
         // System rows follow the box, not the flag last stored in the project.
@@ -76,12 +76,12 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, readOnly);
-        const QString target = dir_.filePath(name);
+        const QString target = m_dir.filePath(name);
         const QByteArray old("an older workbook");
         if (readOnly)
             QVERIFY(WriteReadOnlyFile(target, old));
         Prompt::queueFileName(target);
-        ExportAction::NExportClick(nullptr, project_, false);
+        ExportAction::exportCloudWorkbook(nullptr, m_project, false);
 
         const auto shown = Prompt::takeMessages();
         QCOMPARE(shown.size(), 1);
@@ -89,7 +89,7 @@ private slots:
         QVERIFY2(shown.first().text.contains(QDir::toNativeSeparators(target)), qPrintable(shown.first().text));
         QFETCH(QString, reason);
         QVERIFY2(shown.first().text.contains(reason), qPrintable(shown.first().text));
-        QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("missing"))));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("missing"))));
         if (readOnly) {
             QFile f(target);
             QVERIFY(f.open(QIODevice::ReadOnly));

@@ -5,10 +5,10 @@
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
 #include "app/DeviceLink.h"
-#include "app/Prompt.h"
+#include "app/MainWindow.h"
 #include "app/SettingsPage.h"
-#include "app/TFormMain.h"
 #include "project/ProjectFile.h"
+#include "ui/common/Prompt.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -80,8 +80,8 @@ private slots:
                  qPrintable(sim.errorText()));
         Window w(remote ? sim.relayPort() : RelayAddress::defaultPort);
         QVERIFY(w.connect(remote, sim.ptyPath()));
-        const QByteArray before = EncodeProjectFile(w.form.project());
-        const QString mqttHost = w.form.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->text();
+        const QByteArray before = encodeProjectFile(w.window.project());
+        const QString mqttHost = w.window.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->text();
 
         QVERIFY(w.click(w.device()->download()));
         const QStringList shown = texts(Prompt::takeMessages());
@@ -95,33 +95,34 @@ private slots:
         // A flood is named, not shown whole.
         QVERIFY(shown.first().size() < 300);
         QVERIFY(!shown.first().contains(Password));
-        QProgressBar* bar = w.form.settingsPage()->progressBar1();
+        QProgressBar* bar = w.window.settingsPage()->downloadProgress();
         QVERIFY(bar->isHidden());
 
         // Nothing of the project is lost: the table, the settings and the page as they were.
-        QCOMPARE(EncodeProjectFile(w.form.project()), before);
-        QCOMPARE(w.form.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->text(), mqttHost);
-        QVERIFY(w.form.GatherCommSettings());
-        QCOMPARE(EncodeProjectFile(w.form.project()), before);
+        QCOMPARE(encodeProjectFile(w.window.project()), before);
+        QCOMPARE(w.window.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->text(), mqttHost);
+        QVERIFY(w.window.gatherCommSettings());
+        QCOMPARE(encodeProjectFile(w.window.project()), before);
 
         // The window goes on: the next action is taken up (not refused as busy) and the project saves whole.
         if (roadGone) {
             QTRY_VERIFY(remote ? !w.link->relayConnected() : !w.link->serialOpen());
             // A reset arrives from the socket layer as the relay closing: the link shows its disconnection.
             if (remote)
-                QTRY_COMPARE(w.form.settingsPage()->richEdit1()->toPlainText(), QStringLiteral("云平台连接断开！"));
+                QTRY_COMPARE(w.window.settingsPage()->deviceAnswers()->toPlainText(),
+                             QStringLiteral("云平台连接断开！"));
             QVERIFY(w.click(w.device()->download()));
             QCOMPARE(texts(Prompt::takeMessages()),
                      QStringList{remote ? QStringLiteral("请先连接云服务器！") : QStringLiteral("请先打开串口！")});
         } else {
             QVERIFY(w.click(w.device()->readStrength()));
             QVERIFY(Prompt::takeMessages().isEmpty());
-            QVERIFY(!w.form.settingsPage()->richEdit1()->toPlainText().contains(QChar(0)));
+            QVERIFY(!w.window.settingsPage()->deviceAnswers()->toPlainText().contains(QChar(0)));
         }
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("after.cloudv22"));
         Prompt::queueFileName(path);
-        w.form.findChild<QAction*>(QStringLiteral("NSaveas"))->trigger();
+        w.window.findChild<QAction*>(QStringLiteral("NSaveas"))->trigger();
         QVERIFY(Prompt::takeMessages().isEmpty());
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -135,17 +136,17 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password, "--hangup-on-login"}));
         Window w(sim.relayPort());
-        const QByteArray before = EncodeProjectFile(w.form.project());
+        const QByteArray before = encodeProjectFile(w.window.project());
         QVERIFY(w.connect(true, QString()));
-        QPlainTextEdit* answers = w.form.settingsPage()->richEdit1();
+        QPlainTextEdit* answers = w.window.settingsPage()->deviceAnswers();
         QTRY_COMPARE(answers->toPlainText(), QStringLiteral("云平台连接断开！"));
         QVERIFY(!w.link->relayConnected());
         QVERIFY(Prompt::takeMessages().isEmpty());
         QVERIFY(w.click(w.device()->download()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先连接云服务器！"});
-        QVERIFY(w.form.settingsPage()->progressBar1()->isHidden());
+        QVERIFY(w.window.settingsPage()->downloadProgress()->isHidden());
         QCOMPARE(sim.logged(), QByteArray());
-        QCOMPARE(EncodeProjectFile(w.form.project()), before);
+        QCOMPARE(encodeProjectFile(w.window.project()), before);
         // Connecting again works as the first time did.
         QVERIFY(w.connect(true, QString()));
         QTRY_COMPARE(answers->toPlainText(), QStringLiteral("云平台连接断开！"));

@@ -1,11 +1,12 @@
 #include "AppTestSupport.h"
 #include "ProjectSamples.h"
 
-#include "app/Prompt.h"
-#include "app/TFormMain.h"
+#include "app/MainWindow.h"
 #include "editing/VariablePage.h"
 #include "project/FileBytes.h"
+#include "project/ProjectFile.h"
 #include "project/VariableRow.h"
+#include "ui/common/Prompt.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,10 +26,10 @@ private slots:
     void init()
     {
         Prompt::setTestMode(true);
-        m_window = std::make_unique<TFormMain>();
+        m_window = std::make_unique<MainWindow>();
         for (int i = 0; i < 3; ++i) {
-            m_window->project().table.SlotForNew() = ProjectSamples::editorRecord(i);
-            m_window->project().table.CommitNew();
+            m_window->project().table.slotForNew() = ProjectSamples::editorRecord(i);
+            m_window->project().table.commitNew();
         }
         m_window->variablePage()->reloadList();
     }
@@ -69,7 +70,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(ProjectSamples::editorFieldDifference(m_window->project().table.slot(i), exported.slot(i)),
                      QString());
-            QCOMPARE(listRow(i), FillVariableRow(exported.slot(i)));
+            QCOMPARE(listRow(i), fillVariableRow(exported.slot(i)));
         }
     }
 
@@ -97,6 +98,7 @@ private slots:
         Prompt::queueFileName(path);
         for (int answer : answers)
             Prompt::queueChoice(answer);
+        const QByteArray before = encodeProjectFile(m_window->project());
         trigger("actionImportPointTable");
         const QList<Prompt::Shown> shown = Prompt::takeMessages();
         QVERIFY(!shown.isEmpty());
@@ -107,6 +109,18 @@ private slots:
         QCOMPARE(listRows(), count);
         QFETCH(QString, firstName);
         QCOMPARE(m_window->project().table.slot(0).text(VariableRecord::Text::VarName), firstName);
+        // An import is one step: undone, the project saves as before; redone, as imported.
+        const QByteArray after = encodeProjectFile(m_window->project());
+        QAction* undo = m_window->findChild<QAction*>(QStringLiteral("ActionUndo"));
+        QCOMPARE(undo->isEnabled(), after != before);
+        if (!undo->isEnabled())
+            return;
+        undo->trigger();
+        QCOMPARE(encodeProjectFile(m_window->project()), before);
+        QCOMPARE(listRows(), 3);
+        m_window->findChild<QAction*>(QStringLiteral("ActionRedo"))->trigger();
+        QCOMPARE(encodeProjectFile(m_window->project()), after);
+        QCOMPARE(listRows(), count);
     }
 
     // A refused table lists its faulty cells in an error box and changes nothing.
@@ -178,7 +192,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<TFormMain> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 QTEST_MAIN(TestPointTableActions)

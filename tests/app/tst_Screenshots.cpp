@@ -1,19 +1,46 @@
-// Writes pictures of the main window's pages for a person to look at, when DTUCONF_SCREENSHOT_DIR names a
-// folder (run it under Xvfb so that real fonts are used); otherwise it skips.
-#include "app/TFormMain.h"
+// Writes pictures of the main window's pages, the list full of its longest texts and Qt's own dialogs for a
+// person to look at, when DTUCONF_SCREENSHOT_DIR names a folder (run it under Xvfb so that real fonts are
+// used); otherwise it skips.
+#include "AppTestSupport.h"
+#include "LongestRecord.h"
 
+#include "editing/VariablePage.h"
+#include "ui/common/Prompt.h"
+#include "ui/common/QtTranslations.h"
+
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 class tst_Screenshots : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void pages_data();
     void pages();
+    void longList();
+    void dialogs_data();
+    void dialogs();
+
+private:
+    QString m_dir;
 };
+
+void tst_Screenshots::initTestCase()
+{
+    m_dir = qEnvironmentVariable("DTUCONF_SCREENSHOT_DIR");
+    if (m_dir.isEmpty())
+        QSKIP("DTUCONF_SCREENSHOT_DIR not set");
+    // As the program starts: Qt's own texts in Chinese, and the real boxes rather than the test answers.
+    QtTranslations::install(QLocale(QLocale::Chinese, QLocale::China));
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    Prompt::setTestMode(false);
+}
 
 void tst_Screenshots::pages_data()
 {
@@ -27,13 +54,10 @@ void tst_Screenshots::pages_data()
 
 void tst_Screenshots::pages()
 {
-    const QString dir = qEnvironmentVariable("DTUCONF_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        QSKIP("DTUCONF_SCREENSHOT_DIR not set");
     QFETCH(int, page);
     QFETCH(int, protocol);
     QFETCH(QString, file);
-    TFormMain window;
+    MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(page);
@@ -41,7 +65,63 @@ void tst_Screenshots::pages()
     box->setCurrentIndex(protocol);
     emit box->activated(protocol);
     QTest::qWait(50);
-    QVERIFY(window.grab().save(QDir(dir).filePath(file)));
+    QVERIFY(window.grab().save(QDir(m_dir).filePath(file)));
+}
+
+// 128 rows of the longest texts, scrolled to the left and to the right end, with row 1 selected.
+void tst_Screenshots::longList()
+{
+    MainWindow window;
+    for (int i = 0; i < VariableTable::Capacity; ++i) {
+        window.project().table.slotForNew() = longestRecord(i);
+        QVERIFY(window.project().table.commitNew());
+    }
+    window.variablePage()->reloadList();
+    window.resize(1200, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableWidget* list = window.variablePage()->variableList();
+    list->setFocus();
+    list->selectRow(1);
+    QTest::qWait(50);
+    QVERIFY(window.grab().save(QDir(m_dir).filePath(QStringLiteral("list-128-left.png"))));
+    list->scrollToItem(list->item(127, 17));
+    QTest::qWait(50);
+    QVERIFY(window.grab().save(QDir(m_dir).filePath(QStringLiteral("list-128-right.png"))));
+}
+
+void tst_Screenshots::dialogs_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("open dialog") << "open";
+    QTest::newRow("save dialog") << "save";
+    QTest::newRow("save question") << "question";
+}
+
+// Qt's dialogs as the window shows them, in Chinese; each is pictured once up, then closed.
+void tst_Screenshots::dialogs()
+{
+    QFETCH(QString, which);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool pictured = false;
+    QTimer::singleShot(300, &window, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        pictured = dialog->grab().save(QDir(m_dir).filePath(QStringLiteral("dialog-%1.png").arg(which)));
+        dialog->close();
+    });
+    if (which == QLatin1String("open"))
+        Prompt::openFileName(&window, QStringLiteral("打开文件"), QStringLiteral("Project File|*.cloudv22"),
+                             QDir::tempPath());
+    else if (which == QLatin1String("save"))
+        Prompt::saveFileName(&window, QStringLiteral("保存文件为"), QStringLiteral("Project File|*.cloudv22"),
+                             QStringLiteral("cloudv22"), true, QDir::tempPath());
+    else
+        Prompt::askToSave(&window, QStringLiteral("工程已修改，是否保存？"));
+    QVERIFY(pictured);
 }
 
 QTEST_MAIN(tst_Screenshots)

@@ -1,9 +1,10 @@
 #include "AppTestSupport.h"
 
-#include "app/IntegerEdit.h"
 #include "app/LinkStatus.h"
 #include "app/SettingsPage.h"
 #include "project/CommSettings.h"
+#include "protocol/LineCommands.h"
+#include "ui/common/IntegerEdit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -17,8 +18,8 @@ class tst_SettingsPage : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { window_ = std::make_unique<TFormMain>(); }
-    void cleanup() { window_.reset(); }
+    void init() { m_window = std::make_unique<MainWindow>(); }
+    void cleanup() { m_window.reset(); }
 
     void defaultsGather();
     void serialCodeRoundTrip_data();
@@ -41,19 +42,20 @@ private slots:
     void timerRefreshesButtons();
     void pageChangeGathersAndReloads();
     void refusedLeaveKeepsUploadPeriodEdit();
-    void pageValuesFollowControls();
+    void downloadLineFollowsBoxes_data();
+    void downloadLineFollowsBoxes();
 
 private:
-    template <class T> T* c(const char* name) { return control<T>(window_.get(), name); }
-    CommSettings& settings() { return window_->project().settings; }
+    template <class T> T* c(const char* name) { return control<T>(m_window.get(), name); }
+    CommSettings& settings() { return m_window->project().settings; }
 
-    PromptTestMode prompt_;
-    std::unique_ptr<TFormMain> window_;
+    PromptTestMode m_prompt;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void tst_SettingsPage::defaultsGather()
 {
-    QVERIFY(window_->GatherCommSettings());
+    QVERIFY(m_window->gatherCommSettings());
     QCOMPARE(settings().serialCode, quint16(0x0810));
     QCOMPARE(settings().uploadPeriod, quint16(8));
     QCOMPARE(settings().replyWait, quint16(100));
@@ -85,12 +87,12 @@ void tst_SettingsPage::serialCodeRoundTrip()
     QFETCH(int, code);
     QFETCH(QStringList, shown);
     settings().serialCode = quint16(code);
-    window_->RestoreCommSettings();
+    m_window->restoreCommSettings();
     const char* boxes[] = {"ComboBoxBaud", "ComboBoxBits", "ComboBoxCheck", "ComboBoxStop"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(c<QComboBox>(boxes[i])->currentText(), shown.at(i));
     settings().serialCode = 0;
-    QVERIFY(window_->GatherCommSettings());
+    QVERIFY(m_window->gatherCommSettings());
     QCOMPARE(settings().serialCode, quint16(code));
 }
 
@@ -99,10 +101,10 @@ void tst_SettingsPage::unknownBaudCodeGathersZero()
     // Baud code 3 and a data-bits index of 2 have no item: the boxes show no choice. The baud then gathers
     // as code 0; the data bits keep what the file held, so a save does not change them.
     settings().serialCode = quint16((3 << 10) | (2 << 4) | (1 << 2) | 1);
-    window_->RestoreCommSettings();
+    m_window->restoreCommSettings();
     QCOMPARE(c<QComboBox>("ComboBoxBaud")->currentIndex(), -1);
     QCOMPARE(c<QComboBox>("ComboBoxBits")->currentIndex(), -1);
-    QVERIFY(window_->GatherCommSettings());
+    QVERIFY(m_window->gatherCommSettings());
     QCOMPARE(settings().serialCode, quint16((2 << 4) | (1 << 2) | 1));
 }
 
@@ -111,11 +113,11 @@ void tst_SettingsPage::restoreKeepsStoredInterval()
     settings().replyWait = 150;
     settings().commandInterval = 500;
     settings().uploadPeriod = 60;
-    window_->RestoreCommSettings();
+    m_window->restoreCommSettings();
     QCOMPARE(c<IntegerEdit>("RzSpinEditComInt")->text(), QStringLiteral("150"));
     QCOMPARE(c<IntegerEdit>("RzSpinEditIInt")->text(), QStringLiteral("500"));
     QCOMPARE(c<QSpinBox>("RzSpinEdit1")->value(), 60);
-    QVERIFY(window_->GatherCommSettings());
+    QVERIFY(m_window->gatherCommSettings());
     QCOMPARE(settings().commandInterval, quint16(500));
 }
 
@@ -141,18 +143,18 @@ void tst_SettingsPage::restoreProtocol()
     QFETCH(QString, entry);
     const QStringList hosts{"EditAddrMQTT", "EditAddrTCP", "EditAddrZTY", "EditAddrHTTP"};
     for (const QString& h : hosts)
-        window_->findChild<QLineEdit*>(h)->setText(QStringLiteral("typed"));
+        m_window->findChild<QLineEdit*>(h)->setText(QStringLiteral("typed"));
     settings().protocol = quint16(protocol);
     // The address is the first text of every record except TCP's: set it through the layout's key.
     SettingsRecord* record = settings().record(protocol);
     record->setText(record->layout().indexOf(QStringLiteral("host")), QStringLiteral("主机.example"), nullptr);
-    window_->RestoreCommSettings();
+    m_window->restoreCommSettings();
 
     QCOMPARE(c<QComboBox>("ComboBoxNetChOneNETProt")->currentIndex(), protocol);
     for (const char* p : {"PanelMQTT", "PanelTCP", "PanelZTY", "PanelHTTP"})
         QCOMPARE(!c<QWidget>(p)->isHidden(), panel == QLatin1String(p));
     for (const QString& h : hosts)
-        QCOMPARE(window_->findChild<QLineEdit*>(h)->text(),
+        QCOMPARE(m_window->findChild<QLineEdit*>(h)->text(),
                  h == entry ? QStringLiteral("主机.example") : QStringLiteral("typed"));
 }
 
@@ -164,7 +166,7 @@ void tst_SettingsPage::restoreUnknownProtocol()
     settings().replyWait = 300;
     settings().commandInterval = 700;
     settings().uploadPeriod = 120;
-    window_->RestoreCommSettings();
+    m_window->restoreCommSettings();
 
     QCOMPARE(c<QComboBox>("ComboBoxNetChOneNETProt")->currentIndex(), -1);
     QVERIFY(!c<QWidget>("PanelMQTT")->isHidden()); // panels stay as they were
@@ -179,7 +181,7 @@ void tst_SettingsPage::restoreUnknownProtocol()
 
     // Gathering then keeps the file's protocol and fills no record.
     const QByteArray mqttBefore = settings().mqtt.bytes();
-    QVERIFY(window_->GatherCommSettings());
+    QVERIFY(m_window->gatherCommSettings());
     QCOMPARE(settings().protocol, quint16(4));
     QCOMPARE(settings().mqtt.bytes(), mqttBefore);
 }
@@ -192,7 +194,7 @@ void tst_SettingsPage::gatherTcpLeavesOtherRecords()
     settings().tcp.setBytes(QByteArray(271, 't'));
     choose(c<QComboBox>("ComboBoxNetChOneNETProt"), 1);
     c<QLineEdit>("EditHartTCP")->setText(QStringLiteral("心跳"));
-    QVERIFY(window_->GatherCommSettings());
+    QVERIFY(m_window->gatherCommSettings());
 
     QCOMPARE(settings().protocol, quint16(1));
     QCOMPARE(settings().mqtt.bytes(), QByteArray(670, 'm'));
@@ -229,12 +231,12 @@ void tst_SettingsPage::gatherRefusesTextTooLong()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(QString, label);
-    QVERIFY(window_->GatherCommSettings());
+    QVERIFY(m_window->gatherCommSettings());
     const CommSettings before = settings();
     c<IntegerEdit>("RzSpinEditComInt")->setValue(700); // a change that must not reach the record on refusal
-    window_->findChild<QLineEdit*>(entry)->setText(text);
+    m_window->findChild<QLineEdit*>(entry)->setText(text);
 
-    QCOMPARE(window_->GatherCommSettings(), accepted);
+    QCOMPARE(m_window->gatherCommSettings(), accepted);
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
     if (accepted) {
         QVERIFY(shown.isEmpty());
@@ -270,22 +272,22 @@ void tst_SettingsPage::intervalFollowsReplyWait()
     QCOMPARE(interval->text(), QStringLiteral("200")); // empty reads as the minimum
     wait->setValue(1500);
     QCOMPARE(interval->text(), QStringLiteral("3,000"));
-    QVERIFY(window_->GatherCommSettings());
+    QVERIFY(m_window->gatherCommSettings());
     QCOMPARE(settings().commandInterval, quint16(3000));
 }
 
 void tst_SettingsPage::gatherCommitsEntryBeingTyped()
 {
     // Save from the menu leaves the focus in the entry: the half-typed 50 must not reach the record.
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     c<QTabWidget>("PageControl1")->setCurrentIndex(1);
     auto* wait = c<IntegerEdit>("RzSpinEditComInt");
     wait->setFocus();
     QVERIFY(wait->hasFocus());
     wait->selectAll();
     QTest::keyClicks(wait, QStringLiteral("50"));
-    QVERIFY(window_->GatherCommSettings());
+    QVERIFY(m_window->gatherCommSettings());
     QCOMPARE(settings().replyWait, quint16(100));
     QCOMPARE(settings().commandInterval, quint16(200));
     QCOMPARE(wait->text(), QStringLiteral("100"));
@@ -326,7 +328,7 @@ void tst_SettingsPage::checkBox1Rules()
     box->click();
     QVERIFY(packet->isEnabled());
     packet->setText(QStringLiteral("ABCD"));
-    QVERIFY(window_->GatherCommSettings());
+    QVERIFY(m_window->gatherCommSettings());
     QCOMPARE(settings().tcp.byteValue(Tcp::RegisterEnabled), quint8(1));
     QCOMPARE(settings().tcp.text(Tcp::RegisterPacket), QStringLiteral("ABCD"));
 
@@ -338,11 +340,11 @@ void tst_SettingsPage::checkBox1Rules()
     settings().protocol = 1;
     settings().tcp.setByteValue(Tcp::RegisterEnabled, 0);
     settings().tcp.setText(Tcp::RegisterPacket, QStringLiteral("5A5A"), nullptr);
-    window_->RestoreCommSettings();
+    m_window->restoreCommSettings();
     QCOMPARE(packet->text(), QStringLiteral("5A5A"));
     QVERIFY(!packet->isEnabled());
     settings().tcp.setByteValue(Tcp::RegisterEnabled, 1);
-    window_->RestoreCommSettings();
+    m_window->restoreCommSettings();
     QVERIFY(box->isChecked());
     QVERIFY(packet->isEnabled());
 }
@@ -365,13 +367,13 @@ void tst_SettingsPage::modeSwitch()
                                  c<QWidget>("PanelHTTP"), c<QWidget>("ComboBoxNetChOneNETProt")};
     int hookCalls = 0;
     bool lockedDuringHook = false;
-    connect(window_->settingsPage(), &SettingsPage::switchedToLocal, this, [&] {
+    connect(m_window->settingsPage(), &SettingsPage::switchedToLocal, this, [&] {
         ++hookCalls;
         lockedDuringHook = !locked.first()->isEnabled();
     });
 
     choose(mode, 1);
-    QCOMPARE(window_->configMode(), 1);
+    QCOMPARE(m_window->chosenRoad(), Road::Relay);
     for (QWidget* w : locked)
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     QCOMPARE(hookCalls, 0);
@@ -402,7 +404,7 @@ void tst_SettingsPage::timerRefreshesButtons()
     QTRY_VERIFY_WITH_TIMEOUT(relay->isEnabled(), 2000); // the 100 ms tick does it
 
     FakeLink link;
-    window_->setLinkStatus(&link);
+    m_window->setLinkStatus(&link);
     link.open = true;
     link.connected = true;
     QTRY_COMPARE_WITH_TIMEOUT(openButton->text(), QStringLiteral("关闭串口"), 2000);
@@ -410,11 +412,11 @@ void tst_SettingsPage::timerRefreshesButtons()
     link.open = false;
     link.connected = false;
     choose(c<QComboBox>("ComboBox1"), 0);
-    window_->Timer1Timer();
+    m_window->refreshLinkStatus();
     QCOMPARE(openButton->text(), QStringLiteral("打开串口"));
     QCOMPARE(relay->text(), QStringLiteral("连接"));
     QVERIFY(!relay->isEnabled());
-    window_->setLinkStatus(nullptr);
+    m_window->setLinkStatus(nullptr);
 }
 
 void tst_SettingsPage::pageChangeGathersAndReloads()
@@ -440,12 +442,17 @@ void tst_SettingsPage::refusedLeaveKeepsUploadPeriodEdit()
 {
     auto* pages = c<QTabWidget>("PageControl1");
     auto* period = c<QSpinBox>("RzSpinEdit1");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     pages->setCurrentIndex(1);
     period->setValue(500);
     c<QLineEdit>("EditPortMQTT")->setText(QString(12, '1'));
     pages->setCurrentIndex(0);
     QCOMPARE(Prompt::takeMessages().size(), 1);
     QCOMPARE(settings().uploadPeriod, quint16(0));
+    // The refusal keeps the page, with the entry to correct in focus.
+    QCOMPARE(pages->currentIndex(), 1);
+    QTRY_VERIFY(c<QLineEdit>("EditPortMQTT")->hasFocus());
     pages->setCurrentIndex(1);
     QCOMPARE(period->value(), 500);
     c<QLineEdit>("EditPortMQTT")->setText(QStringLiteral("1811"));
@@ -453,21 +460,32 @@ void tst_SettingsPage::refusedLeaveKeepsUploadPeriodEdit()
     QCOMPARE(settings().uploadPeriod, quint16(500));
 }
 
-void tst_SettingsPage::pageValuesFollowControls()
+void tst_SettingsPage::downloadLineFollowsBoxes_data()
 {
-    settings().serialCode = quint16((9 << 10) | (0 << 4) | (2 << 2) | 1);
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("115200 7 ODD 2") << ((9 << 10) | (0 << 4) | (2 << 2) | 1)
+                                    << QByteArray("AT+UARTCFG@115200,7,2,2,250,1024,0,900\r\n");
+    // Baud code 3 and data-bits index 2 have no item: the boxes show no choice, and the download sends those
+    // settings' defaults, as dtuconf-cli does with the same file.
+    QTest::newRow("codes without an item")
+        << ((3 << 10) | (2 << 4) | (1 << 2) | 1) << QByteArray("AT+UARTCFG@9600,8,1,2,250,1024,0,900\r\n");
+}
+
+// What the serial-line and upload-period commands of a download carry: the boxes gathered into the
+// settings block, decoded from it.
+void tst_SettingsPage::downloadLineFollowsBoxes()
+{
+    QFETCH(int, code);
+    settings().serialCode = quint16(code);
     settings().replyWait = 250;
     settings().commandInterval = 900;
     settings().uploadPeriod = 1234;
-    window_->RestoreCommSettings();
-    const SettingsPageValues v = window_->pageValues();
-    QCOMPARE(v.baudText, QStringLiteral("115200"));
-    QCOMPARE(v.bitsText, QStringLiteral("7"));
-    QCOMPARE(v.parityIndex, 2);
-    QCOMPARE(v.stopText, QStringLiteral("2"));
-    QCOMPARE(v.replyWait, 250);
-    QCOMPARE(v.commandInterval, 900);
-    QCOMPARE(v.uploadPeriodText, QStringLiteral("1234"));
+    m_window->restoreCommSettings();
+    QVERIFY(m_window->gatherCommSettings());
+    const LineCommandValues sent = LineCommandValues::fromSettings(settings());
+    QTEST(buildSerialLineCommand(sent), "command");
+    QCOMPARE(buildUploadPeriodCommand(sent), QByteArray("AT+HEARTIME@1234\r\n"));
 }
 
 QTEST_MAIN(tst_SettingsPage)

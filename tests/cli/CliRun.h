@@ -24,7 +24,7 @@ struct CliRun
         errBuffer.open(QIODevice::WriteOnly);
         QTestEventLoop loop;
         bool done = false;
-        StartCli(args, outBuffer, errBuffer, [&](int exitCode) {
+        startCli(args, outBuffer, errBuffer, [&](int exitCode) {
             code = exitCode;
             done = true;
             loop.exitLoop();
@@ -37,4 +37,11 @@ struct CliRun
     QString errText() const { return QString::fromUtf8(err); }
     // A failure reports exactly one line on stderr.
     bool oneErrorLine() const { return err.endsWith('\n') && err.count('\n') == 1; }
+    // The first line on stderr: the reason of a failure.
+    QString reason() const { return errText().section(QLatin1Char('\n'), 0, 0); }
+    // A wrong command line: the reason, then the command's usage after an empty line.
+    bool usageFollows(const QString& command) const
+    {
+        return errText().section(QLatin1Char('\n'), 1).startsWith(QStringLiteral("\n用法：dtuconf-cli ") + command);
+    }
 };

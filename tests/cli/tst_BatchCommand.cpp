@@ -37,7 +37,7 @@ QHash<QString, Row> reportRows(const QByteArray& csv)
     TextGrid grid;
     QString error;
     QHash<QString, Row> rows;
-    if (!ReadCsv(csv, &grid, &error) || grid.isEmpty())
+    if (!readCsv(csv, &grid, &error) || grid.isEmpty())
         return rows;
     for (int r = 1; r < grid.size(); ++r) {
         Row row;
@@ -101,18 +101,18 @@ private slots:
         mqtt.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         QVERIFY(mqtt.settings.mqtt.setTextBytes(Mqtt::Password, Secrets.at(0)));
         DownloadFixtures::fillTable(mqtt.table, 3);
-        QVERIFY2(WriteProjectJson(path("mqtt.json"), mqtt, &error), qPrintable(error));
+        QVERIFY2(writeProjectJson(path("mqtt.json"), mqtt, &error), qPrintable(error));
         Project zty = mqtt;
         zty.settings.protocol = CommSettings::ProtocolZty;
         QVERIFY(zty.settings.zty.setTextBytes(Zty::DeviceKey, Secrets.at(1)));
-        QVERIFY(WriteProjectJson(path("zty.json"), zty, &error));
+        QVERIFY(writeProjectJson(path("zty.json"), zty, &error));
         Project tcp = mqtt;
         tcp.settings.protocol = CommSettings::ProtocolTcp;
-        QVERIFY(WriteProjectFile(path("tcp.cloudv22"), tcp, &error));
+        QVERIFY(writeProjectFile(path("tcp.cloudv22"), tcp, &error));
         Project twenty;
         twenty.settings = mqtt.settings;
         DownloadFixtures::fillTable(twenty.table, 20);
-        QVERIFY(WriteProjectJson(path("twenty.json"), twenty, &error));
+        QVERIFY(writeProjectJson(path("twenty.json"), twenty, &error));
         qputenv("DTUCONF_TEST_R2", Secrets.at(3));
     }
 
@@ -378,13 +378,10 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("err");
-        QTest::newRow("no manifest") << QStringList{"batch"} << 2 << "usage: dtuconf-cli batch";
-        QTest::newRow("two manifests") << QStringList{"batch", "a.csv", "b.csv"} << 2 << "usage";
-        QTest::newRow("no jobs") << QStringList{"batch", "a.csv", "--jobs", "0"} << 2 << "--jobs";
-        QTest::newRow("a gap without --fast")
-            << QStringList{"batch", "a.csv", "--gap-ms", "5"} << 2 << "--gap-ms goes with --fast";
-        QTest::newRow("unknown option") << QStringList{"batch", "a.csv", "--faster"} << 2 << "usage";
-        QTest::newRow("report without a path") << QStringList{"batch", "a.csv", "--report"} << 2 << "--report";
+        QTest::newRow("no jobs") << QStringList{"batch", "a.csv", "--jobs", "0"} << 2 << "--jobs 须是 1 到 1000";
+        QTest::newRow("jobs not a number") << QStringList{"batch", "a.csv", "--jobs", "x"} << 2 << "--jobs 须是";
+        QTest::newRow("an empty report path") << QStringList{"batch", "a.csv", "--report", ""} << 2
+                                              << "--report 须给一个路径";
         QTest::newRow("manifest not there") << QStringList{"batch", "/nonexistent/m.csv"} << 1 << "m.csv";
     }
 
@@ -470,7 +467,7 @@ private:
     {
         Project loaded;
         QByteArray json;
-        if (!LoadProject(path(project), loaded, nullptr) || !EncodeProjectJson(loaded, &json, nullptr))
+        if (!loadProject(path(project), loaded, nullptr) || !encodeProjectJson(loaded, &json, nullptr))
             return QString();
         QJsonObject root = QJsonDocument::fromJson(json).object();
         for (auto it = changes.begin(); it != changes.end(); ++it) {

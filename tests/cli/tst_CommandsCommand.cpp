@@ -20,10 +20,10 @@ Project sampleProject(int protocol)
 {
     Project p;
     p.settings = settings(protocol);
-    p.table.SlotForNew() = record(3, 5, 1, 100, "\xCE\xC2\xB6\xC8", 1, 2, "\xCE\xC2\xB6\xC8");
-    p.table.CommitNew();
-    p.table.SlotForNew() = record(0, 0, 3, 7, "Run", 0, 0, "Run");
-    p.table.CommitNew();
+    p.table.slotForNew() = record(3, 5, 1, 100, "\xCE\xC2\xB6\xC8", 1, 2, "\xCE\xC2\xB6\xC8");
+    p.table.commitNew();
+    p.table.slotForNew() = record(0, 0, 3, 7, "Run", 0, 0, "Run");
+    p.table.commitNew();
     return p;
 }
 
@@ -34,18 +34,18 @@ class TestCommandsCommand : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 
     QString write(const Project& project, const QString& name)
     {
-        const QString path = dir_.filePath(name);
+        const QString path = m_dir.filePath(name);
         QString error;
-        [&] { QVERIFY2(WriteProjectFile(path, project, &error), qPrintable(error)); }();
+        [&] { QVERIFY2(writeProjectFile(path, project, &error), qPrintable(error)); }();
         return path;
     }
 
 private slots:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void rawBytes_data()
     {
@@ -159,10 +159,11 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("protocol 4, serial") << QStringList() << 1 << QStringLiteral("云端协议无效（4）");
-        QTest::newRow("--road bogus") << QStringList{"--road", "bogus"} << 2 << QStringLiteral("--road must be");
-        QTest::newRow("--road without a value") << QStringList{"--road"} << 2 << QStringLiteral("--road needs");
-        QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << QStringLiteral("unknown option '--fast'");
-        QTest::newRow("two files") << QStringList{"other.cloudv22"} << 2 << QStringLiteral("more than one FILE");
+        QTest::newRow("--road bogus") << QStringList{"--road", "bogus"} << 2
+                                      << QStringLiteral("--road 只能是 serial 或 relay，不是“bogus”");
+        QTest::newRow("--road without a value") << QStringList{"--road"} << 2 << QStringLiteral("选项 --road 缺少值");
+        QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << QStringLiteral("未知选项：--fast");
+        QTest::newRow("two files") << QStringList{"other.cloudv22"} << 2 << QStringLiteral("参数太多");
     }
 
     // A refusal prints nothing on stdout: no half download reaches a pipe.
@@ -176,8 +177,7 @@ private slots:
         const CliRun r(QStringList{"commands", write(p, QStringLiteral("bad.cloudv22"))} + extraArgs);
         QCOMPARE(r.code, code);
         QCOMPARE(r.out, QByteArray());
-        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
-        QCOMPARE(r.err.count('\n'), 1);
+        QVERIFY2(r.reason().contains(message), r.err.constData());
     }
 
     void relayIgnoresProtocol()
@@ -202,7 +202,7 @@ private slots:
 
     void missingFile()
     {
-        const CliRun r({"commands", dir_.filePath(QStringLiteral("none.cloudv22"))});
+        const CliRun r({"commands", m_dir.filePath(QStringLiteral("none.cloudv22"))});
         QVERIFY(r.code != 0);
         QCOMPARE(r.out, QByteArray());
         QVERIFY(r.err.contains("none.cloudv22"));
@@ -212,12 +212,14 @@ private slots:
     {
         const CliRun r({"commands"});
         QCOMPARE(r.code, 2);
-        QVERIFY(r.err.contains("usage: dtuconf-cli commands FILE"));
+        QCOMPARE(r.reason(), QStringLiteral("dtuconf-cli: 缺少参数：FILE"));
+        QVERIFY(r.usageFollows("commands [选项] FILE"));
     }
 
     void listedInHelp()
     {
-        QVERIFY(CliRun({"help"}).out.contains("commands FILE [--road serial|relay] [--progress [--show-secrets]]"));
+        QVERIFY(CliRun({"help"}).out.contains("commands [选项] FILE"));
+        QVERIFY(CliRun({"help", "commands"}).out.contains("--road <serial|relay>"));
     }
 };
 

@@ -45,7 +45,7 @@ Project decodeFile(const QString& path)
 {
     Project project;
     QString error;
-    if (!DecodeProjectFile(readFile(path), project, &error))
+    if (!decodeProjectFile(readFile(path), project, &error))
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     return project;
 }
@@ -72,7 +72,7 @@ private slots:
         const QString json = dir.filePath(QStringLiteral("工程.json"));
         const QString back = dir.filePath(QStringLiteral("back.cloudv22"));
         const Project project = chineseProject(protocol);
-        QVERIFY(writeFile(original, EncodeProjectFile(project)));
+        QVERIFY(writeFile(original, encodeProjectFile(project)));
 
         const CliRun toJson({QStringLiteral("convert"), original, json});
         QVERIFY2(toJson.code == 0, toJson.err.constData());
@@ -98,7 +98,7 @@ private slots:
         const QString c = dir.filePath(QStringLiteral("c.JSON"));
         const QString d = dir.filePath(QStringLiteral("d.json"));
         const Project project = chineseProject(1);
-        QVERIFY(writeFile(a, EncodeProjectFile(project)));
+        QVERIFY(writeFile(a, encodeProjectFile(project)));
         QCOMPARE(CliRun({QStringLiteral("convert"), a, b}).code, 0);
         QCOMPARE(readFile(b), readFile(a));
         QCOMPARE(CliRun({QStringLiteral("convert"), b, c}).code, 0);
@@ -111,9 +111,9 @@ private slots:
         QTest::addColumn<QStringList>("args"); // "@" stands for the temporary folder
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("mentions");
-        QTest::newRow("no arguments") << QStringList{} << 2 << "convert IN OUT";
-        QTest::newRow("one argument") << QStringList{"@/good.json"} << 2 << "convert IN OUT";
-        QTest::newRow("three arguments") << QStringList{"@/good.json", "@/a.json", "@/b.json"} << 2 << "convert IN OUT";
+        QTest::newRow("no arguments") << QStringList{} << 2 << "缺少参数：IN";
+        QTest::newRow("one argument") << QStringList{"@/good.json"} << 2 << "缺少参数：OUT";
+        QTest::newRow("three arguments") << QStringList{"@/good.json", "@/a.json", "@/b.json"} << 2 << "参数太多";
         QTest::newRow("unknown input type") << QStringList{"@/good.txt", "@/out.json"} << 2 << "good.txt";
         QTest::newRow("unknown output type") << QStringList{"@/good.json", "@/out.cloud"} << 2 << "out.cloud";
         QTest::newRow("missing input") << QStringList{"@/missing.cloudv22", "@/out.json"} << 1 << "missing.cloudv22";
@@ -138,17 +138,18 @@ private slots:
         QVERIFY(writeFile(dir.filePath("out.cloudv22"), old));
         QVERIFY(WriteReadOnlyFile(dir.filePath("ro.json"), old));
         QVERIFY(WriteReadOnlyFile(dir.filePath("ro.cloudv22"), old));
-        QVERIFY(writeFile(dir.filePath("good.cloudv22"), EncodeProjectFile(Project())));
+        QVERIFY(writeFile(dir.filePath("good.cloudv22"), encodeProjectFile(Project())));
         QVERIFY(QDir(dir.path()).mkdir("folder.json"));
         for (QString& a : args)
             a.replace(QLatin1Char('@'), dir.path());
 
         const CliRun run(QStringList{QStringLiteral("convert")} + args);
         QTEST(run.code, "exitCode");
-        QVERIFY2(run.oneErrorLine(), run.err.constData());
+        // A wrong number of arguments is told with the usage; every other refusal in one line.
+        QVERIFY2(run.oneErrorLine() || run.usageFollows("convert IN OUT"), run.err.constData());
         QVERIFY(run.out.isEmpty());
         QFETCH(QString, mentions);
-        QVERIFY2(QString::fromUtf8(run.err).contains(mentions), run.err.constData());
+        QVERIFY2(run.reason().contains(mentions), run.err.constData());
         // A failed conversion leaves an existing output as it was.
         QCOMPARE(readFile(dir.filePath("out.json")), old);
         QCOMPARE(readFile(dir.filePath("out.cloudv22")), old);

@@ -1,9 +1,11 @@
 #include "CliRun.h"
 #include "DtusimProcess.h"
+#include "Pty.h"
 
 #include "cli/CliCommands.h"
 #include "cli/CliLink.h"
 
+#include <QSerialPort>
 #include <QTcpServer>
 #include <QTest>
 
@@ -107,8 +109,9 @@ private slots:
         QTest::newRow("login too long") << QStringList{"info",      "--relay",         "127.0.0.1",
                                                        "--id",      QString(190, '1'), "--password",
                                                        "C0FFEE0123"}
-                                        << 1 << "太长";
-        QTest::newRow("extra argument") << QStringList{"reboot", "--port", "/dev/null", "C0FFEE"} << 2 << "usage";
+                                        << 2 << "太长";
+        // The extra word is not repeated: it may be a password typed in the wrong place.
+        QTest::newRow("extra argument") << QStringList{"reboot", "--port", "/dev/null", "C0FFEE"} << 2 << "参数太多";
     }
 
     void refusals()
@@ -119,6 +122,75 @@ private slots:
         QFETCH(QString, errContains);
         QVERIFY2(run.errText().contains(errContains), qPrintable(run.errText()));
         QVERIFY(!run.errText().contains("C0FFEE") && !run.outText().contains("C0FFEE"));
+    }
+
+    // An ID or password the relay login cannot carry is refused before a connection is tried, whichever
+    // command it came with; the password's characters never appear.
+    void relayCredentialsRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("reason");
+        const QString notHexId = QStringLiteral("远程ID号只能含十六进制数字（0-9、A-F）：第1个字符“z”不是。");
+        for (const char* command : {"info", "download"}) {
+            const QByteArray tag = QByteArray(command) + ": ";
+            QTest::newRow(tag + "ID not hex") << command << "zz"
+                                              << "C0FFEE" << notHexId;
+            QTest::newRow(tag + "password not hex")
+                << command << Id << "pass!C0FFEE"
+                << QStringLiteral("远程密码只能含十六进制数字（0-9、A-F）：第1个字符不是。");
+            QTest::newRow(tag + "odd number of ID digits")
+                << command << "1234567"
+                << "C0FFEE" << QStringLiteral("远程ID号须有偶数个十六进制数字（两个数字占一个字节），现有7个。");
+            QTest::newRow(tag + "too long") << command << QString(190, '1') << "C0FFEE0123"
+                                            << QStringLiteral("远程ID号和远程密码太长：两者合计不能超过 197 个字符！");
+            QTest::newRow(tag + "empty ID")
+                << command << ""
+                << "C0FFEE"
+                << QStringLiteral(
+                       "必须输入远程ID号和远程密码！（--id 和 --password，或环境变量 DTUCONF_RELAY_PASSWORD）");
+            QTest::newRow(tag + "empty password")
+                << command << Id << ""
+                << QStringLiteral(
+                       "必须输入远程ID号和远程密码！（--id 和 --password，或环境变量 DTUCONF_RELAY_PASSWORD）");
+        }
+    }
+
+    void relayCredentialsRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, id);
+        QFETCH(QString, password);
+        QFETCH(QString, reason);
+        QTcpServer relay;
+        QVERIFY(relay.listen(QHostAddress::LocalHost, 0));
+        QStringList args{command};
+        // The check comes first: the project is never read.
+        if (command == QLatin1String("download"))
+            args << QStringLiteral("never-read.json");
+        args << "--relay" << QStringLiteral("127.0.0.1:%1").arg(relay.serverPort()) << "--id" << id << "--password"
+             << password;
+        const CliRun run(args);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.errText(), QStringLiteral("dtuconf-cli: ") + reason + QLatin1Char('\n'));
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!relay.waitForNewConnection(200));
+    }
+
+    // A port another program holds open is named as such, not in the port layer's words.
+    void portHeldByAnotherProgram()
+    {
+        Pty pty;
+        QVERIFY(pty.isOpen());
+        QSerialPort holder(pty.path());
+        QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+        const CliRun run({"enter-config", "--port", pty.path()});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.errText(), QStringLiteral("dtuconf-cli: 串口被占用：%1\n").arg(pty.path()));
+        QVERIFY(run.out.isEmpty());
+        char buffer[16];
+        QCOMPARE(::read(pty.master(), buffer, sizeof buffer), ssize_t(-1)); // nothing was sent
     }
 
     void unreachableRelay()

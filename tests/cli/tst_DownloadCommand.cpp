@@ -15,6 +15,14 @@ namespace {
 const QString Id = QStringLiteral("12345678");
 const QString Password = QStringLiteral("1234");
 
+QString RelayNote(bool withDeviceId)
+{
+    return withDeviceId
+               ? QStringLiteral("经云服务器下载不发送云平台通道命令和设备ID命令：设备中的云平台设置和设备ID保持原样，"
+                                "要更改请经串口下载。")
+               : QStringLiteral("经云服务器下载不发送云平台通道命令：设备中的云平台设置保持原样，要更改请经串口下载。");
+}
+
 } // namespace
 
 // `dtuconf-cli download` end to end: what dtusim receives is what `dtuconf-cli commands` says a
@@ -31,9 +39,9 @@ private slots:
         project.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         DownloadFixtures::fillTable(project.table, 5);
         QString error;
-        QVERIFY2(WriteProjectFile(path("five.cloudv22"), project, &error), qPrintable(error));
+        QVERIFY2(writeProjectFile(path("five.cloudv22"), project, &error), qPrintable(error));
         project.settings.protocol = 7; // no channel command exists for it
-        QVERIFY(WriteProjectFile(path("refused.cloudv22"), project, &error));
+        QVERIFY(writeProjectFile(path("refused.cloudv22"), project, &error));
     }
 
     void download_data()
@@ -71,6 +79,11 @@ private slots:
         QFETCH(QString, message);
         QVERIFY2((run.code == 0 ? QString::fromUtf8(run.out) : run.errText()).contains(message),
                  qPrintable(run.errText()));
+        // The relay road says what it left out once the download succeeded.
+        if (run.code == 0)
+            QCOMPARE(run.outText(), road == QLatin1String("relay")
+                                        ? message + QLatin1Char('\n') + RelayNote(true) + QLatin1Char('\n')
+                                        : message + QLatin1Char('\n'));
 
         const QList<QByteArray> plan = planCommands(road);
         QFETCH(int, sentCommands);
@@ -84,6 +97,34 @@ private slots:
             QCOMPARE(sentCommands, plan.size());
             QCOMPARE(sim.logged(), CliRun({"commands", path("five.cloudv22"), "--road", road}).out);
         }
+    }
+
+    // The device-ID command exists for MQTT and 组态云 only; the note names what this project's download left out.
+    void relayNoteFollowsTheProtocol_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<bool>("withDeviceId");
+        QTest::newRow("MQTT") << int(CommSettings::ProtocolMqtt) << true;
+        QTest::newRow("TCP") << int(CommSettings::ProtocolTcp) << false;
+        QTest::newRow("组态云") << int(CommSettings::ProtocolZty) << true;
+        QTest::newRow("HTTP") << int(CommSettings::ProtocolHttp) << false;
+    }
+
+    void relayNoteFollowsTheProtocol()
+    {
+        QFETCH(int, protocol);
+        QFETCH(bool, withDeviceId);
+        Project project;
+        project.settings = DownloadFixtures::settings(protocol);
+        DownloadFixtures::fillTable(project.table, 1);
+        const QString file = path(QStringLiteral("note-%1.cloudv22").arg(protocol));
+        QString error;
+        QVERIFY2(writeProjectFile(file, project, &error), qPrintable(error));
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(true, {}, Id, Password));
+        const CliRun run(QStringList{"download", file, "--force"} + sim.cliRoad());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.outText(), QStringLiteral("下载成功！\n") + RelayNote(withDeviceId) + QLatin1Char('\n'));
     }
 
     // Fast pacing sends exactly the bytes of classic pacing; a unit that stops answering in the middle sends
@@ -191,10 +232,11 @@ private slots:
     void badPacingOptions_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("gap without --fast") << QStringList{"--gap-ms", "5"};
-        QTest::newRow("gap not a number") << QStringList{"--fast", "--gap-ms", "x"};
-        QTest::newRow("gap negative") << QStringList{"--fast", "--gap-ms", "-1"};
-        QTest::newRow("unknown option") << QStringList{"--faster"};
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("gap without --fast") << QStringList{"--gap-ms", "5"} << "--gap-ms 要与 --fast 一起用";
+        QTest::newRow("gap not a number") << QStringList{"--fast", "--gap-ms", "x"} << "--gap-ms 须是 0 到 10000";
+        QTest::newRow("gap negative") << QStringList{"--fast", "--gap-ms", "-1"} << "--gap-ms 须是 0 到 10000";
+        QTest::newRow("unknown option") << QStringList{"--faster"} << "未知选项：--faster";
     }
 
     void badPacingOptions()
@@ -202,7 +244,9 @@ private slots:
         QFETCH(QStringList, options);
         const CliRun run(QStringList{"download", path("five.cloudv22"), "--port", "/dev/null"} + options);
         QCOMPARE(run.code, 2);
-        QVERIFY(run.oneErrorLine());
+        QFETCH(QString, reason);
+        QVERIFY2(run.reason().contains(reason), qPrintable(run.errText()));
+        QVERIFY2(run.oneErrorLine() || run.usageFollows("download"), qPrintable(run.errText()));
     }
 
     void refusedPlanSendsNothing()

@@ -23,10 +23,10 @@ private slots:
         project.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         DownloadFixtures::fillTable(project.table, 3);
         QString error;
-        QVERIFY(WriteProjectFile(path("clean.cloudv22"), project, &error));
+        QVERIFY(writeProjectFile(path("clean.cloudv22"), project, &error));
         QVERIFY(project.table.slot(1).setTextBytes(VariableRecord::Text::BindName, "V0"));
         QVERIFY(project.settings.mqtt.setTextBytes(Mqtt::Port, "abc"));
-        QVERIFY(WriteProjectFile(path("findings.cloudv22"), project, &error));
+        QVERIFY(writeProjectFile(path("findings.cloudv22"), project, &error));
     }
 
     void download_data()

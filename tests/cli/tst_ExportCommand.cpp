@@ -17,12 +17,12 @@ Project oneVariableProject(bool systemVariables)
 {
     Project project;
     project.systemVariables = systemVariables;
-    VariableRecord& r = project.table.SlotForNew();
+    VariableRecord& r = project.table.slotForNew();
     r.setRegType(2);
     r.setDataType(4);
     r.setText(VariableRecord::Text::VarName, QStringLiteral("流量"), nullptr);
     r.setText(VariableRecord::Text::BindName, QStringLiteral("F1"), nullptr);
-    project.table.CommitNew();
+    project.table.commitNew();
     return project;
 }
 
@@ -33,19 +33,19 @@ class TestExportCommand : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 
     QString writeProject(const QString& name, bool systemVariables)
     {
-        const QString path = dir_.filePath(name);
+        const QString path = m_dir.filePath(name);
         QString error;
-        if (!WriteProjectFile(path, oneVariableProject(systemVariables), &error))
+        if (!writeProjectFile(path, oneVariableProject(systemVariables), &error))
             qFatal("%s", qPrintable(error));
         return path;
     }
 
 private slots:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     // The file's "系统参数" flag decides unless an option overrides it.
     void systemRows_data()
@@ -69,7 +69,7 @@ private slots:
 
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
         const QString project = writeProject(tag + QStringLiteral(".cloudv22"), fileFlag);
-        const QString out = dir_.filePath(tag + QStringLiteral(".xlsx"));
+        const QString out = m_dir.filePath(tag + QStringLiteral(".xlsx"));
         QStringList args{QStringLiteral("export")};
         // Options may stand before the paths as well as after them.
         if (!option.isEmpty())
@@ -105,17 +105,17 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("errPart");
 
-        QTest::newRow("no-arguments") << QStringList{} << 2 << QStringLiteral("usage");
-        QTest::newRow("no-output") << QStringList{QStringLiteral("@P")} << 2 << QStringLiteral("usage");
+        QTest::newRow("no-arguments") << QStringList{} << 2 << QStringLiteral("缺少参数：FILE");
+        QTest::newRow("no-output") << QStringList{QStringLiteral("@P")} << 2 << QStringLiteral("缺少参数：OUT.xlsx");
         QTest::newRow("three-paths") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"), QStringLiteral("x")}
-                                     << 2 << QStringLiteral("usage");
+                                     << 2 << QStringLiteral("参数太多");
         QTest::newRow("both-options") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"),
                                                      QStringLiteral("--system-vars"),
                                                      QStringLiteral("--no-system-vars")}
-                                      << 2 << QStringLiteral("exclude");
+                                      << 2 << QStringLiteral("只能给一个");
         QTest::newRow("unknown-option") << QStringList{QStringLiteral("@P"), QStringLiteral("@O"),
                                                        QStringLiteral("--sys")}
-                                        << 2 << QStringLiteral("unknown option");
+                                        << 2 << QStringLiteral("未知选项：--sys");
         QTest::newRow("missing-project") << QStringList{QStringLiteral("nope.cloudv22"), QStringLiteral("@O")} << 1
                                          << QStringLiteral("nope.cloudv22");
     }
@@ -127,15 +127,15 @@ private slots:
         QFETCH(QString, errPart);
 
         const QString project = writeProject(QStringLiteral("refusals.cloudv22"), true);
-        const QString out = dir_.filePath(QStringLiteral("refused.xlsx"));
+        const QString out = m_dir.filePath(QStringLiteral("refused.xlsx"));
         QStringList full{QStringLiteral("export")};
         for (const QString& a : args)
             full << (a == QLatin1String("@P") ? project : a == QLatin1String("@O") ? out : a);
 
         const CliRun r(full);
         QCOMPARE(r.code, code);
-        QVERIFY2(r.errText().contains(errPart), qPrintable(r.errText()));
-        QCOMPARE(r.errText().count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.reason().contains(errPart), qPrintable(r.errText()));
+        QVERIFY2(r.oneErrorLine() || r.usageFollows("export"), qPrintable(r.errText()));
         QVERIFY(!QFile::exists(out));
     }
 
@@ -152,7 +152,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, readOnly);
         const QString project = writeProject(QStringLiteral("unwritable.cloudv22"), true);
-        const QString out = dir_.filePath(name);
+        const QString out = m_dir.filePath(name);
         const QByteArray old("an older workbook");
         if (readOnly)
             QVERIFY(WriteReadOnlyFile(out, old));
@@ -161,7 +161,7 @@ private slots:
         QVERIFY2(r.errText().contains(QDir::toNativeSeparators(out)), qPrintable(r.errText()));
         QCOMPARE(r.errText().count(QLatin1Char('\n')), 1);
         QVERIFY(r.outText().isEmpty());
-        QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("no-such-folder"))));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("no-such-folder"))));
         if (readOnly) {
             QFile f(out);
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -173,7 +173,7 @@ private slots:
     {
         const CliRun r({QStringLiteral("help")});
         QCOMPARE(r.code, 0);
-        QVERIFY(r.outText().contains(QStringLiteral("export FILE OUT.xlsx [--system-vars|--no-system-vars]")));
+        QVERIFY(r.outText().contains(QStringLiteral("export [选项] FILE OUT.xlsx")));
     }
 };
 

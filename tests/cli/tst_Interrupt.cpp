@@ -37,7 +37,7 @@ private slots:
         project.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         DownloadFixtures::fillTable(project.table, 20);
         QString error;
-        QVERIFY2(WriteProjectFile(m_dir.filePath("twenty.cloudv22"), project, &error), qPrintable(error));
+        QVERIFY2(writeProjectFile(m_dir.filePath("twenty.cloudv22"), project, &error), qPrintable(error));
         CliLink::setTiming({20, 100, 40, 200});
     }
 

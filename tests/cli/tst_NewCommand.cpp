@@ -35,7 +35,7 @@ private slots:
         QVERIFY2(run.code == 0, run.err.constData());
         Project written;
         QString error;
-        QVERIFY2(LoadProject(path, written, &error), qPrintable(error));
+        QVERIFY2(loadProject(path, written, &error), qPrintable(error));
         QCOMPARE(ProjectSamples::meaningDifference(written, PageDefaults::newProject(protocol)), QString());
         // The new project is one a download takes as it stands.
         QCOMPARE(CliRun({"commands", path}).code, 0);
@@ -66,7 +66,7 @@ private slots:
                 a = dir.filePath(a.mid(1));
         const CliRun run(args);
         QTEST(run.code, "code");
-        QVERIFY2(run.oneErrorLine(), run.err.constData());
+        QVERIFY2(run.oneErrorLine() || run.usageFollows("new"), run.err.constData());
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("{}"));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("n.json"))));

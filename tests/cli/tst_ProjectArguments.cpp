@@ -31,10 +31,10 @@ private slots:
         QVERIFY(m_dir.isValid());
         const Project project = ProjectSamples::project(0, 3);
         QString error;
-        QVERIFY(WriteProjectFile(path("p.cloudv22"), project, &error));
-        QVERIFY(WriteProjectJson(path("p.json"), project, &error));
-        QVERIFY(writeBytes(path("trailing.cloudv22"), EncodeProjectFile(project) + QByteArray(1, '\0')));
-        QVERIFY(WriteTextWorkbook(path("sheet.xlsx"), {{"a", "b"}}, &error));
+        QVERIFY(writeProjectFile(path("p.cloudv22"), project, &error));
+        QVERIFY(writeProjectJson(path("p.json"), project, &error));
+        QVERIFY(writeBytes(path("trailing.cloudv22"), encodeProjectFile(project) + QByteArray(1, '\0')));
+        QVERIFY(writeTextWorkbook(path("sheet.xlsx"), {{"a", "b"}}, &error));
         QVERIFY(writeBytes(path("sheet.cloudv22"), [this] {
             QFile f(path("sheet.xlsx"));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -33,7 +33,7 @@ private slots:
         const QString secret = QStringLiteral("秘密Key123");
         QString error;
         QVERIFY(project.settings.record(protocol)->setText(field, secret, &error));
-        QVERIFY(WriteProjectFile(path, project, &error));
+        QVERIFY(writeProjectFile(path, project, &error));
 
         const CliRun run({QStringLiteral("show"), path});
         QCOMPARE(run.code, 0);
@@ -47,7 +47,7 @@ private slots:
         const int header = int(lines.indexOf(QRegularExpression(QStringLiteral("^#\\t站地址.*"))));
         QVERIFY(header > 0);
         QCOMPARE(lines.at(header + 1).split(QLatin1Char('\t')).size(), 19);
-        QCOMPARE(lines.at(header + 2).split(QLatin1Char('\t')).mid(1), FillVariableRow(project.table.slot(1)));
+        QCOMPARE(lines.at(header + 2).split(QLatin1Char('\t')).mid(1), fillVariableRow(project.table.slot(1)));
     }
 
     void emptySecretShowsEmpty()
@@ -56,7 +56,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("p.cloudv22"));
         Project project;
         QString error;
-        QVERIFY(WriteProjectFile(path, project, &error));
+        QVERIFY(writeProjectFile(path, project, &error));
         const CliRun run({QStringLiteral("show"), path});
         QCOMPARE(run.code, 0);
         QVERIFY(run.out.contains("mqtt.password: \n"));
@@ -71,7 +71,7 @@ private slots:
         QVERIFY(project.table.slot(0).setTextBytes(VariableRecord::Text::VarName, "a\nb\x1b[2J"));
         QVERIFY(project.settings.tcp.setTextBytes(Tcp::Host, "h\tx"));
         QString error;
-        QVERIFY(WriteProjectFile(path, project, &error));
+        QVERIFY(writeProjectFile(path, project, &error));
         const CliRun run({QStringLiteral("show"), path});
         QCOMPARE(run.code, 0);
         QVERIFY(!run.out.contains('\x1b'));
@@ -96,7 +96,7 @@ private slots:
             project.settings.serialCode = quint16(code);
             QFile file(path); // written plainly: a save's flush to disk 4096 times over only costs time here
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(EncodeProjectFile(project));
+            file.write(encodeProjectFile(project));
             file.close();
             const CliRun show({QStringLiteral("show"), path});
             const CliRun commands({QStringLiteral("commands"), path});
@@ -125,7 +125,7 @@ private slots:
         project.settings.serialCode = 0x0812; // stop-bit code 2: the box has no third item
         project.settings.protocol = CommSettings::ProtocolZty;
         QString error;
-        QVERIFY(WriteProjectFile(path, project, &error));
+        QVERIFY(writeProjectFile(path, project, &error));
         const CliRun run({QStringLiteral("show"), path});
         QVERIFY2(
             run.outText().startsWith(QStringLiteral("serialCode: 0x0812 (9600 baud, 8 data bits, parity NONE, 1 stop "
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(run.outText().contains(QStringLiteral("zty.heartbeat: 20 (fixed)\n")));
 
         project.settings.protocol = 7;
-        QVERIFY(WriteProjectFile(path, project, &error));
+        QVERIFY(writeProjectFile(path, project, &error));
         const CliRun none({QStringLiteral("show"), path});
         QVERIFY2(none.outText().contains(QStringLiteral("protocol: 7 (no such protocol: a download is refused)\n")),
                  none.out.constData());
@@ -154,7 +154,7 @@ private slots:
         QFETCH(QStringList, args);
         const CliRun run(QStringList{QStringLiteral("show")} + args);
         QTEST(run.code, "exitCode");
-        QVERIFY2(run.oneErrorLine(), run.err.constData());
+        QVERIFY2(run.oneErrorLine() || run.usageFollows("show"), run.err.constData());
         QVERIFY(run.out.isEmpty());
     }
 };

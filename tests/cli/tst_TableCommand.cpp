@@ -40,16 +40,16 @@ private slots:
         const QString table = path(QStringLiteral("t.") + tableSuffix);
         const QString out = path(QStringLiteral("out.") + projectSuffix);
         QString error;
-        QVERIFY2(SaveProject(project, source, &error), qPrintable(error));
+        QVERIFY2(saveProject(project, source, &error), qPrintable(error));
 
         const CliRun exported({"table", "export", project, table});
         QCOMPARE(exported.code, 0);
-        QCOMPARE(exported.outText(), QStringLiteral("%1: %2 variables\n").arg(table).arg(40 + protocol));
+        QCOMPARE(exported.outText(), QStringLiteral("%1：%2 个变量\n").arg(table).arg(40 + protocol));
         const CliRun imported({"table", "import", project, table, out});
         QVERIFY2(imported.code == 0, imported.err.constData());
 
         Project result;
-        QVERIFY2(LoadProject(out, result, &error), qPrintable(error));
+        QVERIFY2(loadProject(out, result, &error), qPrintable(error));
         Project expectedSettings = source;
         expectedSettings.table = result.table;
         QCOMPARE(ProjectSamples::meaningDifference(expectedSettings, result), QString());
@@ -64,7 +64,7 @@ private slots:
         const Project source = ProjectSamples::editorProject(1, 10);
         const QString project = path(QStringLiteral("ten.cloudv22"));
         QString error;
-        QVERIFY(SaveProject(project, source, &error));
+        QVERIFY(saveProject(project, source, &error));
         const QString table = path(QStringLiteral("two.csv"));
         QFile file(table);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -73,7 +73,7 @@ private slots:
 
         QCOMPARE(CliRun({"table", "import", project, table, project, "--append"}).code, 0);
         Project appended;
-        QVERIFY(LoadProject(project, appended, &error));
+        QVERIFY(loadProject(project, appended, &error));
         QCOMPARE(appended.table.variableCount(), 12);
         QCOMPARE(appended.table.slot(9).text(VariableRecord::Text::VarName),
                  source.table.slot(9).text(VariableRecord::Text::VarName));
@@ -88,7 +88,7 @@ private slots:
         const QString replaced = path(QStringLiteral("replaced.json"));
         QCOMPARE(CliRun({"table", "import", project, table, replaced}).code, 0);
         Project only;
-        QVERIFY(LoadProject(replaced, only, &error));
+        QVERIFY(loadProject(replaced, only, &error));
         QCOMPARE(only.table.variableCount(), 2);
         QCOMPARE(only.settings.protocol, source.settings.protocol);
     }
@@ -98,7 +98,7 @@ private slots:
     {
         const QString project = path(QStringLiteral("r.cloudv22"));
         QString error;
-        QVERIFY(SaveProject(project, ProjectSamples::editorProject(0, 1), &error));
+        QVERIFY(saveProject(project, ProjectSamples::editorProject(0, 1), &error));
         const QString table = path(QStringLiteral("bad.csv"));
         QFile file(table);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -139,13 +139,13 @@ private slots:
     {
         QFETCH(QStringList, args);
         QString error;
-        QVERIFY(SaveProject(path(QStringLiteral("p.cloudv22")), ProjectSamples::editorProject(0, 1), &error));
+        QVERIFY(saveProject(path(QStringLiteral("p.cloudv22")), ProjectSamples::editorProject(0, 1), &error));
         for (QString& a : args)
             if (a.startsWith(QLatin1Char('@')))
                 a = path(a.mid(1));
         const CliRun run(args);
         QTEST(run.code, "code");
-        QVERIFY2(run.oneErrorLine(), run.err.constData());
+        QVERIFY2(run.oneErrorLine() || run.usageFollows("table"), run.err.constData());
         QVERIFY(run.out.isEmpty());
     }
 

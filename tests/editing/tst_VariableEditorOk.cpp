@@ -1,13 +1,13 @@
 // OK of the editor dialogs: its checks in their order, the encoding into the record and what it leaves alone.
 #include "EditorTestSupport.h"
 
-#include "app/AppInfo.h"
-#include "app/Prompt.h"
-#include "editing/TFormModify.h"
-#include "editing/TFormNew.h"
+#include "editing/ModifyVariableDialog.h"
+#include "editing/NewVariableDialog.h"
 #include "project/ProjectFile.h"
 #include "project/VariableRules.h"
 #include "project/VariableTable.h"
+#include "ui/common/AppInfo.h"
+#include "ui/common/Prompt.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -46,32 +46,32 @@ private:
     void addRecords(const QStringList& names);
     void ok(QWidget* dialog) { child<QPushButton>(dialog, "ButtonOk")->click(); }
 
-    VariableTable table_;
-    VariableEditState state_;
-    std::unique_ptr<TFormNew> formNew_;
-    std::unique_ptr<TFormModify> formModify_;
+    VariableTable m_table;
+    VariableEditState m_state;
+    std::unique_ptr<NewVariableDialog> m_newDialog;
+    std::unique_ptr<ModifyVariableDialog> m_modifyDialog;
 };
 
 void TestVariableEditorOk::init()
 {
-    table_ = VariableTable();
-    state_ = VariableEditState();
-    formNew_ = std::make_unique<TFormNew>(table_, state_);
-    formModify_ = std::make_unique<TFormModify>(table_, state_);
+    m_table = VariableTable();
+    m_state = VariableEditState();
+    m_newDialog = std::make_unique<NewVariableDialog>(m_table, m_state);
+    m_modifyDialog = std::make_unique<ModifyVariableDialog>(m_table, m_state);
     Prompt::takeMessages();
 }
 
 void TestVariableEditorOk::cleanup()
 {
-    formNew_.reset();
-    formModify_.reset();
+    m_newDialog.reset();
+    m_modifyDialog.reset();
 }
 
 void TestVariableEditorOk::addRecords(const QStringList& names)
 {
     for (const QString& name : names) {
-        table_.SlotForNew() = makeRecord(name, 1, 3, int(table_.variableCount()));
-        table_.CommitNew();
+        m_table.slotForNew() = makeRecord(name, 1, 3, int(m_table.variableCount()));
+        m_table.commitNew();
     }
 }
 
@@ -145,9 +145,9 @@ void TestVariableEditorOk::refusals()
     QFETCH(QString, name);
     QFETCH(QString, station);
     addRecords({QStringLiteral("T1"), QStringLiteral("T2")});
-    const VariableTable before = table_;
+    const VariableTable before = m_table;
 
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     d->show();
     edit(d, "EditAddr")->setText(address);
     edit(d, "EditVarName")->setText(name);
@@ -160,9 +160,9 @@ void TestVariableEditorOk::refusals()
     QTEST(shown.first().caption, "caption");
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QVERIFY(d->isVisible());
-    QVERIFY(!state_.dialogAccepted);
-    QCOMPARE(table_.variableCount(), 2);
-    QCOMPARE(bytesOf(table_.slot(2)), bytesOf(before.slot(2)));
+    QVERIFY(!m_state.dialogAccepted);
+    QCOMPARE(m_table.variableCount(), 2);
+    QCOMPARE(bytesOf(m_table.slot(2)), bytesOf(before.slot(2)));
 }
 
 void TestVariableEditorOk::integerEncoding_data()
@@ -193,39 +193,39 @@ void TestVariableEditorOk::integerEncoding()
 {
     QFETCH(QString, address);
     QFETCH(QString, station);
-    QWidget* d = formNew_.get();
-    table_.SlotForNew().setKindReserved(3); // a stale slot: the station must not spill into other bits
+    QWidget* d = m_newDialog.get();
+    m_table.slotForNew().setKindReserved(3); // a stale slot: the station must not spill into other bits
     d->show();
     edit(d, "EditAddr")->setText(address);
     edit(d, "EditPlcAddr")->setText(station);
     ok(d);
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QVERIFY(state_.dialogAccepted);
+    QVERIFY(m_state.dialogAccepted);
     QVERIFY(!d->isVisible());
-    const VariableRecord& r = table_.slot(0);
+    const VariableRecord& r = m_table.slot(0);
     QTEST(int(r.address()), "storedAddress");
     QTEST(r.station(), "storedStation");
     QCOMPARE(r.kindReserved(), 3);
-    QCOMPARE(table_.variableCount(), 0); // the list command commits the new slot, not the dialog
+    QCOMPARE(m_table.variableCount(), 0); // the list command commits the new slot, not the dialog
 }
 
 // The point-table import and `dtuconf-cli new` take the New dialog's defaults from the core: they must be
 // what the dialog itself writes when confirmed unchanged the first time.
 void TestVariableEditorOk::firstUnchangedNewIsTheCoresDefault()
 {
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     d->show();
     ok(d);
-    QVERIFY(state_.dialogAccepted);
+    QVERIFY(m_state.dialogAccepted);
     const VariableRecord expected = VariableRules::newDialogDefaults();
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&table_.slot(0)), VariableRecord::Size),
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&m_table.slot(0)), VariableRecord::Size),
              QByteArray(reinterpret_cast<const char*>(&expected), VariableRecord::Size));
 }
 
 void TestVariableEditorOk::newWritesEveryControl()
 {
     addRecords({QStringLiteral("A")});
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     d->show();
     edit(d, "EditPlcAddr")->setText(QStringLiteral("9"));
     choose(combo(d, "ComboBoxRegType"), 2);
@@ -248,9 +248,9 @@ void TestVariableEditorOk::newWritesEveryControl()
     choose(combo(d, "ComboBoxVtype2"), 1);
     ok(d);
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QVERIFY(state_.dialogAccepted);
+    QVERIFY(m_state.dialogAccepted);
 
-    const VariableRecord& r = table_.slot(1);
+    const VariableRecord& r = m_table.slot(1);
     QCOMPARE(r.station(), 9);
     QCOMPARE(r.regType(), 2);
     QCOMPARE(r.dataType(), 4);
@@ -278,7 +278,7 @@ void TestVariableEditorOk::newWritesEveryControl()
 
 void TestVariableEditorOk::hiddenControlsAreStoredAsTheyStand()
 {
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     d->show();
     choose(combo(d, "ComboBoxRegType"), 3);
     choose(combo(d, "ComboBoxDataType"), 5); // presets 4 decimals
@@ -288,8 +288,8 @@ void TestVariableEditorOk::hiddenControlsAreStoredAsTheyStand()
     edit(d, "EditInMax")->setText(QStringLiteral("99"));
     choose(combo(d, "ComboBoxVtype2"), 1);
     ok(d);
-    QVERIFY(state_.dialogAccepted);
-    const VariableRecord& r = table_.slot(0);
+    QVERIFY(m_state.dialogAccepted);
+    const VariableRecord& r = m_table.slot(0);
     QCOMPARE(r.dataType(), 0);
     QCOMPARE(r.decimals(), 4);
     QCOMPARE(r.wordOrder(), 1);
@@ -339,20 +339,20 @@ void TestVariableEditorOk::refusedText()
     QFETCH(QString, entry);
     QFETCH(QString, text);
     QFETCH(QString, caption);
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     d->show();
     edit(d, "EditVarName")->setText(QStringLiteral("N"));
     edit(d, entry.toLatin1().constData())->setText(text);
     QCOMPARE(edit(d, entry.toLatin1().constData())->text(), text);
-    const QByteArray before = bytesOf(table_.slot(0));
+    const QByteArray before = bytesOf(m_table.slot(0));
     ok(d);
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().caption, caption);
     QVERIFY2(shown.first().text.contains(caption.chopped(3)), qPrintable(shown.first().text));
     QVERIFY(d->isVisible());
-    QVERIFY(!state_.dialogAccepted);
-    QCOMPARE(bytesOf(table_.slot(0)), before);
+    QVERIFY(!m_state.dialogAccepted);
+    QCOMPARE(bytesOf(m_table.slot(0)), before);
 }
 
 static VariableRecord rawRecord(const char* name, std::initializer_list<std::pair<int, quint8>> bytes)
@@ -400,56 +400,56 @@ void TestVariableEditorOk::modifyWithoutChangesKeepsEveryByte()
     QFETCH(QByteArray, record);
     // Through a project file image, as a user gets such records.
     Project written;
-    written.table.SlotForNew() = makeRecord(QStringLiteral("first"));
-    written.table.CommitNew();
-    std::memcpy(&written.table.SlotForNew(), record.constData(), VariableRecord::Size);
-    written.table.CommitNew();
+    written.table.slotForNew() = makeRecord(QStringLiteral("first"));
+    written.table.commitNew();
+    std::memcpy(&written.table.slotForNew(), record.constData(), VariableRecord::Size);
+    written.table.commitNew();
     Project read;
     QString error;
-    QVERIFY2(DecodeProjectFile(EncodeProjectFile(written), read, &error), qPrintable(error));
-    table_ = read.table;
+    QVERIFY2(decodeProjectFile(encodeProjectFile(written), read, &error), qPrintable(error));
+    m_table = read.table;
 
-    state_.editIndex = 1;
-    QWidget* d = formModify_.get();
+    m_state.editIndex = 1;
+    QWidget* d = m_modifyDialog.get();
     d->show();
     ok(d);
     QCOMPARE(Prompt::takeMessages().size(), 0);
-    QVERIFY(state_.dialogAccepted);
-    QCOMPARE(bytesOf(table_.slot(1)), record);
-    QCOMPARE(table_.variableCount(), 2);
+    QVERIFY(m_state.dialogAccepted);
+    QCOMPARE(bytesOf(m_table.slot(1)), record);
+    QCOMPARE(m_table.variableCount(), 2);
 }
 
 void TestVariableEditorOk::modifyNameClash()
 {
     addRecords({"R0", "R1", "R2", "R3", "R4", "R5"});
-    QWidget* d = formModify_.get();
-    state_.editIndex = 3;
+    QWidget* d = m_modifyDialog.get();
+    m_state.editIndex = 3;
     d->show();
     edit(d, "EditVarName")->setText(QStringLiteral("R5"));
     ok(d);
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, QStringLiteral("变量名称已经存在，请修改！"));
-    QCOMPARE(table_.slot(3).text(T::VarName), QStringLiteral("R3"));
+    QCOMPARE(m_table.slot(3).text(T::VarName), QStringLiteral("R3"));
     edit(d, "EditVarName")->setText(QStringLiteral("R3"));
     ok(d);
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QVERIFY(state_.dialogAccepted);
+    QVERIFY(m_state.dialogAccepted);
 }
 
 void TestVariableEditorOk::modifyCancelLeavesRecord()
 {
     addRecords({"A", "B"});
-    const QByteArray before = bytesOf(table_.slot(1));
-    QWidget* d = formModify_.get();
-    state_.editIndex = 1;
+    const QByteArray before = bytesOf(m_table.slot(1));
+    QWidget* d = m_modifyDialog.get();
+    m_state.editIndex = 1;
     d->show();
     edit(d, "EditVarName")->setText(QStringLiteral("changed"));
     choose(combo(d, "ComboBoxRegType"), 0);
     child<QPushButton>(d, "ButtonCancel")->click();
     QVERIFY(!d->isVisible());
-    QVERIFY(!state_.dialogAccepted);
-    QCOMPARE(bytesOf(table_.slot(1)), before);
+    QVERIFY(!m_state.dialogAccepted);
+    QCOMPARE(bytesOf(m_table.slot(1)), before);
     d->show();
     QCOMPARE(edit(d, "EditVarName")->text(), QStringLiteral("B"));
     QCOMPARE(combo(d, "ComboBoxRegType")->currentIndex(), 3);
@@ -458,17 +458,17 @@ void TestVariableEditorOk::modifyCancelLeavesRecord()
 void TestVariableEditorOk::changedChoiceStoresTheChoice()
 {
     // A record with codes no item stands for takes the user's choice once one is made.
-    table_.SlotForNew() = rawRecord("X", {{2, 0xFE}, {3, 0x3F}, {4, 0xE9}, {45, 7}});
-    table_.CommitNew();
-    QWidget* d = formModify_.get();
-    state_.editIndex = 0;
+    m_table.slotForNew() = rawRecord("X", {{2, 0xFE}, {3, 0x3F}, {4, 0xE9}, {45, 7}});
+    m_table.commitNew();
+    QWidget* d = m_modifyDialog.get();
+    m_state.editIndex = 0;
     d->show();
     QCOMPARE(combo(d, "ComboBoxRegType")->currentIndex(), -1);
     choose(combo(d, "ComboBoxRegType"), 3);
     choose(combo(d, "ComboBoxDecimal"), 2);
     choose(combo(d, "ComboBoxWrite"), 0);
     ok(d);
-    const VariableRecord& r = table_.slot(0);
+    const VariableRecord& r = m_table.slot(0);
     QCOMPARE(r.regType(), 3);
     QCOMPARE(r.dataType(), 1);
     QCOMPARE(r.decimals(), 2);
@@ -484,24 +484,24 @@ void TestVariableEditorOk::noSlotToWrite()
     for (int i = 0; i < VariableTable::Capacity; ++i)
         names << QStringLiteral("v%1").arg(i);
     addRecords(names);
-    const VariableTable before = table_;
+    const VariableTable before = m_table;
 
-    formNew_->show();
-    edit(formNew_.get(), "EditVarName")->setText(QStringLiteral("extra"));
-    ok(formNew_.get());
-    QVERIFY(!state_.dialogAccepted);
-    QVERIFY(!formNew_->isVisible());
+    m_newDialog->show();
+    edit(m_newDialog.get(), "EditVarName")->setText(QStringLiteral("extra"));
+    ok(m_newDialog.get());
+    QVERIFY(!m_state.dialogAccepted);
+    QVERIFY(!m_newDialog->isVisible());
 
     for (qint16 index : {qint16(-1), qint16(VariableTable::Capacity)}) {
-        state_.editIndex = index;
-        formModify_->show();
-        edit(formModify_.get(), "EditVarName")->setText(QStringLiteral("other"));
-        ok(formModify_.get());
-        QVERIFY(!state_.dialogAccepted);
-        QVERIFY(!formModify_->isVisible());
+        m_state.editIndex = index;
+        m_modifyDialog->show();
+        edit(m_modifyDialog.get(), "EditVarName")->setText(QStringLiteral("other"));
+        ok(m_modifyDialog.get());
+        QVERIFY(!m_state.dialogAccepted);
+        QVERIFY(!m_modifyDialog->isVisible());
     }
     for (int i = 0; i < VariableTable::Capacity; ++i)
-        QCOMPARE(bytesOf(table_.slot(i)), bytesOf(before.slot(i)));
+        QCOMPARE(bytesOf(m_table.slot(i)), bytesOf(before.slot(i)));
     QVERIFY(Prompt::takeMessages().isEmpty());
 }
 

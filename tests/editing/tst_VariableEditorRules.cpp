@@ -1,11 +1,11 @@
 // The editor dialogs' controls, their rules, the bind name's key filter and the byte limits of the entries.
 #include "EditorTestSupport.h"
 
-#include "app/Prompt.h"
 #include "editing/ByteLimitValidator.h"
-#include "editing/TFormModify.h"
-#include "editing/TFormNew.h"
+#include "editing/ModifyVariableDialog.h"
+#include "editing/NewVariableDialog.h"
 #include "project/VariableTable.h"
+#include "ui/common/Prompt.h"
 
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -36,7 +36,7 @@ private slots:
     void storeAndScaling();
     void keyFilter_data();
     void keyFilter();
-    void keyFilterHandlers();
+    void bindNameKeyFilter();
     void entryEdits_data();
     void entryEdits();
     void loadedOverLimitTextCanBeShortened();
@@ -44,24 +44,24 @@ private slots:
     void modifyFormShowLoadsRecord();
 
 private:
-    VariableTable table_;
-    VariableEditState state_;
-    std::unique_ptr<TFormNew> formNew_;
-    std::unique_ptr<TFormModify> formModify_;
+    VariableTable m_table;
+    VariableEditState m_state;
+    std::unique_ptr<NewVariableDialog> m_newDialog;
+    std::unique_ptr<ModifyVariableDialog> m_modifyDialog;
 };
 
 void TestVariableEditorRules::init()
 {
-    table_ = VariableTable();
-    state_ = VariableEditState();
-    formNew_ = std::make_unique<TFormNew>(table_, state_);
-    formModify_ = std::make_unique<TFormModify>(table_, state_);
+    m_table = VariableTable();
+    m_state = VariableEditState();
+    m_newDialog = std::make_unique<NewVariableDialog>(m_table, m_state);
+    m_modifyDialog = std::make_unique<ModifyVariableDialog>(m_table, m_state);
 }
 
 void TestVariableEditorRules::cleanup()
 {
-    formNew_.reset();
-    formModify_.reset();
+    m_newDialog.reset();
+    m_modifyDialog.reset();
     Prompt::takeMessages();
 }
 
@@ -75,7 +75,7 @@ static QStringList itemsOf(QComboBox* box)
 
 void TestVariableEditorRules::controlsStartWithTheirDefaults()
 {
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     QCOMPARE(d->objectName(), QStringLiteral("FormNew"));
     QCOMPARE(d->windowTitle(), QStringLiteral("新建变量"));
     QCOMPARE(edit(d, "EditPlcAddr")->text(), QStringLiteral("1"));
@@ -113,7 +113,7 @@ void TestVariableEditorRules::controlsStartWithTheirDefaults()
 
 void TestVariableEditorRules::modifyDialogDefaults()
 {
-    QWidget* d = formModify_.get();
+    QWidget* d = m_modifyDialog.get();
     QCOMPARE(d->objectName(), QStringLiteral("FormModify"));
     QCOMPARE(d->windowTitle(), QStringLiteral("修改变量"));
     QCOMPARE(edit(d, "EditPlcAddr")->text(), QStringLiteral("0"));
@@ -122,7 +122,7 @@ void TestVariableEditorRules::modifyDialogDefaults()
 
 void TestVariableEditorRules::tabOrderFollowsTheForm()
 {
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     QStringList order;
     QWidget* w = edit(d, "EditPlcAddr");
     for (int guard = 0; guard < 200 && (order.isEmpty() || w->objectName() != order.first()); ++guard) {
@@ -166,7 +166,7 @@ void TestVariableEditorRules::typeRules_data()
 void TestVariableEditorRules::typeRules()
 {
     QFETCH(QString, actions);
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     d->show();
     for (const QString& action : actions.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const int index = action.mid(1).toInt();
@@ -183,7 +183,7 @@ void TestVariableEditorRules::typeRules()
 
 void TestVariableEditorRules::ruleSetChoiceRunsNoRule()
 {
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     choose(combo(d, "ComboBoxRegType"), 3);
     // A choice made by the program is not the user's: no data-type rule, no decimals preset.
     combo(d, "ComboBoxDataType")->setCurrentIndex(5);
@@ -210,7 +210,7 @@ void TestVariableEditorRules::storeAndScaling()
 {
     QFETCH(int, store);
     QFETCH(int, magnify);
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     // Switch on first so that switching off is seen too.
     choose(combo(d, "ComboBoxStore"), 1);
     choose(combo(d, "ComboBoxMagnify"), 1);
@@ -244,7 +244,7 @@ void TestVariableEditorRules::keyFilter()
 {
     QFETCH(bool, modify);
     QFETCH(QString, typed);
-    QWidget* d = modify ? static_cast<QWidget*>(formModify_.get()) : formNew_.get();
+    QWidget* d = modify ? static_cast<QWidget*>(m_modifyDialog.get()) : m_newDialog.get();
     QLineEdit* e = edit(d, "EditPartName");
     e->clear();
     typeText(e, typed);
@@ -256,18 +256,15 @@ void TestVariableEditorRules::keyFilter()
     }
 }
 
-void TestVariableEditorRules::keyFilterHandlers()
+void TestVariableEditorRules::bindNameKeyFilter()
 {
     const std::pair<QChar, bool> keys[] = {
         {QLatin1Char('a'), true},  {QLatin1Char('Q'), true},  {QLatin1Char('7'), true}, {QChar(8), true},
         {QLatin1Char('_'), false}, {QLatin1Char(' '), false}, {QChar(0x6E29), false},   {QChar(0xFF11), false}};
     for (const auto& [key, kept] : keys) {
         QChar a = key;
-        formNew_->EditVarNameKeyPress(a);
-        QChar b = key;
-        formModify_->EditPartNameKeyPress(b);
+        VariableEditorDialog::filterBindNameKey(a);
         QCOMPARE(a.isNull(), !kept);
-        QCOMPARE(b.isNull(), !kept);
         if (kept)
             QCOMPARE(a, key);
     }
@@ -353,7 +350,7 @@ void TestVariableEditorRules::entryEdits()
     QFETCH(QString, initial);
     QFETCH(bool, viaInputMethod);
     QFETCH(QString, added);
-    QLineEdit* e = edit(formNew_.get(), entry.toLatin1().constData());
+    QLineEdit* e = edit(m_newDialog.get(), entry.toLatin1().constData());
     e->setEnabled(true);
     ByteLimitValidator::setGuardedText(e, initial);
     e->end(false);
@@ -371,7 +368,7 @@ void TestVariableEditorRules::entryEdits()
 void TestVariableEditorRules::loadedOverLimitTextCanBeShortened()
 {
     // Another writer may store up to 19 bytes: the entry shows it and lets the user shorten it.
-    QLineEdit* e = edit(formNew_.get(), "EditVarName");
+    QLineEdit* e = edit(m_newDialog.get(), "EditVarName");
     ByteLimitValidator::setGuardedText(e, QStringLiteral("一二三四五六七"));
     e->end(false);
     QTest::keyClick(e, Qt::Key_Backspace);
@@ -385,16 +382,16 @@ void TestVariableEditorRules::loadedOverLimitTextCanBeShortened()
 
 void TestVariableEditorRules::newFormShowKeepsEntries()
 {
-    QWidget* d = formNew_.get();
+    QWidget* d = m_newDialog.get();
     d->show();
     choose(combo(d, "ComboBoxRegType"), 3);
     choose(combo(d, "ComboBoxDataType"), 5);
     choose(combo(d, "ComboBoxStore"), 1);
     edit(d, "EditVarName")->setText(QStringLiteral("温度"));
     d->hide();
-    state_.dialogAccepted = true;
+    m_state.dialogAccepted = true;
     d->show();
-    QVERIFY(!state_.dialogAccepted);
+    QVERIFY(!m_state.dialogAccepted);
     QCOMPARE(edit(d, "EditVarName")->text(), QStringLiteral("温度"));
     QCOMPARE(combo(d, "ComboBoxDataType")->currentIndex(), 5);
     QVERIFY(combo(d, "ComboBoxDataType")->isEnabled());
@@ -422,16 +419,16 @@ void TestVariableEditorRules::modifyFormShowLoadsRecord()
     r.setText(T::InMaxText, QStringLiteral("2"), &error);
     r.setText(T::OutMinText, QStringLiteral("-3.5"), &error);
     r.setText(T::OutMaxText, QStringLiteral("4"), &error);
-    table_.SlotForNew() = makeRecord(QStringLiteral("A"));
-    table_.CommitNew();
-    table_.SlotForNew() = r;
-    table_.CommitNew();
+    m_table.slotForNew() = makeRecord(QStringLiteral("A"));
+    m_table.commitNew();
+    m_table.slotForNew() = r;
+    m_table.commitNew();
 
-    state_.editIndex = 1;
-    state_.dialogAccepted = true;
-    QWidget* d = formModify_.get();
+    m_state.editIndex = 1;
+    m_state.dialogAccepted = true;
+    QWidget* d = m_modifyDialog.get();
     d->show();
-    QVERIFY(!state_.dialogAccepted);
+    QVERIFY(!m_state.dialogAccepted);
     QCOMPARE(edit(d, "EditPlcAddr")->text(), QStringLiteral("17"));
     QCOMPARE(combo(d, "ComboBoxRegType")->currentIndex(), 1);
     QCOMPARE(combo(d, "ComboBoxDataType")->currentIndex(), 3);
@@ -461,7 +458,7 @@ void TestVariableEditorRules::modifyFormShowLoadsRecord()
     d->hide();
     edit(d, "EditVarName")->setText(QStringLiteral("x"));
     choose(combo(d, "ComboBoxRegType"), 3);
-    state_.editIndex = 0;
+    m_state.editIndex = 0;
     d->show();
     QCOMPARE(edit(d, "EditVarName")->text(), QStringLiteral("A"));
     QCOMPARE(combo(d, "ComboBoxRegType")->currentIndex(), 3);

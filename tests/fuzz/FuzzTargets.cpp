@@ -37,7 +37,7 @@ QByteArray wholeImage(const Project& project)
         Project copy = project;
         copy.settings.protocol = quint16(p);
         copy.table.setVariableCount(VariableTable::Capacity);
-        image += EncodeProjectFile(copy);
+        image += encodeProjectFile(copy);
     }
     image += char(project.settings.protocol & 0xFF);
     image += char(project.settings.protocol >> 8);
@@ -55,15 +55,15 @@ Project jsonBase()
     project.settings.mqtt.setTextBytes(Mqtt::Password, "secret");
     project.settings.tcp.setTextBytes(Tcp::Host, "10.0.0.1");
     project.settings.zty.setTextBytes(Zty::DeviceKey, "key");
-    VariableRecord& record = project.table.SlotForNew();
+    VariableRecord& record = project.table.slotForNew();
     record.setStation(3);
     record.setTextBytes(VariableRecord::Text::VarName, "t1");
-    project.table.CommitNew();
+    project.table.commitNew();
     project.table.slot(5).setStation(9);
     return project;
 }
 
-// The reference for StrToIntStrict, on the UTF-8 bytes: blanks (space, tab) at both ends, an optional sign,
+// The reference for strToIntStrict, on the UTF-8 bytes: blanks (space, tab) at both ends, an optional sign,
 // then one or more ASCII digits whose value fits in 32 bits. A byte of a multi-byte UTF-8 sequence (or of a
 // broken one) is never ASCII, so working on bytes decides exactly as working on the decoded characters.
 bool referenceInteger(const QByteArray& bytes, qint64* value)
@@ -146,15 +146,15 @@ void importSheet(const TextGrid& grid)
     static const VariableTable existing = [] {
         VariableTable t;
         for (int i = 0; i < 100; ++i) {
-            VariableRecord& r = t.SlotForNew();
+            VariableRecord& r = t.slotForNew();
             r.setTextBytes(VariableRecord::Text::VarName, "v" + QByteArray::number(i));
             r.setTextBytes(VariableRecord::Text::BindName, "b" + QByteArray::number(i));
-            t.CommitNew();
+            t.commitNew();
         }
         return t;
     }();
     for (const VariableTable* appendTo : {static_cast<const VariableTable*>(nullptr), &existing}) {
-        const PointTableImport result = ImportPointTable(grid, appendTo);
+        const PointTableImport result = importPointTable(grid, appendTo);
         if (!result.accepted()) {
             if (!result.records.isEmpty() || result.problems.size() > 51)
                 fault("refused import holds records or too many problem lines");
@@ -164,12 +164,12 @@ void importSheet(const TextGrid& grid)
         if (result.records.isEmpty() || result.records.size() > limit)
             fault("accepted import holds no records or more than the table takes");
         VariableTable imported;
-        ApplyPointTable(imported, result.records, false);
-        const PointTableImport again = ImportPointTable(PointTableGrid(imported), nullptr);
+        applyPointTable(imported, result.records, false);
+        const PointTableImport again = importPointTable(pointTableGrid(imported), nullptr);
         if (!again.accepted() || again.records.size() != result.records.size())
             fault("accepted records written out are refused");
         for (int i = 0; i < result.records.size(); ++i)
-            if (PointTableRow(again.records.at(i)) != PointTableRow(result.records.at(i)))
+            if (pointTableRow(again.records.at(i)) != pointTableRow(result.records.at(i)))
                 fault("accepted records written out read back otherwise");
     }
 }
@@ -180,22 +180,22 @@ int FuzzProjectFile(const uint8_t* data, size_t size)
 {
     const QByteArray image(reinterpret_cast<const char*>(data), qsizetype(size));
     Project project;
-    project.table.SlotForNew().setStation(7);
-    project.table.CommitNew();
-    const QByteArray before = EncodeProjectFile(project);
+    project.table.slotForNew().setStation(7);
+    project.table.commitNew();
+    const QByteArray before = encodeProjectFile(project);
     QString error;
-    if (!DecodeProjectFile(image, project, &error)) {
+    if (!decodeProjectFile(image, project, &error)) {
         // A refused image must leave the project exactly as it was, with a reason.
-        if (EncodeProjectFile(project) != before || error.isEmpty())
+        if (encodeProjectFile(project) != before || error.isEmpty())
             fault("refused image changed the project or gave no reason");
         return 0;
     }
     // An accepted image is exactly its layout and re-encodes to its own bytes; only protocolWord bits 9-15 differ.
-    const QByteArray again = EncodeProjectFile(project);
+    const QByteArray again = encodeProjectFile(project);
     if (again.size() != image.size() || again.left(8) != image.left(8) || again.mid(10) != image.mid(10))
         fault("accepted image does not round-trip");
     for (int i = 0; i < project.table.variableCount(); ++i)
-        if (FillVariableRow(project.table.slot(i)).size() != 18)
+        if (fillVariableRow(project.table.slot(i)).size() != 18)
             fault("row without 18 columns");
     return 0;
 }
@@ -207,22 +207,22 @@ int FuzzJson(const uint8_t* data, size_t size)
     const QByteArray before = wholeImage(base);
     Project project = base;
     QString error;
-    if (!DecodeProjectJson(json, project, &error)) {
+    if (!decodeProjectJson(json, project, &error)) {
         if (wholeImage(project) != before || error.isEmpty())
             fault("refused document changed the project or gave no reason");
         return 0;
     }
     // An accepted document writes out again, and that text reads back to the same project and the same text.
     QByteArray again;
-    if (!EncodeProjectJson(project, &again, &error))
+    if (!encodeProjectJson(project, &again, &error))
         fault("accepted document does not encode again");
     Project reread = base;
-    if (!DecodeProjectJson(again, reread, &error))
+    if (!decodeProjectJson(again, reread, &error))
         fault("re-encoded document is refused");
     if (wholeImage(reread) != wholeImage(project))
         fault("re-encoded document reads to another project");
     QByteArray third;
-    if (!EncodeProjectJson(reread, &third, &error) || third != again)
+    if (!encodeProjectJson(reread, &third, &error) || third != again)
         fault("JSON text not stable");
     return 0;
 }
@@ -233,22 +233,22 @@ int FuzzStrictInteger(const uint8_t* data, size_t size)
     const QString text = QString::fromUtf8(bytes);
     qint32 value = 0x5A5A5A5A;
     qint64 expected = 0;
-    const bool accepted = StrToIntStrict(text, &value);
+    const bool accepted = strToIntStrict(text, &value);
     if (accepted != referenceInteger(bytes, &expected))
-        fault("StrToIntStrict and the reference disagree on acceptance");
+        fault("strToIntStrict and the reference disagree on acceptance");
     if (accepted && value != expected)
-        fault("StrToIntStrict gives another value than the reference");
+        fault("strToIntStrict gives another value than the reference");
     if (!accepted && value != 0x5A5A5A5A)
         fault("refused text changed the value");
-    if (StrToIntStrict(text, nullptr) != accepted)
+    if (strToIntStrict(text, nullptr) != accepted)
         fault("result depends on whether a value is asked for");
-    if (!accepted && !NotAnIntegerText(text).contains(text))
+    if (!accepted && !notAnIntegerText(text).contains(text))
         fault("error text does not name the entry");
     return 0;
 }
 
 // The input is a script of polls: the first byte picks the markers, then each poll is a length byte
-// (0..100, what ReadAvailable took) and that many bytes, so NULs and markers fall anywhere across polls.
+// (0..100, what readAvailable took) and that many bytes, so NULs and markers fall anywhere across polls.
 int FuzzReply(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -267,7 +267,7 @@ int FuzzReply(const uint8_t* data, size_t size)
         memcpy(chunk.get(), data + at, size_t(n));
         at += size_t(n);
         total += n;
-        const ReplyVerdict verdict = TakePollChunk(reply, chunk.get(), n, success, failure);
+        const ReplyVerdict verdict = takePollChunk(reply, chunk.get(), n, success, failure);
         if (n > 0)
             expected += referenceChunk(QByteArray(reinterpret_cast<const char*>(data + at - n), n));
         if (reply != expected)
@@ -291,7 +291,7 @@ int FuzzReply(const uint8_t* data, size_t size)
 int FuzzPackHexPairs(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QByteArray packed = PackHexPairs(text, RelayLoginPacketBytes);
+    const QByteArray packed = packHexPairs(text, RelayLoginPacketBytes);
     if (packed.size() > RelayLoginPacketBytes)
         fault("more bytes than the packet holds");
     // Reference: whole pairs of hex digits from the start, up to the first pair that is not one.
@@ -305,20 +305,20 @@ int FuzzPackHexPairs(const uint8_t* data, size_t size)
     }
     if (packed != expected)
         fault("packing differs from the reference");
-    if (PackHexPairs(swapHexCase(text), RelayLoginPacketBytes) != packed)
+    if (packHexPairs(swapHexCase(text), RelayLoginPacketBytes) != packed)
         fault("lower and upper case digits pack differently");
-    const QByteArray led = PackHexPairs(QStringLiteral("FA") + text, RelayLoginPacketBytes);
+    const QByteArray led = packHexPairs(QStringLiteral("FA") + text, RelayLoginPacketBytes);
     if (led.isEmpty() || quint8(led.at(0)) != 0xFA || led.size() > RelayLoginPacketBytes)
         fault("\"FA\" + text not led by 0xFA");
     const int small = size == 0 ? 0 : data[size - 1] % (RelayLoginPacketBytes + 1);
-    if (PackHexPairs(text, small) != packed.left(small))
+    if (packHexPairs(text, small) != packed.left(small))
         fault("a smaller buffer is not filled with the same first bytes");
     // The login: always led by 0xFA, never longer than the packet, never a password in a refusal.
     const qsizetype cut = size == 0 ? 0 : qsizetype(data[0]) % (text.size() + 1);
     const QString id = text.left(cut), password = text.mid(cut);
     QByteArray packet;
     QString error;
-    if (RelayLoginPacket(id, password, &packet, &error)) {
+    if (relayLoginPacket(id, password, &packet, &error)) {
         if (packet.isEmpty() || quint8(packet.at(0)) != 0xFA || packet.size() > RelayLoginPacketBytes)
             fault("login packet not led by 0xFA or too long");
     } else if (error.isEmpty() || (password.size() >= 4 && error.contains(password))) {
@@ -333,7 +333,7 @@ int FuzzCsv(const uint8_t* data, size_t size)
     const TextGrid sentinel{{QStringLiteral("untouched")}};
     TextGrid grid = sentinel;
     QString error;
-    if (!ReadCsv(bytes, &grid, &error)) {
+    if (!readCsv(bytes, &grid, &error)) {
         if (grid != sentinel || error.isEmpty())
             fault("refused CSV changed the grid or gave no reason");
         return 0;
@@ -342,7 +342,7 @@ int FuzzCsv(const uint8_t* data, size_t size)
         fault("accepted CSV beyond the limits");
     // What the reader took, the writer writes so that the reader takes it again cell for cell.
     TextGrid again;
-    if (!ReadCsv(WriteCsv(grid), &again, &error) || again != grid)
+    if (!readCsv(writeCsv(grid), &again, &error) || again != grid)
         fault("written CSV does not read back");
     importSheet(grid);
     return 0;
@@ -359,7 +359,7 @@ int FuzzXlsx(const uint8_t* data, size_t size)
     QString error;
     bool accepted = false;
     if (bytes.startsWith("PK")) {
-        accepted = ReadXlsx(bytes, &grid, &error);
+        accepted = readXlsx(bytes, &grid, &error);
     } else {
         const QList<QByteArray> parts = bytes.split('\0');
         QString sheetPart, stringsPart;
@@ -385,8 +385,10 @@ int FuzzXlsx(const uint8_t* data, size_t size)
 const FuzzTarget* FuzzTargets(size_t* count)
 {
     static const FuzzTarget targets[] = {
-        {"project_file", FuzzProjectFile},     {"json", FuzzJson},
-        {"strict_integer", FuzzStrictInteger}, {"reply", FuzzReply},
+        {"project_file", FuzzProjectFile},
+        {"json", FuzzJson},
+        {"strict_integer", FuzzStrictInteger},
+        {"reply", FuzzReply},
         {"pack_hex_pairs", FuzzPackHexPairs},
         {"csv", FuzzCsv},
         {"xlsx", FuzzXlsx},

@@ -9,6 +9,7 @@ cpack=$1 build=$2 manifest=$3 version=$4
 # Runs of the unpacked dtuconf-cli: its arguments, a bar, and a text its output must contain.
 cli_runs=(
     "help|convert"
+    "--version|dtuconf-cli $version"
 )
 # Packages the Depends field must name: Qt's libraries (found by dpkg-shlibdeps) and the plugins Qt loads.
 required_depends=(libqt6core6 libqt6widgets6 libqt6network6 libqt6serialport6 qt6-qpa-plugins libqt6svg6)
@@ -50,6 +51,7 @@ for package in "${required_depends[@]}"; do
     grep -q -x -F "$package" <<<"$depends" || fail "Depends does not name $package: $(field Depends)"
 done
 field Recommends | grep -q -w fonts-wqy-microhei || fail "Recommends does not name fonts-wqy-microhei"
+field Recommends | grep -q -w qt6-translations-l10n || fail "Recommends does not name qt6-translations-l10n"
 # Menu, MIME and icon caches are refreshed by the triggers of the packages that own them.
 scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v -x -E '|control|md5sums')
 [ -z "$scripts" ] || fail "unexpected control members: $scripts"
@@ -77,6 +79,9 @@ for type in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' '); do
     grep -q "type=\"$type\"" "$root"/usr/share/mime/packages/*.xml ||
         fail "desktop entry opens $type, which no MIME file of the package declares"
 done
+completion="$root/usr/share/bash-completion/completions/dtuconf-cli"
+bash --norc --noprofile -c 'source "$1" && complete -p dtuconf-cli' bash "$completion" >/dev/null 2>&1 ||
+    fail "the bash completion does not set up completion for dtuconf-cli"
 for program in dtuconf dtuconf-cli; do
     readelf -d "$root/usr/bin/$program" | grep -q -E 'RPATH|RUNPATH' && fail "$program carries a library path"
 done

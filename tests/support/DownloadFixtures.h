@@ -7,7 +7,7 @@
 #include "project/CommSettings.h"
 #include "project/VariableRecord.h"
 #include "project/VariableTable.h"
-#include "protocol/SettingsPageValues.h"
+#include "protocol/LineCommandValues.h"
 
 #include <QByteArray>
 #include <QtTest>
@@ -98,9 +98,9 @@ inline QByteArray deviceIdCommand(int protocol)
 inline void fillTable(VariableTable& table, int n)
 {
     for (int i = 0; i < n; ++i) {
-        table.SlotForNew() =
+        table.slotForNew() =
             record(3, 2, 1, i, "V" + QByteArray::number(i), 0, 0, "\xB1\xE4\xC1\xBF" + QByteArray::number(i));
-        QVERIFY(table.CommitNew());
+        QVERIFY(table.commitNew());
     }
 }
 
@@ -108,5 +108,5 @@ inline void fillTable(VariableTable& table, int n)
 
 Q_DECLARE_METATYPE(CommSettings)
 Q_DECLARE_METATYPE(VariableRecord)
-Q_DECLARE_METATYPE(SettingsPageValues)
+Q_DECLARE_METATYPE(LineCommandValues)
 Q_DECLARE_METATYPE(Road)

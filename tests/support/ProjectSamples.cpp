@@ -107,8 +107,8 @@ Project editorProject(int protocol, int variables)
 {
     Project p = project(protocol, 0);
     for (int i = 0; i < variables; ++i) {
-        p.table.SlotForNew() = editorRecord(i);
-        p.table.CommitNew();
+        p.table.slotForNew() = editorRecord(i);
+        p.table.commitNew();
     }
     return p;
 }
@@ -161,8 +161,8 @@ Project project(int protocol, int variables)
     if (SettingsRecord* r = p.settings.record(protocol))
         fillRecord(*r, protocol);
     for (int i = 0; i < variables; ++i) {
-        p.table.SlotForNew() = record(i);
-        p.table.CommitNew();
+        p.table.slotForNew() = record(i);
+        p.table.commitNew();
     }
     return p;
 }

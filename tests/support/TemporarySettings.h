@@ -14,3 +14,7 @@ inline void UseTemporarySettings()
         QSettings::setPath(format, QSettings::SystemScope, folder.path());
     }
 }
+
+// Including this header is enough: the settings folder is the test's own from the start, before any window
+// reads its remembered choices.
+inline const bool temporarySettingsInUse = (UseTemporarySettings(), true);

@@ -20,8 +20,10 @@ RelayEndpoint::RelayEndpoint(quint16 port, const QList<SimUnitSetup*>& units, QO
 
 bool RelayEndpoint::start(QString* error)
 {
+    // An ID or password the tool refuses could never log in: say so at start rather than close every connection.
     for (Login& login : m_logins) {
-        if (!RelayLoginPacket(login.unit->name, login.unit->password, &login.packet, error))
+        if (!checkRelayCredentials(login.unit->name, login.unit->password, error) ||
+            !relayLoginPacket(login.unit->name, login.unit->password, &login.packet, error))
             return false;
     }
     for (const Login& a : std::as_const(m_logins)) {

@@ -3,7 +3,7 @@
 #include "PtyEndpoint.h"
 #include "RelayEndpoint.h"
 
-#include "link/RelayCredentials.h"
+#include "link/RelayLogin.h"
 
 #include <QDir>
 #include <QFile>

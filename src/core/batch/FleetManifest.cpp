@@ -2,12 +2,11 @@
 
 #include "FleetColumns.h"
 
-#include "link/RelayCredentials.h"
+#include "link/RelayLogin.h"
 #include "project/FileBytes.h"
 #include "project/ProjectLoader.h"
 #include "project/ProjectOverrides.h"
 #include "protocol/ContentCheck.h"
-#include "protocol/SettingsPageValues.h"
 #include "table/CsvReader.h"
 #include "table/TextGridFile.h"
 
@@ -41,10 +40,9 @@ QString unitNameProblem(const QString& name)
 QString downloadProblem(const Project& project, Road road, bool force, DownloadPlan* plan, QStringList* findings)
 {
     QString error;
-    if (!BuildDownloadPlan(road, project.settings, SettingsPageValues::afterOpen(project.settings), project.table, plan,
-                           &error))
+    if (!buildDownloadPlan(road, project.settings, project.table, plan, &error))
         return error;
-    *findings = CheckDownloadContent(road, project.settings, project.table);
+    *findings = checkDownloadContent(road, project.settings, project.table);
     if (findings->isEmpty() || force)
         return QString();
     return QStringLiteral("下载前检查发现问题（--force 仍然下载）：") + findings->join(QStringLiteral("；"));
@@ -105,7 +103,7 @@ private:
     {
         const int problemsBefore = m_problems.count();
         checkName(row, unit);
-        const bool haveProject = loadProject(row, unit);
+        const bool haveProject = takeProject(row, unit);
         const bool haveRoad = checkRoad(row, unit);
         if (haveProject)
             applyOverrides(row, unit, haveRoad);
@@ -127,18 +125,18 @@ private:
             m_units.insert(key, unit->row);
     }
 
-    bool loadProject(const QStringList& row, FleetUnit* unit)
+    bool takeProject(const QStringList& row, FleetUnit* unit)
     {
         const QString cell = FleetColumns::cell(row, m_columns.project).trimmed();
         if (cell.isEmpty())
             return addCell(*unit, m_columns.project, QStringLiteral("没有给出工程文件。"));
         unit->projectPath = QFileInfo(QDir(m_folder), cell).absoluteFilePath();
-        if (ProjectFormatOf(unit->projectPath) == ProjectFormat::Unknown)
-            return addCell(*unit, m_columns.project, UnknownProjectFormatText(cell));
+        if (projectFormatOf(unit->projectPath) == ProjectFormat::Unknown)
+            return addCell(*unit, m_columns.project, unknownProjectFormatText(cell));
         if (!m_projects.contains(unit->projectPath)) {
             LoadedProject loaded;
             Project project;
-            if (LoadProject(unit->projectPath, project, &loaded.error))
+            if (loadProject(unit->projectPath, project, &loaded.error))
                 loaded.overrider = std::make_shared<ProjectOverrider>(project);
             m_projects.insert(unit->projectPath, loaded);
         }
@@ -180,8 +178,9 @@ private:
         QString error;
         if (!RelayAddress::resolve(relay, &unit->relay, &error))
             return addCell(*unit, m_columns.relay >= 0 ? m_columns.relay : m_columns.id, error);
-        if (const QString problem = relayCredentialProblem(QStringLiteral("远程ID号"), unit->id); !problem.isEmpty())
-            return addCell(*unit, m_columns.id, problem);
+        // The ID first, with the shortest sound password, so that its cell is the one named.
+        if (!checkRelayCredentials(unit->id, QStringLiteral("0"), &error))
+            return addCell(*unit, m_columns.id, error);
         if (!resolveCell(*unit, m_columns.password, password, &unit->password))
             return false;
         if (!checkRelayCredentials(unit->id, unit->password, &error))
@@ -269,7 +268,7 @@ bool readFleetManifest(const QString& path, bool force, FleetManifest* manifest,
     *manifest = FleetManifest();
     TextGrid grid;
     QString reason;
-    if (!ReadTextGridFile(path, ReadCsv, &grid, error, &reason)) {
+    if (!readTextGridFile(path, readCsv, &grid, error, &reason)) {
         if (reason.isEmpty())
             return false;
         if (error)

@@ -86,7 +86,7 @@ bool DeviceSession::canStart(QString* refusal) const
             *refusal = busyMessage();
         return false;
     }
-    return RequireChannel(m_road == Road::Serial ? static_cast<const DeviceRoad&>(m_serial) : m_relay, refusal);
+    return requireReadyRoad(m_road == Road::Serial ? static_cast<const DeviceRoad&>(m_serial) : m_relay, refusal);
 }
 
 bool DeviceSession::begin(SessionResult::Action action, const QString& title, QString* refusal)

@@ -60,7 +60,7 @@ void DownloadRun::sendCurrent()
         finish(SessionResult::Outcome::Confirmed);
         return;
     }
-    const DownloadCommand& command = m_plan.commands.at(m_index);
+    const PlannedCommand& command = m_plan.commands.at(m_index);
     show(command.positionBefore);
     m_exchange.start(command.text, "OK", "ERROR", m_pacing);
 }

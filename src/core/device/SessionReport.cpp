@@ -1,6 +1,9 @@
 #include "SessionReport.h"
 
+#include "protocol/ChannelCommands.h"
 #include "protocol/ServiceCommands.h"
+
+#include <QCoreApplication>
 
 namespace SessionReport {
 
@@ -39,6 +42,15 @@ QString downloadStopped(const SessionResult& result)
     return QStringLiteral("下载已停止：已确认 %1 / %2 条命令，设备中的配置不完整，请重新下载。")
         .arg(result.confirmed)
         .arg(result.total);
+}
+
+QString relayLeftOut(int protocol)
+{
+    return hasDeviceIdCommand(protocol)
+               ? QCoreApplication::translate("SessionReport", "经云服务器下载不发送云平台通道命令和设备ID命令：设备中的"
+                                                              "云平台设置和设备ID保持原样，要更改请经串口下载。")
+               : QCoreApplication::translate("SessionReport", "经云服务器下载不发送云平台通道命令：设备中的云平台设置"
+                                                              "保持原样，要更改请经串口下载。");
 }
 
 namespace {

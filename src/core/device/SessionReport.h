@@ -15,6 +15,9 @@ QString downloadFailed();
 QString failureDetail(const SessionResult& result);
 // "下载已停止：已确认 k / N 条命令，设备中的配置不完整，请重新下载。"
 QString downloadStopped(const SessionResult& result);
+// What a download through the relay leaves out, told after it succeeded: the cloud channel and, for the
+// protocols that have one, the device ID are not sent on that road, so the unit keeps its own.
+QString relayLeftOut(int protocol);
 // One line for the transcript.
 QString summary(const SessionResult& result);
 

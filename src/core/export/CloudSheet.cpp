@@ -30,7 +30,7 @@ constexpr SystemVariable systemVariables[CloudSheet::SystemRowCount] = {
 
 } // namespace
 
-const QStringList& CloudSheetHeader()
+const QStringList& cloudSheetHeader()
 {
     static const QStringList header = {
         QStringLiteral("变量ID"),       QStringLiteral("变量名称"),   QStringLiteral("对接名称"),
@@ -42,7 +42,7 @@ const QStringList& CloudSheetHeader()
     return header;
 }
 
-QString CloudDataType(const VariableRecord& record)
+QString cloudDataType(const VariableRecord& record)
 {
     if (record.decimals() != 0)
         return QStringLiteral("浮点数");
@@ -58,7 +58,7 @@ QString CloudDataType(const VariableRecord& record)
     return QStringLiteral("未知(%1)").arg(type);
 }
 
-QStringList CloudVariableRow(int id, const VariableRecord& r)
+QStringList cloudVariableRow(int id, const VariableRecord& r)
 {
     using T = VariableRecord::Text;
     const bool scaled = r.scaled != 0;
@@ -67,7 +67,7 @@ QStringList CloudVariableRow(int id, const VariableRecord& r)
     row << QString::number(id);
     row << r.text(T::VarName);
     row << r.text(T::BindName);
-    row << CloudDataType(r);
+    row << cloudDataType(r);
     row << flag(r.stored, "存储", "不存储");
     row << (r.stored ? r.text(T::PeriodText) + QStringLiteral("分钟") : QString());
     row << flag(r.secure, "启用", "不启用");
@@ -82,7 +82,7 @@ QStringList CloudVariableRow(int id, const VariableRecord& r)
     return row;
 }
 
-QStringList CloudSystemRow(int i, int id)
+QStringList cloudSystemRow(int i, int id)
 {
     const SystemVariable& v = systemVariables[i];
     const QString empty;
@@ -106,14 +106,14 @@ QStringList CloudSystemRow(int i, int id)
 CloudSheet CloudSheet::build(const VariableTable& table, bool systemVariables)
 {
     CloudSheet sheet;
-    sheet.header = CloudSheetHeader();
+    sheet.header = cloudSheetHeader();
     const int count = table.variableCount();
     sheet.rows.reserve(count + (systemVariables ? SystemRowCount : 0));
     for (int k = 0; k < count; ++k)
-        sheet.rows.append(CloudVariableRow(k, table.slot(k)));
+        sheet.rows.append(cloudVariableRow(k, table.slot(k)));
     if (systemVariables) {
         for (int i = 0; i < SystemRowCount; ++i)
-            sheet.rows.append(CloudSystemRow(i, count + i));
+            sheet.rows.append(cloudSystemRow(i, count + i));
     }
     return sheet;
 }

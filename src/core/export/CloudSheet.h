@@ -22,13 +22,13 @@ struct CloudSheet
 };
 
 // The 15 header texts, column 1 first.
-const QStringList& CloudSheetHeader();
+const QStringList& cloudSheetHeader();
 
 // The row of one variable; id is its slot index.
-QStringList CloudVariableRow(int id, const VariableRecord& record);
+QStringList cloudVariableRow(int id, const VariableRecord& record);
 
 // System variable i (0..8) with the given ID.
-QStringList CloudSystemRow(int i, int id);
+QStringList cloudSystemRow(int i, int id);
 
 // Column 4: decimals decide first (any decimals make a floating-point value), then the data type.
-QString CloudDataType(const VariableRecord& record);
+QString cloudDataType(const VariableRecord& record);

@@ -4,10 +4,10 @@
 
 #include <QDir>
 
-bool WriteCloudWorkbook(const QString& path, const CloudSheet& sheet, QString* error)
+bool writeCloudWorkbook(const QString& path, const CloudSheet& sheet, QString* error)
 {
     QString reason;
-    if (WriteTextWorkbook(path, QList<QStringList>{sheet.header} + sheet.rows, &reason))
+    if (writeTextWorkbook(path, QList<QStringList>{sheet.header} + sheet.rows, &reason))
         return true;
     if (error)
         *error = QStringLiteral("无法导出云文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);

@@ -9,4 +9,4 @@
 // The target is replaced only by a complete workbook: on any failure it is left as it was (or absent) and
 // nothing half-written remains. A read-only target is refused, not replaced. The error names the file and
 // the reason.
-bool WriteCloudWorkbook(const QString& path, const CloudSheet& sheet, QString* error);
+bool writeCloudWorkbook(const QString& path, const CloudSheet& sheet, QString* error);

@@ -74,7 +74,7 @@ QByteArray readAll(const QString& path, QString* reason)
 
 } // namespace
 
-bool WriteTextWorkbook(const QString& path, const QList<QStringList>& rows, QString* reason)
+bool writeTextWorkbook(const QString& path, const QList<QStringList>& rows, QString* reason)
 {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-bool RequireChannel(const DeviceRoad& road, QString* message)
+bool requireReadyRoad(const DeviceRoad& road, QString* message)
 {
     if (road.ready())
         return true;
@@ -12,7 +12,7 @@ bool RequireChannel(const DeviceRoad& road, QString* message)
     return false;
 }
 
-void AppendPollChunk(QByteArray& reply, const char* chunk, qint64 count)
+void appendPollChunk(QByteArray& reply, const char* chunk, qint64 count)
 {
     qint64 begin = 0;
     while (begin < count && chunk[begin] == '\0')
@@ -23,12 +23,12 @@ void AppendPollChunk(QByteArray& reply, const char* chunk, qint64 count)
     reply.append(chunk + begin, end - begin);
 }
 
-ReplyVerdict TakePollChunk(QByteArray& reply, const char* chunk, qint64 count, const QByteArray& success,
+ReplyVerdict takePollChunk(QByteArray& reply, const char* chunk, qint64 count, const QByteArray& success,
                            const QByteArray& failure)
 {
     if (count <= 0)
         return ReplyVerdict::Pending;
-    AppendPollChunk(reply, chunk, count);
+    appendPollChunk(reply, chunk, count);
     // Success is tested first: a reply holding both markers counts as confirmed.
     if (reply.contains(success))
         return ReplyVerdict::Confirmed;
@@ -79,12 +79,12 @@ void CommandExchange::startAttempt()
 {
     ++m_attempt;
     if (ExchangeTiming::discardsInput(m_road.kind()))
-        m_road.DiscardInput();
+        m_road.discardInput();
     m_reply.clear();
     m_polls = 0;
     m_taken = 0;
     m_inAttempt = true;
-    m_road.SendCommand(m_command);
+    m_road.sendCommand(m_command);
     emit sent(m_command, m_attempt);
     if (m_pacing == Pacing::Classic) {
         m_poll.start(m_timing.pollMs(m_road.kind()));
@@ -104,7 +104,7 @@ void CommandExchange::onPoll()
         return;
     }
     char chunk[ExchangeTiming::chunkBytes + 1];
-    if (takeChunk(chunk, m_road.ReadAvailable(chunk, ExchangeTiming::chunkBytes)))
+    if (takeChunk(chunk, m_road.readAvailable(chunk, ExchangeTiming::chunkBytes)))
         return;
     // Nothing more can arrive once the port is closed or the relay hung up.
     if (!m_road.ready()) {
@@ -134,7 +134,7 @@ void CommandExchange::onInput()
             endAttempt(); // as much as ten polls take, without the marker
             return;
         }
-        const qint64 n = m_road.ReadAvailable(chunk, qMin<qint64>(ExchangeTiming::chunkBytes, attemptBytes - m_taken));
+        const qint64 n = m_road.readAvailable(chunk, qMin<qint64>(ExchangeTiming::chunkBytes, attemptBytes - m_taken));
         if (n <= 0)
             break;
         m_taken += n;
@@ -149,7 +149,7 @@ bool CommandExchange::takeChunk(const char* chunk, qint64 count)
 {
     if (count > 0)
         emit received(QByteArray(chunk, count), m_attempt);
-    switch (TakePollChunk(m_reply, chunk, count, m_success, m_failure)) {
+    switch (takePollChunk(m_reply, chunk, count, m_success, m_failure)) {
     case ReplyVerdict::Confirmed:
         finish(ExchangeResult::Outcome::Confirmed);
         return true;

@@ -9,10 +9,10 @@
 #include <QString>
 
 // Refuses an action whose road is not ready: false with the text to show in *message.
-bool RequireChannel(const DeviceRoad& road, QString* message);
+bool requireReadyRoad(const DeviceRoad& road, QString* message);
 
 // Appends one poll's bytes to the reply: leading NULs skipped, the chunk ends at the next NUL.
-void AppendPollChunk(QByteArray& reply, const char* chunk, qint64 count);
+void appendPollChunk(QByteArray& reply, const char* chunk, qint64 count);
 
 // Where an attempt stands after a poll.
 enum class ReplyVerdict { Pending, Confirmed, Refused };
@@ -20,7 +20,7 @@ enum class ReplyVerdict { Pending, Confirmed, Refused };
 // One poll of an attempt: appends the chunk to the attempt's reply, then looks for the markers over the
 // whole reply, success first (a reply holding both is confirmed). A poll that brought nothing tests
 // nothing. failure may be empty. Pure, so the accumulation can be exercised with any bytes.
-ReplyVerdict TakePollChunk(QByteArray& reply, const char* chunk, qint64 count, const QByteArray& success,
+ReplyVerdict takePollChunk(QByteArray& reply, const char* chunk, qint64 count, const QByteArray& success,
                            const QByteArray& failure);
 
 // How an attempt looks for its answer. Classic: ten polls a poll wait apart, the first one poll wait after

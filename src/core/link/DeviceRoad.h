@@ -19,10 +19,10 @@ public:
     // Serial: the port is open. Relay: the socket is connected.
     virtual bool ready() const = 0;
     // Empties the pending input; only the serial road does this before an attempt.
-    virtual void DiscardInput() = 0;
-    virtual void SendCommand(const QByteArray& command) = 0;
+    virtual void discardInput() = 0;
+    virtual void sendCommand(const QByteArray& command) = 0;
     // Takes up to maximum bytes that have already arrived; 0 when nothing is waiting.
-    virtual qint64 ReadAvailable(char* buffer, qint64 maximum) = 0;
+    virtual qint64 readAvailable(char* buffer, qint64 maximum) = 0;
     // The message of a link failure (socket error, port gone) since the last call, or empty; clears it.
     virtual QString takeFault() = 0;
 

@@ -24,8 +24,8 @@ void OneShotQuery::start(const QByteArray& command, Pacing pacing)
     m_taken.clear();
     m_road.takeFault();
     if (ExchangeTiming::discardsInput(m_road.kind()))
-        m_road.DiscardInput();
-    m_road.SendCommand(command);
+        m_road.discardInput();
+    m_road.sendCommand(command);
     emit sent(command);
     m_wait.start(m_timing.oneShotMs(m_road.kind()));
 }
@@ -41,7 +41,7 @@ void OneShotQuery::onInput()
         return;
     take();
     QByteArray answer;
-    AppendPollChunk(answer, m_taken.constData(), m_taken.size());
+    appendPollChunk(answer, m_taken.constData(), m_taken.size());
     if (isFinalAnswer(answer))
         finish();
 }
@@ -49,7 +49,7 @@ void OneShotQuery::onInput()
 void OneShotQuery::take()
 {
     char buffer[ExchangeTiming::oneShotBytes];
-    const qint64 n = m_road.ReadAvailable(buffer, ExchangeTiming::oneShotBytes - m_taken.size());
+    const qint64 n = m_road.readAvailable(buffer, ExchangeTiming::oneShotBytes - m_taken.size());
     if (n > 0) {
         m_taken.append(buffer, n);
         emit received(QByteArray(buffer, n));
@@ -72,6 +72,6 @@ void OneShotQuery::finish()
     m_wait.stop();
     // Leading NULs are skipped as in the polls, or a NUL-led answer would show as nothing.
     QByteArray answer;
-    AppendPollChunk(answer, m_taken.constData(), m_taken.size());
+    appendPollChunk(answer, m_taken.constData(), m_taken.size());
     emit finished(answer, QString());
 }

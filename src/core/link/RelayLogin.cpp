@@ -1,5 +1,7 @@
 #include "RelayLogin.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 int hexValue(QChar c)
@@ -14,9 +16,31 @@ int hexValue(QChar c)
     return -1;
 }
 
+// The 0-based index of the first character that is not a hex digit, or -1.
+qsizetype firstNonHex(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (hexValue(text.at(i)) < 0)
+            return i;
+    }
+    return -1;
+}
+
+QString tooLongText()
+{
+    return QCoreApplication::translate("RelayLogin", "远程ID号和远程密码太长：两者合计不能超过 %1 个字符！")
+        .arg(2 * RelayLoginPacketBytes - 3);
+}
+
+// "FA" + ID + "A" + password, two characters a byte.
+bool fitsThePacket(const QString& id, const QString& password)
+{
+    return 3 + id.size() + password.size() <= 2 * RelayLoginPacketBytes;
+}
+
 } // namespace
 
-QByteArray PackHexPairs(const QString& text, int maxBytes)
+QByteArray packHexPairs(const QString& text, int maxBytes)
 {
     QByteArray out;
     for (qsizetype i = 0; i + 1 < text.size() && out.size() < maxBytes; i += 2) {
@@ -29,15 +53,39 @@ QByteArray PackHexPairs(const QString& text, int maxBytes)
     return out;
 }
 
-bool RelayLoginPacket(const QString& id, const QString& password, QByteArray* packet, QString* error)
+bool relayLoginPacket(const QString& id, const QString& password, QByteArray* packet, QString* error)
 {
-    const QString login = QStringLiteral("FA") + id + QStringLiteral("A") + password;
-    if (login.size() > 2 * RelayLoginPacketBytes) {
+    if (!fitsThePacket(id, password)) {
         if (error)
-            *error = QStringLiteral("远程ID号和远程密码太长：两者合计不能超过 %1 个字符！")
-                         .arg(2 * RelayLoginPacketBytes - 3);
+            *error = tooLongText();
         return false;
     }
-    *packet = PackHexPairs(login, RelayLoginPacketBytes);
+    *packet = packHexPairs(QStringLiteral("FA") + id + QStringLiteral("A") + password, RelayLoginPacketBytes);
     return true;
+}
+
+bool checkRelayCredentials(const QString& id, const QString& password, QString* error)
+{
+    QString reason;
+    if (id.isEmpty() || password.isEmpty()) {
+        reason = QCoreApplication::translate("RelayLogin", "必须输入远程ID号和远程密码！");
+    } else if (const qsizetype at = firstNonHex(id); at >= 0) {
+        reason =
+            QCoreApplication::translate("RelayLogin", "远程ID号只能含十六进制数字（0-9、A-F）：第%1个字符“%2”不是。")
+                .arg(at + 1)
+                .arg(id.at(at));
+    } else if (id.size() % 2 != 0) {
+        reason = QCoreApplication::translate("RelayLogin",
+                                             "远程ID号须有偶数个十六进制数字（两个数字占一个字节），现有%1个。")
+                     .arg(id.size());
+    } else if (const qsizetype at = firstNonHex(password); at >= 0) {
+        // The character itself is part of the password and is not shown.
+        reason = QCoreApplication::translate("RelayLogin", "远程密码只能含十六进制数字（0-9、A-F）：第%1个字符不是。")
+                     .arg(at + 1);
+    } else if (!fitsThePacket(id, password)) {
+        reason = tooLongText();
+    }
+    if (error)
+        *error = reason;
+    return reason.isEmpty();
 }

@@ -6,11 +6,17 @@
 // Packs a text of hex digits two to a byte, first digit in the high four bits. Stops at a single
 // character left over at the end and at the first pair holding a non-hex character; at most
 // maxBytes bytes are written.
-QByteArray PackHexPairs(const QString& text, int maxBytes = 100);
+QByteArray packHexPairs(const QString& text, int maxBytes = 100);
+
+// Whether a remote ID and password can go into the login as the relay reads it: both given, hex digits only
+// (anything else would cut the packet there), an even number of ID digits (the ID fills whole bytes; an
+// odd one would share its last byte with the "A" that follows it) and a login text that fits the packet.
+// False with *error saying what is wrong; the password's characters never appear in it.
+bool checkRelayCredentials(const QString& id, const QString& password, QString* error);
 
 // The first bytes the relay expects: "FA" + ID + "A" + password, hex-packed. A login text longer than
 // 200 characters does not fit the 100-byte packet and is refused (false, *error says so; the
 // password itself never appears in it).
-bool RelayLoginPacket(const QString& id, const QString& password, QByteArray* packet, QString* error);
+bool relayLoginPacket(const QString& id, const QString& password, QByteArray* packet, QString* error);
 
 constexpr int RelayLoginPacketBytes = 100;

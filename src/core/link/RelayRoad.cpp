@@ -20,7 +20,7 @@ RelayRoad::~RelayRoad()
 bool RelayRoad::connectTo(const RelayAddress& address, const QString& id, const QString& password, QString* error)
 {
     QByteArray packet;
-    if (!RelayLoginPacket(id, password, &packet, error))
+    if (!checkRelayCredentials(id, password, error) || !relayLoginPacket(id, password, &packet, error))
         return false;
     m_loginPacket = packet;
     m_fault.clear();
@@ -40,13 +40,13 @@ bool RelayRoad::isConnected() const
     return m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
-void RelayRoad::SendCommand(const QByteArray& command)
+void RelayRoad::sendCommand(const QByteArray& command)
 {
     if (isConnected())
         m_socket.write(command);
 }
 
-qint64 RelayRoad::ReadAvailable(char* buffer, qint64 maximum)
+qint64 RelayRoad::readAvailable(char* buffer, qint64 maximum)
 {
     const qint64 n = m_socket.read(buffer, maximum);
     return n > 0 ? n : 0;

@@ -15,7 +15,7 @@ public:
     ~RelayRoad() override;
 
     // Builds the login packet, then starts connecting and returns at once; connected() or faulted()
-    // follows. False (nothing opened) when the login text does not fit the packet.
+    // follows. False (nothing opened) when the ID or password cannot go into the login (checkRelayCredentials).
     bool connectTo(const RelayAddress& address, const QString& id, const QString& password, QString* error);
     // Closes the connection; disconnected() follows when it was up.
     void disconnectFromRelay();
@@ -23,9 +23,9 @@ public:
 
     Road kind() const override { return Road::Relay; }
     bool ready() const override { return isConnected(); }
-    void DiscardInput() override {}
-    void SendCommand(const QByteArray& command) override;
-    qint64 ReadAvailable(char* buffer, qint64 maximum) override;
+    void discardInput() override {}
+    void sendCommand(const QByteArray& command) override;
+    qint64 readAvailable(char* buffer, qint64 maximum) override;
     QString takeFault() override;
 
 signals:

@@ -1,18 +1,26 @@
 #include "SerialLine.h"
 
-QString SerialLine::parityLetter(int parityIndex)
+SerialLine SerialLine::forProject(const QString& portName, const CommSettings& projectSettings)
 {
-    switch (parityIndex) {
-    case 1:
+    return SerialLine{portName, LineSettings::fromSerialCode(projectSettings.serialCode)};
+}
+
+QString SerialLine::parityLetter(Parity parity)
+{
+    switch (parity) {
+    case Parity::Even:
         return QStringLiteral("O");
-    case 2:
+    case Parity::Odd:
         return QStringLiteral("E");
-    default:
-        return QStringLiteral("N");
+    case Parity::None:
+        break;
     }
+    return QStringLiteral("N");
 }
 
 QString SerialLine::parameterText() const
 {
-    return QStringLiteral("%1,%2,%3,%4,%5").arg(portName, baudText, parityLetter(parityIndex), bitsText, stopText);
+    return QStringLiteral("%1,%2,%3,%4,%5")
+        .arg(portName, QString::number(settings.baud), parityLetter(settings.parity),
+             QString::number(settings.dataBits), QString::number(settings.stopBits));
 }

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "project/CommSettings.h"
+#include "project/LineSettings.h"
+
 #include <QString>
 
-// A port name and its line settings as the settings page shows them.
+// A port name and the line settings it is opened with.
 struct SerialLine
 {
     QString portName;
-    QString baudText = QStringLiteral("9600");
-    int parityIndex = 0; // item index of the parity box: 0 "NONE", 1 "EVEN", 2 "ODD"
-    QString bitsText = QStringLiteral("8");
-    QString stopText = QStringLiteral("1");
+    LineSettings settings; // 9600 8 NONE 1 unless a project says otherwise
 
-    // The letter the port is opened with. It follows the item index, not the caption:
-    // index 1 opens with odd parity ("O"), index 2 with even parity ("E").
-    static QString parityLetter(int parityIndex);
+    // The port opened with a project's line, decoded from its serialCode as a download sends it: the window
+    // and dtuconf-cli set up the serial road with this one call.
+    static SerialLine forProject(const QString& portName, const CommSettings& projectSettings);
+
+    // The letter the port is opened with. It follows the place of the setting in the parity box, not its
+    // name: EVEN (the second item) opens with odd parity ("O"), ODD with even parity ("E").
+    static QString parityLetter(Parity parity);
 
     // "port,baud,parity,bits,stop", e.g. "COM3,9600,N,8,1".
     QString parameterText() const;

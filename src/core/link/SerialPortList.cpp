@@ -23,7 +23,7 @@ std::optional<quint64> comNumber(const QString& name)
 
 } // namespace
 
-QList<PortEntry> SortPortEntries(QList<PortEntry> entries)
+QList<PortEntry> sortPortEntries(QList<PortEntry> entries)
 {
     std::stable_sort(entries.begin(), entries.end(), [](const PortEntry& a, const PortEntry& b) {
         const auto na = comNumber(a.portName);
@@ -39,7 +39,7 @@ QList<PortEntry> SortPortEntries(QList<PortEntry> entries)
     return entries;
 }
 
-QList<PortEntry> ListSerialPorts()
+QList<PortEntry> listSerialPorts()
 {
     QList<PortEntry> entries;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
@@ -52,5 +52,5 @@ QList<PortEntry> ListSerialPorts()
                                              ? info.portName()
                                              : QStringLiteral("%1 (%2)").arg(description, info.portName())});
     }
-    return SortPortEntries(entries);
+    return sortPortEntries(entries);
 }

@@ -15,8 +15,8 @@ constexpr int MaxListedPorts = 30;
 
 // Orders by the number after a leading "COM" (any case), ascending; names without one come after,
 // in name order. Keeps at most MaxListedPorts entries.
-QList<PortEntry> SortPortEntries(QList<PortEntry> entries);
+QList<PortEntry> sortPortEntries(QList<PortEntry> entries);
 
 // The serial ports present now, sorted. A port without a description shows its name, so that no row
 // is blank.
-QList<PortEntry> ListSerialPorts();
+QList<PortEntry> listSerialPorts();

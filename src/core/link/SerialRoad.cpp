@@ -1,28 +1,54 @@
 #include "SerialRoad.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <unistd.h>
+
 namespace {
 
 bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
 {
-    bool baudOk = false;
-    const int baud = line.baudText.toInt(&baudOk);
-    const int bits = line.bitsText.toInt();
-    const QString parity = SerialLine::parityLetter(line.parityIndex);
-    const QString stop = line.stopText.trimmed();
-    if (!baudOk || baud <= 0 || bits < 5 || bits > 8 || (stop != QLatin1String("1") && stop != QLatin1String("2"))) {
+    const LineSettings& s = line.settings;
+    const QString parity = SerialLine::parityLetter(s.parity);
+    if (s.baud <= 0 || s.dataBits < 5 || s.dataBits > 8 || (s.stopBits != 1 && s.stopBits != 2)) {
         if (error)
             *error = QStringLiteral("串口参数无效：%1").arg(line.parameterText());
         return false;
     }
     port.setPortName(line.portName);
-    port.setBaudRate(baud);
-    port.setDataBits(QSerialPort::DataBits(bits));
+    port.setBaudRate(s.baud);
+    port.setDataBits(QSerialPort::DataBits(s.dataBits));
     port.setParity(parity == QLatin1String("O")   ? QSerialPort::OddParity
                    : parity == QLatin1String("E") ? QSerialPort::EvenParity
                                                   : QSerialPort::NoParity);
-    port.setStopBits(stop == QLatin1String("2") ? QSerialPort::TwoStop : QSerialPort::OneStop);
+    port.setStopBits(s.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
     port.setFlowControl(QSerialPort::NoFlowControl);
     return true;
+}
+
+// Why a port did not open, in the interface's words. The port layer reports a port that another program
+// holds (its lock file, or the device opened for exclusive use) and one the user may not open alike, as a
+// permission error; the device node's own permissions tell the two apart.
+QString openFailure(const QString& portName, QSerialPort::SerialPortError error, const QString& reason)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return QCoreApplication::translate("SerialRoad", "找不到串口：%1").arg(portName);
+    case QSerialPort::PermissionError: {
+        // A name without a folder is one in /dev, as the port layer takes it.
+        const QString node = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+        if (::access(QFile::encodeName(node).constData(), R_OK | W_OK) == 0)
+            return QCoreApplication::translate("SerialRoad", "串口被占用：%1").arg(portName);
+        const QString group = QFileInfo(node).group();
+        if (group.isEmpty() || group == QLatin1String("root"))
+            return QCoreApplication::translate("SerialRoad", "没有权限打开串口：%1").arg(portName);
+        return QCoreApplication::translate("SerialRoad", "没有权限打开串口：%1（须是 %2 组的成员）")
+            .arg(portName, group);
+    }
+    default:
+        return QCoreApplication::translate("SerialRoad", "串口 %1 打不开：%2").arg(portName, reason);
+    }
 }
 
 } // namespace
@@ -45,7 +71,7 @@ bool SerialRoad::open(const SerialLine& line, QString* error)
         return false;
     if (!m_port.open(QIODevice::ReadWrite)) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(line.portName, m_port.errorString());
+            *error = openFailure(line.portName, m_port.error(), m_port.errorString());
         m_port.clearError();
         return false;
     }
@@ -75,7 +101,7 @@ bool SerialRoad::isOpen() const
     return m_port.isOpen() && !m_lost;
 }
 
-void SerialRoad::DiscardInput()
+void SerialRoad::discardInput()
 {
     if (!isOpen())
         return;
@@ -83,13 +109,13 @@ void SerialRoad::DiscardInput()
     m_port.readAll(); // whatever the port object had already taken from the driver
 }
 
-void SerialRoad::SendCommand(const QByteArray& command)
+void SerialRoad::sendCommand(const QByteArray& command)
 {
     if (isOpen())
         m_port.write(command);
 }
 
-qint64 SerialRoad::ReadAvailable(char* buffer, qint64 maximum)
+qint64 SerialRoad::readAvailable(char* buffer, qint64 maximum)
 {
     if (!isOpen())
         return 0;

@@ -14,16 +14,17 @@ public:
     explicit SerialRoad(QObject* parent = nullptr);
 
     // Opens the port with the line's settings, no handshaking, DTR and RTS on where the device has
-    // them. False with the port layer's message when it cannot be opened; the port then stays closed.
+    // them. False with the reason when it cannot be opened ("串口被占用：…" when another program holds it);
+    // the port then stays closed.
     bool open(const SerialLine& line, QString* error);
     void close();
     bool isOpen() const;
 
     Road kind() const override { return Road::Serial; }
     bool ready() const override { return isOpen(); }
-    void DiscardInput() override;
-    void SendCommand(const QByteArray& command) override;
-    qint64 ReadAvailable(char* buffer, qint64 maximum) override;
+    void discardInput() override;
+    void sendCommand(const QByteArray& command) override;
+    qint64 readAvailable(char* buffer, qint64 maximum) override;
     QString takeFault() override;
 
 private:

@@ -33,12 +33,8 @@ constexpr SettingsField ztyFields[] = {
 };
 
 constexpr SettingsField httpFields[] = {
-    {"host", "域名", 0, 50, false},
-    {"port", "端口号", 50, 10, false},
-    {"head", "Head", 60, 100, false},
-    {"method", "请求方法", 160, 1, true},
-    {"timeout", "超时时间", 161, 10, false},
-    {"url", "URL", 171, 100, false},
+    {"host", "域名", 0, 50, false},       {"port", "端口号", 50, 10, false},       {"head", "Head", 60, 100, false},
+    {"method", "请求方法", 160, 1, true}, {"timeout", "超时时间", 161, 10, false}, {"url", "URL", 171, 100, false},
 };
 
 } // namespace
@@ -83,7 +79,10 @@ SettingsRecord* CommSettings::record(int p)
     }
 }
 
-const SettingsRecord* CommSettings::record(int p) const { return const_cast<CommSettings*>(this)->record(p); }
+const SettingsRecord* CommSettings::record(int p) const
+{
+    return const_cast<CommSettings*>(this)->record(p);
+}
 
 int CommSettings::recordSize(int p)
 {

@@ -5,32 +5,32 @@
 #include <cmath>
 
 JsonFieldReader::JsonFieldReader(const QJsonObject& object, const QString& path, QString* error)
-    : object_(object), path_(path), error_(error)
+    : m_object(object), m_path(path), m_error(error)
 {
 }
 
 QString JsonFieldReader::pathOf(const QString& key) const
 {
-    return path_.isEmpty() ? key : path_ + QLatin1Char('.') + key;
+    return m_path.isEmpty() ? key : m_path + QLatin1Char('.') + key;
 }
 
 bool JsonFieldReader::fail(const QString& key, const QString& reason)
 {
-    if (ok_ && error_)
-        *error_ = pathOf(key) + QStringLiteral("：") + reason;
-    ok_ = false;
+    if (m_ok && m_error)
+        *m_error = pathOf(key) + QStringLiteral("：") + reason;
+    m_ok = false;
     return false;
 }
 
 QJsonValue JsonFieldReader::value(const QString& key)
 {
-    asked_.insert(key);
-    return object_.value(key);
+    m_asked.insert(key);
+    return m_object.value(key);
 }
 
 bool JsonFieldReader::number(const QString& key, int min, int max, int* out)
 {
-    if (!ok_)
+    if (!m_ok)
         return false;
     const QJsonValue v = value(key);
     if (v.isUndefined()) {
@@ -50,12 +50,12 @@ bool JsonFieldReader::number(const QString& key, int min, int max, int* out)
 bool JsonFieldReader::code(const QString& key, int min, int max, bool (*parse)(const QString&, int*),
                            const QString& names, int* out)
 {
-    if (!ok_)
+    if (!m_ok)
         return false;
-    const QJsonValue v = object_.value(key);
+    const QJsonValue v = m_object.value(key);
     if (!v.isString())
         return number(key, min, max, out);
-    asked_.insert(key);
+    m_asked.insert(key);
     int parsed = 0;
     if (!parse(v.toString(), &parsed) || parsed < min || parsed > max)
         return fail(
@@ -67,11 +67,11 @@ bool JsonFieldReader::code(const QString& key, int min, int max, bool (*parse)(c
 
 bool JsonFieldReader::flag(const QString& key, quint8* out)
 {
-    if (!ok_)
+    if (!m_ok)
         return false;
-    const QJsonValue v = object_.value(key);
+    const QJsonValue v = m_object.value(key);
     if (v.isBool()) {
-        asked_.insert(key);
+        m_asked.insert(key);
         *out = v.toBool() ? 1 : 0;
         return true;
     }
@@ -84,7 +84,7 @@ bool JsonFieldReader::flag(const QString& key, quint8* out)
 
 bool JsonFieldReader::text(const QString& key, int maxBytes, QByteArray* out)
 {
-    if (!ok_)
+    if (!m_ok)
         return false;
     const QJsonValue v = value(key);
     if (v.isUndefined()) {
@@ -95,9 +95,9 @@ bool JsonFieldReader::text(const QString& key, int maxBytes, QByteArray* out)
         return fail(key, QStringLiteral("应为文本。"));
     QString reason;
     if (!Cp936::encodeField(v.toString(), maxBytes, pathOf(key), out, &reason)) {
-        if (error_)
-            *error_ = reason;
-        ok_ = false;
+        if (m_error)
+            *m_error = reason;
+        m_ok = false;
         return false;
     }
     return true;
@@ -105,7 +105,7 @@ bool JsonFieldReader::text(const QString& key, int maxBytes, QByteArray* out)
 
 bool JsonFieldReader::object(const QString& key, QJsonObject* out)
 {
-    if (!ok_)
+    if (!m_ok)
         return false;
     const QJsonValue v = value(key);
     if (!v.isUndefined() && !v.isObject())
@@ -116,10 +116,10 @@ bool JsonFieldReader::object(const QString& key, QJsonObject* out)
 
 bool JsonFieldReader::noUnknownKeys()
 {
-    if (!ok_)
+    if (!m_ok)
         return false;
-    for (auto it = object_.constBegin(); it != object_.constEnd(); ++it) {
-        if (!asked_.contains(it.key()))
+    for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it) {
+        if (!m_asked.contains(it.key()))
             return fail(it.key(), QStringLiteral("未知的键。"));
     }
     return true;

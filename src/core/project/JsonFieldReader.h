@@ -34,12 +34,12 @@ public:
 
     QString pathOf(const QString& key) const;
     bool fail(const QString& key, const QString& reason);
-    bool ok() const { return ok_; }
+    bool ok() const { return m_ok; }
 
 private:
-    QJsonObject object_;
-    QString path_;
-    QString* error_;
-    QSet<QString> asked_;
-    bool ok_ = true;
+    QJsonObject m_object;
+    QString m_path;
+    QString* m_error;
+    QSet<QString> m_asked;
+    bool m_ok = true;
 };

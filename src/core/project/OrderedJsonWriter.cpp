@@ -35,44 +35,44 @@ QByteArray scalarText(const QJsonValue& v)
 
 void OrderedJsonWriter::newLine()
 {
-    out_ += '\n';
-    out_ += QByteArray(int(levels_.size()) * 4, ' ');
+    m_out += '\n';
+    m_out += QByteArray(int(m_levels.size()) * 4, ' ');
 }
 
 void OrderedJsonWriter::startMember(const QString& key)
 {
-    if (levels_.empty())
+    if (m_levels.empty())
         return;
-    Level& level = levels_.back();
+    Level& level = m_levels.back();
     if (!level.empty)
-        out_ += ',';
+        m_out += ',';
     level.empty = false;
     newLine();
     if (!level.isArray)
-        out_ += scalarText(key) + ": ";
+        m_out += scalarText(key) + ": ";
 }
 
 void OrderedJsonWriter::beginObject(const QString& key)
 {
     startMember(key);
-    out_ += '{';
-    levels_.push_back({false, true});
+    m_out += '{';
+    m_levels.push_back({false, true});
 }
 
 void OrderedJsonWriter::beginArray(const QString& key)
 {
     startMember(key);
-    out_ += '[';
-    levels_.push_back({true, true});
+    m_out += '[';
+    m_levels.push_back({true, true});
 }
 
 void OrderedJsonWriter::close(char bracket)
 {
-    const bool empty = levels_.back().empty;
-    levels_.pop_back();
+    const bool empty = m_levels.back().empty;
+    m_levels.pop_back();
     if (!empty)
         newLine();
-    out_ += bracket;
+    m_out += bracket;
 }
 
 void OrderedJsonWriter::endObject()
@@ -88,5 +88,5 @@ void OrderedJsonWriter::endArray()
 void OrderedJsonWriter::value(const QString& key, const QJsonValue& v)
 {
     startMember(key);
-    out_ += scalarText(v);
+    m_out += scalarText(v);
 }

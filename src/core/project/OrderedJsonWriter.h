@@ -20,7 +20,7 @@ public:
     void value(const QString& key, const QJsonValue& v);
 
     // The document, UTF-8, ending in a newline.
-    QByteArray text() const { return out_ + '\n'; }
+    QByteArray text() const { return m_out + '\n'; }
 
 private:
     struct Level
@@ -33,6 +33,6 @@ private:
     void newLine();
     void close(char bracket);
 
-    QByteArray out_;
-    std::vector<Level> levels_;
+    QByteArray m_out;
+    std::vector<Level> m_levels;
 };

@@ -51,8 +51,8 @@ Project newProject(int protocol)
     Project project;
     project.settings = settings();
     project.settings.protocol = quint16(protocol);
-    project.table.SlotForNew() = VariableRules::newDialogDefaults();
-    project.table.CommitNew();
+    project.table.slotForNew() = VariableRules::newDialogDefaults();
+    project.table.commitNew();
     return project;
 }
 

@@ -30,12 +30,12 @@ QString sizeMismatch(qint64 found, qint64 expected, int protocol, int count)
 
 } // namespace
 
-quint16 ProtocolWord(const Project& project)
+quint16 protocolWordOf(const Project& project)
 {
     return quint16(project.settings.protocol | (project.systemVariables ? 0x0100 : 0));
 }
 
-QByteArray EncodeProjectFile(const Project& project)
+QByteArray encodeProjectFile(const Project& project)
 {
     const CommSettings& s = project.settings;
     const int count = project.table.variableCount();
@@ -45,7 +45,7 @@ QByteArray EncodeProjectFile(const Project& project)
     append16(out, s.uploadPeriod);
     append16(out, s.replyWait);
     append16(out, s.commandInterval);
-    append16(out, ProtocolWord(project));
+    append16(out, protocolWordOf(project));
     if (const SettingsRecord* record = s.record(s.protocol))
         out.append(record->bytes());
     append16(out, quint16(count));
@@ -54,7 +54,7 @@ QByteArray EncodeProjectFile(const Project& project)
     return out;
 }
 
-bool DecodeProjectFile(const QByteArray& data, Project& project, QString* error)
+bool decodeProjectFile(const QByteArray& data, Project& project, QString* error)
 {
     auto fail = [error](const QString& reason) {
         if (error)
@@ -101,12 +101,12 @@ bool DecodeProjectFile(const QByteArray& data, Project& project, QString* error)
     return true;
 }
 
-bool WriteProjectFile(const QString& path, const Project& project, QString* error)
+bool writeProjectFile(const QString& path, const Project& project, QString* error)
 {
-    return FileBytes::writeAtomically(path, EncodeProjectFile(project), error);
+    return FileBytes::writeAtomically(path, encodeProjectFile(project), error);
 }
 
-bool ReadProjectFile(const QString& path, Project& project, QString* error)
+bool readProjectFile(const QString& path, Project& project, QString* error)
 {
     // One byte more than the largest layout is enough to know that a file is too large.
     QByteArray data;
@@ -118,7 +118,7 @@ bool ReadProjectFile(const QString& path, Project& project, QString* error)
                      .arg(QFileInfo(path).size())
                      .arg(MaxProjectFileSize);
     }
-    if (!reason.isEmpty() || !DecodeProjectFile(data, project, &reason)) {
+    if (!reason.isEmpty() || !decodeProjectFile(data, project, &reason)) {
         if (error)
             *error = QStringLiteral("文件“%1”已损坏：%2").arg(FileBytes::displayName(path), reason);
         return false;

@@ -26,7 +26,7 @@ bool writeRecord(const SettingsRecord& record, OrderedJsonWriter& writer, QStrin
     for (int f = 0; f < int(layout.fields.size()); ++f) {
         const SettingsField& field = record.fieldAt(f);
         QString text;
-        if (!field.isByte && !StoredTextToJson(record.textBytes(f), field.width,
+        if (!field.isByte && !storedTextToJson(record.textBytes(f), field.width,
                                                path + QLatin1Char('.') + QLatin1String(field.key), &text, error))
             return false;
         texts << text;
@@ -93,7 +93,7 @@ bool readVariables(JsonFieldReader& top, const QJsonValue& value, VariableTable&
         if (!array.at(i).isObject())
             return top.fail(path, QStringLiteral("应为对象。"));
         VariableRecord record{};
-        if (!ReadVariableJson(array.at(i).toObject(), path, record, error))
+        if (!readVariableJson(array.at(i).toObject(), path, record, error))
             return false;
         table.slot(i) = record;
     }
@@ -188,10 +188,10 @@ bool readSettings(JsonFieldReader& top, const QJsonObject& root, Project& staged
 
 } // namespace
 
-bool EncodeProjectJson(const Project& project, QByteArray* out, QString* error)
+bool encodeProjectJson(const Project& project, QByteArray* out, QString* error)
 {
     const CommSettings& s = project.settings;
-    const quint16 protocolWord = ProtocolWord(project);
+    const quint16 protocolWord = protocolWordOf(project);
     const int protocol = protocolWord & 0x00FF;
     OrderedJsonWriter writer;
     writer.beginObject();
@@ -205,7 +205,7 @@ bool EncodeProjectJson(const Project& project, QByteArray* out, QString* error)
         return false;
     writer.beginArray(QStringLiteral("variables"));
     for (int i = 0; i < project.table.variableCount(); ++i) {
-        if (!WriteVariableJson(project.table.slot(i), QStringLiteral("variables[%1]").arg(i), writer, error))
+        if (!writeVariableJson(project.table.slot(i), QStringLiteral("variables[%1]").arg(i), writer, error))
             return false;
     }
     writer.endArray();
@@ -214,7 +214,7 @@ bool EncodeProjectJson(const Project& project, QByteArray* out, QString* error)
     return true;
 }
 
-bool DecodeProjectJson(const QByteArray& json, Project& project, QString* error)
+bool decodeProjectJson(const QByteArray& json, Project& project, QString* error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
@@ -243,11 +243,11 @@ bool DecodeProjectJson(const QByteArray& json, Project& project, QString* error)
     return true;
 }
 
-bool WriteProjectJson(const QString& path, const Project& project, QString* error)
+bool writeProjectJson(const QString& path, const Project& project, QString* error)
 {
     QByteArray json;
     QString reason;
-    if (!EncodeProjectJson(project, &json, &reason)) {
+    if (!encodeProjectJson(project, &json, &reason)) {
         if (error)
             *error = QStringLiteral("无法写出JSON文件“%1”：%2").arg(FileBytes::displayName(path), reason);
         return false;
@@ -255,13 +255,13 @@ bool WriteProjectJson(const QString& path, const Project& project, QString* erro
     return FileBytes::writeAtomically(path, json, error);
 }
 
-bool ReadProjectJson(const QString& path, Project& project, QString* error)
+bool readProjectJson(const QString& path, Project& project, QString* error)
 {
     QByteArray json;
     if (!FileBytes::read(path, qint64(MaxProjectJsonSize) + 1, &json, error))
         return false;
     QString reason;
-    if (json.size() <= MaxProjectJsonSize && DecodeProjectJson(json, project, &reason))
+    if (json.size() <= MaxProjectJsonSize && decodeProjectJson(json, project, &reason))
         return true;
     if (json.size() > MaxProjectJsonSize)
         reason = QStringLiteral("文件太大（超过%1字节）。").arg(MaxProjectJsonSize);

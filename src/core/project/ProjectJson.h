@@ -23,7 +23,7 @@ constexpr int MaxProjectJsonSize = 4 * 1024 * 1024;
 
 // False when a stored text has no exact UTF-8 form (bytes that are not code page 936 text, or a text
 // without its NUL); the error names the key path.
-bool EncodeProjectJson(const Project& project, QByteArray* out, QString* error);
+bool encodeProjectJson(const Project& project, QByteArray* out, QString* error);
 
 // Checks the whole document before anything changes: on failure `project` stays exactly as it was and
 // the error names the key path (e.g. `variables[3].varName`). Missing keys take 0 or the empty text;
@@ -31,10 +31,10 @@ bool EncodeProjectJson(const Project& project, QByteArray* out, QString* error);
 // a record of another protocol than the chosen one and more than 128 variables are refused.
 // As with the project file, only the chosen protocol's record, the count and the slots 0..n-1 are
 // replaced; every one of them starts zero-filled, so the bytes behind every text's NUL are zero.
-bool DecodeProjectJson(const QByteArray& json, Project& project, QString* error);
+bool decodeProjectJson(const QByteArray& json, Project& project, QString* error);
 
 // Atomic write of the JSON form; the error names the file and the reason.
-bool WriteProjectJson(const QString& path, const Project& project, QString* error);
+bool writeProjectJson(const QString& path, const Project& project, QString* error);
 
 // Reads and checks the JSON form; on failure `project` is untouched and the error names the file.
-bool ReadProjectJson(const QString& path, Project& project, QString* error);
+bool readProjectJson(const QString& path, Project& project, QString* error);

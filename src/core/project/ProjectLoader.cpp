@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-ProjectFormat ProjectFormatOf(const QString& path)
+ProjectFormat projectFormatOf(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("cloudv22"))
@@ -16,37 +16,37 @@ ProjectFormat ProjectFormatOf(const QString& path)
     return ProjectFormat::Unknown;
 }
 
-QString UnknownProjectFormatText(const QString& path)
+QString unknownProjectFormatText(const QString& path)
 {
     return QStringLiteral("“%1”不是工程文件（请使用.cloudv22或.json）。").arg(FileBytes::displayName(path));
 }
 
-bool LoadProject(const QString& path, Project& project, QString* error)
+bool loadProject(const QString& path, Project& project, QString* error)
 {
-    switch (ProjectFormatOf(path)) {
+    switch (projectFormatOf(path)) {
     case ProjectFormat::Binary:
-        return ReadProjectFile(path, project, error);
+        return readProjectFile(path, project, error);
     case ProjectFormat::Json:
-        return ReadProjectJson(path, project, error);
+        return readProjectJson(path, project, error);
     case ProjectFormat::Unknown:
         break;
     }
     if (error)
-        *error = UnknownProjectFormatText(path);
+        *error = unknownProjectFormatText(path);
     return false;
 }
 
-bool SaveProject(const QString& path, const Project& project, QString* error)
+bool saveProject(const QString& path, const Project& project, QString* error)
 {
-    switch (ProjectFormatOf(path)) {
+    switch (projectFormatOf(path)) {
     case ProjectFormat::Binary:
-        return WriteProjectFile(path, project, error);
+        return writeProjectFile(path, project, error);
     case ProjectFormat::Json:
-        return WriteProjectJson(path, project, error);
+        return writeProjectJson(path, project, error);
     case ProjectFormat::Unknown:
         break;
     }
     if (error)
-        *error = UnknownProjectFormatText(path);
+        *error = unknownProjectFormatText(path);
     return false;
 }

@@ -9,14 +9,14 @@
 // through here.
 enum class ProjectFormat { Unknown, Binary, Json };
 
-ProjectFormat ProjectFormatOf(const QString& path);
+ProjectFormat projectFormatOf(const QString& path);
 
 // "“x.xlsx”不是工程文件（请使用.cloudv22或.json）。", for a path of no known form.
-QString UnknownProjectFormatText(const QString& path);
+QString unknownProjectFormatText(const QString& path);
 
 // Reads the file in the form its extension names; on failure `project` is untouched and the error names
 // the file and the reason.
-bool LoadProject(const QString& path, Project& project, QString* error);
+bool loadProject(const QString& path, Project& project, QString* error);
 
 // Writes atomically in the form the extension names; the error names the file and the reason.
-bool SaveProject(const QString& path, const Project& project, QString* error);
+bool saveProject(const QString& path, const Project& project, QString* error);

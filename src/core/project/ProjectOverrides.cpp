@@ -53,7 +53,7 @@ QSet<QString> knownPaths()
     QSet<QString> paths(lineMembers().begin(), lineMembers().end());
     for (int p = 0; p < CommSettings::ProtocolCount; ++p) {
         QByteArray json;
-        if (!EncodeProjectJson(PageDefaults::newProject(p), &json, nullptr))
+        if (!encodeProjectJson(PageDefaults::newProject(p), &json, nullptr))
             continue;
         const QJsonObject root = QJsonDocument::fromJson(json).object();
         for (auto it = root.begin(); it != root.end(); ++it) {
@@ -167,7 +167,7 @@ bool setProtocol(Project& project, const QString& text, QString* error)
 bool encode(const Project& project, QJsonObject* root, QString* error)
 {
     QByteArray json;
-    if (!EncodeProjectJson(project, &json, error))
+    if (!encodeProjectJson(project, &json, error))
         return false;
     *root = QJsonDocument::fromJson(json).object();
     return true;
@@ -189,7 +189,7 @@ bool applyMembers(Project& project, QJsonObject root, const QList<ProjectOverrid
     if (!variablesGiven)
         root.remove(QStringLiteral("variables"));
     const VariableTable table = project.table;
-    if (!DecodeProjectJson(QJsonDocument(root).toJson(QJsonDocument::Compact), project, error))
+    if (!decodeProjectJson(QJsonDocument(root).toJson(QJsonDocument::Compact), project, error))
         return false;
     if (!variablesGiven)
         project.table = table;

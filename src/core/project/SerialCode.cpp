@@ -20,6 +20,6 @@ int SerialCode::baudIndexForCode(int baudCode)
 
 quint16 SerialCode::make(int stopIndex, int parityIndex, int bitsIndex, int baudIndex)
 {
-    return quint16((stopIndex & 3) | ((parityIndex & 3) << 2) | ((bitsIndex & 3) << 4)
-                   | ((baudCodeForIndex(baudIndex) & 0x3F) << 10));
+    return quint16((stopIndex & 3) | ((parityIndex & 3) << 2) | ((bitsIndex & 3) << 4) |
+                   ((baudCodeForIndex(baudIndex) & 0x3F) << 10));
 }

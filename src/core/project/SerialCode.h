@@ -13,9 +13,21 @@ int baudIndexForCode(int baudCode);
 
 quint16 make(int stopIndex, int parityIndex, int bitsIndex, int baudIndex);
 
-inline int stopIndex(quint16 code) { return code & 0x03; }
-inline int parityIndex(quint16 code) { return (code & 0x0C) >> 2; }
-inline int bitsIndex(quint16 code) { return (code & 0x30) >> 4; }
-inline int baudCode(quint16 code) { return code >> 10; }
+inline int stopIndex(quint16 code)
+{
+    return code & 0x03;
+}
+inline int parityIndex(quint16 code)
+{
+    return (code & 0x0C) >> 2;
+}
+inline int bitsIndex(quint16 code)
+{
+    return (code & 0x30) >> 4;
+}
+inline int baudCode(quint16 code)
+{
+    return code >> 10;
+}
 
 } // namespace SerialCode

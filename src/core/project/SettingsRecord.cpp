@@ -12,27 +12,26 @@ int SettingsLayout::indexOf(const QString& fieldKey) const
     return -1;
 }
 
-SettingsRecord::SettingsRecord(const SettingsLayout& layout)
-    : layout_(&layout)
-    , bytes_(layout.size, '\0')
-{
-}
+SettingsRecord::SettingsRecord(const SettingsLayout& layout) : m_layout(&layout), m_bytes(layout.size, '\0') {}
 
 QByteArray SettingsRecord::textBytes(int field) const
 {
     const SettingsField& f = fieldAt(field);
     Q_ASSERT(!f.isByte);
-    return FixedText::read(bytes_.constData() + f.offset, f.width);
+    return FixedText::read(m_bytes.constData() + f.offset, f.width);
 }
 
 bool SettingsRecord::setTextBytes(int field, const QByteArray& value)
 {
     const SettingsField& f = fieldAt(field);
     Q_ASSERT(!f.isByte);
-    return FixedText::write(bytes_.data() + f.offset, f.width, value);
+    return FixedText::write(m_bytes.data() + f.offset, f.width, value);
 }
 
-QString SettingsRecord::text(int field) const { return Cp936::decode(textBytes(field)); }
+QString SettingsRecord::text(int field) const
+{
+    return Cp936::decode(textBytes(field));
+}
 
 bool SettingsRecord::setText(int field, const QString& value, QString* error)
 {
@@ -47,18 +46,18 @@ quint8 SettingsRecord::byteValue(int field) const
 {
     const SettingsField& f = fieldAt(field);
     Q_ASSERT(f.isByte);
-    return quint8(bytes_.at(f.offset));
+    return quint8(m_bytes.at(f.offset));
 }
 
 void SettingsRecord::setByteValue(int field, quint8 value)
 {
     const SettingsField& f = fieldAt(field);
     Q_ASSERT(f.isByte);
-    bytes_[f.offset] = char(value);
+    m_bytes[f.offset] = char(value);
 }
 
 void SettingsRecord::setBytes(const QByteArray& data)
 {
-    Q_ASSERT(data.size() == layout_->size);
-    bytes_ = data;
+    Q_ASSERT(data.size() == m_layout->size);
+    m_bytes = data;
 }

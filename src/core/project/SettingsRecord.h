@@ -33,8 +33,8 @@ class SettingsRecord
 public:
     explicit SettingsRecord(const SettingsLayout& layout);
 
-    const SettingsLayout& layout() const { return *layout_; }
-    const SettingsField& fieldAt(int field) const { return layout_->fields[std::size_t(field)]; }
+    const SettingsLayout& layout() const { return *m_layout; }
+    const SettingsField& fieldAt(int field) const { return m_layout->fields[std::size_t(field)]; }
 
     QByteArray textBytes(int field) const;
     bool setTextBytes(int field, const QByteArray& bytes);
@@ -45,11 +45,11 @@ public:
     quint8 byteValue(int field) const;
     void setByteValue(int field, quint8 value);
 
-    const QByteArray& bytes() const { return bytes_; }
+    const QByteArray& bytes() const { return m_bytes; }
     // Replaces every byte of the record; data must be exactly the layout's size.
     void setBytes(const QByteArray& data);
 
 private:
-    const SettingsLayout* layout_;
-    QByteArray bytes_;
+    const SettingsLayout* m_layout;
+    QByteArray m_bytes;
 };

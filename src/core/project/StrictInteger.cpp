@@ -9,7 +9,7 @@ bool isBlank(QChar c)
 
 } // namespace
 
-bool StrToIntStrict(const QString& text, qint32* value)
+bool strToIntStrict(const QString& text, qint32* value)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -42,7 +42,7 @@ bool StrToIntStrict(const QString& text, qint32* value)
     return true;
 }
 
-QString NotAnIntegerText(const QString& text)
+QString notAnIntegerText(const QString& text)
 {
     return QStringLiteral("'%1' is not a valid integer value.").arg(text);
 }

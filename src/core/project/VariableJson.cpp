@@ -92,7 +92,7 @@ constexpr Member members[] = {
 
 } // namespace
 
-bool StoredTextToJson(const QByteArray& stored, int width, const QString& path, QString* text, QString* error)
+bool storedTextToJson(const QByteArray& stored, int width, const QString& path, QString* text, QString* error)
 {
     QString reason;
     if (stored.size() > width - 1)
@@ -110,13 +110,13 @@ bool StoredTextToJson(const QByteArray& stored, int width, const QString& path, 
     return true;
 }
 
-bool WriteVariableJson(const VariableRecord& record, const QString& path, OrderedJsonWriter& writer, QString* error)
+bool writeVariableJson(const VariableRecord& record, const QString& path, OrderedJsonWriter& writer, QString* error)
 {
     // Texts are checked first so that a refusal leaves the writer without a half-written object.
     QString texts[std::size(members)];
     for (std::size_t i = 0; i < std::size(members); ++i) {
         const Member& m = members[i];
-        if (m.kind == Kind::Text && !StoredTextToJson(record.textBytes(m.text), VariableRecord::width(m.text),
+        if (m.kind == Kind::Text && !storedTextToJson(record.textBytes(m.text), VariableRecord::width(m.text),
                                                       path + QLatin1Char('.') + QLatin1String(m.key), &texts[i], error))
             return false;
     }
@@ -133,7 +133,7 @@ bool WriteVariableJson(const VariableRecord& record, const QString& path, Ordere
     return true;
 }
 
-bool ReadVariableJson(const QJsonObject& object, const QString& path, VariableRecord& record, QString* error)
+bool readVariableJson(const QJsonObject& object, const QString& path, VariableRecord& record, QString* error)
 {
     JsonFieldReader reader(object, path, error);
     VariableRecord staged = record;

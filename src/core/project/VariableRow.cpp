@@ -11,7 +11,7 @@ QString flag(VariableVocabulary::Switch which, quint8 value)
 
 } // namespace
 
-QStringList FillVariableRow(const VariableRecord& r)
+QStringList fillVariableRow(const VariableRecord& r)
 {
     using T = VariableRecord::Text;
     using S = VariableVocabulary::Switch;
@@ -42,7 +42,7 @@ QStringList FillVariableRow(const VariableRecord& r)
     return row;
 }
 
-const QStringList& VariableListHeaders()
+const QStringList& variableListHeaders()
 {
     static const QStringList headers = {
         QStringLiteral("站地址"),       QStringLiteral("本地数据类型"),   QStringLiteral("变量地址"),

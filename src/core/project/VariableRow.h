@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // The 18 texts of one variable-list row, column 0 first.
-QStringList FillVariableRow(const VariableRecord& record);
+QStringList fillVariableRow(const VariableRecord& record);
 
 // The 18 column captions of the variable list.
-const QStringList& VariableListHeaders();
+const QStringList& variableListHeaders();

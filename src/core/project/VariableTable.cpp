@@ -2,33 +2,44 @@
 
 #include <QtGlobal>
 
-VariableRecord& VariableTable::SlotForNew()
+VariableRecord& VariableTable::slotForNew()
 {
     Q_ASSERT(!isFull());
-    return slots_.at(variableCount_);
+    return m_slots.at(m_variableCount);
 }
 
-bool VariableTable::CommitNew()
+bool VariableTable::commitNew()
 {
     if (isFull())
         return false;
-    ++variableCount_;
+    ++m_variableCount;
     return true;
 }
 
-void VariableTable::RemoveRecord(int index)
+void VariableTable::removeRecord(int index)
 {
-    if (index < 0 || index >= variableCount_)
+    if (index < 0 || index >= m_variableCount)
         return;
-    --variableCount_;
-    for (int j = index; j < variableCount_; ++j)
-        slots_[std::size_t(j)] = slots_[std::size_t(j) + 1];
+    --m_variableCount;
+    for (int j = index; j < m_variableCount; ++j)
+        m_slots[std::size_t(j)] = m_slots[std::size_t(j) + 1];
 }
 
-int VariableTable::FindVarName(const QByteArray& name, int skip) const
+bool VariableTable::insertRecord(int index, const VariableRecord& record)
 {
-    for (int i = 0; i < variableCount_; ++i) {
-        if (i != skip && slots_[std::size_t(i)].textBytes(VariableRecord::Text::VarName) == name)
+    if (isFull() || index < 0 || index > m_variableCount)
+        return false;
+    for (int j = m_variableCount; j > index; --j)
+        m_slots[std::size_t(j)] = m_slots[std::size_t(j) - 1];
+    m_slots[std::size_t(index)] = record;
+    ++m_variableCount;
+    return true;
+}
+
+int VariableTable::findVarName(const QByteArray& name, int skip) const
+{
+    for (int i = 0; i < m_variableCount; ++i) {
+        if (i != skip && m_slots[std::size_t(i)].textBytes(VariableRecord::Text::VarName) == name)
             return i;
     }
     return -1;
@@ -37,5 +48,5 @@ int VariableTable::FindVarName(const QByteArray& name, int skip) const
 void VariableTable::setVariableCount(int count)
 {
     Q_ASSERT(count >= 0 && count <= Capacity);
-    variableCount_ = quint16(qBound(0, count, Capacity));
+    m_variableCount = quint16(qBound(0, count, Capacity));
 }

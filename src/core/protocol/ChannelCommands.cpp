@@ -47,12 +47,12 @@ QByteArray httpCommand(const SettingsRecord& r)
 
 } // namespace
 
-QByteArray ClearCommand()
+QByteArray clearCommand()
 {
     return QByteArrayLiteral("AT+CLRVAR?\r\n");
 }
 
-QByteArray BuildChannelCommand(const CommSettings& settings)
+QByteArray buildChannelCommand(const CommSettings& settings)
 {
     switch (settings.protocol) {
     case CommSettings::ProtocolMqtt:
@@ -68,20 +68,20 @@ QByteArray BuildChannelCommand(const CommSettings& settings)
     }
 }
 
-bool HasDeviceIdCommand(int protocol)
+bool hasDeviceIdCommand(int protocol)
 {
     return protocol == CommSettings::ProtocolMqtt || protocol == CommSettings::ProtocolZty;
 }
 
-QByteArray BuildDeviceIdCommand(const CommSettings& settings)
+QByteArray buildDeviceIdCommand(const CommSettings& settings)
 {
-    const int field = DeviceIdField(settings.protocol);
+    const int field = deviceIdField(settings.protocol);
     if (field < 0)
         return QByteArray();
     return "AT+DTUID@" + settings.record(settings.protocol)->textBytes(field) + "\r\n";
 }
 
-QList<int> ChannelCommandFields(int protocol)
+QList<int> channelCommandFields(int protocol)
 {
     switch (protocol) {
     case CommSettings::ProtocolMqtt:
@@ -98,7 +98,7 @@ QList<int> ChannelCommandFields(int protocol)
     }
 }
 
-int DeviceIdField(int protocol)
+int deviceIdField(int protocol)
 {
     switch (protocol) {
     case CommSettings::ProtocolMqtt:

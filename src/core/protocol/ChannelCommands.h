@@ -12,18 +12,18 @@
 constexpr int ZtyHeartbeatSeconds = 20;
 
 // "AT+CLRVAR?\r\n": opens every download.
-QByteArray ClearCommand();
+QByteArray clearCommand();
 
 // "AT+DSCADDRV2@" with the chosen protocol's fields; empty for a protocol outside 0..3 (no command exists).
-QByteArray BuildChannelCommand(const CommSettings& settings);
+QByteArray buildChannelCommand(const CommSettings& settings);
 
 // Only MQTT and the 组态云 protocol have a device-ID command.
-bool HasDeviceIdCommand(int protocol);
+bool hasDeviceIdCommand(int protocol);
 
 // "AT+DTUID@" with the MQTT client ID or the 组态云 device ID; empty for protocols without one.
-QByteArray BuildDeviceIdCommand(const CommSettings& settings);
+QByteArray buildDeviceIdCommand(const CommSettings& settings);
 
 // The text fields of protocol's record that go into its channel command, and the one that goes into its
 // device-ID command (-1 when there is none), so that they can be checked before anything is sent.
-QList<int> ChannelCommandFields(int protocol);
-int DeviceIdField(int protocol);
+QList<int> channelCommandFields(int protocol);
+int deviceIdField(int protocol);

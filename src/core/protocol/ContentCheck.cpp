@@ -50,14 +50,14 @@ void checkServer(const CommSettings& settings, QStringList* findings)
     const QString protocol = CommSettings::protocolName(settings.protocol);
     if (record->textBytes(host).trimmed().isEmpty())
         *findings << QStringLiteral("%1的“%2”为空。").arg(protocol, QString::fromUtf8(record->fieldAt(host).label));
-    if (!IsPortNumber(record->textBytes(port)))
+    if (!isPortNumber(record->textBytes(port)))
         *findings << QStringLiteral("%1的“%2”（%3）不是1到65535之间的数字。")
                          .arg(protocol, QString::fromUtf8(record->fieldAt(port).label), record->text(port));
 }
 
 } // namespace
 
-bool IsPortNumber(const QByteArray& text)
+bool isPortNumber(const QByteArray& text)
 {
     if (text.isEmpty() || text.size() > 5)
         return false;
@@ -70,12 +70,12 @@ bool IsPortNumber(const QByteArray& text)
     return value >= 1 && value <= 65535;
 }
 
-QStringList CheckDownloadContent(Road road, const CommSettings& settings, const VariableTable& table)
+QStringList checkDownloadContent(Road road, const CommSettings& settings, const VariableTable& table)
 {
     QStringList findings;
     for (int i = 0; i < table.variableCount(); ++i) {
         if (table.slot(i).textBytes(Text::BindName).isEmpty())
-            findings << QStringLiteral("%1的对接名称为空。").arg(DescribeVariable(i, table.slot(i)));
+            findings << QStringLiteral("%1的对接名称为空。").arg(describeVariable(i, table.slot(i)));
     }
     findRepeats(table, Text::BindName, &findings);
     findRepeats(table, Text::VarName, &findings);

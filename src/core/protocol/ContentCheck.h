@@ -12,7 +12,7 @@
 // protocol (serial road only: the relay road does not send the cloud channel). One finding per line,
 // naming the variables by their row or the setting by its label; empty for a project the check finds clean.
 // Runs after the download plan was found sound; the caller decides whether the download still goes ahead.
-QStringList CheckDownloadContent(Road road, const CommSettings& settings, const VariableTable& table);
+QStringList checkDownloadContent(Road road, const CommSettings& settings, const VariableTable& table);
 
 // Whether `text` is a port: ASCII digits only, value 1..65535.
-bool IsPortNumber(const QByteArray& text);
+bool isPortNumber(const QByteArray& text);

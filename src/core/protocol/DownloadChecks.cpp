@@ -3,8 +3,6 @@
 #include "ChannelCommands.h"
 #include "VariableCommand.h"
 
-#include "project/Cp936.h"
-
 namespace {
 
 bool refuse(QString* error, const QString& reason)
@@ -16,23 +14,12 @@ bool refuse(QString* error, const QString& reason)
 
 bool checkRecordField(const SettingsRecord& record, int protocol, int field, QString* error)
 {
-    const QString breaker = FieldBreaker(record.textBytes(field));
+    const QString breaker = fieldBreaker(record.textBytes(field));
     if (breaker.isEmpty())
         return true;
     return refuse(
         error, QStringLiteral("%1参数“%2”含有%3，会打乱设备命令的字段，请修改后再下载。")
                    .arg(CommSettings::protocolName(protocol), QString::fromUtf8(record.fieldAt(field).label), breaker));
-}
-
-bool checkPageText(const QString& text, const QString& label, QString* error)
-{
-    QByteArray bytes;
-    if (!Cp936::encode(text, &bytes))
-        return refuse(error, QStringLiteral("“%1”含有无法用GBK编码的字符，请修改后再下载。").arg(label));
-    const QString breaker = FieldBreaker(bytes);
-    if (breaker.isEmpty())
-        return true;
-    return refuse(error, QStringLiteral("“%1”含有%2，会打乱设备命令的字段，请修改后再下载。").arg(label, breaker));
 }
 
 bool checkChannel(const CommSettings& settings, QString* error)
@@ -43,17 +30,17 @@ bool checkChannel(const CommSettings& settings, QString* error)
         return refuse(error,
                       QStringLiteral("云端协议无效（%1）：请选择MQTT协议、TCP协议、组态云协议或HTTP协议后再下载。")
                           .arg(QString::number(protocol)));
-    for (int field : ChannelCommandFields(protocol)) {
+    for (int field : channelCommandFields(protocol)) {
         if (!checkRecordField(*record, protocol, field, error))
             return false;
     }
-    const int idField = DeviceIdField(protocol);
+    const int idField = deviceIdField(protocol);
     return idField < 0 || checkRecordField(*record, protocol, idField, error);
 }
 
 } // namespace
 
-QString FieldBreaker(const QByteArray& text)
+QString fieldBreaker(const QByteArray& text)
 {
     // Trail bytes of double-byte characters are 0x40 and above, so these bytes are always the characters.
     if (text.contains(','))
@@ -65,30 +52,25 @@ QString FieldBreaker(const QByteArray& text)
     return QString();
 }
 
-bool CheckSettingsCommands(Road road, const CommSettings& settings, const SettingsPageValues& page, QString* error)
+bool checkSettingsCommands(Road road, const CommSettings& settings, QString* error)
 {
-    if (road == Road::Serial && !checkChannel(settings, error))
-        return false;
-    return checkPageText(page.baudText, QStringLiteral("波特率"), error) &&
-           checkPageText(page.bitsText, QStringLiteral("数据位"), error) &&
-           checkPageText(page.stopText, QStringLiteral("停止位"), error) &&
-           checkPageText(page.uploadPeriodText, QStringLiteral("设备定时上传时间"), error);
+    return road != Road::Serial || checkChannel(settings, error);
 }
 
-bool CheckVariableCommand(int row, const VariableRecord& record, QString* error)
+bool checkVariableCommand(int row, const VariableRecord& record, QString* error)
 {
-    if (!IsKnownRegType(record.regType()))
+    if (!isKnownRegType(record.regType()))
         return refuse(error, QStringLiteral("%1的寄存器类型无效（%2），工程文件可能已损坏，请修改该变量后再下载。")
-                                 .arg(DescribeVariable(row, record), QString::number(record.regType())));
-    const QString breaker = FieldBreaker(record.textBytes(VariableRecord::Text::BindName));
+                                 .arg(describeVariable(row, record), QString::number(record.regType())));
+    const QString breaker = fieldBreaker(record.textBytes(VariableRecord::Text::BindName));
     if (breaker.isEmpty())
         return true;
     return refuse(
         error, QStringLiteral("%1的“%2”含有%3，会打乱设备命令的字段，请修改后再下载。")
-                   .arg(DescribeVariable(row, record), VariableRecord::label(VariableRecord::Text::BindName), breaker));
+                   .arg(describeVariable(row, record), VariableRecord::label(VariableRecord::Text::BindName), breaker));
 }
 
-QString DescribeVariable(int row, const VariableRecord& record)
+QString describeVariable(int row, const VariableRecord& record)
 {
     const QString name = record.text(VariableRecord::Text::VarName);
     if (name.isEmpty())

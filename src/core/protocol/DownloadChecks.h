@@ -1,7 +1,6 @@
 #pragma once
 
 #include "link/Road.h"
-#include "SettingsPageValues.h"
 
 #include "project/CommSettings.h"
 #include "project/VariableRecord.h"
@@ -13,15 +12,16 @@
 // configuration because of something the project itself holds. Each refusal names what is wrong.
 
 // What in `text` would break the unit's comma-separated fields ("逗号", "回车符", "换行符"), or empty.
-QString FieldBreaker(const QByteArray& text);
+QString fieldBreaker(const QByteArray& text);
 
 // The protocol must have a channel command (serial road only: the relay road never sends it), and every
-// text of the settings and the page that goes into a command of `road` must keep the fields intact.
-bool CheckSettingsCommands(Road road, const CommSettings& settings, const SettingsPageValues& page, QString* error);
+// text of the settings that goes into a command of `road` must keep the fields intact. (The serial-line and
+// upload-period commands carry only numbers.)
+bool checkSettingsCommands(Road road, const CommSettings& settings, QString* error);
 
 // The record of list row `row` (0-based) must have a register type with a command and a bind name that
 // keeps the fields intact.
-bool CheckVariableCommand(int row, const VariableRecord& record, QString* error);
+bool checkVariableCommand(int row, const VariableRecord& record, QString* error);
 
 // "第3个变量“温度”" for row 2: how messages name a variable (rows counted from 1, as the user reads the list).
-QString DescribeVariable(int row, const VariableRecord& record);
+QString describeVariable(int row, const VariableRecord& record);

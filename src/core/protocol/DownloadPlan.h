@@ -1,7 +1,6 @@
 #pragma once
 
 #include "link/Road.h"
-#include "SettingsPageValues.h"
 
 #include "project/CommSettings.h"
 #include "project/VariableTable.h"
@@ -11,7 +10,7 @@
 #include <QString>
 
 // One command of a download, in sending order.
-struct DownloadCommand
+struct PlannedCommand
 {
     QByteArray text;     // the exact bytes to send
     QString description; // names the command when it fails, e.g. "清除变量命令", "第3个变量“温度”"
@@ -24,14 +23,14 @@ struct DownloadPlan
 {
     int progressStep = 0;    // tenths per advance: 1000 div (variable count + 5)
     int initialPosition = 0; // the bar's position when it is shown
-    QList<DownloadCommand> commands;
+    QList<PlannedCommand> commands;
 };
 
-// The commands a download of `table` with `settings` and the page's `page` values sends on `road`,
+// The commands a download of `table` with `settings` sends on `road`,
 // each with the bar's position after its confirmation. The serial road sends the clear, channel,
 // device-ID (MQTT and 组态云 only), serial-line and upload-period commands, then one command per
 // variable in slot order; the relay road leaves out the channel and device-ID commands.
 // Refuses (plan emptied, error names what is wrong) when a command could not be built intact: a protocol
 // without a channel command, a variable without a register type, a text holding ",", CR or LF.
-bool BuildDownloadPlan(Road road, const CommSettings& settings, const SettingsPageValues& page,
-                       const VariableTable& table, DownloadPlan* plan, QString* error);
+bool buildDownloadPlan(Road road, const CommSettings& settings, const VariableTable& table, DownloadPlan* plan,
+                       QString* error);

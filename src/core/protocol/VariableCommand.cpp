@@ -18,14 +18,14 @@ constexpr RegisterCommand commands[] = {
 
 } // namespace
 
-bool IsKnownRegType(int regType)
+bool isKnownRegType(int regType)
 {
     return regType >= 0 && regType < 4;
 }
 
-QByteArray BuildVariableCommand(const VariableRecord& record)
+QByteArray buildVariableCommand(const VariableRecord& record)
 {
-    if (!IsKnownRegType(record.regType()))
+    if (!isKnownRegType(record.regType()))
         return QByteArray();
     const RegisterCommand& k = commands[record.regType()];
     const QByteArray bindName = record.textBytes(VariableRecord::Text::BindName);

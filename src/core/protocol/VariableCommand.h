@@ -10,7 +10,7 @@
 //                            (function code 4 for 3X).
 // The function codes are the Modbus read codes of the register types. Empty for a regType of 4..7,
 // which no register type has.
-QByteArray BuildVariableCommand(const VariableRecord& record);
+QByteArray buildVariableCommand(const VariableRecord& record);
 
-// Whether BuildVariableCommand has a command for this register type.
-bool IsKnownRegType(int regType);
+// Whether buildVariableCommand has a command for this register type.
+bool isKnownRegType(int regType);

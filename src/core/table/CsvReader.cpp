@@ -117,7 +117,7 @@ private:
 
 } // namespace
 
-bool DecodeCsvText(const QByteArray& bytes, QString* text)
+bool decodeCsvText(const QByteArray& bytes, QString* text)
 {
     static const QByteArray bom("\xEF\xBB\xBF");
     const bool marked = bytes.startsWith(bom);
@@ -141,14 +141,14 @@ bool DecodeCsvText(const QByteArray& bytes, QString* text)
     return true;
 }
 
-bool ReadCsv(const QByteArray& bytes, TextGrid* grid, QString* error)
+bool readCsv(const QByteArray& bytes, TextGrid* grid, QString* error)
 {
     if (bytes.size() > TextGridLimits::MaxFileBytes)
         return fail(error, QStringLiteral("文件太大（超过%1字节）。").arg(TextGridLimits::MaxFileBytes));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return fail(error, QStringLiteral("文件是UTF-16编码，请另存为“CSV UTF-8”或GBK编码的CSV。"));
     QString text;
-    if (!DecodeCsvText(bytes, &text))
+    if (!decodeCsvText(bytes, &text))
         return fail(error, QStringLiteral("文件既不是UTF-8编码也不是GBK编码的文本。"));
     if (text.contains(QChar(0)))
         return fail(error, QStringLiteral("文件含有空字符，不是文本文件。"));

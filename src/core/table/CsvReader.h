@@ -10,7 +10,7 @@
 // which is what a Chinese spreadsheet program saves as "CSV". Line ends may be CR LF, LF or CR.
 // Refuses, with the reason, bytes that are neither encoding, a quote left open and a sheet beyond the
 // TextGridLimits.
-bool ReadCsv(const QByteArray& bytes, TextGrid* grid, QString* error);
+bool readCsv(const QByteArray& bytes, TextGrid* grid, QString* error);
 
 // The text of CSV bytes: UTF-8 without its mark, or code page 936; false when the bytes are neither.
-bool DecodeCsvText(const QByteArray& bytes, QString* text);
+bool decodeCsvText(const QByteArray& bytes, QString* text);

@@ -21,7 +21,7 @@ void appendField(QString& out, const QString& field)
 
 } // namespace
 
-QByteArray WriteCsv(const TextGrid& grid)
+QByteArray writeCsv(const TextGrid& grid)
 {
     QString text;
     for (const QStringList& row : grid) {

@@ -7,4 +7,4 @@
 // The grid as CSV for spreadsheet programs: UTF-8 with a byte-order mark (without it a spreadsheet program
 // on Windows reads the bytes in the local code page), RFC 4180 quoting (a field holding a comma, a quote or
 // a line break in double quotes, quotes inside doubled), rows ending in CR LF.
-QByteArray WriteCsv(const TextGrid& grid);
+QByteArray writeCsv(const TextGrid& grid);

@@ -103,7 +103,7 @@ bool PointRowReader::readAddress(VariableRecord& r)
     const QString digits = m.captured(2);
     qint32 address = 0;
     r.setRegType(regType);
-    if (!StrToIntStrict(digits, &address) || address > VariableRules::MaxAddress) {
+    if (!strToIntStrict(digits, &address) || address > VariableRules::MaxAddress) {
         fault(PointColumn::Address,
               QStringLiteral("变量地址%1超过范围（0到%2）。").arg(digits).arg(VariableRules::MaxAddress));
         return true;
@@ -134,7 +134,7 @@ void PointRowReader::readStation(VariableRecord& r)
     if (text.trimmed().isEmpty())
         return;
     qint32 station = 0;
-    if (!StrToIntStrict(text, &station))
+    if (!strToIntStrict(text, &station))
         return fault(PointColumn::Station, QStringLiteral("“%1”不是整数。").arg(text));
     if (station < 0 || station > VariableRules::MaxStation)
         return fault(PointColumn::Station,
@@ -151,7 +151,7 @@ void PointRowReader::readDecimals(VariableRecord& r)
         return;
     }
     qint32 decimals = int(VariableVocabulary::decimalsDialogItems().indexOf(text.trimmed()));
-    if (decimals < 0 && !StrToIntStrict(text, &decimals))
+    if (decimals < 0 && !strToIntStrict(text, &decimals))
         decimals = -1;
     if (decimals < 0 || decimals > VariableRules::MaxDecimals)
         return fault(PointColumn::Decimals,

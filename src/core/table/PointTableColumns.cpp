@@ -62,7 +62,7 @@ QString header(PointColumn column)
 {
     const int i = int(column);
     if (i < ListCount)
-        return VariableListHeaders().at(i);
+        return variableListHeaders().at(i);
     static const PointColumn shown[] = {PointColumn::WordOrder, PointColumn::Period, PointColumn::InMin,
                                         PointColumn::InMax,     PointColumn::OutMin, PointColumn::OutMax,
                                         PointColumn::OutType};

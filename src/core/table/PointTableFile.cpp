@@ -11,7 +11,7 @@
 
 #include <QFileInfo>
 
-PointTableFormat PointTableFormatOf(const QString& path)
+PointTableFormat pointTableFormatOf(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("csv"))
@@ -21,20 +21,20 @@ PointTableFormat PointTableFormatOf(const QString& path)
     return PointTableFormat::Unknown;
 }
 
-QString UnknownPointTableFormatText(const QString& path)
+QString unknownPointTableFormatText(const QString& path)
 {
     return QStringLiteral("“%1”不是变量表文件（请使用.csv或.xlsx）。").arg(FileBytes::displayName(path));
 }
 
-bool WritePointTableFile(const QString& path, const VariableTable& table, QString* error)
+bool writePointTableFile(const QString& path, const VariableTable& table, QString* error)
 {
-    const TextGrid grid = PointTableGrid(table);
-    switch (PointTableFormatOf(path)) {
+    const TextGrid grid = pointTableGrid(table);
+    switch (pointTableFormatOf(path)) {
     case PointTableFormat::Csv:
-        return FileBytes::writeAtomically(path, WriteCsv(grid), error);
+        return FileBytes::writeAtomically(path, writeCsv(grid), error);
     case PointTableFormat::Xlsx: {
         QString reason;
-        if (WriteTextWorkbook(path, grid, &reason))
+        if (writeTextWorkbook(path, grid, &reason))
             return true;
         if (error)
             *error = QStringLiteral("无法导出变量表“%1”：%2").arg(FileBytes::displayName(path), reason);
@@ -44,32 +44,32 @@ bool WritePointTableFile(const QString& path, const VariableTable& table, QStrin
         break;
     }
     if (error)
-        *error = UnknownPointTableFormatText(path);
+        *error = unknownPointTableFormatText(path);
     return false;
 }
 
-bool ImportPointTableFile(const QString& path, const VariableTable* appendTo, PointTableImport* result, QString* error)
+bool importPointTableFile(const QString& path, const VariableTable* appendTo, PointTableImport* result, QString* error)
 {
-    const PointTableFormat format = PointTableFormatOf(path);
+    const PointTableFormat format = pointTableFormatOf(path);
     if (format == PointTableFormat::Unknown) {
         if (error)
-            *error = UnknownPointTableFormatText(path);
+            *error = unknownPointTableFormatText(path);
         return false;
     }
     TextGrid grid;
     QString reason;
-    if (!ReadTextGridFile(path, format == PointTableFormat::Csv ? ReadCsv : ReadXlsx, &grid, error, &reason)) {
+    if (!readTextGridFile(path, format == PointTableFormat::Csv ? readCsv : readXlsx, &grid, error, &reason)) {
         if (reason.isEmpty())
             return false;
         if (error)
             *error = QStringLiteral("无法读取变量表“%1”：%2").arg(FileBytes::displayName(path), reason);
         return false;
     }
-    *result = ImportPointTable(grid, appendTo);
+    *result = importPointTable(grid, appendTo);
     return true;
 }
 
-QString PointTableRefusalHeading(const QString& path)
+QString pointTableRefusalHeading(const QString& path)
 {
     return QStringLiteral("变量表“%1”有错误，没有导入任何变量：").arg(FileBytes::displayName(path));
 }

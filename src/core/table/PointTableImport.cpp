@@ -101,7 +101,7 @@ void checkRepeats(const QList<VariableRecord>& records, const QList<int>& rowNum
 
 } // namespace
 
-PointTableImport ImportPointTable(const TextGrid& grid, const VariableTable* appendTo)
+PointTableImport importPointTable(const TextGrid& grid, const VariableTable* appendTo)
 {
     PointTableProblems problems;
     PointTableImport result;
@@ -144,14 +144,14 @@ PointTableImport ImportPointTable(const TextGrid& grid, const VariableTable* app
     return result;
 }
 
-void ApplyPointTable(VariableTable& table, const QList<VariableRecord>& records, bool append)
+void applyPointTable(VariableTable& table, const QList<VariableRecord>& records, bool append)
 {
     if (!append)
         table.setVariableCount(0);
     for (const VariableRecord& record : records) {
         if (table.isFull())
             return;
-        table.SlotForNew() = record;
-        table.CommitNew();
+        table.slotForNew() = record;
+        table.commitNew();
     }
 }

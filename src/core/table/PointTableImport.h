@@ -21,8 +21,8 @@ struct PointTableImport
 };
 
 // `appendTo`: the table the rows will follow, or nullptr when they replace its variables.
-PointTableImport ImportPointTable(const TextGrid& grid, const VariableTable* appendTo);
+PointTableImport importPointTable(const TextGrid& grid, const VariableTable* appendTo);
 
 // Replaces the variables with `records`, or appends them; `records` must come from an accepted import made
 // with the same choice against the same table.
-void ApplyPointTable(VariableTable& table, const QList<VariableRecord>& records, bool append);
+void applyPointTable(VariableTable& table, const QList<VariableRecord>& records, bool append);

@@ -6,11 +6,11 @@
 #include "project/VariableRules.h"
 #include "project/VariableVocabulary.h"
 
-QStringList PointTableRow(const VariableRecord& r)
+QStringList pointTableRow(const VariableRecord& r)
 {
     using T = VariableRecord::Text;
     using S = VariableVocabulary::Switch;
-    QStringList row = FillVariableRow(r);
+    QStringList row = fillVariableRow(r);
     row.reserve(PointTableColumns::Count);
     const bool scaled = r.scaled != 0;
     row << (VariableRules::showsWordOrder(r.dataType()) ? QString()
@@ -22,7 +22,7 @@ QStringList PointTableRow(const VariableRecord& r)
     return row;
 }
 
-TextGrid PointTableGrid(const VariableTable& table)
+TextGrid pointTableGrid(const VariableTable& table)
 {
     TextGrid grid;
     grid.reserve(table.variableCount() + 1);
@@ -31,6 +31,6 @@ TextGrid PointTableGrid(const VariableTable& table)
         header << PointTableColumns::header(PointColumn(c));
     grid << header;
     for (int i = 0; i < table.variableCount(); ++i)
-        grid << PointTableRow(table.slot(i));
+        grid << pointTableRow(table.slot(i));
     return grid;
 }

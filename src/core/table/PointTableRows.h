@@ -8,9 +8,9 @@
 #include <QStringList>
 
 // A point table as written out: the header row, then one row per used slot in slot order. The first 18
-// cells of a row are the list's texts (FillVariableRow); the kept columns hold the value of a field the list
+// cells of a row are the list's texts (fillVariableRow); the kept columns hold the value of a field the list
 // does not show while its switch is off, and are empty while it is on.
-TextGrid PointTableGrid(const VariableTable& table);
+TextGrid pointTableGrid(const VariableTable& table);
 
 // The cells of one variable, in PointColumn order.
-QStringList PointTableRow(const VariableRecord& record);
+QStringList pointTableRow(const VariableRecord& record);

@@ -2,7 +2,7 @@
 
 #include "project/FileBytes.h"
 
-bool ReadTextGridFile(const QString& path, TextGridParser parse, TextGrid* grid, QString* error, QString* reason)
+bool readTextGridFile(const QString& path, TextGridParser parse, TextGrid* grid, QString* error, QString* reason)
 {
     reason->clear();
     QByteArray bytes;

@@ -107,15 +107,15 @@ struct Cell
 {
     QString reference;
     QString type;
-    QString value;   // <v>
-    QString inline_; // <is>
+    QString value;      // <v>
+    QString inlineText; // <is>
     bool hasValue = false;
 };
 
 bool cellText(const Cell& cell, const QStringList& shared, QString* text, QString* error)
 {
     if (cell.type == QLatin1String("inlineStr")) {
-        *text = cell.inline_;
+        *text = cell.inlineText;
         return true;
     }
     if (!cell.hasValue) {
@@ -151,7 +151,7 @@ bool readCell(QXmlStreamReader& xml, Cell* cell)
                 cell->value = xml.readElementText();
                 cell->hasValue = true;
             } else if (xml.name() == QLatin1String("is")) {
-                if (!collectText(xml, &cell->inline_))
+                if (!collectText(xml, &cell->inlineText))
                     return false;
             } else {
                 xml.skipCurrentElement(); // a formula or an extension

@@ -3,7 +3,7 @@
 #include "XlsxArchive.h"
 #include "XlsxParts.h"
 
-bool ReadXlsx(const QByteArray& bytes, TextGrid* grid, QString* error)
+bool readXlsx(const QByteArray& bytes, TextGrid* grid, QString* error)
 {
     if (bytes.size() > TextGridLimits::MaxFileBytes) {
         if (error)

@@ -8,4 +8,4 @@
 // Reads the first worksheet (the first tab) of an .xlsx workbook, whichever program saved it, into texts
 // (see XlsxParts::readWorksheet for how cells become texts). Refuses, with the reason, bytes that are no
 // ZIP archive or no workbook, damaged parts and a sheet beyond the TextGridLimits.
-bool ReadXlsx(const QByteArray& bytes, TextGrid* grid, QString* error);
+bool readXlsx(const QByteArray& bytes, TextGrid* grid, QString* error);

@@ -33,12 +33,12 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir(m_dir.path()).mkpath("projects"));
         QString error;
-        QVERIFY2(WriteProjectJson(path("projects/mqtt.json"), sampleProject(CommSettings::ProtocolMqtt), &error),
+        QVERIFY2(writeProjectJson(path("projects/mqtt.json"), sampleProject(CommSettings::ProtocolMqtt), &error),
                  qPrintable(error));
-        QVERIFY(WriteProjectFile(path("projects/zty.cloudv22"), sampleProject(CommSettings::ProtocolZty), &error));
+        QVERIFY(writeProjectFile(path("projects/zty.cloudv22"), sampleProject(CommSettings::ProtocolZty), &error));
         Project faulty = sampleProject(CommSettings::ProtocolMqtt);
         QVERIFY(faulty.table.slot(1).setTextBytes(VariableRecord::Text::BindName, "V0")); // 对接名称 twice
-        QVERIFY(WriteProjectJson(path("projects/repeat.json"), faulty, &error));
+        QVERIFY(writeProjectJson(path("projects/repeat.json"), faulty, &error));
         QFile serial(path("ttyS9"));
         QVERIFY(serial.open(QIODevice::WriteOnly));
         QVERIFY(QFile::link(path("ttyS9"), path("by-id")));

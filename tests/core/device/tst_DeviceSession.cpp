@@ -50,7 +50,7 @@ struct Bench
         DownloadFixtures::fillTable(table, variables);
         DownloadPlan built;
         QString error;
-        BuildDownloadPlan(session.road(), settings, SettingsPageValues::afterOpen(settings), table, &built, &error);
+        buildDownloadPlan(session.road(), settings, table, &built, &error);
         return built;
     }
 
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(b.session.download(plan, pacing, nullptr));
         QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
         QByteArray all;
-        for (const DownloadCommand& c : plan.commands)
+        for (const PlannedCommand& c : plan.commands)
             all += c.text;
         QVERIFY(b.sim.logged().endsWith(all));
     }

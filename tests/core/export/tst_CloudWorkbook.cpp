@@ -122,8 +122,8 @@ VariableTable tableOf(const QList<VariableRecord>& records)
 {
     VariableTable table;
     for (const VariableRecord& r : records) {
-        table.SlotForNew() = r;
-        table.CommitNew();
+        table.slotForNew() = r;
+        table.commitNew();
     }
     return table;
 }
@@ -146,14 +146,14 @@ class TestCloudWorkbook : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
+    QTemporaryDir m_dir;
 
     // Writes the table and compares every cell of the first sheet, as openpyxl reads it, with expected.
     void exportAndCompare(const QList<VariableRecord>& records, bool system, const QList<QStringList>& expected)
     {
-        const QString path = dir_.filePath(QStringLiteral("%1.xlsx").arg(QTest::currentDataTag()));
+        const QString path = m_dir.filePath(QStringLiteral("%1.xlsx").arg(QTest::currentDataTag()));
         QString error;
-        QVERIFY2(WriteCloudWorkbook(path, CloudSheet::build(tableOf(records), system), &error), qPrintable(error));
+        QVERIFY2(writeCloudWorkbook(path, CloudSheet::build(tableOf(records), system), &error), qPrintable(error));
         XlsxCells cells;
         QVERIFY2(XlsxCells::read(path, &cells, &error), qPrintable(error));
         QCOMPARE(cells.sheetNames.size(), 1);
@@ -162,7 +162,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(dir_.isValid()); }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void layout_data()
     {
@@ -256,7 +256,7 @@ private slots:
 
     void replacesExistingTargetCompletely()
     {
-        const QString folder = dir_.filePath(QStringLiteral("replace"));
+        const QString folder = m_dir.filePath(QStringLiteral("replace"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/out.xlsx");
         {
@@ -265,7 +265,7 @@ private slots:
             old.write(QByteArray(100000, 'x')); // longer than the workbook: no old tail may survive
         }
         QString error;
-        QVERIFY2(WriteCloudWorkbook(path, CloudSheet::build(tableOf(threeVariables()), true), &error),
+        QVERIFY2(writeCloudWorkbook(path, CloudSheet::build(tableOf(threeVariables()), true), &error),
                  qPrintable(error));
         QCOMPARE(entries(folder), QStringList{QStringLiteral("out.xlsx")});
         XlsxCells cells;
@@ -277,7 +277,7 @@ private slots:
     // the previous file byte for byte and leaves no temporary file beside it.
     void laterFailureKeepsExistingTarget()
     {
-        const QString folder = dir_.filePath(QStringLiteral("later"));
+        const QString folder = m_dir.filePath(QStringLiteral("later"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/out.xlsx");
         const QByteArray old("previous workbook");
@@ -287,9 +287,9 @@ private slots:
             f.write(old);
         }
         const QByteArray savedTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", dir_.filePath(QStringLiteral("no-scratch-here")).toLocal8Bit());
+        qputenv("TMPDIR", m_dir.filePath(QStringLiteral("no-scratch-here")).toLocal8Bit());
         QString error;
-        const bool written = WriteCloudWorkbook(path, CloudSheet::build(tableOf(threeVariables()), true), &error);
+        const bool written = writeCloudWorkbook(path, CloudSheet::build(tableOf(threeVariables()), true), &error);
         if (savedTmp.isNull())
             qunsetenv("TMPDIR");
         else
@@ -318,7 +318,7 @@ private slots:
         QFETCH(bool, existingReadOnly);
         QFETCH(QString, reason);
 
-        const QString folder = dir_.filePath(QStringLiteral("fail-%1").arg(QTest::currentDataTag()));
+        const QString folder = m_dir.filePath(QStringLiteral("fail-%1").arg(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QLatin1Char('/') + target;
         const QByteArray old("previous workbook");
@@ -334,7 +334,7 @@ private slots:
         const QStringList before = entries(folder);
 
         QString error;
-        QVERIFY(!WriteCloudWorkbook(path, CloudSheet::build(tableOf(threeVariables()), true), &error));
+        QVERIFY(!writeCloudWorkbook(path, CloudSheet::build(tableOf(threeVariables()), true), &error));
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         if (!reason.isEmpty())
             QVERIFY2(error.contains(reason), qPrintable(error));

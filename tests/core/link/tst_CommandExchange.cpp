@@ -18,12 +18,12 @@ public:
 
     Road kind() const override { return m_kind; }
     bool ready() const override { return isReady; }
-    void DiscardInput() override
+    void discardInput() override
     {
         ++discards;
         m_input.clear();
     }
-    void SendCommand(const QByteArray& command) override
+    void sendCommand(const QByteArray& command) override
     {
         sent.append(command);
         // A unit that answers as soon as it has the command: what fast pacing sees.
@@ -33,7 +33,7 @@ public:
                 emit inputArrived();
             });
     }
-    qint64 ReadAvailable(char* buffer, qint64 maximum) override
+    qint64 readAvailable(char* buffer, qint64 maximum) override
     {
         if (sent.size() >= readsFromSend) {
             if (reads < arrivals.size())
@@ -162,7 +162,7 @@ private slots:
         QTEST(fake.discards, "discards");
     }
 
-    void appendPollChunk_data()
+    void pollChunkAppended_data()
     {
         QTest::addColumn<QByteArray>("chunk");
         QTest::addColumn<QByteArray>("added");
@@ -172,11 +172,11 @@ private slots:
         QTest::newRow("only NULs") << QByteArray(4, '\0') << QByteArray();
     }
 
-    void appendPollChunk()
+    void pollChunkAppended()
     {
         QFETCH(QByteArray, chunk);
         QByteArray reply = "pre:";
-        AppendPollChunk(reply, chunk.constData(), chunk.size());
+        appendPollChunk(reply, chunk.constData(), chunk.size());
         QFETCH(QByteArray, added);
         QCOMPARE(reply, "pre:" + added);
     }
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(fake.reads, 1);
     }
 
-    void requireChannel_data()
+    void readyRoadRequired_data()
     {
         QTest::addColumn<int>("road");
         QTest::addColumn<bool>("ready");
@@ -249,14 +249,14 @@ private slots:
         QTest::newRow("relay connected") << int(Road::Relay) << true << QString();
     }
 
-    void requireChannel()
+    void readyRoadRequired()
     {
         QFETCH(int, road);
         QFETCH(bool, ready);
         FakeRoad fake{Road(road)};
         fake.isReady = ready;
         QString message;
-        QCOMPARE(RequireChannel(fake, &message), ready);
+        QCOMPARE(requireReadyRoad(fake, &message), ready);
         QTEST(message, "message");
         QVERIFY(fake.sent.isEmpty());
     }

@@ -37,7 +37,7 @@ private slots:
         QFETCH(QByteArray, packet);
         QByteArray built;
         QString error;
-        QVERIFY(RelayLoginPacket(id, password, &built, &error));
+        QVERIFY(relayLoginPacket(id, password, &built, &error));
         QCOMPARE(built.toHex(' '), packet.toHex(' '));
         QVERIFY(built.size() <= RelayLoginPacketBytes);
     }
@@ -47,17 +47,73 @@ private slots:
         QByteArray packet = "untouched";
         QString error;
         const QString password = QStringLiteral("0123456789ABCDEF");
-        QVERIFY(!RelayLoginPacket(QString(196, QLatin1Char('1')), password, &packet, &error));
+        QVERIFY(!relayLoginPacket(QString(196, QLatin1Char('1')), password, &packet, &error));
         QCOMPARE(packet, QByteArray("untouched"));
         QVERIFY(!error.isEmpty());
         QVERIFY(!error.contains(password));
     }
 
+    // What the login can carry is checked before anything is sent; the reason names what is wrong and never
+    // shows the password.
+    void credentials_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("error"); // empty: accepted
+
+        const QString needed = QStringLiteral("必须输入远程ID号和远程密码！");
+        QTest::newRow("8-digit ID, 4-digit password") << "12345678"
+                                                      << "1234"
+                                                      << "";
+        QTest::newRow("lower case") << "abcdef12"
+                                    << "5e"
+                                    << "";
+        QTest::newRow("empty ID") << ""
+                                  << "1234" << needed;
+        QTest::newRow("empty password") << "12345678"
+                                        << "" << needed;
+        QTest::newRow("letters in the ID")
+            << "zz"
+            << "1234" << QStringLiteral("远程ID号只能含十六进制数字（0-9、A-F）：第1个字符“z”不是。");
+        QTest::newRow("blank in the ID") << "1234 678"
+                                         << "1234"
+                                         << QStringLiteral(
+                                                "远程ID号只能含十六进制数字（0-9、A-F）：第5个字符“ ”不是。");
+        QTest::newRow("full-width digit in the ID")
+            << QStringLiteral("１２") << "1234"
+            << QStringLiteral("远程ID号只能含十六进制数字（0-9、A-F）：第1个字符“１”不是。");
+        QTest::newRow("odd number of ID digits")
+            << "1234567"
+            << "1234" << QStringLiteral("远程ID号须有偶数个十六进制数字（两个数字占一个字节），现有7个。");
+        QTest::newRow("password not hex")
+            << "12345678"
+            << "pass!" << QStringLiteral("远程密码只能含十六进制数字（0-9、A-F）：第1个字符不是。");
+        QTest::newRow("fifth password character not hex")
+            << "12345678"
+            << "1234x6" << QStringLiteral("远程密码只能含十六进制数字（0-9、A-F）：第5个字符不是。");
+        QTest::newRow("login of exactly 200 characters") << QString(194, QLatin1Char('1')) << "123"
+                                                         << "";
+        QTest::newRow("one character too many")
+            << QString(194, QLatin1Char('1')) << "1234"
+            << QStringLiteral("远程ID号和远程密码太长：两者合计不能超过 197 个字符！");
+    }
+
+    void credentials()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, password);
+        QFETCH(QString, error);
+        QString told = QStringLiteral("untouched");
+        QCOMPARE(checkRelayCredentials(id, password, &told), error.isEmpty());
+        QCOMPARE(told, error);
+        QVERIFY(password.size() < 4 || !told.contains(password));
+    }
+
     void packHexPairsStopsAtTheLimit()
     {
-        QCOMPARE(PackHexPairs(QStringLiteral("0102030405"), 3), QByteArray::fromHex("010203"));
-        QCOMPARE(PackHexPairs(QString()), QByteArray());
-        QCOMPARE(PackHexPairs(QStringLiteral("F")), QByteArray());
+        QCOMPARE(packHexPairs(QStringLiteral("0102030405"), 3), QByteArray::fromHex("010203"));
+        QCOMPARE(packHexPairs(QString()), QByteArray());
+        QCOMPARE(packHexPairs(QStringLiteral("F")), QByteArray());
     }
 
     void relayAddress_data()

@@ -77,7 +77,7 @@ private slots:
         QVERIFY(disconnected.wait(10000));
         QVERIFY(!road.isConnected());
         QString message;
-        QVERIFY(!RequireChannel(road, &message));
+        QVERIFY(!requireReadyRoad(road, &message));
         QCOMPARE(message, QStringLiteral("请先连接云服务器！"));
     }
 
@@ -138,14 +138,27 @@ private slots:
         QCOMPARE(received.mid(7), QByteArray("AT+X\r\nAT+X\r\n"));
     }
 
-    void tooLongLoginNeverConnects()
+    // An ID or password the login cannot carry is refused before a connection is even tried.
+    void refusedLoginNeverConnects_data()
     {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("too long") << QString(300, '1') << Password;
+        QTest::newRow("ID not hex") << "zz" << Password;
+        QTest::newRow("odd ID") << "1234567" << Password;
+        QTest::newRow("password not hex") << Id << "pass!";
+        QTest::newRow("no password") << Id << "";
+    }
+
+    void refusedLoginNeverConnects()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, password);
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         RelayRoad road;
         QString error;
-        QVERIFY(
-            !road.connectTo({QStringLiteral("127.0.0.1"), server.serverPort()}, QString(300, '1'), Password, &error));
+        QVERIFY(!road.connectTo({QStringLiteral("127.0.0.1"), server.serverPort()}, id, password, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!server.waitForNewConnection(300));
     }

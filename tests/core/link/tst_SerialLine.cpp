@@ -2,7 +2,12 @@
 #include "link/SerialPortList.h"
 #include "link/SerialRoad.h"
 
+#include "Pty.h"
+
+#include <QSerialPort>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Parity)
 
 class TestSerialLine : public QObject
 {
@@ -10,20 +15,20 @@ class TestSerialLine : public QObject
 private slots:
     void parameterText_data()
     {
-        QTest::addColumn<int>("parityIndex");
+        QTest::addColumn<Parity>("parity");
         QTest::addColumn<QString>("text");
-        // The letter follows the item index of "NONE", "EVEN", "ODD", not the caption.
-        QTest::newRow("NONE") << 0 << "COM3,9600,N,8,1";
-        QTest::newRow("index 1 is odd") << 1 << "COM3,9600,O,8,1";
-        QTest::newRow("index 2 is even") << 2 << "COM3,9600,E,8,1";
+        // The letter follows the place of "NONE", "EVEN", "ODD" in the parity box, not the name.
+        QTest::newRow("NONE") << Parity::None << "COM3,9600,N,8,1";
+        QTest::newRow("EVEN, the second item, is odd") << Parity::Even << "COM3,9600,O,8,1";
+        QTest::newRow("ODD, the third item, is even") << Parity::Odd << "COM3,9600,E,8,1";
     }
 
     void parameterText()
     {
-        QFETCH(int, parityIndex);
+        QFETCH(Parity, parity);
         SerialLine line;
         line.portName = QStringLiteral("COM3");
-        line.parityIndex = parityIndex;
+        line.settings.parity = parity;
         QTEST(line.parameterText(), "text");
     }
 
@@ -33,7 +38,7 @@ private slots:
         for (const char* name : {"ttyUSB0", "COM10", "com2", "ttyS0", "COM1", "COMX", "ttyACM0"})
             entries.append({QString::fromLatin1(name), QString()});
         QStringList names;
-        for (const PortEntry& e : SortPortEntries(entries))
+        for (const PortEntry& e : sortPortEntries(entries))
             names << e.portName;
         QCOMPARE(names, QStringList({"COM1", "com2", "COM10", "COMX", "ttyACM0", "ttyS0", "ttyUSB0"}));
     }
@@ -43,23 +48,43 @@ private slots:
         QList<PortEntry> entries;
         for (int i = 40; i > 0; --i)
             entries.append({QStringLiteral("COM%1").arg(i), QString()});
-        const QList<PortEntry> sorted = SortPortEntries(entries);
+        const QList<PortEntry> sorted = sortPortEntries(entries);
         QCOMPARE(sorted.size(), MaxListedPorts);
         QCOMPARE(sorted.first().portName, QStringLiteral("COM1"));
         QCOMPARE(sorted.last().portName, QStringLiteral("COM30"));
     }
 
+    void openRefusals_data()
+    {
+        QTest::addColumn<QString>("portName"); // "@pty": a pseudo-terminal that another port object holds open
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no port chosen") << ""
+                                        << "请先选择串口！";
+        QTest::newRow("no such port") << "/dev/dtuconf-no-such-port"
+                                      << "找不到串口：/dev/dtuconf-no-such-port";
+        // Not the port layer's "Permission error while locking the device".
+        QTest::newRow("held by another program") << "@pty"
+                                                 << "串口被占用：@pty";
+    }
+
     void openRefusals()
     {
+        QFETCH(QString, portName);
+        QFETCH(QString, error);
+        Pty pty;
+        QVERIFY(pty.isOpen());
+        QSerialPort holder(pty.path());
+        if (portName == QLatin1String("@pty")) {
+            QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+            portName = pty.path();
+            error.replace(QLatin1String("@pty"), pty.path());
+        }
         SerialRoad road;
-        QString error;
         SerialLine line;
-        QVERIFY(!road.open(line, &error));
-        QCOMPARE(error, QStringLiteral("请先选择串口！"));
-        line.portName = QStringLiteral("/dev/dtuconf-no-such-port");
-        error.clear();
-        QVERIFY(!road.open(line, &error));
-        QVERIFY(error.contains(line.portName));
+        line.portName = portName;
+        QString told;
+        QVERIFY(!road.open(line, &told));
+        QCOMPARE(told, error);
         QVERIFY(!road.isOpen());
     }
 };

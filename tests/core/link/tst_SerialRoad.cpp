@@ -1,5 +1,6 @@
 #include "DtusimProcess.h"
 #include "ExchangeWait.h"
+#include "Pty.h"
 
 #include "link/CommandExchange.h"
 #include "link/SerialRoad.h"
@@ -8,8 +9,6 @@
 #include <QSocketNotifier>
 #include <QTest>
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 namespace {
@@ -23,7 +22,7 @@ SerialLine lineFor(const QString& path)
 {
     SerialLine line;
     line.portName = path;
-    line.baudText = QStringLiteral("115200");
+    line.settings.baud = 115200;
     return line;
 }
 
@@ -88,9 +87,10 @@ private slots:
     // Bytes that arrive between attempts are thrown away before the next one on this road.
     void lateAnswerIsDiscarded()
     {
-        int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-        QVERIFY(master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0);
-        const QString path = QString::fromLocal8Bit(ptsname(master));
+        Pty pty;
+        QVERIFY(pty.isOpen());
+        const int master = pty.master();
+        const QString path = pty.path();
         int commands = 0;
         QSocketNotifier notifier(master, QSocketNotifier::Read);
         connect(&notifier, &QSocketNotifier::activated, this, [&] {
@@ -108,7 +108,6 @@ private slots:
         QVERIFY(!ExchangeCommand(road, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr));
         QCOMPARE(commands, 3);
         road.close();
-        ::close(master);
     }
 
     void vanishedPortIsReportedOnceAndClosed()
@@ -127,7 +126,7 @@ private slots:
         QCOMPARE(faulted.size(), 1);
         QVERIFY(!linkError.isEmpty());
         QString message;
-        QVERIFY(!RequireChannel(road, &message));
+        QVERIFY(!requireReadyRoad(road, &message));
         QCOMPARE(message, QStringLiteral("请先打开串口！"));
     }
 };

@@ -75,20 +75,20 @@ private slots:
         QFETCH(int, protocol);
         QFETCH(int, variables);
         const Project project = ProjectSamples::project(protocol, variables);
-        QTEST(int(EncodeProjectFile(project).size()), "size");
+        QTEST(int(encodeProjectFile(project).size()), "size");
     }
 
     void layoutOfATcpFile()
     {
         Project project = ProjectSamples::project(1, 2);
         project.systemVariables = true;
-        const QByteArray data = EncodeProjectFile(project);
+        const QByteArray data = encodeProjectFile(project);
         const QByteArray expected = u16(0x2419) + u16(3000) + u16(150) + u16(500) + u16(0x0101) +
                                     project.settings.tcp.bytes() + u16(2) + recordBytes(project.table.slot(0)) +
                                     recordBytes(project.table.slot(1));
         QCOMPARE(data, expected);
         project.systemVariables = false;
-        QCOMPARE(LittleEndian::read16(EncodeProjectFile(project).constData() + 8), quint16(0x0001));
+        QCOMPARE(LittleEndian::read16(encodeProjectFile(project).constData() + 8), quint16(0x0001));
     }
 
     void protocolWordReadings_data()
@@ -122,7 +122,7 @@ private slots:
             ProjectSamples::fillRecord(*project.settings.record(p), p + 10);
         const Project before = project;
         QString error;
-        QVERIFY2(DecodeProjectFile(data, project, &error), qPrintable(error));
+        QVERIFY2(decodeProjectFile(data, project, &error), qPrintable(error));
         QCOMPARE(int(project.settings.protocol), protocol);
         QCOMPARE(project.systemVariables, systemVariables);
         QCOMPARE(project.settings.serialCode, quint16(0x0810));
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(r.setTextBytes(VariableRecord::Text::VarName, "a"));
         Project loaded;
         QString error;
-        QVERIFY2(DecodeProjectFile(EncodeProjectFile(project), loaded, &error), qPrintable(error));
+        QVERIFY2(decodeProjectFile(encodeProjectFile(project), loaded, &error), qPrintable(error));
         QVERIFY(ProjectSamples::meaningDifference(project, loaded).isEmpty());
         for (int i = 0; i < variables; ++i)
             QCOMPARE(recordBytes(loaded.table.slot(i)), recordBytes(project.table.slot(i)));
@@ -181,11 +181,11 @@ private slots:
     void bytesBeyondTheLayoutAreDamage()
     {
         QFETCH(QByteArray, tail);
-        const QByteArray whole = EncodeProjectFile(ProjectSamples::project(2, 1));
+        const QByteArray whole = encodeProjectFile(ProjectSamples::project(2, 1));
         Project project = ProjectSamples::project(1, 3);
         const Project before = project;
         QString error;
-        QVERIFY(!DecodeProjectFile(whole + tail, project, &error));
+        QVERIFY(!decodeProjectFile(whole + tail, project, &error));
         QVERIFY(ProjectSamples::identical(project, before));
         const QString found = QString::number(whole.size() + tail.size());
         QVERIFY2(error.contains(found) && error.contains(QString::number(whole.size())), qPrintable(error));
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(writeFile(path, QByteArray(MaxProjectFileSize + 5000, 'x')));
         Project project;
         QString error;
-        QVERIFY(!ReadProjectFile(path, project, &error));
+        QVERIFY(!readProjectFile(path, project, &error));
         QVERIFY2(error.contains(path) && error.contains(QString::number(MaxProjectFileSize + 5000)), qPrintable(error));
     }
 
@@ -228,7 +228,7 @@ private slots:
         project.systemVariables = false;
         const Project before = project;
         QString error;
-        QVERIFY(!DecodeProjectFile(data, project, &error));
+        QVERIFY(!decodeProjectFile(data, project, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(ProjectSamples::identical(project, before));
     }
@@ -247,7 +247,7 @@ private slots:
         QFETCH(int, protocol);
         Project saved = ProjectSamples::project(protocol, 3);
         saved.systemVariables = true;
-        const QByteArray full = EncodeProjectFile(saved);
+        const QByteArray full = encodeProjectFile(saved);
         Project current = ProjectSamples::project(1, 5);
         current.settings.protocol = 3;
         for (int p = 0; p < CommSettings::ProtocolCount; ++p)
@@ -255,13 +255,13 @@ private slots:
         const Project before = current;
         for (int size = 0; size < full.size(); ++size) {
             QString error;
-            if (DecodeProjectFile(full.left(size), current, &error))
+            if (decodeProjectFile(full.left(size), current, &error))
                 QFAIL(qPrintable(QStringLiteral("a prefix of %1 of %2 bytes was accepted").arg(size).arg(full.size())));
             QVERIFY2(!error.isEmpty(), qPrintable(QString::number(size)));
             QVERIFY2(ProjectSamples::identical(current, before), qPrintable(QString::number(size)));
         }
         QString error;
-        QVERIFY2(DecodeProjectFile(full, current, &error), qPrintable(error));
+        QVERIFY2(decodeProjectFile(full, current, &error), qPrintable(error));
         QVERIFY(ProjectSamples::meaningDifference(saved, current).isEmpty());
     }
 
@@ -273,7 +273,7 @@ private slots:
         Project project = ProjectSamples::project(0, 2);
         const Project before = project;
         QString error;
-        QVERIFY(!ReadProjectFile(path, project, &error));
+        QVERIFY(!readProjectFile(path, project, &error));
         QVERIFY2(error.contains(path) && error.contains(QStringLiteral("太短")), qPrintable(error));
         QVERIFY(ProjectSamples::identical(project, before));
     }
@@ -293,7 +293,7 @@ private slots:
         Project project = ProjectSamples::project(0, 1);
         const Project before = project;
         QString error;
-        QVERIFY(!ReadProjectFile(path, project, &error));
+        QVERIFY(!readProjectFile(path, project, &error));
         QVERIFY2(error.contains(path), qPrintable(error));
         QVERIFY(ProjectSamples::identical(project, before));
     }
@@ -305,10 +305,10 @@ private slots:
         QVERIFY(writeFile(path, QByteArray(5000, 'x'))); // a longer old file is replaced, not overwritten in part
         const Project project = ProjectSamples::project(1, 3);
         QString error;
-        QVERIFY2(WriteProjectFile(path, project, &error), qPrintable(error));
-        QCOMPARE(readFile(path), EncodeProjectFile(project));
+        QVERIFY2(writeProjectFile(path, project, &error), qPrintable(error));
+        QCOMPARE(readFile(path), encodeProjectFile(project));
         Project loaded;
-        QVERIFY2(ReadProjectFile(path, loaded, &error), qPrintable(error));
+        QVERIFY2(readProjectFile(path, loaded, &error), qPrintable(error));
         QVERIFY(ProjectSamples::meaningDifference(project, loaded).isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary file left behind
     }
@@ -339,11 +339,11 @@ private slots:
         QFETCH(bool, json);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
-        const QByteArray old = EncodeProjectFile(ProjectSamples::project(0, 1));
+        const QByteArray old = encodeProjectFile(ProjectSamples::project(0, 1));
         QCOMPARE(readOnly ? WriteReadOnlyFile(path, old) : writeFile(path, old), oldExists);
         QString error;
         const Project project = ProjectSamples::project(1, 3);
-        QVERIFY(!(json ? WriteProjectJson(path, project, &error) : WriteProjectFile(path, project, &error)));
+        QVERIFY(!(json ? writeProjectJson(path, project, &error) : writeProjectFile(path, project, &error)));
         QVERIFY2(error.contains(path), qPrintable(error));
         if (readOnly)
             QVERIFY2(error.contains(QStringLiteral("只读")), qPrintable(error));

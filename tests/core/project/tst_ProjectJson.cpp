@@ -20,7 +20,7 @@ QByteArray encode(const Project& project)
 {
     QByteArray json;
     QString error;
-    if (!EncodeProjectJson(project, &json, &error))
+    if (!encodeProjectJson(project, &json, &error))
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     return json;
 }
@@ -61,12 +61,12 @@ private slots:
         project.systemVariables = protocol % 2 == 0;
         Project loaded;
         QString error;
-        QVERIFY2(DecodeProjectJson(encode(project), loaded, &error), qPrintable(error));
+        QVERIFY2(decodeProjectJson(encode(project), loaded, &error), qPrintable(error));
         const QString difference = ProjectSamples::meaningDifference(project, loaded);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // Through the file and back gives the same meaning as well.
         Project fromFile;
-        QVERIFY(DecodeProjectFile(EncodeProjectFile(loaded), fromFile, &error));
+        QVERIFY(decodeProjectFile(encodeProjectFile(loaded), fromFile, &error));
         QVERIFY(ProjectSamples::meaningDifference(project, fromFile).isEmpty());
     }
 
@@ -140,10 +140,10 @@ private slots:
     {
         Project project;
         QString error;
-        QVERIFY2(DecodeProjectJson(R"({"protocol": 2, "variables": [{}]})", project, &error), qPrintable(error));
+        QVERIFY2(decodeProjectJson(R"({"protocol": 2, "variables": [{}]})", project, &error), qPrintable(error));
         Project expected;
         expected.settings.protocol = 2;
-        expected.table.CommitNew();
+        expected.table.commitNew();
         QVERIFY(ProjectSamples::identical(project, expected));
     }
 
@@ -151,7 +151,7 @@ private slots:
     {
         Project project;
         QString error;
-        QVERIFY2(DecodeProjectJson(R"({"protocol": 1, "systemVariables": true, "tcp": {"registerEnabled": true},
+        QVERIFY2(decodeProjectJson(R"({"protocol": 1, "systemVariables": true, "tcp": {"registerEnabled": true},
             "variables": [{"writable": true, "secure": false, "stored": 200, "scaled": 1, "outFloat": 0}]})",
                                    project, &error),
                  qPrintable(error));
@@ -173,7 +173,7 @@ private slots:
             ProjectSamples::fillRecord(*project.settings.record(p), p + 20);
         const Project before = project;
         QString error;
-        QVERIFY2(DecodeProjectJson(R"({"protocol": 3, "http": {"host": "h", "method": 1},
+        QVERIFY2(decodeProjectJson(R"({"protocol": 3, "http": {"host": "h", "method": 1},
             "variables": [{"varName": "温度", "station": 1}]})",
                                    project, &error),
                  qPrintable(error));
@@ -196,7 +196,7 @@ private slots:
     {
         Project project;
         QString error;
-        QVERIFY2(DecodeProjectJson(variables(128), project, &error), qPrintable(error));
+        QVERIFY2(decodeProjectJson(variables(128), project, &error), qPrintable(error));
         QCOMPARE(project.table.variableCount(), 128);
         QCOMPARE(project.table.slot(127).textBytes(T::VarName), QByteArray("v127"));
     }
@@ -234,8 +234,8 @@ private slots:
         QFETCH(QByteArray, sameAs);
         Project named, coded;
         QString error;
-        QVERIFY2(DecodeProjectJson(json, named, &error), qPrintable(error));
-        QVERIFY2(DecodeProjectJson(sameAs, coded, &error), qPrintable(error));
+        QVERIFY2(decodeProjectJson(json, named, &error), qPrintable(error));
+        QVERIFY2(decodeProjectJson(sameAs, coded, &error), qPrintable(error));
         QVERIFY(ProjectSamples::identical(named, coded));
         QCOMPARE(encode(named), encode(coded));
     }
@@ -262,7 +262,7 @@ private slots:
         Project project = ProjectSamples::project(1, 2);
         const Project before = project;
         QString error;
-        QVERIFY(!DecodeProjectJson(json, project, &error));
+        QVERIFY(!decodeProjectJson(json, project, &error));
         QFETCH(QString, path);
         QVERIFY2(error.startsWith(path + QStringLiteral("：")), qPrintable(error));
         QVERIFY(ProjectSamples::identical(project, before));
@@ -327,7 +327,7 @@ private slots:
         Project project = ProjectSamples::project(1, 5);
         const Project before = project;
         QString error;
-        QVERIFY(!DecodeProjectJson(json, project, &error));
+        QVERIFY(!decodeProjectJson(json, project, &error));
         QVERIFY2(error.contains(path), qPrintable(error));
         QVERIFY(ProjectSamples::identical(project, before));
     }
@@ -408,7 +408,7 @@ private slots:
             ProjectSamples::fillRecord(*project.settings.record(p), 40 + p);
         const Project before = project;
         QString error;
-        QVERIFY2(!DecodeProjectJson(json, project, &error), json.constData());
+        QVERIFY2(!decodeProjectJson(json, project, &error), json.constData());
         QVERIFY2(error.startsWith(path + QStringLiteral("：")), qPrintable(error));
         QVERIFY(ProjectSamples::identical(project, before));
     }
@@ -439,7 +439,7 @@ private slots:
         QVERIFY(project.settings.mqtt.setTextBytes(Mqtt::Host, mqttHost));
         QByteArray json;
         QString error;
-        QVERIFY(!EncodeProjectJson(project, &json, &error));
+        QVERIFY(!encodeProjectJson(project, &json, &error));
         QTEST(error.section(QStringLiteral("："), 0, 0), "path");
     }
 
@@ -449,14 +449,14 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("工程.json"));
         const Project project = ProjectSamples::project(2, 4);
         QString error;
-        QVERIFY2(WriteProjectJson(path, project, &error), qPrintable(error));
+        QVERIFY2(writeProjectJson(path, project, &error), qPrintable(error));
         QVERIFY(QJsonDocument::fromJson([&] {
                     QFile f(path);
                     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
                 }())
                     .isObject());
         Project loaded;
-        QVERIFY2(ReadProjectJson(path, loaded, &error), qPrintable(error));
+        QVERIFY2(readProjectJson(path, loaded, &error), qPrintable(error));
         QVERIFY(ProjectSamples::meaningDifference(project, loaded).isEmpty());
 
         QFile bad(dir.filePath(QStringLiteral("bad.json")));
@@ -464,10 +464,10 @@ private slots:
         bad.write(R"({"variables": [{"station": 300}]})");
         bad.close();
         const Project before = loaded;
-        QVERIFY(!ReadProjectJson(bad.fileName(), loaded, &error));
+        QVERIFY(!readProjectJson(bad.fileName(), loaded, &error));
         QVERIFY2(error.contains(bad.fileName()) && error.contains("variables[0].station"), qPrintable(error));
         QVERIFY(ProjectSamples::identical(loaded, before));
-        QVERIFY(!ReadProjectJson(dir.filePath(QStringLiteral("missing.json")), loaded, &error));
+        QVERIFY(!readProjectJson(dir.filePath(QStringLiteral("missing.json")), loaded, &error));
         QVERIFY2(error.contains(QStringLiteral("missing.json")), qPrintable(error));
     }
 };

@@ -28,7 +28,7 @@ private slots:
     void formatsByExtension()
     {
         QFETCH(QString, path);
-        QTEST(int(ProjectFormatOf(path)), "format");
+        QTEST(int(projectFormatOf(path)), "format");
     }
 
     // Saved and loaded in either form, the same project; a path of no form is refused by name.
@@ -38,17 +38,17 @@ private slots:
         const Project source = ProjectSamples::project(2, 3);
         for (const QString& name : {QStringLiteral("p.cloudv22"), QStringLiteral("p.json")}) {
             QString error;
-            QVERIFY2(SaveProject(dir.filePath(name), source, &error), qPrintable(error));
+            QVERIFY2(saveProject(dir.filePath(name), source, &error), qPrintable(error));
             Project loaded;
-            QVERIFY2(LoadProject(dir.filePath(name), loaded, &error), qPrintable(error));
+            QVERIFY2(loadProject(dir.filePath(name), loaded, &error), qPrintable(error));
             QCOMPARE(ProjectSamples::meaningDifference(source, loaded), QString());
         }
         Project untouched = source;
         QString error;
-        QVERIFY(!LoadProject(dir.filePath(QStringLiteral("p.xlsx")), untouched, &error));
+        QVERIFY(!loadProject(dir.filePath(QStringLiteral("p.xlsx")), untouched, &error));
         QVERIFY2(error.contains(QStringLiteral("p.xlsx")) && error.contains(QStringLiteral(".json")),
                  qPrintable(error));
-        QVERIFY(!SaveProject(dir.filePath(QStringLiteral("p.txt")), source, &error));
+        QVERIFY(!saveProject(dir.filePath(QStringLiteral("p.txt")), source, &error));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("p.txt"))));
     }
 
@@ -71,9 +71,9 @@ private slots:
             QCOMPARE(record->text(record->layout().indexOf(QStringLiteral("port"))), QStringLiteral("1811"));
             QByteArray json;
             QString error;
-            QVERIFY(EncodeProjectJson(project, &json, &error));
+            QVERIFY(encodeProjectJson(project, &json, &error));
             Project again;
-            QVERIFY(DecodeProjectJson(json, again, &error));
+            QVERIFY(decodeProjectJson(json, again, &error));
             QCOMPARE(ProjectSamples::meaningDifference(project, again), QString());
         }
     }

@@ -24,7 +24,7 @@ Project sample()
 QJsonValue member(const Project& project, const QString& path)
 {
     QByteArray json;
-    if (!EncodeProjectJson(project, &json, nullptr))
+    if (!encodeProjectJson(project, &json, nullptr))
         return QJsonValue(QJsonValue::Undefined);
     QJsonValue node = QJsonDocument::fromJson(json).object();
     for (const QString& step : path.split(QLatin1Char('.'))) {

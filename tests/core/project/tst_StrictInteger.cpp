@@ -35,7 +35,7 @@ void TestStrictInteger::accepted()
 {
     QFETCH(QString, text);
     qint32 value = 42;
-    QVERIFY(StrToIntStrict(text, &value));
+    QVERIFY(strToIntStrict(text, &value));
     QTEST(value, "value");
 }
 
@@ -68,14 +68,14 @@ void TestStrictInteger::refused()
 {
     QFETCH(QString, text);
     qint32 value = 42;
-    QVERIFY(!StrToIntStrict(text, &value));
+    QVERIFY(!strToIntStrict(text, &value));
     QCOMPARE(value, 42);
 }
 
 void TestStrictInteger::errorText()
 {
-    QCOMPARE(NotAnIntegerText(QStringLiteral("12a")), QStringLiteral("'12a' is not a valid integer value."));
-    QCOMPARE(NotAnIntegerText(QString()), QStringLiteral("'' is not a valid integer value."));
+    QCOMPARE(notAnIntegerText(QStringLiteral("12a")), QStringLiteral("'12a' is not a valid integer value."));
+    QCOMPARE(notAnIntegerText(QString()), QStringLiteral("'' is not a valid integer value."));
 }
 
 QTEST_GUILESS_MAIN(TestStrictInteger)

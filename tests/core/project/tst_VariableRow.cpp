@@ -58,10 +58,10 @@ class TestVariableRow : public QObject
 private slots:
     void headers()
     {
-        QCOMPARE(VariableListHeaders().size(), 18);
-        QCOMPARE(VariableListHeaders().first(), QStringLiteral("站地址"));
-        QCOMPARE(VariableListHeaders().at(11), QStringLiteral("采集周期"));
-        QCOMPARE(VariableListHeaders().last(), QStringLiteral("输出数据类型"));
+        QCOMPARE(variableListHeaders().size(), 18);
+        QCOMPARE(variableListHeaders().first(), QStringLiteral("站地址"));
+        QCOMPARE(variableListHeaders().at(11), QStringLiteral("采集周期"));
+        QCOMPARE(variableListHeaders().last(), QStringLiteral("输出数据类型"));
     }
 
     void rowTexts_data()
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QByteArray, record);
         VariableRecord r;
         std::memcpy(&r, record.constData(), sizeof r);
-        QTEST(FillVariableRow(r), "row");
+        QTEST(fillVariableRow(r), "row");
     }
 
     void damagedTypesStillGiveEighteenColumns_data()
@@ -123,7 +123,7 @@ private slots:
         r.setRegType(regType);
         r.setDataType(dataType);
         r.setAddress(321);
-        const QStringList row = FillVariableRow(r);
+        const QStringList row = fillVariableRow(r);
         QCOMPARE(row.size(), 18);
         QVERIFY(!row.at(1).isEmpty());
         QVERIFY2(row.at(2).endsWith(QStringLiteral("321")), qPrintable(row.at(2)));

@@ -17,8 +17,8 @@ std::unique_ptr<VariableTable> tableOf(int count)
 {
     auto table = std::make_unique<VariableTable>();
     for (int i = 0; i < count; ++i) {
-        table->SlotForNew() = ProjectSamples::record(i);
-        table->CommitNew();
+        table->slotForNew() = ProjectSamples::record(i);
+        table->commitNew();
     }
     return table;
 }
@@ -43,11 +43,11 @@ private slots:
     {
         auto table = tableOf(127);
         QVERIFY(!table->isFull());
-        table->SlotForNew() = ProjectSamples::record(127);
-        QVERIFY(table->CommitNew());
+        table->slotForNew() = ProjectSamples::record(127);
+        QVERIFY(table->commitNew());
         QCOMPARE(table->variableCount(), 128);
         QVERIFY(table->isFull());
-        QVERIFY(!table->CommitNew());
+        QVERIFY(!table->commitNew());
         QCOMPARE(table->variableCount(), 128);
         QVERIFY(sameBytes(table->slot(127), ProjectSamples::record(127)));
     }
@@ -71,12 +71,64 @@ private slots:
         QFETCH(int, index);
         QFETCH(QList<int>, slotsAfter);
         auto table = tableOf(count);
-        table->RemoveRecord(index);
+        table->removeRecord(index);
         const bool valid = index >= 0 && index < count;
         QCOMPARE(table->variableCount(), valid ? count - 1 : count);
         for (int i = 0; i < slotsAfter.size(); ++i)
             QVERIFY2(sameBytes(table->slot(i), ProjectSamples::record(slotsAfter.at(i))),
                      qPrintable(QString::number(i)));
+    }
+
+    void insertGivesBackWhatRemoveTook_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first of three") << 3 << 0;
+        QTest::newRow("middle of three") << 3 << 1;
+        QTest::newRow("last of three") << 3 << 2;
+        QTest::newRow("last of a full table") << 128 << 127;
+        QTest::newRow("first of a full table") << 128 << 0;
+    }
+
+    void insertGivesBackWhatRemoveTook()
+    {
+        QFETCH(int, count);
+        QFETCH(int, index);
+        auto table = tableOf(count);
+        const VariableTable before = *table;
+        const VariableRecord taken = table->slot(index);
+        table->removeRecord(index);
+        QVERIFY(table->insertRecord(index, taken));
+        QCOMPARE(table->variableCount(), count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY2(sameBytes(table->slot(i), before.slot(i)), qPrintable(QString::number(i)));
+    }
+
+    void insertAtTheEndOrRefused_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("inserted");
+        QTest::newRow("after the last") << 3 << 3 << true;
+        QTest::newRow("into an empty table") << 0 << 0 << true;
+        QTest::newRow("beyond the count") << 3 << 4 << false;
+        QTest::newRow("negative") << 3 << -1 << false;
+        QTest::newRow("full table") << 128 << 0 << false;
+    }
+
+    void insertAtTheEndOrRefused()
+    {
+        QFETCH(int, count);
+        QFETCH(int, index);
+        QFETCH(bool, inserted);
+        auto table = tableOf(count);
+        const VariableRecord extra = ProjectSamples::record(200);
+        QCOMPARE(table->insertRecord(index, extra), inserted);
+        QCOMPARE(table->variableCount(), inserted ? count + 1 : count);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(sameBytes(table->slot(i), ProjectSamples::record(i)));
+        if (inserted)
+            QVERIFY(sameBytes(table->slot(index), extra));
     }
 
     void findVarName_data()
@@ -104,20 +156,20 @@ private slots:
         VariableTable table;
         const QList<QByteArray> names = {"Temp", "temp", "\xD1\xB9\xC1\xA6", "Temp", "Flow"};
         for (const QByteArray& n : names) {
-            VariableRecord& r = table.SlotForNew();
+            VariableRecord& r = table.slotForNew();
             QVERIFY(r.setTextBytes(VariableRecord::Text::VarName, n));
-            table.CommitNew();
+            table.commitNew();
         }
-        table.RemoveRecord(4);
-        QTEST(table.FindVarName(name, skip), "found");
+        table.removeRecord(4);
+        QTEST(table.findVarName(name, skip), "found");
     }
 
     void findVarNameComparesCodePage936Bytes()
     {
         VariableTable table;
-        ProjectSamples::setText(table.SlotForNew(), VariableRecord::Text::VarName, QStringLiteral("压力"));
-        table.CommitNew();
-        QCOMPARE(table.FindVarName("\xD1\xB9\xC1\xA6", -1), 0);
+        ProjectSamples::setText(table.slotForNew(), VariableRecord::Text::VarName, QStringLiteral("压力"));
+        table.commitNew();
+        QCOMPARE(table.findVarName("\xD1\xB9\xC1\xA6", -1), 0);
     }
 };
 

@@ -11,7 +11,7 @@ class TestChannelCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void clearCommand() { QCOMPARE(ClearCommand(), QByteArray("AT+CLRVAR?\r\n")); }
+    void clearCommandText() { QCOMPARE(clearCommand(), QByteArray("AT+CLRVAR?\r\n")); }
 
     void channelCommand_data()
     {
@@ -84,7 +84,7 @@ private slots:
     {
         QFETCH(CommSettings, settings);
         QFETCH(QByteArray, expected);
-        QCOMPARE(BuildChannelCommand(settings), expected);
+        QCOMPARE(buildChannelCommand(settings), expected);
     }
 
     void deviceIdCommand_data()
@@ -107,22 +107,22 @@ private slots:
     {
         QFETCH(CommSettings, settings);
         QFETCH(QByteArray, expected);
-        QCOMPARE(BuildDeviceIdCommand(settings), expected);
-        QCOMPARE(HasDeviceIdCommand(settings.protocol), !expected.isEmpty());
+        QCOMPARE(buildDeviceIdCommand(settings), expected);
+        QCOMPARE(hasDeviceIdCommand(settings.protocol), !expected.isEmpty());
     }
 
     // The fields listed for the checks are exactly the texts that reach the commands.
     void listedFieldsAreTheSentFields()
     {
         for (int p = 0; p < CommSettings::ProtocolCount; ++p) {
-            const QList<int> listed = ChannelCommandFields(p) << DeviceIdField(p);
+            const QList<int> listed = channelCommandFields(p) << deviceIdField(p);
             const SettingsLayout& layout = settings(p).record(p)->layout();
             for (int f = 0; f < int(layout.fields.size()); ++f) {
                 if (layout.fields[std::size_t(f)].isByte)
                     continue;
                 CommSettings s = settings(p);
                 QVERIFY(s.record(p)->setTextBytes(f, "@marker@"));
-                const bool sent = (BuildChannelCommand(s) + BuildDeviceIdCommand(s)).contains("@marker@");
+                const bool sent = (buildChannelCommand(s) + buildDeviceIdCommand(s)).contains("@marker@");
                 QVERIFY2(sent == listed.contains(f),
                          qPrintable(QStringLiteral("%1.%2").arg(QLatin1String(layout.key),
                                                                 QLatin1String(layout.fields[f].key))));

@@ -17,8 +17,8 @@ struct Case
     Case()
     {
         for (int i = 0; i < 3; ++i) {
-            table.SlotForNew() = record(3, 1, 1, i, "V" + QByteArray::number(i), 0, 0, "n" + QByteArray::number(i));
-            table.CommitNew();
+            table.slotForNew() = record(3, 1, 1, i, "V" + QByteArray::number(i), 0, 0, "n" + QByteArray::number(i));
+            table.commitNew();
         }
     }
 };
@@ -102,7 +102,7 @@ private slots:
             QVERIFY(c.table.slot(i).setTextBytes(VariableRecord::Text::BindName, bindNames.at(i)));
             QVERIFY(c.table.slot(i).setTextBytes(VariableRecord::Text::VarName, varNames.at(i)));
         }
-        QTEST(CheckDownloadContent(Road(road), c.settings, c.table), "findings");
+        QTEST(checkDownloadContent(Road(road), c.settings, c.table), "findings");
     }
 
     // Only the used slots count: a removed variable's copy behind the count is no repeat.
@@ -110,8 +110,8 @@ private slots:
     {
         Case c;
         c.table.slot(3) = c.table.slot(0);
-        c.table.RemoveRecord(2);
-        QVERIFY(CheckDownloadContent(Road::Serial, c.settings, c.table).isEmpty());
+        c.table.removeRecord(2);
+        QVERIFY(checkDownloadContent(Road::Serial, c.settings, c.table).isEmpty());
     }
 };
 

@@ -21,7 +21,6 @@ QByteArray variable(int i)
 struct Setup
 {
     CommSettings settings;
-    SettingsPageValues page;
     VariableTable table;
 };
 
@@ -29,7 +28,6 @@ Setup setup(int protocol, int variables)
 {
     Setup p;
     p.settings = settings(protocol);
-    p.page = SettingsPageValues::afterOpen(p.settings);
     fillTable(p.table, variables);
     return p;
 }
@@ -52,7 +50,7 @@ private slots:
 
         for (int p = 0; p < 4; ++p) {
             const QByteArray name = CommSettings::protocolName(p).toUtf8();
-            if (HasDeviceIdCommand(p)) {
+            if (hasDeviceIdCommand(p)) {
                 QTest::addRow("serial, %s, no variables", name.constData())
                     << Road::Serial << p << 0
                     << QByteArrayList{clear, channelCommand(p), deviceIdCommand(p), serialLine, heartime}
@@ -94,12 +92,12 @@ private slots:
         const Setup p = setup(protocol, variables);
         DownloadPlan plan;
         QString error;
-        QVERIFY2(BuildDownloadPlan(road, p.settings, p.page, p.table, &plan, &error), qPrintable(error));
+        QVERIFY2(buildDownloadPlan(road, p.settings, p.table, &plan, &error), qPrintable(error));
         QCOMPARE(plan.initialPosition, 0);
         QByteArrayList gotTexts;
         QList<int> gotPositions;
         QList<int> gotBefore;
-        for (const DownloadCommand& c : plan.commands) {
+        for (const PlannedCommand& c : plan.commands) {
             gotTexts << c.text;
             gotPositions << c.position;
             gotBefore << c.positionBefore;
@@ -127,12 +125,12 @@ private slots:
         QFETCH(int, settingsCommands);
         const Setup p = setup(protocol, VariableTable::Capacity);
         DownloadPlan plan;
-        QVERIFY(BuildDownloadPlan(road, p.settings, p.page, p.table, &plan, nullptr));
+        QVERIFY(buildDownloadPlan(road, p.settings, p.table, &plan, nullptr));
         QCOMPARE(plan.progressStep, 7);
         QCOMPARE(plan.commands.size(), settingsCommands + VariableTable::Capacity);
         int last = plan.initialPosition;
         for (int i = 0; i < plan.commands.size(); ++i) {
-            const DownloadCommand& c = plan.commands.at(i);
+            const PlannedCommand& c = plan.commands.at(i);
             QVERIFY(c.positionBefore >= last && c.position >= c.positionBefore);
             last = c.position;
             if (i >= settingsCommands)
@@ -147,9 +145,9 @@ private slots:
         Setup p = setup(0, 2);
         QVERIFY(p.table.slot(1).setTextBytes(VariableRecord::Text::VarName, ""));
         DownloadPlan plan;
-        QVERIFY(BuildDownloadPlan(Road::Serial, p.settings, p.page, p.table, &plan, nullptr));
+        QVERIFY(buildDownloadPlan(Road::Serial, p.settings, p.table, &plan, nullptr));
         QStringList got;
-        for (const DownloadCommand& c : plan.commands)
+        for (const PlannedCommand& c : plan.commands)
             got << c.description;
         QCOMPARE(got, (QStringList{QStringLiteral("清除变量命令"), QStringLiteral("云端通道命令"),
                                    QStringLiteral("设备ID命令"), QStringLiteral("串口参数命令"),
@@ -161,77 +159,61 @@ private slots:
     {
         QTest::addColumn<Road>("road");
         QTest::addColumn<CommSettings>("settings");
-        QTest::addColumn<SettingsPageValues>("page");
         QTest::addColumn<VariableRecord>("extra"); // appended as row 3 unless all zero
         QTest::addColumn<QString>("message");      // empty: the download is allowed
 
-        const SettingsPageValues page = SettingsPageValues::afterOpen(settings(0));
         const VariableRecord none{};
 
         CommSettings unknown = settings(0);
         unknown.protocol = 4;
         QTest::newRow("protocol 4")
-            << Road::Serial << unknown << page << none
+            << Road::Serial << unknown << none
             << QStringLiteral("云端协议无效（4）：请选择MQTT协议、TCP协议、组态云协议或HTTP协议后再下载。");
         unknown.protocol = 65535;
         QTest::newRow("no protocol chosen")
-            << Road::Serial << unknown << page << none << QStringLiteral("云端协议无效（65535）");
-        QTest::newRow("relay road sends no channel command") << Road::Relay << unknown << page << none << QString();
+            << Road::Serial << unknown << none << QStringLiteral("云端协议无效（65535）");
+        QTest::newRow("relay road sends no channel command") << Road::Relay << unknown << none << QString();
 
         VariableRecord badType = record(6, 1, 1, 1, "B", 0, 0, "\xCE\xC2\xB6\xC8");
-        QTest::newRow("register type 6") << Road::Relay << settings(1) << page << badType
+        QTest::newRow("register type 6") << Road::Relay << settings(1) << badType
                                          << QStringLiteral("第3个变量“温度”的寄存器类型无效（6）");
 
         VariableRecord comma = record(3, 1, 1, 1, "T,1", 0, 0, "\xD1\xB9\xC1\xA6");
         QTest::newRow("bind name with a comma")
-            << Road::Serial << settings(3) << page << comma << QStringLiteral("第3个变量“压力”的“对接名称”含有逗号");
+            << Road::Serial << settings(3) << comma << QStringLiteral("第3个变量“压力”的“对接名称”含有逗号");
         VariableRecord lf = record(0, 0, 1, 1, "T\n", 0, 0, "P");
         QTest::newRow("bind name with LF, relay")
-            << Road::Relay << settings(3) << page << lf << QStringLiteral("第3个变量“P”的“对接名称”含有换行符");
+            << Road::Relay << settings(3) << lf << QStringLiteral("第3个变量“P”的“对接名称”含有换行符");
         VariableRecord otherTexts = record(3, 1, 1, 1, "T", 0, 0, "a,b");
         QVERIFY(otherTexts.setTextBytes(VariableRecord::Text::UnitText, "m\r\n"));
         QTest::newRow("texts that are not sent may hold commas")
-            << Road::Serial << settings(0) << page << otherTexts << QString();
+            << Road::Serial << settings(0) << otherTexts << QString();
 
         auto withText = [](int protocol, int field, const QByteArray& bytes) {
             CommSettings s = settings(protocol);
             [&] { QVERIFY(s.record(protocol)->setTextBytes(field, bytes)); }();
             return s;
         };
-        QTest::newRow("MQTT password with a comma") << Road::Serial << withText(0, Mqtt::Password, "pa,ss") << page
-                                                    << none << QStringLiteral("MQTT协议参数“MQTT密码”含有逗号");
-        QTest::newRow("MQTT client ID with CR") << Road::Serial << withText(0, Mqtt::ClientId, "C\r") << page << none
+        QTest::newRow("MQTT password with a comma") << Road::Serial << withText(0, Mqtt::Password, "pa,ss") << none
+                                                    << QStringLiteral("MQTT协议参数“MQTT密码”含有逗号");
+        QTest::newRow("MQTT client ID with CR") << Road::Serial << withText(0, Mqtt::ClientId, "C\r") << none
                                                 << QStringLiteral("MQTT协议参数“客户ID”含有回车符");
         QTest::newRow("client ID not sent on the relay road")
-            << Road::Relay << withText(0, Mqtt::ClientId, "C\r") << page << none << QString();
-        QTest::newRow("组态云 device ID with LF") << Road::Serial << withText(2, Zty::DeviceId, "D\n") << page << none
+            << Road::Relay << withText(0, Mqtt::ClientId, "C\r") << none << QString();
+        QTest::newRow("组态云 device ID with LF") << Road::Serial << withText(2, Zty::DeviceId, "D\n") << none
                                                   << QStringLiteral("组态云协议参数“设备ID”含有换行符");
-        QTest::newRow("TCP register packet, not ticked")
-            << Road::Serial << withText(1, Tcp::RegisterPacket, "0,0") << page << none
-            << QStringLiteral("TCP协议参数“注册包”含有逗号");
-        QTest::newRow("HTTP URL with a comma") << Road::Serial << withText(3, Http::Url, "/a?x=1,2") << page << none
+        QTest::newRow("TCP register packet, not ticked") << Road::Serial << withText(1, Tcp::RegisterPacket, "0,0")
+                                                         << none << QStringLiteral("TCP协议参数“注册包”含有逗号");
+        QTest::newRow("HTTP URL with a comma") << Road::Serial << withText(3, Http::Url, "/a?x=1,2") << none
                                                << QStringLiteral("HTTP协议参数“URL”含有逗号");
         CommSettings hidden = settings(1);
         QVERIFY(hidden.mqtt.setTextBytes(Mqtt::Password, "pa,ss"));
-        QTest::newRow("a hidden protocol's comma is not sent") << Road::Serial << hidden << page << none << QString();
+        QTest::newRow("a hidden protocol's comma is not sent") << Road::Serial << hidden << none << QString();
         QTest::newRow("MQTT user with a comma")
-            << Road::Serial << withText(0, Mqtt::User, "a,b") << page << none << QStringLiteral("“MQTT用户名”含有逗号");
+            << Road::Serial << withText(0, Mqtt::User, "a,b") << none << QStringLiteral("“MQTT用户名”含有逗号");
         CommSettings behindNul = withText(0, Mqtt::User, "a,b");
         QVERIFY(behindNul.mqtt.setTextBytes(Mqtt::User, "a"));
-        QTest::newRow("bytes behind the NUL are not checked") << Road::Serial << behindNul << page << none << QString();
-
-        SettingsPageValues badBaud = page;
-        badBaud.baudText = QStringLiteral("9600,8");
-        QTest::newRow("baud text with a comma")
-            << Road::Relay << settings(0) << badBaud << none << QStringLiteral("“波特率”含有逗号");
-        SettingsPageValues noGbk = page;
-        noGbk.stopText = QStringLiteral("1\U0001F600");
-        QTest::newRow("page text without a code page 936 form")
-            << Road::Serial << settings(0) << noGbk << none << QStringLiteral("“停止位”含有无法用GBK编码的字符");
-        SettingsPageValues badPeriod = page;
-        badPeriod.uploadPeriodText = QStringLiteral("8\r\nAT+REBOOT");
-        QTest::newRow("upload period text with a line end")
-            << Road::Serial << settings(0) << badPeriod << none << QStringLiteral("“设备定时上传时间”含有回车符");
+        QTest::newRow("bytes behind the NUL are not checked") << Road::Serial << behindNul << none << QString();
     }
 
     // Every refusal comes before anything is planned, names what is wrong, and leaves the plan empty.
@@ -239,21 +221,20 @@ private slots:
     {
         QFETCH(Road, road);
         QFETCH(CommSettings, settings);
-        QFETCH(SettingsPageValues, page);
         QFETCH(VariableRecord, extra);
         QFETCH(QString, message);
 
         VariableTable table;
         fillTable(table, 2);
         DownloadPlan plan;
-        QVERIFY(BuildDownloadPlan(road, DownloadFixtures::settings(0), SettingsPageValues{}, table, &plan, nullptr));
+        QVERIFY(buildDownloadPlan(road, DownloadFixtures::settings(0), table, &plan, nullptr));
         QVERIFY(!plan.commands.isEmpty());
         if (extra.kind() != 0) {
-            table.SlotForNew() = extra;
-            QVERIFY(table.CommitNew());
+            table.slotForNew() = extra;
+            QVERIFY(table.commitNew());
         }
         QString error;
-        const bool ok = BuildDownloadPlan(road, settings, page, table, &plan, &error);
+        const bool ok = buildDownloadPlan(road, settings, table, &plan, &error);
         QCOMPARE(ok, message.isEmpty());
         if (ok)
             return;

@@ -68,8 +68,8 @@ private slots:
     {
         QFETCH(VariableRecord, record);
         QFETCH(QByteArray, expected);
-        QCOMPARE(BuildVariableCommand(record), expected);
-        QCOMPARE(IsKnownRegType(record.regType()), !expected.isEmpty());
+        QCOMPARE(buildVariableCommand(record), expected);
+        QCOMPARE(isKnownRegType(record.regType()), !expected.isEmpty());
     }
 };
 

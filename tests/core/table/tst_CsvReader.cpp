@@ -36,8 +36,8 @@ private slots:
         QTest::newRow("a quote inside unquoted text is text") << QByteArray("a\"b,c\n") << TextGrid{{"a\"b", "c"}};
         QTest::newRow("nothing") << QByteArray() << TextGrid{};
         QTest::newRow("only the mark") << bom << TextGrid{};
-        QTest::newRow("a second mark is text") << bom + bom + QByteArray("a,b")
-                                               << TextGrid{{QStringLiteral("\uFEFFa"), "b"}};
+        QTest::newRow("a second mark is text")
+            << bom + bom + QByteArray("a,b") << TextGrid{{QStringLiteral("\uFEFFa"), "b"}};
     }
 
     void reads()
@@ -46,7 +46,7 @@ private slots:
         QFETCH(TextGrid, grid);
         TextGrid read;
         QString error;
-        QVERIFY2(ReadCsv(bytes, &read, &error), qPrintable(error));
+        QVERIFY2(readCsv(bytes, &read, &error), qPrintable(error));
         QCOMPARE(read, grid);
     }
 
@@ -76,7 +76,7 @@ private slots:
         QFETCH(QString, reason);
         TextGrid grid{{"kept"}};
         QString error;
-        QVERIFY(!ReadCsv(bytes, &grid, &error));
+        QVERIFY(!readCsv(bytes, &grid, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QCOMPARE(grid, TextGrid{{"kept"}});
     }
@@ -86,12 +86,12 @@ private slots:
     {
         const TextGrid grid{{QStringLiteral("变量名称"), "a,b", "\"q\"", "line\r\nbreak", "lone\rCR"},
                             {"", " blank ", QStringLiteral("\uFEFF mark inside"), "", "=1+1"}};
-        const QByteArray bytes = WriteCsv(grid);
+        const QByteArray bytes = writeCsv(grid);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(bytes.endsWith("\r\n"));
         TextGrid read;
         QString error;
-        QVERIFY2(ReadCsv(bytes, &read, &error), qPrintable(error));
+        QVERIFY2(readCsv(bytes, &read, &error), qPrintable(error));
         QCOMPARE(read, grid);
     }
 };

@@ -24,7 +24,7 @@ QString csvRow(const QString& name, const QString& bind)
 
 QString csvHeader()
 {
-    return VariableListHeaders().join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    return variableListHeaders().join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
 } // namespace
@@ -51,9 +51,9 @@ private slots:
         const Project source = ProjectSamples::editorProject(0, VariableTable::Capacity);
         const QString path = m_dir.filePath(name);
         QString error;
-        QVERIFY2(WritePointTableFile(path, source.table, &error), qPrintable(error));
+        QVERIFY2(writePointTableFile(path, source.table, &error), qPrintable(error));
         PointTableImport result;
-        QVERIFY2(ImportPointTableFile(path, nullptr, &result, &error), qPrintable(error));
+        QVERIFY2(importPointTableFile(path, nullptr, &result, &error), qPrintable(error));
         QVERIFY2(result.accepted(), qPrintable(result.problems.join('\n')));
         QCOMPARE(result.records.size(), source.table.variableCount());
         for (int i = 0; i < result.records.size(); ++i)
@@ -66,14 +66,14 @@ private slots:
     {
         PointTableImport result;
         QString error;
-        QVERIFY2(ImportPointTableFile(QStringLiteral(DTUCONF_SOURCE_DIR "/tests/core/table/fixtures/libreoffice.xlsx"),
+        QVERIFY2(importPointTableFile(QStringLiteral(DTUCONF_SOURCE_DIR "/tests/core/table/fixtures/libreoffice.xlsx"),
                                       nullptr, &result, &error),
                  qPrintable(error));
         QVERIFY2(result.accepted(), qPrintable(result.problems.join('\n')));
         QCOMPARE(result.records.size(), 4);
         QStringList rows;
         for (const VariableRecord& r : result.records)
-            rows << FillVariableRow(r).join(QLatin1Char('|'));
+            rows << fillVariableRow(r).join(QLatin1Char('|'));
         QCOMPARE(
             rows,
             (QStringList{
@@ -94,7 +94,7 @@ private slots:
             FileBytes::writeAtomically(path, GbkBytes(csvHeader() + csvRow(QStringLiteral("温度"), "T1")), nullptr));
         PointTableImport result;
         QString error;
-        QVERIFY2(ImportPointTableFile(path, nullptr, &result, &error), qPrintable(error));
+        QVERIFY2(importPointTableFile(path, nullptr, &result, &error), qPrintable(error));
         QVERIFY2(result.accepted(), qPrintable(result.problems.join('\n')));
         QCOMPARE(result.records.first().text(T::VarName), QStringLiteral("温度"));
     }
@@ -130,7 +130,7 @@ private slots:
         QVERIFY(FileBytes::writeAtomically(path, bytes, nullptr));
         PointTableImport result;
         QString error;
-        QVERIFY2(ImportPointTableFile(path, nullptr, &result, &error), qPrintable(error));
+        QVERIFY2(importPointTableFile(path, nullptr, &result, &error), qPrintable(error));
         QVERIFY(!result.accepted());
         QFETCH(QString, problem);
         QCOMPARE(result.problems.first(), problem);
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(FileBytes::writeAtomically(path, bytes, nullptr));
         PointTableImport result;
         QString error;
-        QVERIFY(ImportPointTableFile(path, nullptr, &result, &error));
+        QVERIFY(importPointTableFile(path, nullptr, &result, &error));
         QCOMPARE(result.problems,
                  QStringList{QStringLiteral("第2行 第7列（对接名称）：“T-2”只能含有英文字母和数字，不能含有“-”。")});
     }
@@ -153,13 +153,13 @@ private slots:
     {
         const QString path = m_dir.filePath(QStringLiteral("cloud.xlsx"));
         QString error;
-        QVERIFY(WriteTextWorkbook(path,
+        QVERIFY(writeTextWorkbook(path,
                                   {{QStringLiteral("变量ID"), QStringLiteral("变量名称"), QStringLiteral("对接名称"),
                                     QStringLiteral("变量地址")},
                                    {"0", "a", "A", "4X1"}},
                                   &error));
         PointTableImport result;
-        QVERIFY(ImportPointTableFile(path, nullptr, &result, &error));
+        QVERIFY(importPointTableFile(path, nullptr, &result, &error));
         QCOMPARE(result.problems, QStringList{QStringLiteral("第1行 第1列（变量ID）：未知的列。")});
     }
 
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(FileBytes::writeAtomically(path, bytes, nullptr));
         PointTableImport result;
         QString error;
-        QVERIFY(!ImportPointTableFile(path, nullptr, &result, &error));
+        QVERIFY(!importPointTableFile(path, nullptr, &result, &error));
         QFETCH(QString, reason);
         QVERIFY2(error.contains(reason) && error.contains(name), qPrintable(error));
     }
@@ -201,7 +201,7 @@ private slots:
         const QString path = m_dir.filePath(name);
         QVERIFY(WriteReadOnlyFile(path, "old"));
         QString error;
-        QVERIFY(!WritePointTableFile(path, ProjectSamples::editorProject(0, 2).table, &error));
+        QVERIFY(!writePointTableFile(path, ProjectSamples::editorProject(0, 2).table, &error));
         QVERIFY2(error.contains(name) && error.contains(QStringLiteral("只读")), qPrintable(error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -40,7 +40,7 @@ QStringList row(const QString& name, const QString& bind, std::initializer_list<
 
 QStringList listHeader()
 {
-    return VariableListHeaders();
+    return variableListHeaders();
 }
 
 // A table with the list's header and `rows`.
@@ -144,7 +144,7 @@ private slots:
     void refusals()
     {
         QFETCH(TextGrid, grid);
-        const PointTableImport result = ImportPointTable(grid, nullptr);
+        const PointTableImport result = importPointTable(grid, nullptr);
         QVERIFY(!result.accepted());
         QVERIFY(result.records.isEmpty());
         QFETCH(QString, problem);
@@ -157,25 +157,25 @@ private slots:
     {
         VariableTable existing;
         for (int i = 0; i < 100; ++i) {
-            existing.SlotForNew() = ProjectSamples::editorRecord(i);
-            existing.CommitNew();
+            existing.slotForNew() = ProjectSamples::editorRecord(i);
+            existing.commitNew();
         }
         const QString takenName = existing.slot(4).text(T::VarName);
-        PointTableImport result = ImportPointTable(table({row(takenName, "New1")}), &existing);
+        PointTableImport result = importPointTable(table({row(takenName, "New1")}), &existing);
         QCOMPARE(result.problems,
                  QStringList{QStringLiteral("第2行 第6列（变量名称）：“%1”与现有的第5个变量重复。").arg(takenName)});
-        result = ImportPointTable(table({row("N", existing.slot(9).text(T::BindName))}), &existing);
+        result = importPointTable(table({row("N", existing.slot(9).text(T::BindName))}), &existing);
         QCOMPARE(result.problems,
                  QStringList{QStringLiteral("第2行 第7列（对接名称）：“Tag9x”与现有的第10个变量重复。")});
         QList<QStringList> rows;
         for (int i = 0; i < 29; ++i)
             rows << row(QStringLiteral("n%1").arg(i), QStringLiteral("nb%1").arg(i));
-        result = ImportPointTable(table(rows), &existing);
+        result = importPointTable(table(rows), &existing);
         QCOMPARE(result.problems, QStringList{QStringLiteral("现有100个变量，加上表格中的29个超过了最多128个。")});
         rows.removeLast();
-        result = ImportPointTable(table(rows), &existing);
+        result = importPointTable(table(rows), &existing);
         QVERIFY2(result.accepted(), qPrintable(result.problems.join('\n')));
-        ApplyPointTable(existing, result.records, true);
+        applyPointTable(existing, result.records, true);
         QCOMPARE(existing.variableCount(), 128);
         QCOMPARE(existing.slot(4).text(T::VarName), takenName);
         QCOMPARE(existing.slot(127).text(T::VarName), QStringLiteral("n27"));
@@ -187,7 +187,7 @@ private slots:
         QList<QStringList> rows;
         for (int i = 0; i < 30; ++i)
             rows << row(QString(), QStringLiteral("b-%1").arg(i)); // two faults a row
-        const PointTableImport result = ImportPointTable(table(rows), nullptr);
+        const PointTableImport result = importPointTable(table(rows), nullptr);
         QCOMPARE(result.problems.size(), 51);
         QCOMPARE(result.problems.last(), QStringLiteral("……另有10处错误未列出。"));
         QVERIFY(result.problems.at(2).startsWith(QStringLiteral("第3行 第6列")));
@@ -202,7 +202,7 @@ private slots:
                             {"", "", "", ""},
                             {"Run", "0X7", QStringLiteral("运行"), "", "", ""},
                             {"C1", "3X (D) 2", QStringLiteral("计数"), "uint32", "", ""}};
-        const PointTableImport result = ImportPointTable(grid, nullptr);
+        const PointTableImport result = importPointTable(grid, nullptr);
         QVERIFY2(result.accepted(), qPrintable(result.problems.join('\n')));
         QCOMPARE(result.records.size(), 3);
         VariableRecord expected = VariableRules::newDialogDefaults();
@@ -252,7 +252,7 @@ private slots:
     {
         QFETCH(QStringList, header);
         QFETCH(QStringList, cells);
-        const PointTableImport result = ImportPointTable({header, cells}, nullptr);
+        const PointTableImport result = importPointTable({header, cells}, nullptr);
         QVERIFY2(result.accepted(), qPrintable(result.problems.join('\n')));
         QTEST(result.records.first().textBytes(T::InMinText), "inMin");
         QTEST(result.records.first().textBytes(T::PeriodText), "period");
@@ -263,10 +263,10 @@ private slots:
     {
         VariableTable source;
         for (int i = 0; i < VariableTable::Capacity; ++i) {
-            source.SlotForNew() = ProjectSamples::editorRecord(i);
-            source.CommitNew();
+            source.slotForNew() = ProjectSamples::editorRecord(i);
+            source.commitNew();
         }
-        const PointTableImport result = ImportPointTable(PointTableGrid(source), nullptr);
+        const PointTableImport result = importPointTable(pointTableGrid(source), nullptr);
         QVERIFY2(result.accepted(), qPrintable(result.problems.join('\n')));
         QCOMPARE(result.records.size(), VariableTable::Capacity);
         for (int i = 0; i < VariableTable::Capacity; ++i)
@@ -278,9 +278,9 @@ private slots:
 
     void headersAreTheList()
     {
-        const TextGrid grid = PointTableGrid(VariableTable());
+        const TextGrid grid = pointTableGrid(VariableTable());
         QCOMPARE(grid.size(), 1);
-        QCOMPARE(grid.first().mid(0, PointTableColumns::ListCount), VariableListHeaders());
+        QCOMPARE(grid.first().mid(0, PointTableColumns::ListCount), variableListHeaders());
         QCOMPARE(grid.first().size(), PointTableColumns::Count);
         for (const QString& header : grid.first()) {
             PointColumn column;

@@ -44,7 +44,7 @@ private slots:
     {
         TextGrid grid;
         QString error;
-        QVERIFY2(ReadXlsx(readFile(QStringLiteral(DTUCONF_SOURCE_DIR "/tests/core/table/fixtures/libreoffice.xlsx")),
+        QVERIFY2(readXlsx(readFile(QStringLiteral(DTUCONF_SOURCE_DIR "/tests/core/table/fixtures/libreoffice.xlsx")),
                           &grid, &error),
                  qPrintable(error));
         QCOMPARE(grid.size(), 5);
@@ -63,9 +63,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("t.xlsx"));
         QString error;
-        QVERIFY2(WriteTextWorkbook(path, rows, &error), qPrintable(error));
+        QVERIFY2(writeTextWorkbook(path, rows, &error), qPrintable(error));
         TextGrid grid;
-        QVERIFY2(ReadXlsx(readFile(path), &grid, &error), qPrintable(error));
+        QVERIFY2(readXlsx(readFile(path), &grid, &error), qPrintable(error));
         QCOMPARE(grid, (TextGrid{{QStringLiteral("变量名称"), "", "1"}, {}, rows.at(2)}));
     }
 
@@ -104,7 +104,7 @@ private slots:
         QFETCH(TextGrid, grid);
         TextGrid read;
         QString error;
-        QVERIFY2(ReadXlsx(workbook(sheetData), &read, &error), qPrintable(error));
+        QVERIFY2(readXlsx(workbook(sheetData), &read, &error), qPrintable(error));
         QCOMPARE(read, grid);
     }
 
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, reason);
         TextGrid grid{{"kept"}};
         QString error;
-        QVERIFY(!ReadXlsx(bytes, &grid, &error));
+        QVERIFY(!readXlsx(bytes, &grid, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QCOMPARE(grid, TextGrid{{"kept"}});
     }
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(bomb.size() < 100 * 1024);
         TextGrid grid;
         QString error;
-        QVERIFY(!ReadXlsx(bomb, &grid, &error));
+        QVERIFY(!readXlsx(bomb, &grid, &error));
         QVERIFY2(error.contains(QString::number(TextGridLimits::MaxPartBytes)), qPrintable(error));
     }
 
@@ -169,7 +169,7 @@ private slots:
         zip[at] = 'X';
         TextGrid grid;
         QString error;
-        QVERIFY(!ReadXlsx(zip, &grid, &error));
+        QVERIFY(!readXlsx(zip, &grid, &error));
         QVERIFY2(error.contains(QStringLiteral("校验")), qPrintable(error));
     }
 

@@ -1,0 +1,6 @@
+#include "ProductVersion.h"
+
+QString productVersion()
+{
+    return QStringLiteral(DTUCONF_VERSION);
+}

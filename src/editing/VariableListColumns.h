@@ -1,0 +1,19 @@
+#pragma once
+
+#include <Qt>
+
+class QHeaderView;
+
+// The 18 columns of the variable list: alignment and width. A column is at least as wide as the list's
+// layout gives it and always wide enough for its header and for the longest text a variable can put into it
+// (such as "4X(D)65535", a name of 10 bytes, a period of 8 bytes with "分钟"), measured in the list's font, so
+// that no text is ever cut.
+namespace VariableListColumns {
+
+constexpr int Count = 18;
+
+Qt::Alignment alignment(int column);
+// Sets every column's width; the header gives the list's font, its own font and the cells' margins.
+void fit(QHeaderView* header);
+
+} // namespace VariableListColumns

@@ -1,0 +1,211 @@
+#include "Prompt.h"
+
+#include "AppInfo.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+#include <QTreeView>
+
+namespace {
+
+struct TestState
+{
+    bool on = false;
+    QQueue<QString> fileNames;
+    QQueue<int> choices;
+    QList<Prompt::Shown> messages;
+    QString dialogFolder;
+    std::function<void(const Prompt::Shown&)> observer;
+};
+
+TestState& state()
+{
+    static TestState s;
+    return s;
+}
+
+// "Project File|*.cloudv22" -> "Project File (*.cloudv22)"
+QString qtFilter(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << QStringLiteral("%1 (%2)").arg(parts.at(i), parts.at(i + 1));
+    return out.join(QStringLiteral(";;"));
+}
+
+QString takeQueuedName()
+{
+    return state().fileNames.isEmpty() ? QString() : state().fileNames.dequeue();
+}
+
+QString withSuffix(const QString& path, const QString& suffix)
+{
+    if (path.isEmpty() || suffix.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+// Qt's own dialog opens small, with columns narrow enough to cut file names and dates: it gets room, the
+// names what the sizes, types and dates leave. The platform's dialog has none of this.
+void giveRoom(QFileDialog& dialog)
+{
+    dialog.resize(dialog.sizeHint().expandedTo(QSize(820, 480)));
+    if (auto* files = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = files->header();
+        header->setStretchLastSection(false);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
+} // namespace
+
+void Prompt::message(QWidget* parent, const QString& text, const QString& caption, Icon icon)
+{
+    const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, icon};
+    if (state().on) {
+        state().messages.append(shown);
+        if (state().observer)
+            state().observer(shown);
+        return;
+    }
+    QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, shown.caption, text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void Prompt::error(QWidget* parent, const QString& text, const QString& caption)
+{
+    message(parent, text, caption, Icon::Error);
+}
+
+int Prompt::choose(QWidget* parent, const QString& text, const QString& caption, const QStringList& buttons,
+                   int defaultIndex, int cancelIndex)
+{
+    const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, Icon::Question};
+    if (state().on) {
+        state().messages.append(shown);
+        if (state().observer)
+            state().observer(shown);
+        const int index = state().choices.isEmpty() ? cancelIndex : state().choices.dequeue();
+        return index >= 0 && index < buttons.size() ? index : cancelIndex;
+    }
+    QMessageBox box(QMessageBox::Question, shown.caption, text, QMessageBox::NoButton, parent);
+    QList<QPushButton*> pushButtons;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const auto role = i == cancelIndex ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        pushButtons << box.addButton(buttons.at(i), role);
+    }
+    if (defaultIndex >= 0 && defaultIndex < pushButtons.size())
+        box.setDefaultButton(pushButtons.at(defaultIndex));
+    if (cancelIndex >= 0 && cancelIndex < pushButtons.size())
+        box.setEscapeButton(pushButtons.at(cancelIndex));
+    box.exec();
+    const qsizetype pressed = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return pressed >= 0 ? int(pressed) : cancelIndex;
+}
+
+bool Prompt::question(QWidget* parent, const QString& text, const QString& caption)
+{
+    return choose(parent, text, caption, {QStringLiteral("是"), QStringLiteral("否")}, 1, 1) == 0;
+}
+
+Prompt::SaveChoice Prompt::askToSave(QWidget* parent, const QString& text, const QString& caption)
+{
+    const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, Icon::Question};
+    if (state().on) {
+        state().messages.append(shown);
+        if (state().observer)
+            state().observer(shown);
+        const int index = state().choices.isEmpty() ? 2 : state().choices.dequeue();
+        return index == 0 ? SaveChoice::Save : index == 1 ? SaveChoice::Discard : SaveChoice::Cancel;
+    }
+    QMessageBox box(QMessageBox::Question, shown.caption, text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChoice::Save;
+    return box.clickedButton() == discard ? SaveChoice::Discard : SaveChoice::Cancel;
+}
+
+QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
+                             bool confirmOverwrite, const QString& folder)
+{
+    if (state().on) {
+        state().dialogFolder = folder;
+        return withSuffix(takeQueuedName(), defaultSuffix);
+    }
+    QFileDialog dialog(parent, title, folder, qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    giveRoom(dialog);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return withSuffix(dialog.selectedFiles().first(), defaultSuffix);
+}
+
+QString Prompt::openFileName(QWidget* parent, const QString& title, const QString& filter, const QString& folder)
+{
+    if (state().on) {
+        state().dialogFolder = folder;
+        return takeQueuedName();
+    }
+    QFileDialog dialog(parent, title, folder, qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    giveRoom(dialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void Prompt::setTestMode(bool on)
+{
+    state() = TestState{};
+    state().on = on;
+}
+
+bool Prompt::testMode()
+{
+    return state().on;
+}
+
+void Prompt::queueFileName(const QString& path)
+{
+    state().fileNames.enqueue(path);
+}
+
+void Prompt::queueChoice(int index)
+{
+    state().choices.enqueue(index);
+}
+
+QList<Prompt::Shown> Prompt::takeMessages()
+{
+    QList<Prompt::Shown> taken;
+    taken.swap(state().messages);
+    return taken;
+}
+
+QString Prompt::lastDialogFolder()
+{
+    return state().dialogFolder;
+}
+
+void Prompt::setMessageObserver(std::function<void(const Shown&)> observer)
+{
+    state().observer = std::move(observer);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// Every message box and file dialog of the program goes through here, so that tests answer them
+// without a person: in test mode nothing is shown, messages are recorded in order and file
+// dialogs take their answers from a queue (an empty answer is a cancel).
+class Prompt
+{
+public:
+    enum class Icon { None, Error, Question };
+
+    struct Shown
+    {
+        QString text;
+        QString caption;
+        Icon icon;
+    };
+
+    // A plain OK box; caption defaults to the application's title.
+    static void message(QWidget* parent, const QString& text, const QString& caption = QString(),
+                        Icon icon = Icon::None);
+    // An error-icon OK box.
+    static void error(QWidget* parent, const QString& text, const QString& caption = QString());
+
+    // A question with one button per text in `buttons`; returns the index of the one pressed.
+    // `defaultIndex` is the button Enter presses, `cancelIndex` what Esc or closing the box gives.
+    // Test mode: answered from the queue of choices (an empty queue gives `cancelIndex`), recorded as a message.
+    static int choose(QWidget* parent, const QString& text, const QString& caption, const QStringList& buttons,
+                      int defaultIndex, int cancelIndex);
+    // "是" / "否" with "否" the default: true only when the user pressed "是".
+    static bool question(QWidget* parent, const QString& text, const QString& caption = QString());
+
+    enum class SaveChoice { Save, Discard, Cancel };
+    // "保存" / "不保存" / "取消" before unsaved work would be left; "保存" is the default, Esc or closing the
+    // box cancels. Test mode: the queued choice is the button index (0 save, 1 discard, 2 cancel).
+    static SaveChoice askToSave(QWidget* parent, const QString& text, const QString& caption = QString());
+
+    // Returns the chosen path, or an empty text when the user cancelled.
+    // filter is in the "Description|*.ext" form; a name typed without an extension gets defaultSuffix.
+    // folder is where the dialog starts (empty: the working folder).
+    static QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                const QString& defaultSuffix, bool confirmOverwrite = true,
+                                const QString& folder = QString());
+    static QString openFileName(QWidget* parent, const QString& title, const QString& filter,
+                                const QString& folder = QString());
+
+    // Test mode.
+    static void setTestMode(bool on);
+    static bool testMode();
+    static void queueFileName(const QString& path);
+    // The button index the next question's box answers with.
+    static void queueChoice(int index);
+    static QList<Shown> takeMessages();
+    // The folder the last file dialog started in.
+    static QString lastDialogFolder();
+    // Called in test mode when a message is "shown", while its box would be open.
+    static void setMessageObserver(std::function<void(const Shown&)> observer);
+};

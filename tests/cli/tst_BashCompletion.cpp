@@ -1,0 +1,78 @@
+#include "cli/CliCommands.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QString Script = QStringLiteral(DTUCONF_SOURCE_DIR "/packaging/dtuconf-cli.bash-completion");
+
+// What bash offers for the last of the words typed, sorted; the completion function run as bash would.
+QStringList offered(const QStringList& words)
+{
+    QProcess bash;
+    bash.start(
+        QStringLiteral("bash"),
+        QStringList{"--norc", "--noprofile", "-c",
+                    "source \"$1\" || exit 3; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+                    "_dtuconf_cli; printf '%s\\n' \"${COMPREPLY[@]}\"",
+                    "bash", Script, "dtuconf-cli"} +
+            words);
+    if (!bash.waitForFinished(10000) || bash.exitCode() != 0)
+        return {QStringLiteral("bash failed: ") + QString::fromUtf8(bash.readAllStandardError())};
+    QStringList lines = QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.sort();
+    return lines;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+// The bash completion installed with the program offers exactly what each command declares.
+class TestBashCompletion : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commands()
+    {
+        QStringList names{"help", "--help", "-h", "--version", "-V"};
+        for (const auto& command : allCliCommands())
+            names << command->name();
+        QCOMPARE(offered({""}), sorted(names));
+        names = names.mid(5);
+        QCOMPARE(offered({"help", ""}), sorted(names));
+    }
+
+    void options_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const auto& command : allCliCommands())
+            QTest::newRow(qPrintable(command->name())) << command->name();
+    }
+
+    // Every option of every command, and no other; the words of an option with a fixed set of values.
+    void options()
+    {
+        QFETCH(QString, command);
+        for (const auto& c : allCliCommands()) {
+            if (c->name() != command)
+                continue;
+            QCOMPARE(offered({command, "-"}), sorted(c->optionSpellings()));
+            for (const QCommandLineOption& option : c->options()) {
+                const QStringList words = option.valueName().split(QLatin1Char('|'));
+                if (words.size() > 1)
+                    QCOMPARE(offered({command, "--" + option.names().first(), ""}), sorted(words));
+            }
+        }
+    }
+
+    void tableActions() { QCOMPARE(offered({"table", ""}), (QStringList{"export", "import"})); }
+};
+
+QTEST_GUILESS_MAIN(TestBashCompletion)
+#include "tst_BashCompletion.moc"

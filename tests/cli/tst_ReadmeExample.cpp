@@ -1,0 +1,60 @@
+#include "CliRun.h"
+
+#include "project/ProjectLoader.h"
+#include "protocol/ContentCheck.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString Example = QStringLiteral(DTUCONF_SOURCE_DIR "/docs/example-project.json");
+
+} // namespace
+
+// The project the README shows a newcomer is the file in docs/, word for word, and a project the tools take as
+// it stands.
+class TestReadmeExample : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readmeShowsTheFile()
+    {
+        const QByteArray example = readFile(Example);
+        QVERIFY(!example.isEmpty());
+        QVERIFY(readFile(QStringLiteral(DTUCONF_SOURCE_DIR "/README.md")).contains("```json\n" + example + "```\n"));
+    }
+
+    // Written as `convert` writes it: there and back through a project file gives the same bytes.
+    void convertsThereAndBack()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("example.cloudv22"));
+        const QString back = dir.filePath(QStringLiteral("back.json"));
+        QCOMPARE(CliRun({"convert", Example, file}).code, 0);
+        QCOMPARE(CliRun({"convert", file, back}).code, 0);
+        QCOMPARE(readFile(back), readFile(Example));
+    }
+
+    void downloadsAsItStands()
+    {
+        Project project;
+        QString error;
+        QVERIFY2(loadProject(Example, project, &error), qPrintable(error));
+        QCOMPARE(project.table.variableCount(), 3);
+        QCOMPARE(checkDownloadContent(Road::Serial, project.settings, project.table), QStringList());
+        const CliRun commands({"commands", Example, "--progress"});
+        QCOMPARE(commands.code, 0);
+        QVERIFY(commands.outText().contains(QStringLiteral("\tAT+UARTCFG@19200,8,1,1,200,1024,0,400\\r\\n\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReadmeExample)
+#include "tst_ReadmeExample.moc"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "editing/List.h"
+#include "project/Model.h"
+#include "ui/common/Box.h"

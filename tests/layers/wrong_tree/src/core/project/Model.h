@@ -1,0 +1,6 @@
+#pragma once
+
+#include "editing/List.h"
+
+#include <QString>
+#include <QtWidgets/QWidget>

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "../../app/Window.h"
+#include "project/Model.h"
+
+#include <QWidget>

@@ -1,0 +1,5 @@
+#include "Sim.h"
+#include "cli/Command.h"
+#include "project/Model.h"
+
+#include <QtGui/QColor>
