@@ -131,7 +131,11 @@ private slots:
         row("a relay port out of range", "u,projects/mqtt.json,,87654321,C0FFEE,h:99999,,\r\n",
             {"第3行 第6列（relay）：云服务器端口无效"});
         row("an ID that is not hex", "u,projects/mqtt.json,,8765432Z,C0FFEE,,,\r\n",
-            {"第3行 第4列（id）：远程ID号只能由十六进制数字"});
+            {"第3行 第4列（id）：远程ID号只能含十六进制数字"});
+        row("an ID of an odd number of digits", "u,projects/mqtt.json,,8765432,C0FFEE,,,\r\n",
+            {"第3行 第4列（id）：远程ID号须有偶数个十六进制数字"});
+        row("a password that is not hex", "u,projects/mqtt.json,,87654321,C0FFEZ,,,\r\n",
+            {"第3行 第5列（password）：远程密码只能含十六进制数字"});
         row("a password from a variable that is not set",
             "u,projects/mqtt.json,,87654321,env:DTUCONF_TEST_UNSET,,,\r\n",
             {"第3行 第5列（password）：环境变量DTUCONF_TEST_UNSET未设置或为空"});
