@@ -36,8 +36,7 @@ int BatchOptions::read(const QCommandLineParser& parsed, const CliCommand& comma
         bool ok = false;
         o.jobs = parsed.value(QStringLiteral("jobs")).toInt(&ok);
         if (!ok || o.jobs < 1 || o.jobs > maximumJobs)
-            return CliOutput::fail(err, tr("--jobs 须是 1 到 %1 之间的设备数").arg(maximumJobs),
-                                   CliCommand::UsageExit);
+            return CliOutput::fail(err, tr("--jobs 须是 1 到 %1 之间的设备数").arg(maximumJobs), CliCommand::UsageExit);
     }
     // An empty path would write the report to stdout or the transcripts into the working folder unasked.
     const QList<std::pair<QString, QString*>> paths{{QStringLiteral("report"), &o.reportPath},

@@ -32,6 +32,5 @@ public:
     // The options as the batch command declares them.
     static QList<QCommandLineOption> declared();
     // Reads a parsed command line into *options: 0, or the exit code after the reason went to err.
-    static int read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err,
-                    BatchOptions* options);
+    static int read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err, BatchOptions* options);
 };

@@ -35,8 +35,7 @@ public:
     // The road of one unit set up without a command line (a batch's row, checked beforehand): the port opened
     // with the project's line settings, or the relay with its login; the transcript appended to logPath if given.
     static CliLink serial(const QString& port, const CommSettings& projectSettings, const QString& logPath);
-    static CliLink relay(const QString& relayText, const QString& id, const QString& password,
-                         const QString& logPath);
+    static CliLink relay(const QString& relayText, const QString& id, const QString& password, const QString& logPath);
     // The relay's address from --relay, DTUCONF_RELAY or the default.
     bool relayAddress(RelayAddress* address, QString* error) const;
 

@@ -9,12 +9,12 @@ QList<QCommandLineOption> options()
     return {
         QCommandLineOption(QStringLiteral("fast"),
                            QCoreApplication::translate("CliPacing", "快速下载：命令一经确认就发下一条（见 README）")),
-        QCommandLineOption(QStringLiteral("gap-ms"),
-                           QCoreApplication::translate("CliPacing",
-                                                       "与 --fast 一起：两条命令之间的间隔，毫秒，0 到 %1（默认 %2）")
-                               .arg(DownloadPacing::maximumGapMs)
-                               .arg(DownloadPacing().gapMs),
-                           QStringLiteral("N")),
+        QCommandLineOption(
+            QStringLiteral("gap-ms"),
+            QCoreApplication::translate("CliPacing", "与 --fast 一起：两条命令之间的间隔，毫秒，0 到 %1（默认 %2）")
+                .arg(DownloadPacing::maximumGapMs)
+                .arg(DownloadPacing().gapMs),
+            QStringLiteral("N")),
     };
 }
 

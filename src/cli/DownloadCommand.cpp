@@ -9,8 +9,8 @@
 
 #include "device/SessionReport.h"
 #include "project/Secrets.h"
-#include "protocol/ServiceCommands.h"
 #include "protocol/LineCommandValues.h"
+#include "protocol/ServiceCommands.h"
 
 #include <memory>
 
@@ -44,7 +44,8 @@ public:
     {
         return QList<QCommandLineOption>{
                    QCommandLineOption(QStringLiteral("force"), tr("下载前检查发现问题时仍然下载")),
-               } + CliPacing::options() +
+               } +
+               CliPacing::options() +
                QList<QCommandLineOption>{
                    QCommandLineOption(QStringLiteral("enter-config"), tr("先让设备进入配置模式，设备不确认就停下")),
                    QCommandLineOption(QStringLiteral("reboot"), tr("全部命令确认后重启设备")),

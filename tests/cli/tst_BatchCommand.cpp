@@ -380,8 +380,8 @@ private slots:
         QTest::addColumn<QString>("err");
         QTest::newRow("no jobs") << QStringList{"batch", "a.csv", "--jobs", "0"} << 2 << "--jobs 须是 1 到 1000";
         QTest::newRow("jobs not a number") << QStringList{"batch", "a.csv", "--jobs", "x"} << 2 << "--jobs 须是";
-        QTest::newRow("an empty report path") << QStringList{"batch", "a.csv", "--report", ""} << 2
-                                              << "--report 须给一个路径";
+        QTest::newRow("an empty report path")
+            << QStringList{"batch", "a.csv", "--report", ""} << 2 << "--report 须给一个路径";
         QTest::newRow("manifest not there") << QStringList{"batch", "/nonexistent/m.csv"} << 1 << "m.csv";
     }
 
