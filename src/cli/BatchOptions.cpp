@@ -17,9 +17,9 @@ QList<QCommandLineOption> BatchOptions::declared()
            } +
            CliPacing::options() +
            QList<QCommandLineOption>{
-               QCommandLineOption(QStringLiteral("enter-config"), tr("先让设备进入配置模式，设备不确认就停下")),
-               QCommandLineOption(QStringLiteral("reboot"), tr("查询之后重启设备（只在下载成功时）")),
-               QCommandLineOption(QStringLiteral("resume"), tr("跳过这份报告里结果为 ok 的设备"),
+               QCommandLineOption(QStringLiteral("enter-config"), tr("先让设备进入配置模式，设备不确认就不再配置这台")),
+               QCommandLineOption(QStringLiteral("reboot"), tr("查询之后重启设备（只在前面各步都成功时）")),
+               QCommandLineOption(QStringLiteral("resume"), tr("跳过这份报告里结果为 ok 或 skipped 的设备"),
                                   QStringLiteral("REPORT.csv")),
                QCommandLineOption(QStringLiteral("dry-run"),
                                   tr("只写出每台设备会收到的命令（同 commands --progress，密码遮盖），什么也不发送")),
