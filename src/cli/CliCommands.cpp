@@ -19,6 +19,7 @@ std::unique_ptr<CliCommand> makeDownloadCommand();
 std::unique_ptr<CliCommand> makeRebootCommand();
 std::unique_ptr<CliCommand> makeInfoCommand();
 std::unique_ptr<CliCommand> makeSignalCommand();
+std::unique_ptr<CliCommand> makeBatchCommand();
 
 std::vector<std::unique_ptr<CliCommand>> allCliCommands()
 {
@@ -35,6 +36,7 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands()
     commands.push_back(makeRebootCommand());
     commands.push_back(makeInfoCommand());
     commands.push_back(makeSignalCommand());
+    commands.push_back(makeBatchCommand());
     return commands;
 }
 

@@ -12,7 +12,8 @@ CliDeviceRun::CliDeviceRun(const CliLink& link, QIODevice& out, QIODevice& err, 
     m_session.setRoad(link.kind());
     m_connectTimeout.setSingleShot(true);
     connect(&m_connectTimeout, &QTimer::timeout, this, [this] { onRelayFault(QString()); });
-    connect(&m_session, &DeviceSession::transcriptLine, this, &CliDeviceRun::writeTranscript);
+    if (!link.logPath().isEmpty() || link.verbose())
+        connect(&m_session, &DeviceSession::transcriptLine, this, &CliDeviceRun::writeTranscript);
     connect(&m_session, &DeviceSession::finished, this, &CliDeviceRun::onFinished);
     connect(&m_session.relayRoad(), &RelayRoad::connected, this, &CliDeviceRun::onRelayConnected);
     connect(&m_session.relayRoad(), &DeviceRoad::faulted, this, &CliDeviceRun::onRelayFault);

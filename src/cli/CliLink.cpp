@@ -85,6 +85,25 @@ bool CliLink::loadLine(QString* error)
     return true;
 }
 
+CliLink CliLink::serial(const QString& port, const CommSettings& projectSettings, const QString& logPath)
+{
+    CliLink link;
+    link.m_line = SerialLine::forProject(port, projectSettings);
+    link.m_logPath = logPath;
+    return link;
+}
+
+CliLink CliLink::relay(const QString& relayText, const QString& id, const QString& password, const QString& logPath)
+{
+    CliLink link;
+    link.m_relay = true;
+    link.m_relayText = relayText;
+    link.m_id = id;
+    link.m_password = password;
+    link.m_logPath = logPath;
+    return link;
+}
+
 bool CliLink::relayAddress(RelayAddress* address, QString* error) const
 {
     return RelayAddress::resolve(m_relayText, address, error);

@@ -6,6 +6,7 @@
 #include "link/RelayAddress.h"
 #include "link/Road.h"
 #include "link/SerialLine.h"
+#include "project/CommSettings.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -31,6 +32,10 @@ public:
              const QString& lineFallbackFile = QString());
     // Reads the line settings from the project file named by the options, if any.
     bool loadLine(QString* error);
+    // The road of one unit set up without a command line (a batch's row, checked beforehand): the port opened
+    // with the project's line settings, or the relay with its login; the transcript appended to logPath if given.
+    static CliLink serial(const QString& port, const CommSettings& projectSettings, const QString& logPath);
+    static CliLink relay(const QString& relayText, const QString& id, const QString& password, const QString& logPath);
     // The relay's address from --relay, DTUCONF_RELAY or the default.
     bool relayAddress(RelayAddress* address, QString* error) const;
 

@@ -1,5 +1,9 @@
 #include "CliOutput.h"
 
+#include <QFile>
+
+#include <unistd.h>
+
 namespace CliOutput {
 
 void line(QIODevice& device, const QString& text)
@@ -12,6 +16,12 @@ int fail(QIODevice& err, const QString& reason, int code)
 {
     line(err, QStringLiteral("dtuconf-cli: ") + reason);
     return code;
+}
+
+bool isTerminal(QIODevice& device)
+{
+    auto* file = qobject_cast<QFile*>(&device);
+    return file && file->handle() >= 0 && isatty(file->handle());
 }
 
 } // namespace CliOutput

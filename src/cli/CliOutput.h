@@ -9,5 +9,7 @@ namespace CliOutput {
 void line(QIODevice& device, const QString& text);
 // Writes a one-line reason and returns the failure exit code.
 int fail(QIODevice& err, const QString& reason, int code = 1);
+// Whether the device is a terminal (progress is then redrawn in place).
+bool isTerminal(QIODevice& device);
 
 } // namespace CliOutput

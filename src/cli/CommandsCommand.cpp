@@ -2,22 +2,13 @@
 #include "CliOutput.h"
 #include "CliProject.h"
 
-#include "project/Cp936.h"
-#include "project/Secrets.h"
+#include "CommandLines.h"
+
 #include "protocol/DownloadPlan.h"
 
 #include <memory>
 
 namespace {
-
-// A command as one readable line: texts as UTF-8, CR and LF as the two characters \r and \n.
-QString readable(const QByteArray& command)
-{
-    QString text = Cp936::decode(command);
-    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return text;
-}
 
 class CommandsCommand : public CliCommand
 {
@@ -63,11 +54,10 @@ public:
         }
         // The readable form is for people: it is built the same way from settings whose secrets are masked,
         // once the real commands were found sound.
-        if (!parsed.isSet(QStringLiteral("show-secrets")) &&
-            !buildDownloadPlan(road, Secrets::masked(project.settings), project.table, &plan, &error))
+        if (!parsed.isSet(QStringLiteral("show-secrets")) && !CommandLines::maskedPlan(road, project, &plan, &error))
             return CliOutput::fail(err, error);
-        for (const PlannedCommand& c : plan.commands)
-            CliOutput::line(out, QString::number(c.position) + QLatin1Char('\t') + readable(c.text));
+        for (const QString& line : CommandLines::progress(plan))
+            CliOutput::line(out, line);
         return 0;
     }
 };

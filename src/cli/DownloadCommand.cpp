@@ -4,25 +4,17 @@
 #include "CliDeviceSteps.h"
 #include "CliLink.h"
 #include "CliOutput.h"
+#include "CliPacing.h"
 #include "CliProject.h"
 
 #include "device/SessionReport.h"
 #include "project/Secrets.h"
-#include "protocol/ServiceCommands.h"
 #include "protocol/LineCommandValues.h"
-
-#include <QFile>
+#include "protocol/ServiceCommands.h"
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
-
-bool isTerminal(QIODevice& device)
-{
-    auto* file = qobject_cast<QFile*>(&device);
-    return file && file->handle() >= 0 && isatty(file->handle());
-}
 
 // "[##########          ]  50%" redrawn in place.
 void drawBar(QIODevice& device, int position)
@@ -52,12 +44,9 @@ public:
     {
         return QList<QCommandLineOption>{
                    QCommandLineOption(QStringLiteral("force"), tr("下载前检查发现问题时仍然下载")),
-                   QCommandLineOption(QStringLiteral("fast"), tr("快速下载：命令一经确认就发下一条（见 README）")),
-                   QCommandLineOption(QStringLiteral("gap-ms"),
-                                      tr("与 --fast 一起：两条命令之间的间隔，毫秒，0 到 %1（默认 %2）")
-                                          .arg(DownloadPacing::maximumGapMs)
-                                          .arg(DownloadPacing().gapMs),
-                                      QStringLiteral("N")),
+               } +
+               CliPacing::options() +
+               QList<QCommandLineOption>{
                    QCommandLineOption(QStringLiteral("enter-config"), tr("先让设备进入配置模式，设备不确认就停下")),
                    QCommandLineOption(QStringLiteral("reboot"), tr("全部命令确认后重启设备")),
                } +
@@ -71,16 +60,8 @@ public:
         if (const int code = link.read(parsed, *this, err, file))
             return done(code);
         DownloadPacing pacing;
-        pacing.fast = parsed.isSet(QStringLiteral("fast"));
-        if (parsed.isSet(QStringLiteral("gap-ms"))) {
-            if (!pacing.fast)
-                return done(usageError(err, tr("--gap-ms 要与 --fast 一起用")));
-            bool ok = false;
-            pacing.gapMs = parsed.value(QStringLiteral("gap-ms")).toInt(&ok);
-            if (!ok || pacing.gapMs < 0 || pacing.gapMs > DownloadPacing::maximumGapMs)
-                return done(CliOutput::fail(
-                    err, tr("--gap-ms 须是 0 到 %1 之间的毫秒数").arg(DownloadPacing::maximumGapMs), UsageExit));
-        }
+        if (const int code = CliPacing::read(parsed, *this, err, &pacing))
+            return done(code);
         QString error;
         Project project;
         if (const int code = CliProject::load(file, project, err))
@@ -97,7 +78,7 @@ public:
             CliDeviceSteps::addEnterConfig(*run, out, err);
         const QString leftOut =
             link.kind() == Road::Relay ? SessionReport::relayLeftOut(project.settings.protocol) : QString();
-        addDownload(*run, plan, pacing, leftOut, !link.verbose() && isTerminal(err), out, err);
+        addDownload(*run, plan, pacing, leftOut, !link.verbose() && CliOutput::isTerminal(err), out, err);
         if (parsed.isSet(QStringLiteral("reboot")))
             CliDeviceSteps::addQuery(*run, ServiceCommands::RebootCommand, QStringLiteral("重启设备"), false, out, err);
         run->start();

@@ -79,6 +79,13 @@ private slots:
             << QStringList{"download", "p.json", "--port", "/dev/null", "--relay", "h"} << road;
         for (const char* command : {"enter-config", "reboot", "info", "signal"})
             QTest::newRow(command) << QStringList{command} << road;
+        QTest::newRow("batch") << QStringList{"batch"} << "缺少参数：MANIFEST.csv";
+        QTest::newRow("batch, two manifests")
+            << QStringList{"batch", "a.csv", "b.csv"} << "参数太多：最多 1 个，给了 2 个";
+        QTest::newRow("batch, a gap without --fast")
+            << QStringList{"batch", "a.csv", "--gap-ms", "5"} << "--gap-ms 要与 --fast 一起用";
+        QTest::newRow("batch, report without a path")
+            << QStringList{"batch", "a.csv", "--report"} << "选项 --report 缺少值";
         QTest::newRow("ports, an argument") << QStringList{"ports", "x"} << "参数太多：最多 0 个，给了 1 个";
         QTest::newRow("value missing") << QStringList{"commands", "p.json", "--road"} << "选项 --road 缺少值";
         QTest::newRow("value of the road missing")

@@ -1,7 +1,8 @@
 #include "DtusimProcess.h"
 
+#include "TestFiles.h"
+
 #include <QDeadlineTimer>
-#include <QFile>
 
 DtusimProcess::DtusimProcess() = default;
 
@@ -22,8 +23,22 @@ QString DtusimProcess::binary()
 
 bool DtusimProcess::start(const QStringList& arguments)
 {
+    return launch(arguments + QStringList{QStringLiteral("--log"), m_dir.filePath(QStringLiteral("received.bin"))});
+}
+
+bool DtusimProcess::startFleet(const QStringList& arguments)
+{
+    return launch(arguments + QStringList{QStringLiteral("--log-dir"), m_dir.filePath(QStringLiteral("units"))});
+}
+
+QByteArray DtusimProcess::loggedBy(const QString& unit) const
+{
+    return TestFiles::read(m_dir.filePath(QStringLiteral("units/%1.log").arg(unit)));
+}
+
+bool DtusimProcess::launch(const QStringList& arguments)
+{
     QStringList args = arguments;
-    args << QStringLiteral("--log") << m_dir.filePath(QStringLiteral("received.bin"));
     if (!args.contains(QStringLiteral("--timeout")))
         args << QStringLiteral("--timeout") << QStringLiteral("120");
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -66,6 +81,5 @@ quint16 DtusimProcess::relayPort() const
 
 QByteArray DtusimProcess::logged() const
 {
-    QFile file(m_dir.filePath(QStringLiteral("received.bin")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return TestFiles::read(m_dir.filePath(QStringLiteral("received.bin")));
 }

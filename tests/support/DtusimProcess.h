@@ -21,6 +21,12 @@ public:
     // the dtuconf-cli options that reach it.
     bool startRoad(bool relay, const QStringList& faults, const QString& id, const QString& password);
     const QStringList& cliRoad() const { return m_cliRoad; }
+    // Many units (--units FILE or --count N): each unit's log in a file of its own instead of --log.
+    bool startFleet(const QStringList& arguments);
+    // What one unit of a fleet received, exact bytes: relay units by their ID, serial units 1..n.
+    QByteArray loggedBy(const QString& unit) const;
+    // A folder of this run's, for the units file and the links of the pseudo-terminals.
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
     // Serial mode: the pseudo-terminal path. Relay mode: the listening port.
     QString ptyPath() const { return m_firstLine; }
     quint16 relayPort() const;
@@ -31,6 +37,8 @@ public:
     static QString binary();
 
 private:
+    bool launch(const QStringList& arguments);
+
     QTemporaryDir m_dir;
     QProcess m_process;
     QString m_firstLine;

@@ -1,26 +1,38 @@
 #pragma once
 
-#include "SimUnit.h"
-
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QTcpServer>
 
-// Relay mode: the relay server with the unit behind it, on 127.0.0.1. A connection whose first bytes
-// are not the login packet for the configured ID and password is closed.
+struct SimUnitSetup;
+
+// Relay mode: the relay server with its units behind it, on 127.0.0.1. The first bytes of a connection are
+// a login packet; the unit whose ID and password it carries answers on that connection. A connection whose
+// first bytes are no unit's login is closed.
 class RelayEndpoint : public QObject
 {
     Q_OBJECT
 public:
-    RelayEndpoint(const SimOptions& options, SimRecord& record, QObject* parent = nullptr);
+    RelayEndpoint(quint16 port, const QList<SimUnitSetup*>& units, QObject* parent = nullptr);
 
+    // False with a reason: a login that does not fit the packet, one unit's packet the beginning of
+    // another's (the relay could not tell them apart), or the port.
     bool start(QString* error);
     quint16 port() const { return m_server.serverPort(); }
 
 private:
-    void onNewConnection();
+    struct Login
+    {
+        QByteArray packet;
+        SimUnitSetup* unit;
+    };
 
-    const SimOptions& m_options;
-    SimRecord& m_record;
+    void onNewConnection();
+    // The login that `pending` holds whole, else nullptr; *possible says whether one still could.
+    const Login* match(const QByteArray& pending, bool* possible) const;
+
+    quint16 m_port;
+    QList<Login> m_logins;
     QTcpServer m_server;
-    QByteArray m_expectedLogin;
 };

@@ -18,6 +18,27 @@ bool readInt(const QCommandLineParser& parser, const QString& name, int minimum,
     return true;
 }
 
+// The options of many units go together only in their own mode.
+bool checkFleet(const SimOptions& o, QString* error)
+{
+    const bool relay = o.mode == SimOptions::Mode::Relay;
+    if (relay && o.unitsFile.isEmpty() == (o.id.isEmpty() || o.password.isEmpty()))
+        *error = QStringLiteral("--relay needs either --id and --password or --units FILE");
+    else if (relay && (o.count > 0 || !o.linkPrefix.isEmpty()))
+        *error = QStringLiteral("--count and --link-prefix are for serial units");
+    else if (!relay && !o.unitsFile.isEmpty())
+        *error = QStringLiteral("--units goes with --relay");
+    else if (!o.linkPrefix.isEmpty() && (o.count == 0 || !o.linkPath.isEmpty()))
+        *error = QStringLiteral("--link-prefix goes with --count, instead of --link");
+    else if (o.count > 0 && !o.linkPath.isEmpty())
+        *error = QStringLiteral("--link names one unit's link; with --count use --link-prefix");
+    else if ((o.count > 0 || !o.unitsFile.isEmpty()) && !o.logPath.isEmpty())
+        *error = QStringLiteral("several units log with --log-dir, one file each");
+    else
+        return true;
+    return false;
+}
+
 } // namespace
 
 bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QString* error)
@@ -33,7 +54,20 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
         {QStringLiteral("id"), QStringLiteral("Relay: remote ID the login must carry."), QStringLiteral("HEX")},
         {QStringLiteral("password"), QStringLiteral("Relay: remote password the login must carry."),
          QStringLiteral("HEX")},
+        {QStringLiteral("units"),
+         QStringLiteral("Relay: many units, one \"id,password\" a line; each login reaches its own unit."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("count"), QStringLiteral("Serial: this many units, each on a pseudo-terminal of its own."),
+         QStringLiteral("N")},
+        {QStringLiteral("link-prefix"), QStringLiteral("Serial, with --count: symlinks PATH1 .. PATHn."),
+         QStringLiteral("PATH")},
+        {QStringLiteral("fault-units"),
+         QStringLiteral("The units the fault switches apply to: IDs (relay) or numbers 1..n (serial), "
+                        "comma-separated; every unit when not given."),
+         QStringLiteral("LIST")},
         {QStringLiteral("log"), QStringLiteral("Record every received command (exact bytes)."), QStringLiteral("FILE")},
+        {QStringLiteral("log-dir"), QStringLiteral("One log a unit: ID.log (relay) or n.log (serial)."),
+         QStringLiteral("DIR")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
         {QStringLiteral("echo"), QStringLiteral("Send every command back before its answer.")},
         {QStringLiteral("error-on"), QStringLiteral("Answer ERROR to the N-th command and its repeats."),
@@ -75,6 +109,11 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
     o.id = parser.value(QStringLiteral("id"));
     o.password = parser.value(QStringLiteral("password"));
     o.logPath = parser.value(QStringLiteral("log"));
+    o.logDir = parser.value(QStringLiteral("log-dir"));
+    o.unitsFile = parser.value(QStringLiteral("units"));
+    o.linkPrefix = parser.value(QStringLiteral("link-prefix"));
+    if (parser.isSet(QStringLiteral("fault-units")))
+        o.faultUnits = parser.value(QStringLiteral("fault-units")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     o.silent = parser.isSet(QStringLiteral("silent"));
     o.echo = parser.isSet(QStringLiteral("echo"));
     o.split = parser.isSet(QStringLiteral("split"));
@@ -95,12 +134,11 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
         !readInt(parser, QStringLiteral("reset-after"), 0, &o.resetAfter, error) ||
         !readInt(parser, QStringLiteral("exit-after"), 0, &o.exitAfter, error) ||
         !readInt(parser, QStringLiteral("flood"), 1, &o.floodBytes, error) ||
-        !readInt(parser, QStringLiteral("timeout"), 1, &o.timeoutSeconds, error))
+        !readInt(parser, QStringLiteral("timeout"), 1, &o.timeoutSeconds, error) ||
+        !readInt(parser, QStringLiteral("count"), 1, &o.count, error))
         return false;
-    if (o.mode == Mode::Relay && (o.id.isEmpty() || o.password.isEmpty())) {
-        *error = QStringLiteral("--relay needs --id and --password");
+    if (!checkFleet(o, error))
         return false;
-    }
     *options = o;
     return true;
 }

@@ -12,6 +12,11 @@ struct SimOptions
     quint16 port = 8585; // relay: listening port on 127.0.0.1 (0 picks a free one)
     QString id;          // relay: the login the first bytes must carry
     QString password;
+    QString unitsFile;          // relay: many units, one "id,password" a line, each login reaching its own unit
+    int count = 0;              // serial: this many units, each on a pseudo-terminal of its own (0: one)
+    QString linkPrefix;         // serial, with count: symlinks PREFIX1 .. PREFIXn
+    QStringList faultUnits;     // the units the fault switches apply to (IDs, or 1..n); empty: every unit
+    QString logDir;             // one log a unit: ID.log or n.log
     QString logPath;            // every received command, exact bytes
     bool silent = false;        // never answer
     bool echo = false;          // send every command back before its answer, as a unit with echo on

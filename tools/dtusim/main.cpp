@@ -1,9 +1,7 @@
-// dtusim: a simulated 4G DTU, on a pseudo-terminal or behind a relay on 127.0.0.1, for tests,
+// dtusim: simulated 4G DTUs, on pseudo-terminals or behind a relay on 127.0.0.1, for tests,
 // benchmarks and trying dtuconf without hardware.
-#include "PtyEndpoint.h"
-#include "RelayEndpoint.h"
+#include "SimFleet.h"
 #include "SimOptions.h"
-#include "SimUnit.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -53,34 +51,16 @@ int main(int argc, char* argv[])
         return 2;
     }
     quitOnSignals(app);
-    SimRecord record;
-    if (!options.logPath.isEmpty()) {
-        record.log.setFileName(options.logPath);
-        if (!record.log.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            std::fprintf(stderr, "dtusim: cannot write %s\n", options.logPath.toLocal8Bit().constData());
-            return 1;
-        }
-    }
     if (options.timeoutSeconds > 0)
         QTimer::singleShot(options.timeoutSeconds * 1000, &app, &QCoreApplication::quit);
-
-    if (options.mode == SimOptions::Mode::Relay) {
-        RelayEndpoint relay(options, record);
-        if (!relay.start(&error)) {
-            std::fprintf(stderr, "dtusim: %s\n", error.toLocal8Bit().constData());
-            return 1;
-        }
-        announce(QStringLiteral("127.0.0.1:%1").arg(relay.port()));
-        return app.exec();
-    }
-    PtyEndpoint pty(options, record);
-    if (!pty.start(&error)) {
+    SimFleet fleet(options);
+    if (!fleet.start(&error)) {
         std::fprintf(stderr, "dtusim: %s\n", error.toLocal8Bit().constData());
         return 1;
     }
-    QObject::connect(&pty, &PtyEndpoint::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    announce(pty.slavePath());
-    if (!options.linkPath.isEmpty())
-        announce(QStringLiteral("link: %1").arg(options.linkPath));
+    // Serial: the simulator ends when its last unit hung up.
+    QObject::connect(&fleet, &SimFleet::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    for (const QString& line : fleet.announcements())
+        announce(line);
     return app.exec();
 }

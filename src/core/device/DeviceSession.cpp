@@ -8,6 +8,7 @@
 #include "protocol/ServiceCommands.h"
 
 #include <QDateTime>
+#include <QMetaMethod>
 
 namespace {
 
@@ -102,7 +103,7 @@ bool DeviceSession::begin(SessionResult::Action action, const QString& title, QS
     return true;
 }
 
-bool DeviceSession::enterConfig(QString* refusal)
+bool DeviceSession::enterConfig(QString* refusal, Pacing pacing)
 {
     if (!begin(SessionResult::Action::EnterConfig, QStringLiteral("进入配置"), refusal))
         return false;
@@ -113,12 +114,11 @@ bool DeviceSession::enterConfig(QString* refusal)
     connect(m_exchange, &CommandExchange::received, this,
             [this](const QByteArray& bytes, int attempt) { logReceived(m_step, attempt, bytes); });
     connect(m_exchange, &CommandExchange::finished, this, &DeviceSession::onExchangeFinished);
-    m_exchange->start(ServiceCommands::EnterConfigCommand, ServiceCommands::EnterConfigAck, QByteArray(),
-                      Pacing::Classic);
+    m_exchange->start(ServiceCommands::EnterConfigCommand, ServiceCommands::EnterConfigAck, QByteArray(), pacing);
     return true;
 }
 
-bool DeviceSession::query(const QByteArray& command, const QString& name, QString* refusal)
+bool DeviceSession::query(const QByteArray& command, const QString& name, QString* refusal, Pacing pacing)
 {
     if (!begin(SessionResult::Action::Query, name, refusal))
         return false;
@@ -127,7 +127,7 @@ bool DeviceSession::query(const QByteArray& command, const QString& name, QStrin
     connect(m_query, &OneShotQuery::sent, this, [this](const QByteArray& bytes) { logSent(m_step, 1, bytes); });
     connect(m_query, &OneShotQuery::received, this, [this](const QByteArray& bytes) { logReceived(m_step, 1, bytes); });
     connect(m_query, &OneShotQuery::finished, this, &DeviceSession::onQueryFinished);
-    m_query->start(command);
+    m_query->start(command, pacing);
     return true;
 }
 
@@ -195,19 +195,31 @@ QString DeviceSession::stepOf(int index) const
     return QStringLiteral("%1/%2").arg(index + 1).arg(m_planSize);
 }
 
+bool DeviceSession::transcribing() const
+{
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&DeviceSession::transcriptLine);
+    return isSignalConnected(signal);
+}
+
 void DeviceSession::log(const QString& step, const QString& text)
 {
+    if (!transcribing())
+        return;
     emit transcriptLine(stamped(m_busy ? m_actionRoad : m_road, step + QLatin1Char(' ') + text));
 }
 
 void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& bytes)
 {
+    if (!transcribing())
+        return;
     flushReceived();
     log(step, QStringLiteral("%1 发送 %2").arg(attemptText(attempt), m_sentText.render(bytes)));
 }
 
 void DeviceSession::logReceived(const QString& step, int attempt, const QByteArray& bytes)
 {
+    if (!transcribing())
+        return;
     if (step != m_rxStep || attempt != m_rxAttempt)
         flushReceived();
     m_rxStep = step;

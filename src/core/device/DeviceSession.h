@@ -4,6 +4,7 @@
 #include "RedactedText.h"
 #include "SessionResult.h"
 
+#include "link/CommandExchange.h"
 #include "link/ExchangeTiming.h"
 #include "link/RelayAddress.h"
 #include "link/RelayRoad.h"
@@ -57,9 +58,10 @@ public:
     bool canStart(QString* refusal) const;
     // Each starts an action on the chosen road and returns at once; finished() follows. False (nothing sent)
     // with canStart()'s refusal.
-    bool enterConfig(QString* refusal);
+    // Fast pacing takes the acknowledgement or the answer as soon as it is complete (see OneShotQuery).
+    bool enterConfig(QString* refusal, Pacing pacing = Pacing::Classic);
     // name labels the command in the transcript, e.g. "查询信号强度".
-    bool query(const QByteArray& command, const QString& name, QString* refusal);
+    bool query(const QByteArray& command, const QString& name, QString* refusal, Pacing pacing = Pacing::Classic);
     bool download(const DownloadPlan& plan, const DownloadPacing& pacing, QString* refusal);
 
     // A download stops between two commands (the running attempt is finished first, so the unit's answer is
@@ -82,6 +84,8 @@ private:
     DeviceRoad& roadOf(Road road);
     bool begin(SessionResult::Action action, const QString& title, QString* refusal);
     void end(const SessionResult& result);
+    // Transcript lines are built only for a listener: a batch without transcripts runs many sessions at once.
+    bool transcribing() const;
     void log(const QString& step, const QString& text);
     void logSent(const QString& step, int attempt, const QByteArray& bytes);
     void logReceived(const QString& step, int attempt, const QByteArray& bytes);

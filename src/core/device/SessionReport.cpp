@@ -23,6 +23,9 @@ QString failureDetail(const SessionResult& result)
     if (!result.linkError.isEmpty())
         return QStringLiteral("%1：%2（第%3条命令）").arg(result.failedCommand, result.linkError, number);
     const QString head = QStringLiteral("%1没有得到设备确认（第%2条命令）").arg(result.failedCommand, number);
+    if (result.outcome == SessionResult::Outcome::LinkLost && result.road == Road::Relay && result.failedIndex == 0)
+        // The relay answers a login it refuses by closing the connection, and says nothing else.
+        return head + QStringLiteral("：云服务器断开了连接，请检查远程ID号和远程密码");
     if (result.outcome == SessionResult::Outcome::LinkLost)
         return head + QStringLiteral("：连接已断开");
     if (result.lastAnswer.isEmpty())

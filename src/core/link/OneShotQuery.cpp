@@ -6,10 +6,22 @@ OneShotQuery::OneShotQuery(DeviceRoad& road, const ExchangeTiming& timing, QObje
     : QObject(parent), m_road(road), m_timing(timing)
 {
     connect(&m_wait, &WaitTimer::expired, this, &OneShotQuery::onExpired);
+    connect(&m_road, &DeviceRoad::inputArrived, this, &OneShotQuery::onInput);
 }
 
-void OneShotQuery::start(const QByteArray& command)
+bool OneShotQuery::isFinalAnswer(const QByteArray& answer)
 {
+    if (!answer.endsWith("\r\n"))
+        return false;
+    const QByteArray body = answer.chopped(2);
+    const QByteArray last = body.mid(body.lastIndexOf('\n') + 1);
+    return last == "OK" || last == "ERROR";
+}
+
+void OneShotQuery::start(const QByteArray& command, Pacing pacing)
+{
+    m_pacing = pacing;
+    m_taken.clear();
     m_road.takeFault();
     if (ExchangeTiming::discardsInput(m_road.kind()))
         m_road.discardInput();
@@ -23,6 +35,27 @@ void OneShotQuery::abandon()
     m_wait.stop();
 }
 
+void OneShotQuery::onInput()
+{
+    if (m_pacing != Pacing::Fast || !m_wait.isActive())
+        return;
+    take();
+    QByteArray answer;
+    appendPollChunk(answer, m_taken.constData(), m_taken.size());
+    if (isFinalAnswer(answer))
+        finish();
+}
+
+void OneShotQuery::take()
+{
+    char buffer[ExchangeTiming::oneShotBytes];
+    const qint64 n = m_road.readAvailable(buffer, ExchangeTiming::oneShotBytes - m_taken.size());
+    if (n > 0) {
+        m_taken.append(buffer, n);
+        emit received(QByteArray(buffer, n));
+    }
+}
+
 void OneShotQuery::onExpired()
 {
     const QString fault = m_road.takeFault();
@@ -30,12 +63,15 @@ void OneShotQuery::onExpired()
         emit finished(QByteArray(), fault);
         return;
     }
-    char buffer[ExchangeTiming::oneShotBytes];
-    const qint64 n = m_road.readAvailable(buffer, ExchangeTiming::oneShotBytes);
-    if (n > 0)
-        emit received(QByteArray(buffer, n));
+    take();
+    finish();
+}
+
+void OneShotQuery::finish()
+{
+    m_wait.stop();
     // Leading NULs are skipped as in the polls, or a NUL-led answer would show as nothing.
     QByteArray answer;
-    appendPollChunk(answer, buffer, n);
+    appendPollChunk(answer, m_taken.constData(), m_taken.size());
     emit finished(answer, QString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandExchange.h"
 #include "DeviceRoad.h"
 #include "ExchangeTiming.h"
 #include "WaitTimer.h"
@@ -10,6 +11,8 @@
 
 // Sends a command once, waits the road's one-shot time (1 s serial, 2 s relay) and takes what arrived:
 // leading NULs skipped, up to the next NUL, at most 1000 bytes. Serial road: the input is discarded first.
+// Fast pacing takes the bytes as they arrive and ends as soon as the answer closes with its final "OK" or
+// "ERROR" line; an answer that never does is taken at the end of the same wait.
 class OneShotQuery : public QObject
 {
     Q_OBJECT
@@ -17,10 +20,12 @@ public:
     OneShotQuery(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent = nullptr);
 
     // Returns at once; finished() follows.
-    void start(const QByteArray& command);
+    void start(const QByteArray& command, Pacing pacing = Pacing::Classic);
     // Stops at once, without finished().
     void abandon();
     bool running() const { return m_wait.isActive(); }
+    // Whether an answer is complete: its last line is "OK" or "ERROR", as the unit ends every answer.
+    static bool isFinalAnswer(const QByteArray& answer);
 
 signals:
     void sent(const QByteArray& bytes);
@@ -30,8 +35,14 @@ signals:
 
 private:
     void onExpired();
+    void onInput();
+    // Takes what has arrived, up to the one-shot limit.
+    void take();
+    void finish();
 
     DeviceRoad& m_road;
     ExchangeTiming m_timing;
     WaitTimer m_wait;
+    Pacing m_pacing = Pacing::Classic;
+    QByteArray m_taken; // fast: every byte taken so far
 };

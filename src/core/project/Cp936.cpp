@@ -3,11 +3,47 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// Code page 936 is ASCII below 0x80, and most texts are nothing else: they need no converter at all.
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool isAscii(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// One converter each way for the whole thread, opened on first use: a project converts thousands of texts.
+// Stateless, so no call sees what an earlier one left; one that met an error is opened again, since the
+// error stays with it.
+template <typename Converter> Converter& reusable()
+{
+    thread_local std::optional<Converter> converter;
+    if (!converter || converter->hasError()) {
+        converter.reset();
+        converter.emplace("GBK", QStringConverter::Flag::Stateless);
+    }
+    return *converter;
+}
+
+} // namespace
+
 namespace Cp936 {
 
 bool encode(const QString& text, QByteArray* out)
 {
-    QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
+    if (isAscii(text)) {
+        if (out)
+            *out = text.toLatin1();
+        return true;
+    }
+    QStringEncoder& encoder = reusable<QStringEncoder>();
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError())
         return false;
@@ -21,8 +57,9 @@ bool encode(const QString& text, QByteArray* out)
 
 QString decode(const QByteArray& bytes)
 {
-    QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
-    return decoder.decode(bytes);
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    return reusable<QStringDecoder>().decode(bytes);
 }
 
 int byteLength(const QString& text)

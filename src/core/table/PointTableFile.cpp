@@ -3,6 +3,7 @@
 #include "CsvReader.h"
 #include "CsvWriter.h"
 #include "PointTableRows.h"
+#include "TextGridFile.h"
 #include "XlsxReader.h"
 
 #include "export/TextWorkbook.h"
@@ -55,14 +56,11 @@ bool importPointTableFile(const QString& path, const VariableTable* appendTo, Po
             *error = unknownPointTableFormatText(path);
         return false;
     }
-    QByteArray bytes;
-    if (!FileBytes::read(path, TextGridLimits::MaxFileBytes + 1, &bytes, error))
-        return false;
     TextGrid grid;
     QString reason;
-    const bool read =
-        format == PointTableFormat::Csv ? readCsv(bytes, &grid, &reason) : readXlsx(bytes, &grid, &reason);
-    if (!read) {
+    if (!readTextGridFile(path, format == PointTableFormat::Csv ? readCsv : readXlsx, &grid, error, &reason)) {
+        if (reason.isEmpty())
+            return false;
         if (error)
             *error = QStringLiteral("无法读取变量表“%1”：%2").arg(FileBytes::displayName(path), reason);
         return false;

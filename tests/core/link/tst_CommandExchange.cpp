@@ -364,6 +364,63 @@ private slots:
         QCOMPARE(fake.sent.size(), 1);
         QCOMPARE(fake.reads, 10);
     }
+
+    // A fast query ends as soon as the answer closes with its final line, long before the one-shot wait; an
+    // answer that does not close is taken at the end of the wait, as classic takes it.
+    void fastQuery_data()
+    {
+        QTest::addColumn<QByteArray>("atOnce"); // arrives right after the send
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("early");
+        QTest::newRow("OK closes it") << QByteArray("\r\n+CSQ: 24,99\r\n\r\nOK\r\n")
+                                      << QByteArray("\r\n+CSQ: 24,99\r\n\r\nOK\r\n") << true;
+        QTest::newRow("ERROR closes it") << QByteArray("\r\nERROR\r\n") << QByteArray("\r\nERROR\r\n") << true;
+        QTest::newRow("NUL-led") << QByteArray("\0\0OK\r\n", 6) << QByteArray("OK\r\n") << true;
+        QTest::newRow("no final line: the whole wait")
+            << QByteArray("\r\n+MINFO: x\r\n") << QByteArray("\r\n+MINFO: x\r\n") << false;
+        QTest::newRow("OK inside a line does not close it")
+            << QByteArray("\r\nNOK\r\n") << QByteArray("\r\nNOK\r\n") << false;
+    }
+
+    void fastQuery()
+    {
+        QFETCH(QByteArray, atOnce);
+        QFETCH(bool, early);
+        FakeRoad fake{Road::Relay};
+        fake.answers = {atOnce};
+        // An early end cannot wait for a minute; a late one is still running well after the answer came.
+        const int waitMs = early ? 60000 : 400;
+        OneShotQuery query(fake, {1, waitMs, 1, waitMs});
+        QSignalSpy finished(&query, &OneShotQuery::finished);
+        query.start("AT+CSQ?\r\n", Pacing::Fast);
+        if (!early) {
+            QTest::qWait(100);
+            QVERIFY(finished.isEmpty());
+        }
+        QVERIFY(finished.wait(10000));
+        QTEST(finished.first().at(0).toByteArray(), "answer");
+        QVERIFY(finished.first().at(1).toString().isEmpty());
+        QCOMPARE(fake.sent, QList<QByteArray>{"AT+CSQ?\r\n"});
+    }
+
+    void finalAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("final");
+        QTest::newRow("OK alone") << QByteArray("OK\r\n") << true;
+        QTest::newRow("after lines") << QByteArray("\r\n+CSQ: 1\r\n\r\nOK\r\n") << true;
+        QTest::newRow("ERROR") << QByteArray("+X\r\nERROR\r\n") << true;
+        QTest::newRow("no line end yet") << QByteArray("\r\nOK") << false;
+        QTest::newRow("more after it") << QByteArray("OK\r\n+X\r\n") << false;
+        QTest::newRow("part of a word") << QByteArray("BOOK\r\n") << false;
+        QTest::newRow("nothing") << QByteArray() << false;
+    }
+
+    void finalAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        QTEST(OneShotQuery::isFinalAnswer(answer), "final");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommandExchange)

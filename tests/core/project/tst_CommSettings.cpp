@@ -2,6 +2,7 @@
 #include "project/Cp936.h"
 #include "project/SerialCode.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 class TestCommSettings : public QObject
@@ -113,6 +114,20 @@ private slots:
         QCOMPARE(Cp936::byteLength(QStringLiteral("温度")), 4);
         QCOMPARE(Cp936::byteLength(QStringLiteral("😀")), -1);
         QVERIFY(!Cp936::encode(QStringLiteral("ǅ"), &bytes));
+        // Plain ASCII, control characters and NUL included, takes a shorter way: the same bytes as the converter.
+        QByteArray ascii;
+        for (int c = 0; c < 0x80; ++c)
+            ascii += char(c);
+        QCOMPARE(Cp936::decode(ascii), QStringDecoder("GBK").decode(ascii));
+        QVERIFY(Cp936::encode(Cp936::decode(ascii), &bytes));
+        QCOMPARE(bytes, ascii);
+        QCOMPARE(Cp936::decode("ab\x80"), QStringLiteral("ab€")); // 0x80 is no longer ASCII
+        // Nothing of one conversion carries into the next: not a lead byte cut off, not a refused text.
+        QCOMPARE(Cp936::decode("\xCE\xC2\xB6"), QStringDecoder("GBK").decode("\xCE\xC2\xB6"));
+        QCOMPARE(Cp936::decode("\xB6\xC8\xA1\xE6"), QStringLiteral("度℃"));
+        QVERIFY(!Cp936::encode(QStringLiteral("温😀"), &bytes));
+        QVERIFY(Cp936::encode(QStringLiteral("温度"), &bytes));
+        QCOMPARE(bytes, QByteArray("\xCE\xC2\xB6\xC8"));
     }
 };
 

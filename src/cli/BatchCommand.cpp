@@ -1,0 +1,113 @@
+#include "BatchDryRun.h"
+#include "BatchOptions.h"
+#include "BatchReport.h"
+#include "BatchRun.h"
+#include "CliCommand.h"
+#include "CliOutput.h"
+
+#include "batch/FleetManifest.h"
+#include "project/FileBytes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+// Each running unit holds a socket or a port and its transcript: with many at once the process's limit on open
+// files (ulimit -n) is raised as far as the system allows, and the number of units at once kept within it.
+int jobsWithinFileLimit(int jobs, QIODevice& err)
+{
+    constexpr rlim_t perJob = 4;
+    constexpr rlim_t reserve = 64;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return jobs;
+    const rlim_t needed = reserve + perJob * rlim_t(jobs);
+    if (limit.rlim_cur >= needed)
+        return jobs;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? needed : std::min(needed, limit.rlim_max);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur >= needed)
+        return jobs;
+    const int fitting = limit.rlim_cur > reserve + perJob ? int((limit.rlim_cur - reserve) / perJob) : 1;
+    CliOutput::line(err, QCoreApplication::translate("BatchCommand",
+                                                     "dtuconf-cli: batch：打开文件数的上限 %1（ulimit -n）只够同时配置 "
+                                                     "%2 台设备，不是 %3 台")
+                             .arg(limit.rlim_cur)
+                             .arg(fitting)
+                             .arg(jobs));
+    return fitting;
+}
+
+// The report must be writable before the first unit is touched, or the results of the run would be lost.
+bool reportWritable(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (FileBytes::isMarkedReadOnly(path) || (info.exists() && !info.isFile()) || !info.dir().exists()) {
+        *error =
+            QStringLiteral("无法写报告“%1”：文件只读，或不是文件，或文件夹不存在。").arg(FileBytes::displayName(path));
+        return false;
+    }
+    return true;
+}
+
+class BatchCommand : public CliCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchCommand)
+public:
+    QString name() const override { return QStringLiteral("batch"); }
+    QString description() const override
+    {
+        return tr("同时配置清单里的多台设备，每台可有自己的设置，并写出每台设备的报告（见 README）");
+    }
+    QList<CliArgument> arguments() const override
+    {
+        return {{QStringLiteral("MANIFEST.csv"),
+                 tr("设备清单（CSV）：unit、project、port 或 relay/id/password，其余每列按 JSON 成员路径改一项设置")}};
+    }
+    QList<QCommandLineOption> options() const override { return BatchOptions::declared(); }
+
+    void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
+    {
+        BatchOptions options;
+        if (const int code = BatchOptions::read(parsed, *this, err, &options))
+            return done(code);
+        QString error;
+        // The whole manifest is checked before anything is opened: one refused row sends nothing at all.
+        FleetManifest manifest;
+        if (!readFleetManifest(options.manifest, options.force, &manifest, &error)) {
+            CliOutput::line(err, QStringLiteral("dtuconf-cli: ") + error);
+            for (const QString& problem : std::as_const(manifest.problems))
+                CliOutput::line(err, QStringLiteral("  ") + problem);
+            return done(1);
+        }
+        if (!manifest.notes.isEmpty()) {
+            CliOutput::line(err, QStringLiteral("dtuconf-cli: 下载前检查发现以下问题，按 --force 仍然下载："));
+            for (const QString& note : std::as_const(manifest.notes))
+                CliOutput::line(err, QStringLiteral("  ") + note);
+        }
+        QHash<QString, BatchOutcome> finished;
+        if (!options.resumePath.isEmpty() && !BatchReport::readDone(options.resumePath, &finished, &error))
+            return done(CliOutput::fail(err, error));
+        if (options.dryRun)
+            return done(printBatchDryRun(manifest.units, finished, options, out, err));
+        if (!options.reportPath.isEmpty() && !reportWritable(options.reportPath, &error))
+            return done(CliOutput::fail(err, error));
+        if (!options.logDir.isEmpty() && !QDir().mkpath(options.logDir))
+            return done(CliOutput::fail(err, QStringLiteral("无法建立记录文件夹“%1”。").arg(options.logDir)));
+        options.jobs = jobsWithinFileLimit(options.jobs, err);
+        auto* run = new BatchRun(manifest.units, finished, options, out, err, done);
+        run->start();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CliCommand> makeBatchCommand()
+{
+    return std::make_unique<BatchCommand>();
+}

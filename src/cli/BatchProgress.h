@@ -1,0 +1,52 @@
+#pragma once
+
+#include "BatchOutcome.h"
+
+#include <QIODevice>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+// What a batch shows while it runs. On a terminal: one line per running unit (name, step, position) and a
+// line of done / total, redrawn in place at most ten times a second, with each unit's end line kept above
+// them. Otherwise one line per unit as it ends, so a log file or a pipe gets no control characters.
+class BatchProgress : public QObject
+{
+    Q_OBJECT
+public:
+    BatchProgress(QIODevice& device, bool terminal, int total, QObject* parent = nullptr);
+
+    void unitStarted(const QString& unit);
+    void unitStep(const QString& unit, const QString& step);
+    void unitPosition(const QString& unit, int position);
+    void unitFinished(const BatchOutcome& outcome);
+    // Draws what is pending and leaves the cursor below it.
+    void finish();
+
+    // "unit-07: ok, 131/131 条命令, 52.6 s" or "unit-08: failed（下载配置）下载失败！…".
+    static QString endLine(const BatchOutcome& outcome);
+
+private:
+    struct Running
+    {
+        QString unit;
+        QString step;
+        int position = -1;
+    };
+
+    Running* find(const QString& unit);
+    void changed();
+    void redraw();
+    QString countsLine() const;
+
+    QIODevice& m_device;
+    bool m_terminal;
+    int m_total;
+    int m_done = 0;
+    int m_failed = 0;
+    QList<Running> m_running;
+    QStringList m_ended; // end lines not yet drawn
+    int m_drawnLines = 0;
+    QTimer m_redraw;
+};

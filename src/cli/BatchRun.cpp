@@ -1,0 +1,182 @@
+#include "BatchRun.h"
+
+#include "BatchReport.h"
+#include "BatchUnitJob.h"
+#include "CliDeviceRun.h"
+#include "CliInterrupts.h"
+#include "CliOutput.h"
+
+#include "project/FileBytes.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+BatchOutcome queuedOutcome(const FleetUnit& unit)
+{
+    BatchOutcome o;
+    o.unit = unit.name;
+    o.road = unit.roadName();
+    o.address = unit.address();
+    o.planned = int(unit.plan.commands.size());
+    return o;
+}
+
+// The port as the system names it: two names of one device are one port.
+QString portKey(const FleetUnit& unit)
+{
+    const QFileInfo info(unit.port);
+    return info.exists() ? info.canonicalFilePath() : unit.port;
+}
+
+} // namespace
+
+BatchRun::BatchRun(const QList<FleetUnit>& units, const QHash<QString, BatchOutcome>& done, const BatchOptions& options,
+                   QIODevice& out, QIODevice& err, CliCommand::Done finished)
+    : m_units(units), m_options(options), m_out(out), m_err(err), m_finished(std::move(finished)),
+      m_progress(err, CliOutput::isTerminal(err), int(units.size()))
+{
+    for (const FleetUnit& unit : units) {
+        BatchOutcome o = queuedOutcome(unit);
+        State state = State::Queued;
+        if (done.contains(unit.name)) {
+            // The earlier row's answers stay, so that a report resumed from this one still knows them.
+            const BatchOutcome& before = done.value(unit.name);
+            o.result = BatchOutcome::Result::Skipped;
+            o.confirmed = before.confirmed;
+            o.planned = before.planned;
+            o.seconds = before.seconds;
+            o.info = before.info;
+            o.signal = before.signal;
+            o.message = QStringLiteral("上次已完成（%1）").arg(QFileInfo(options.resumePath).fileName());
+            state = State::Ended;
+        }
+        m_outcomes << o;
+        m_states << state;
+    }
+    connect(&CliInterrupts::instance(), &CliInterrupts::interrupted, this, &BatchRun::onInterrupted);
+}
+
+void BatchRun::start()
+{
+    m_clock.start();
+    for (const BatchOutcome& o : std::as_const(m_outcomes)) {
+        if (o.result == BatchOutcome::Result::Skipped)
+            m_progress.unitFinished(o);
+    }
+    QTimer::singleShot(0, this, &BatchRun::fill);
+}
+
+void BatchRun::fill()
+{
+    for (int i = 0; i < m_units.size() && m_running < m_options.jobs && !m_stopping; ++i) {
+        if (m_states.at(i) != State::Queued)
+            continue;
+        if (m_units.at(i).road == Road::Serial && m_busyPorts.contains(portKey(m_units.at(i))))
+            continue; // waits for the unit before it on the same port
+        startUnit(i);
+    }
+    if (m_running == 0)
+        end();
+}
+
+void BatchRun::startUnit(int index)
+{
+    const FleetUnit& unit = m_units.at(index);
+    m_states[index] = State::Running;
+    ++m_running;
+    if (unit.road == Road::Serial)
+        m_busyPorts.insert(portKey(unit));
+    auto* job = new BatchUnitJob(unit, m_options, this);
+    const QString name = unit.name;
+    connect(job, &BatchUnitJob::stepChanged, this,
+            [this, name](const QString& step) { m_progress.unitStep(name, step); });
+    connect(job, &BatchUnitJob::positionChanged, this,
+            [this, name](int position) { m_progress.unitPosition(name, position); });
+    connect(job, &BatchUnitJob::finished, this, [this, index, job](const BatchOutcome& outcome) {
+        job->deleteLater();
+        onUnitFinished(index, outcome);
+    });
+    m_progress.unitStarted(name);
+    job->start();
+}
+
+void BatchRun::onUnitFinished(int index, const BatchOutcome& outcome)
+{
+    m_outcomes[index] = outcome;
+    m_states[index] = State::Ended;
+    --m_running;
+    if (m_units.at(index).road == Road::Serial)
+        m_busyPorts.remove(portKey(m_units.at(index)));
+    m_progress.unitFinished(outcome);
+    // From the event loop: the job that told this is still on the stack.
+    QTimer::singleShot(0, this, &BatchRun::fill);
+}
+
+void BatchRun::onInterrupted()
+{
+    if (m_stopping)
+        return; // the running units hear every interrupt themselves
+    m_stopping = true;
+    for (int i = 0; i < m_units.size(); ++i) {
+        if (m_states.at(i) != State::Queued)
+            continue;
+        m_states[i] = State::Ended;
+        m_outcomes[i].message = QStringLiteral("未开始：已停止");
+        m_progress.unitFinished(m_outcomes.at(i));
+    }
+    if (m_running == 0)
+        QTimer::singleShot(0, this, &BatchRun::end);
+}
+
+QString BatchRun::summary() const
+{
+    int counts[4] = {};
+    for (const BatchOutcome& o : m_outcomes)
+        ++counts[int(o.result)];
+    return QStringLiteral("batch: %1 units: %2 ok, %3 failed, %4 cancelled, %5 skipped, %6 s")
+        .arg(m_outcomes.size())
+        .arg(counts[int(BatchOutcome::Result::Ok)])
+        .arg(counts[int(BatchOutcome::Result::Failed)])
+        .arg(counts[int(BatchOutcome::Result::Cancelled)])
+        .arg(counts[int(BatchOutcome::Result::Skipped)])
+        .arg(double(m_clock.elapsed()) / 1000.0, 0, 'f', 1);
+}
+
+bool BatchRun::writeReport(QString* error)
+{
+    const QByteArray csv = BatchReport::csv(m_outcomes);
+    if (m_options.reportPath.isEmpty()) {
+        // On stdout for a pipe or a script: without the byte-order mark a spreadsheet program needs.
+        m_out.write(csv.startsWith("\xEF\xBB\xBF") ? csv.mid(3) : csv);
+        return true;
+    }
+    if (FileBytes::writeAtomically(m_options.reportPath, csv, error))
+        return true;
+    m_out.write(csv.mid(3)); // nothing is lost: the report goes where it can
+    return false;
+}
+
+void BatchRun::end()
+{
+    if (m_ended || m_running > 0)
+        return;
+    m_ended = true;
+    m_progress.finish();
+    QString error;
+    const bool written = writeReport(&error);
+    CliOutput::line(m_err, QStringLiteral("dtuconf-cli: ") + summary());
+    int code = 0;
+    for (const BatchOutcome& o : std::as_const(m_outcomes)) {
+        if (!o.done())
+            code = 1;
+    }
+    if (m_stopping)
+        code = CliDeviceRun::InterruptedExit;
+    if (!written)
+        code = CliOutput::fail(m_err, error + QStringLiteral("（报告已写到标准输出）"));
+    const CliCommand::Done finished = m_finished;
+    deleteLater();
+    finished(code);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "link/Road.h"
+#include "project/Project.h"
+#include "protocol/DownloadPlan.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The commands of a download as people read them (`commands --progress`, `batch --dry-run`).
+namespace CommandLines {
+
+// A command as one readable line: texts as UTF-8, CR and LF as the two characters \r and \n.
+QString readable(const QByteArray& command);
+
+// One line per command: the progress position once it is confirmed, a tab, the readable command.
+QStringList progress(const DownloadPlan& plan);
+
+// The same plan built from the project's settings with the MQTT password and the device key masked, for
+// display; false with the reason when a download of the project would be refused.
+bool maskedPlan(Road road, const Project& project, DownloadPlan* plan, QString* error);
+
+} // namespace CommandLines

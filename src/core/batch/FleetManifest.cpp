@@ -1,0 +1,285 @@
+#include "FleetManifest.h"
+
+#include "FleetColumns.h"
+
+#include "link/RelayLogin.h"
+#include "project/FileBytes.h"
+#include "project/ProjectLoader.h"
+#include "project/ProjectOverrides.h"
+#include "protocol/ContentCheck.h"
+#include "table/CsvReader.h"
+#include "table/TextGridFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+
+// A unit's name is also the name of its transcript file: nothing that leaves the folder or that a file system
+// refuses.
+QString unitNameProblem(const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("设备名称为空。");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("设备名称不能是“%1”。").arg(name);
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c))
+            return QStringLiteral("设备名称也用作记录文件名，不能含有控制字符或 %1 中的字符。").arg(forbidden);
+    }
+    return QString();
+}
+
+// The plan a download of the project sends on the road and the content check before it: empty when both are
+// sound (findings let through by force are kept).
+QString downloadProblem(const Project& project, Road road, bool force, DownloadPlan* plan, QStringList* findings)
+{
+    QString error;
+    if (!buildDownloadPlan(road, project.settings, project.table, plan, &error))
+        return error;
+    *findings = checkDownloadContent(road, project.settings, project.table);
+    if (findings->isEmpty() || force)
+        return QString();
+    return QStringLiteral("下载前检查发现问题（--force 仍然下载）：") + findings->join(QStringLiteral("；"));
+}
+
+class ManifestChecker
+{
+public:
+    ManifestChecker(const QString& folder, bool force) : m_folder(folder), m_force(force) {}
+
+    void check(const TextGrid& grid, FleetManifest* manifest)
+    {
+        if (!m_columns.read(grid, m_problems)) {
+            manifest->problems = m_problems.lines();
+            return;
+        }
+        for (int r = m_columns.headerRow + 1; r < grid.size(); ++r) {
+            if (isBlankRow(grid.at(r)))
+                continue;
+            FleetUnit unit;
+            unit.row = r + 1;
+            if (checkRow(grid.at(r), &unit)) {
+                for (const QString& finding : unit.findings)
+                    manifest->notes << QStringLiteral("第%1行（%2）：%3").arg(unit.row).arg(unit.name, finding);
+                manifest->units << unit;
+            }
+        }
+        if (manifest->units.isEmpty() && m_problems.isEmpty())
+            m_problems.addLine(QStringLiteral("清单中没有设备：列名行下面没有内容。"));
+        manifest->problems = m_problems.lines();
+    }
+
+private:
+    bool addCell(const FleetUnit& unit, int column, const QString& reason)
+    {
+        if (column < 0)
+            m_problems.addLine(QStringLiteral("第%1行：%2").arg(unit.row).arg(reason));
+        else
+            m_problems.addCell(unit.row, column + 1, m_columns.header(column), reason);
+        return false;
+    }
+
+    // The text of an `env:NAME` cell from the environment, else the cell itself.
+    bool resolveCell(const FleetUnit& unit, int column, const QString& cell, QString* value)
+    {
+        const QString name = environmentReference(cell);
+        if (name.isEmpty()) {
+            *value = cell;
+            return true;
+        }
+        *value = qEnvironmentVariable(name.toLocal8Bit().constData());
+        if (value->isEmpty())
+            return addCell(unit, column, QStringLiteral("环境变量%1未设置或为空。").arg(name));
+        return true;
+    }
+
+    bool checkRow(const QStringList& row, FleetUnit* unit)
+    {
+        const int problemsBefore = m_problems.count();
+        checkName(row, unit);
+        const bool haveProject = takeProject(row, unit);
+        const bool haveRoad = checkRoad(row, unit);
+        if (haveProject)
+            applyOverrides(row, unit, haveRoad);
+        return m_problems.count() == problemsBefore;
+    }
+
+    void checkName(const QStringList& row, FleetUnit* unit)
+    {
+        unit->name = FleetColumns::cell(row, m_columns.unit).trimmed();
+        if (const QString problem = unitNameProblem(unit->name); !problem.isEmpty()) {
+            addCell(*unit, m_columns.unit, problem);
+            return;
+        }
+        // Compared without case: the transcripts of two units must not share a file on any file system.
+        const QString key = unit->name.toLower();
+        if (m_units.contains(key))
+            addCell(*unit, m_columns.unit, QStringLiteral("与第%1行的设备名称重复。").arg(m_units.value(key)));
+        else
+            m_units.insert(key, unit->row);
+    }
+
+    bool takeProject(const QStringList& row, FleetUnit* unit)
+    {
+        const QString cell = FleetColumns::cell(row, m_columns.project).trimmed();
+        if (cell.isEmpty())
+            return addCell(*unit, m_columns.project, QStringLiteral("没有给出工程文件。"));
+        unit->projectPath = QFileInfo(QDir(m_folder), cell).absoluteFilePath();
+        if (projectFormatOf(unit->projectPath) == ProjectFormat::Unknown)
+            return addCell(*unit, m_columns.project, unknownProjectFormatText(cell));
+        if (!m_projects.contains(unit->projectPath)) {
+            LoadedProject loaded;
+            Project project;
+            if (loadProject(unit->projectPath, project, &loaded.error))
+                loaded.overrider = std::make_shared<ProjectOverrider>(project);
+            m_projects.insert(unit->projectPath, loaded);
+        }
+        const LoadedProject& loaded = m_projects[unit->projectPath];
+        if (!loaded.overrider)
+            return addCell(*unit, m_columns.project, loaded.error);
+        unit->project = loaded.overrider->base();
+        return true;
+    }
+
+    // False when the row names no road the unit can be reached on.
+    bool checkRoad(const QStringList& row, FleetUnit* unit)
+    {
+        unit->port = FleetColumns::cell(row, m_columns.port).trimmed();
+        const QString relay = FleetColumns::cell(row, m_columns.relay).trimmed();
+        unit->id = FleetColumns::cell(row, m_columns.id).trimmed();
+        const QString password = FleetColumns::cell(row, m_columns.password).trimmed();
+        const bool remote = !relay.isEmpty() || !unit->id.isEmpty() || !password.isEmpty();
+        if (!unit->port.isEmpty() && remote) {
+            return addCell(*unit, m_columns.port,
+                           QStringLiteral("同一台设备只能经串口（port）或经云服务器（relay、id、password）之一。"));
+        }
+        if (unit->port.isEmpty() && !remote) {
+            return addCell(*unit, m_columns.port >= 0 ? m_columns.port : m_columns.id,
+                           QStringLiteral("没有给出串口（port）或云服务器的远程ID（id）和远程密码（password）。"));
+        }
+        if (!remote) {
+            unit->road = Road::Serial;
+            // One device under two names (a link in /dev/serial/by-id and the port itself) is one port.
+            const QFileInfo info(unit->port);
+            const QString key = info.exists() ? info.canonicalFilePath() : unit->port;
+            if (m_ports.contains(key))
+                addCell(*unit, m_columns.port, QStringLiteral("与第%1行是同一个串口。").arg(m_ports.value(key)));
+            else
+                m_ports.insert(key, unit->row);
+            return true;
+        }
+        unit->road = Road::Relay;
+        QString error;
+        if (!RelayAddress::resolve(relay, &unit->relay, &error))
+            return addCell(*unit, m_columns.relay >= 0 ? m_columns.relay : m_columns.id, error);
+        // The ID first, with the shortest sound password, so that its cell is the one named.
+        if (!checkRelayCredentials(unit->id, QStringLiteral("0"), &error))
+            return addCell(*unit, m_columns.id, error);
+        if (!resolveCell(*unit, m_columns.password, password, &unit->password))
+            return false;
+        if (!checkRelayCredentials(unit->id, unit->password, &error))
+            return addCell(*unit, m_columns.password, error);
+        const QString key = unit->relay.text() + QLatin1Char(' ') + unit->id.toUpper();
+        if (m_logins.contains(key))
+            addCell(*unit, m_columns.id,
+                    QStringLiteral("与第%1行是同一台设备（同一云服务器和远程ID）。").arg(m_logins.value(key)));
+        else
+            m_logins.insert(key, unit->row);
+        return true;
+    }
+
+    // The row's overrides through the JSON form's checks; then, when the road is known, the download's own.
+    void applyOverrides(const QStringList& row, FleetUnit* unit, bool checkDownload)
+    {
+        QList<ProjectOverride> overrides;
+        QList<int> columns;
+        for (const FleetColumns::Override& o : m_columns.overrides) {
+            const QString cell = FleetColumns::cell(row, o.column);
+            if (cell.isEmpty())
+                continue; // the project's value stays
+            QString value = cell;
+            if (isSecretMemberPath(o.path) && !resolveCell(*unit, o.column, cell, &value))
+                return;
+            overrides << ProjectOverride{o.path, value};
+            columns << o.column;
+        }
+        const ProjectOverrider& overrider = *m_projects[unit->projectPath].overrider;
+        const QMap<int, QString> refused = overrider.apply(overrides, &unit->project);
+        for (auto it = refused.begin(); it != refused.end(); ++it)
+            addCell(*unit, it.key() < 0 ? -1 : columns.at(it.key()), it.value());
+        if (!refused.isEmpty() || !checkDownload)
+            return;
+        const QString problem = downloadProblem(unit->project, unit->road, m_force, &unit->plan, &unit->findings);
+        if (!problem.isEmpty())
+            addCell(*unit, culprit(overrider, overrides, columns, unit->road), problem);
+    }
+
+    // The column whose value makes the download refuse: the project's own when the project alone is refused,
+    // else the first override that is refused on its own (-1 when only their combination is).
+    int culprit(const ProjectOverrider& overrider, const QList<ProjectOverride>& overrides, const QList<int>& columns,
+                Road road)
+    {
+        DownloadPlan plan;
+        QStringList findings;
+        if (overrides.isEmpty() || !downloadProblem(overrider.base(), road, m_force, &plan, &findings).isEmpty())
+            return m_columns.project;
+        for (int i = 0; i < overrides.size(); ++i) {
+            Project alone;
+            if (overrider.apply({overrides.at(i)}, &alone).isEmpty() &&
+                !downloadProblem(alone, road, m_force, &plan, &findings).isEmpty())
+                return columns.at(i);
+        }
+        return -1;
+    }
+
+    struct LoadedProject
+    {
+        std::shared_ptr<const ProjectOverrider> overrider; // none when the project could not be loaded
+        QString error;
+    };
+
+    QString m_folder;
+    bool m_force;
+    FleetColumns m_columns;
+    PointTableProblems m_problems;
+    QHash<QString, LoadedProject> m_projects;
+    QHash<QString, int> m_units;  // name, lower case -> row
+    QHash<QString, int> m_ports;  // device -> row
+    QHash<QString, int> m_logins; // "host:port ID" -> row
+};
+
+} // namespace
+
+QString environmentReference(const QString& cell)
+{
+    static const QRegularExpression reference(QStringLiteral("^env:([A-Za-z_][A-Za-z0-9_]*)$"));
+    const QRegularExpressionMatch m = reference.match(cell.trimmed());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+bool readFleetManifest(const QString& path, bool force, FleetManifest* manifest, QString* error)
+{
+    *manifest = FleetManifest();
+    TextGrid grid;
+    QString reason;
+    if (!readTextGridFile(path, readCsv, &grid, error, &reason)) {
+        if (reason.isEmpty())
+            return false;
+        if (error)
+            *error = QStringLiteral("无法读取清单“%1”：%2").arg(FileBytes::displayName(path), reason);
+        return false;
+    }
+    ManifestChecker(QFileInfo(path).absolutePath(), force).check(grid, manifest);
+    if (manifest->problems.isEmpty())
+        return true;
+    manifest->units.clear();
+    if (error)
+        *error = QStringLiteral("清单“%1”有错误，没有向任何设备发送：").arg(FileBytes::displayName(path));
+    return false;
+}
