@@ -8,11 +8,12 @@
 
 #include "device/SessionReport.h"
 #include "project/Secrets.h"
-#include "protocol/ServiceCommands.h"
 #include "protocol/LineCommandValues.h"
+#include "protocol/ServiceCommands.h"
 
 #include <QFile>
 
+#include <QCoreApplication>
 #include <memory>
 #include <unistd.h>
 
@@ -99,7 +100,7 @@ public:
             link.kind() == Road::Relay ? SessionReport::relayLeftOut(project.settings.protocol) : QString();
         addDownload(*run, plan, pacing, leftOut, !link.verbose() && isTerminal(err), out, err);
         if (parsed.isSet(QStringLiteral("reboot")))
-            CliDeviceSteps::addQuery(*run, ServiceCommands::RebootCommand, QStringLiteral("重启设备"), false, out, err);
+            CliDeviceSteps::addQuery(*run, ServiceCommands::RebootCommand, tr("重启设备"), false, out, err);
         run->start();
     }
 
@@ -132,7 +133,7 @@ private:
                 case SessionResult::Outcome::LinkLost:
                     break;
                 }
-                return CliOutput::fail(err, SessionReport::downloadFailed() + SessionReport::failureDetail(result));
+                return CliOutput::fail(err, SessionReport::downloadFailure(result));
             });
     }
 };

@@ -44,6 +44,11 @@ QString failureDetail(const SessionResult& result)
     return SessionReportText::tr("%1，设备最后应答：“%2”").arg(head, answer);
 }
 
+QString downloadFailure(const SessionResult& result)
+{
+    return SessionReportText::tr("下载失败！%1").arg(failureDetail(result));
+}
+
 QString downloadStopped(const SessionResult& result)
 {
     return SessionReportText::tr("下载已停止：已确认 %1 / %2 条命令，设备中的配置不完整，请重新下载。")
@@ -73,7 +78,7 @@ QString downloadSummary(const SessionResult& result)
     case SessionResult::Outcome::LinkLost:
         break;
     }
-    return downloadFailed() + failureDetail(result);
+    return downloadFailure(result);
 }
 
 } // namespace

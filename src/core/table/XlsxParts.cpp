@@ -36,7 +36,7 @@ QXmlStreamReader::TokenType next(QXmlStreamReader& xml)
     const QXmlStreamReader::TokenType token = xml.readNext();
     if (token != QXmlStreamReader::DTD)
         return token;
-    xml.raiseError(QStringLiteral("document type declarations are not accepted"));
+    xml.raiseError(XlsxPartsText::tr("document type declarations are not accepted"));
     return QXmlStreamReader::Invalid;
 }
 
@@ -96,7 +96,7 @@ bool collectText(QXmlStreamReader& xml, QString* text)
                 return true;
         }
         if (text->size() > TextGridLimits::MaxCellChars) {
-            xml.raiseError(QStringLiteral("text longer than %1 characters").arg(TextGridLimits::MaxCellChars));
+            xml.raiseError(XlsxPartsText::tr("text longer than %1 characters").arg(TextGridLimits::MaxCellChars));
             return false;
         }
     }
@@ -171,7 +171,7 @@ bool readCell(QXmlStreamReader& xml, Cell* cell)
             return true;
         }
         if (cell->value.size() > TextGridLimits::MaxCellChars) {
-            xml.raiseError(QStringLiteral("value longer than %1 characters").arg(TextGridLimits::MaxCellChars));
+            xml.raiseError(XlsxPartsText::tr("value longer than %1 characters").arg(TextGridLimits::MaxCellChars));
             return false;
         }
     }
