@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>下载失败！%1</source>
-        <translation>Download failed! %1</translation>
+        <translation>Download failed: %1</translation>
     </message>
     <message>
         <source>下载已停止：已确认 %1 / %2 条命令，设备中的配置不完整，请重新下载。</source>
