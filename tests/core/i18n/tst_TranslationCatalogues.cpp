@@ -7,7 +7,7 @@
 
 // Both English catalogues are complete and current: lupdate, run over the sources each catalogue is made
 // from (as the update_translations target runs it), finds no message that is new, unfinished or gone.
-class tst_TranslationCatalogues : public QObject
+class TestTranslationCatalogues : public QObject
 {
     Q_OBJECT
 
@@ -68,14 +68,14 @@ bool contains(const QList<Message>& messages, const Message& m)
 
 } // namespace
 
-void tst_TranslationCatalogues::completeAndCurrent_data()
+void TestTranslationCatalogues::completeAndCurrent_data()
 {
     QTest::addColumn<QString>("catalogue");
     QTest::newRow("core and command line") << QStringLiteral("dtuconf_core_en");
     QTest::newRow("window") << QStringLiteral("dtuconf_window_en");
 }
 
-void tst_TranslationCatalogues::completeAndCurrent()
+void TestTranslationCatalogues::completeAndCurrent()
 {
     QFETCH(QString, catalogue);
     const QString committed = QStringLiteral(DTUCONF_SOURCE_DIR "/translations/%1.ts").arg(catalogue);
@@ -131,5 +131,5 @@ void tst_TranslationCatalogues::completeAndCurrent()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_TranslationCatalogues)
+QTEST_GUILESS_MAIN(TestTranslationCatalogues)
 #include "tst_TranslationCatalogues.moc"
