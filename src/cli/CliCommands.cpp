@@ -42,20 +42,22 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands()
 
 namespace {
 
-const char* const Context = "dtuconf-cli";
-
 void printHelp(QIODevice& device, const std::vector<std::unique_ptr<CliCommand>>& commands)
 {
-    CliOutput::line(device, QCoreApplication::translate(Context, "用法：dtuconf-cli 命令 [选项] [参数]\n"
-                                                                 "      dtuconf-cli help [命令]\n"
-                                                                 "      dtuconf-cli --version"));
+    CliOutput::line(device, QCoreApplication::translate("dtuconf-cli", "用法：dtuconf-cli 命令 [选项] [参数]\n"
+                                                                       "      dtuconf-cli help [命令]\n"
+                                                                       "      dtuconf-cli --version"));
     CliOutput::line(device, QString());
-    CliOutput::line(device, QCoreApplication::translate(Context, "命令："));
+    CliOutput::line(device, QCoreApplication::translate("dtuconf-cli", "命令："));
     for (const auto& c : commands)
         CliOutput::line(device, QStringLiteral("  %1\n      %2").arg(c->synopsis(), c->description()));
     CliOutput::line(device, QString());
-    CliOutput::line(device, QCoreApplication::translate(Context, "各命令的参数和选项：dtuconf-cli help 命令，"
-                                                                 "或 dtuconf-cli 命令 --help。"));
+    CliOutput::line(device, QCoreApplication::translate("dtuconf-cli", "界面语言（可放在 -- 之前的任何位置）："));
+    CliOutput::line(device, QCoreApplication::translate("dtuconf-cli", "  --lang zh|en  中文或英文；不给时随环境变量 "
+                                                                       "LANGUAGE、LC_ALL、LC_MESSAGES、LANG"));
+    CliOutput::line(device, QString());
+    CliOutput::line(device, QCoreApplication::translate("dtuconf-cli", "各命令的参数和选项：dtuconf-cli help 命令，"
+                                                                       "或 dtuconf-cli 命令 --help。"));
 }
 
 CliCommand* find(const std::vector<std::unique_ptr<CliCommand>>& commands, const QString& name)
@@ -69,9 +71,10 @@ CliCommand* find(const std::vector<std::unique_ptr<CliCommand>>& commands, const
 
 int unknownCommand(QIODevice& err, const QString& name)
 {
-    const QString reason = name.startsWith(QLatin1Char('-'))
-                               ? QCoreApplication::translate(Context, "未知选项：%1（用法见 dtuconf-cli help）")
-                               : QCoreApplication::translate(Context, "未知命令：%1（命令列表见 dtuconf-cli help）");
+    const QString reason =
+        name.startsWith(QLatin1Char('-'))
+            ? QCoreApplication::translate("dtuconf-cli", "未知选项：%1（用法见 dtuconf-cli help）")
+            : QCoreApplication::translate("dtuconf-cli", "未知命令：%1（命令列表见 dtuconf-cli help）");
     return CliOutput::fail(err, reason.arg(name), CliCommand::UsageExit);
 }
 
@@ -98,7 +101,7 @@ void startCli(const QStringList& args, QIODevice& out, QIODevice& err, const Cli
         if (!command)
             return done(unknownCommand(err, args.at(1)));
         if (args.size() > 2)
-            return done(CliOutput::fail(err, QCoreApplication::translate(Context, "help 只接受一个命令名"),
+            return done(CliOutput::fail(err, QCoreApplication::translate("dtuconf-cli", "help 只接受一个命令名"),
                                         CliCommand::UsageExit));
         out.write(command->usage().toUtf8());
         return done(0);

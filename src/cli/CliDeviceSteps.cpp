@@ -5,13 +5,15 @@
 #include "device/SessionReport.h"
 #include "project/Cp936.h"
 #include "protocol/ServiceCommands.h"
+#include <QCoreApplication>
 
 namespace CliDeviceSteps {
 
 int reportStopped(const SessionResult& result, QIODevice& err)
 {
-    const QString reason = result.action == SessionResult::Action::Download ? SessionReport::downloadStopped(result)
-                                                                            : QStringLiteral("已停止");
+    const QString reason = result.action == SessionResult::Action::Download
+                               ? SessionReport::downloadStopped(result)
+                               : QCoreApplication::translate("CliDeviceSteps", "已停止");
     return CliOutput::fail(err, reason, CliDeviceRun::InterruptedExit);
 }
 
@@ -45,7 +47,7 @@ void addQuery(CliDeviceRun& run, const QByteArray& command, const QString& name,
                 out.write("\n");
             // A restart may well go unanswered; a query without an answer is a failure for scripts.
             if (result.answer.isEmpty() && answerRequired)
-                return CliOutput::fail(err, QStringLiteral("设备无应答"));
+                return CliOutput::fail(err, QCoreApplication::translate("CliDeviceSteps", "设备无应答"));
             return -1;
         });
 }

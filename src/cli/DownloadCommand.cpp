@@ -12,6 +12,7 @@
 #include "protocol/LineCommandValues.h"
 #include "protocol/ServiceCommands.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace {
@@ -80,7 +81,7 @@ public:
             link.kind() == Road::Relay ? SessionReport::relayLeftOut(project.settings.protocol) : QString();
         addDownload(*run, plan, pacing, leftOut, !link.verbose() && CliOutput::isTerminal(err), out, err);
         if (parsed.isSet(QStringLiteral("reboot")))
-            CliDeviceSteps::addQuery(*run, ServiceCommands::RebootCommand, QStringLiteral("重启设备"), false, out, err);
+            CliDeviceSteps::addQuery(*run, ServiceCommands::RebootCommand, tr("重启设备"), false, out, err);
         run->start();
     }
 
@@ -113,7 +114,7 @@ private:
                 case SessionResult::Outcome::LinkLost:
                     break;
                 }
-                return CliOutput::fail(err, SessionReport::downloadFailed() + SessionReport::failureDetail(result));
+                return CliOutput::fail(err, SessionReport::downloadFailure(result));
             });
     }
 };

@@ -5,6 +5,7 @@
 
 #include "protocol/ServiceCommands.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace {
@@ -46,20 +47,20 @@ private:
 std::unique_ptr<CliCommand> makeRebootCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("reboot"), ServiceCommands::RebootCommand,
-                                          QStringLiteral("重启设备"), QueryCommand::tr("重启设备，显示设备的应答"),
+                                          QueryCommand::tr("重启设备"), QueryCommand::tr("重启设备，显示设备的应答"),
                                           false);
 }
 
 std::unique_ptr<CliCommand> makeInfoCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("info"), ServiceCommands::InfoCommand,
-                                          QStringLiteral("查询设备信息"),
+                                          QueryCommand::tr("查询设备信息"),
                                           QueryCommand::tr("查询设备信息（AT+MINFO），照收到的显示"), true);
 }
 
 std::unique_ptr<CliCommand> makeSignalCommand()
 {
     return std::make_unique<QueryCommand>(QStringLiteral("signal"), ServiceCommands::SignalCommand,
-                                          QStringLiteral("查询信号强度"),
+                                          QueryCommand::tr("查询信号强度"),
                                           QueryCommand::tr("查询信号强度（AT+CSQ?），照收到的显示"), true);
 }

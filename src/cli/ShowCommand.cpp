@@ -66,33 +66,31 @@ private:
         const LineSettings& line = sent.line;
         QString note;
         if (!unmatched.isEmpty())
-            note =
-                QStringLiteral("; %1 without a setting, sent as the default").arg(unmatched.join(QStringLiteral(", ")));
-        CliOutput::line(out, QStringLiteral("serialCode: 0x%1 (%2 baud, %3 data bits, parity %4, %5 stop %6%7)")
+            note = tr("; %1 without a setting, sent as the default").arg(unmatched.join(QStringLiteral(", ")));
+        CliOutput::line(out, tr("serialCode: 0x%1 (%2 baud, %3 data bits, parity %4, %5 stop %6%7)")
                                  .arg(s.serialCode, 4, 16, QLatin1Char('0'))
                                  .arg(line.baud)
                                  .arg(line.dataBits)
                                  .arg(LineSettings::parityName(line.parity))
                                  .arg(line.stopBits)
-                                 .arg(line.stopBits == 1 ? QStringLiteral("bit") : QStringLiteral("bits"))
+                                 .arg(line.stopBits == 1 ? tr("bit") : tr("bits"))
                                  .arg(note));
-        CliOutput::line(out, QStringLiteral("uploadPeriod: %1%2")
-                                 .arg(sent.uploadPeriod)
-                                 .arg(sent.uploadPeriod == s.uploadPeriod
-                                          ? QString()
-                                          : QStringLiteral(" (stored %1, held within %2..%3)")
-                                                .arg(s.uploadPeriod)
-                                                .arg(LineCommandValues::UploadPeriodMin)
-                                                .arg(LineCommandValues::UploadPeriodMax)));
+        CliOutput::line(out,
+                        QStringLiteral("uploadPeriod: %1%2")
+                            .arg(sent.uploadPeriod)
+                            .arg(sent.uploadPeriod == s.uploadPeriod ? QString()
+                                                                     : tr(" (stored %1, held within %2..%3)")
+                                                                           .arg(s.uploadPeriod)
+                                                                           .arg(LineCommandValues::UploadPeriodMin)
+                                                                           .arg(LineCommandValues::UploadPeriodMax)));
         CliOutput::line(out, QStringLiteral("replyWait: %1").arg(sent.replyWait));
         CliOutput::line(out, QStringLiteral("commandInterval: %1").arg(sent.commandInterval));
-        const QString protocolName = CommSettings::protocolName(s.protocol);
-        CliOutput::line(out,
-                        QStringLiteral("protocol: %1%2")
-                            .arg(s.protocol)
-                            .arg(protocolName.isEmpty() ? QStringLiteral(" (no such protocol: a download is refused)")
-                                                        : QStringLiteral(" (%1)").arg(protocolName)));
-        CliOutput::line(out, QStringLiteral("systemVariables: %1").arg(project.systemVariables ? "yes" : "no"));
+        const QString protocolName = CommSettings::shownProtocolName(s.protocol);
+        CliOutput::line(out, QStringLiteral("protocol: %1%2")
+                                 .arg(s.protocol)
+                                 .arg(protocolName.isEmpty() ? tr(" (no such protocol: a download is refused)")
+                                                             : QStringLiteral(" (%1)").arg(protocolName)));
+        CliOutput::line(out, QStringLiteral("systemVariables: %1").arg(project.systemVariables ? tr("yes") : tr("no")));
         const SettingsRecord* record = s.record(s.protocol);
         if (!record)
             return;
@@ -107,16 +105,16 @@ private:
         }
         // The 组态云 record keeps no heartbeat: its channel command always carries this one.
         if (s.protocol == CommSettings::ProtocolZty)
-            CliOutput::line(out, QStringLiteral("zty.heartbeat: %1 (fixed)").arg(ZtyHeartbeatSeconds));
+            CliOutput::line(out, tr("zty.heartbeat: %1 (fixed)").arg(ZtyHeartbeatSeconds));
     }
 
     static void printVariables(const Project& project, QIODevice& out)
     {
         const int count = project.table.variableCount();
         CliOutput::line(out, QStringLiteral("variables: %1").arg(count));
-        CliOutput::line(out, QStringLiteral("#\t") + variableListHeaders().join(QLatin1Char('\t')));
+        CliOutput::line(out, QStringLiteral("#\t") + shownVariableListHeaders().join(QLatin1Char('\t')));
         for (int i = 0; i < count; ++i) {
-            const QStringList row = printable(fillVariableRow(project.table.slot(i)));
+            const QStringList row = printable(shownVariableRow(project.table.slot(i)));
             CliOutput::line(out, QString::number(i) + QLatin1Char('\t') + row.join(QLatin1Char('\t')));
         }
     }

@@ -43,9 +43,33 @@ private slots:
         QStringList names{"help", "--help", "-h", "--version", "-V"};
         for (const auto& command : allCliCommands())
             names << command->name();
-        QCOMPARE(offered({""}), sorted(names));
-        names = names.mid(5);
-        QCOMPARE(offered({"help", ""}), sorted(names));
+        const QStringList commandNames = names.mid(5);
+        QCOMPARE(offered({""}), sorted(names << "--lang"));
+        QCOMPARE(offered({"help", ""}), sorted(commandNames));
+    }
+
+    void language_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList languages{"en", "zh"};
+        QTest::newRow("first word") << QStringList{"--lang", ""} << languages;
+        QTest::newRow("after a command") << QStringList{"show", "--lang", ""} << languages;
+        QTest::newRow("command after it")
+            << QStringList{"--lang", "en", "convert", "-"} << QStringList{"--help", "--lang", "-h"};
+        QTest::newRow("table's action after it")
+            << QStringList{"--lang", "zh", "table", ""} << QStringList{"export", "import"};
+        QTest::newRow("between command and action")
+            << QStringList{"table", "--lang", "en", ""} << QStringList{"export", "import"};
+        QTest::newRow("=form") << QStringList{"--lang=en", "commands", "--road", ""} << QStringList{"relay", "serial"};
+    }
+
+    // --lang stands anywhere before "--" and is left out when the command and the word's place are found.
+    void language()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, expected);
+        QCOMPARE(offered(typed), expected);
     }
 
     void options_data()
@@ -62,7 +86,7 @@ private slots:
         for (const auto& c : allCliCommands()) {
             if (c->name() != command)
                 continue;
-            QCOMPARE(offered({command, "-"}), sorted(c->optionSpellings()));
+            QCOMPARE(offered({command, "-"}), sorted(c->optionSpellings() << QStringLiteral("--lang")));
             for (const QCommandLineOption& option : c->options()) {
                 const QStringList words = option.valueName().split(QLatin1Char('|'));
                 if (words.size() > 1)

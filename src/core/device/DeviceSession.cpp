@@ -7,14 +7,25 @@
 #include "link/OneShotQuery.h"
 #include "protocol/ServiceCommands.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaMethod>
 
 namespace {
 
+// The context of this file's texts in the translation catalogue.
+struct DeviceSessionText
+{
+    Q_DECLARE_TR_FUNCTIONS(DeviceSession)
+};
+
+} // namespace
+
+namespace {
+
 QString roadName(Road road)
 {
-    return road == Road::Serial ? QStringLiteral("串口") : QStringLiteral("云服务器");
+    return road == Road::Serial ? DeviceSessionText::tr("串口") : DeviceSessionText::tr("云服务器");
 }
 
 // "2025-01-31 08:00:00.123 串口 …": every transcript line starts with the time to the millisecond and the road.
@@ -26,7 +37,7 @@ QString stamped(Road road, const QString& text)
 
 QString attemptText(int attempt)
 {
-    return QStringLiteral("第%1次").arg(attempt);
+    return DeviceSessionText::tr("第%1次").arg(attempt);
 }
 
 } // namespace
@@ -41,8 +52,8 @@ DeviceSession::DeviceSession(QObject* parent) : QObject(parent)
     connect(&m_relay, &DeviceRoad::readyChanged, this, [this](bool ready) { onRoadReady(Road::Relay, ready); });
     // The login carries the remote ID and password: only that it went out is told, never its bytes.
     connect(&m_relay, &RelayRoad::loginSent, this, [this](int bytes) {
-        emit transcriptLine(
-            stamped(Road::Relay, QStringLiteral("登录 发送 %1（%2 字节）").arg(RedactedText::mask()).arg(bytes)));
+        emit transcriptLine(stamped(
+            Road::Relay, DeviceSessionText::tr("登录 发送 %1（%2 字节）").arg(RedactedText::mask()).arg(bytes)));
     });
 }
 
@@ -55,7 +66,7 @@ DeviceSession::~DeviceSession()
 
 QString DeviceSession::busyMessage()
 {
-    return QStringLiteral("设备正忙，请等待当前操作完成后再试！");
+    return DeviceSessionText::tr("设备正忙，请等待当前操作完成后再试！");
 }
 
 DeviceRoad& DeviceSession::roadOf(Road road)
@@ -99,15 +110,15 @@ bool DeviceSession::begin(SessionResult::Action action, const QString& title, QS
     m_rxStep.clear();
     m_rxAttempt = 0;
     emit busyChanged(true);
-    log(QStringLiteral("开始"), title);
+    log(DeviceSessionText::tr("开始"), title);
     return true;
 }
 
 bool DeviceSession::enterConfig(QString* refusal, Pacing pacing)
 {
-    if (!begin(SessionResult::Action::EnterConfig, QStringLiteral("进入配置"), refusal))
+    if (!begin(SessionResult::Action::EnterConfig, DeviceSessionText::tr("进入配置"), refusal))
         return false;
-    m_step = QStringLiteral("进入配置");
+    m_step = DeviceSessionText::tr("进入配置");
     m_exchange = new CommandExchange(roadOf(m_actionRoad), m_timing, this);
     connect(m_exchange, &CommandExchange::sent, this,
             [this](const QByteArray& bytes, int attempt) { logSent(m_step, attempt, bytes); });
@@ -133,11 +144,11 @@ bool DeviceSession::query(const QByteArray& command, const QString& name, QStrin
 
 bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pacing, QString* refusal)
 {
-    const QString pace =
-        pacing.fast ? QStringLiteral("快速节奏，命令间隔 %1 ms").arg(pacing.gapMs) : QStringLiteral("经典节奏");
+    const QString pace = pacing.fast ? DeviceSessionText::tr("快速节奏，命令间隔 %1 ms").arg(pacing.gapMs)
+                                     : DeviceSessionText::tr("经典节奏");
     m_planSize = int(plan.commands.size());
-    if (!begin(SessionResult::Action::Download, QStringLiteral("下载配置：%1 条命令，%2").arg(m_planSize).arg(pace),
-               refusal))
+    if (!begin(SessionResult::Action::Download,
+               DeviceSessionText::tr("下载配置：%1 条命令，%2").arg(m_planSize).arg(pace), refusal))
         return false;
     m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
     connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
@@ -146,7 +157,7 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
     connect(m_download, &DownloadRun::received, this,
             [this](int index, int attempt, const QByteArray& bytes) { logReceived(stepOf(index), attempt, bytes); });
     connect(m_download, &DownloadRun::fellBack, this, [this](int index) {
-        log(stepOf(index), QStringLiteral("快速节奏下未得到确认，本次下载余下的命令改用经典节奏"));
+        log(stepOf(index), DeviceSessionText::tr("快速节奏下未得到确认，本次下载余下的命令改用经典节奏"));
     });
     connect(m_download, &DownloadRun::finished, this, &DeviceSession::onDownloadFinished);
     m_download->start(plan, pacing);
@@ -166,7 +177,7 @@ void DeviceSession::cancel()
         cancelNow();
         return;
     }
-    log(QStringLiteral("停止"), QStringLiteral("已请求停止：正在进行的这次尝试结束后不再发送命令"));
+    log(DeviceSessionText::tr("停止"), DeviceSessionText::tr("已请求停止：正在进行的这次尝试结束后不再发送命令"));
     m_download->requestStop();
 }
 
@@ -213,7 +224,7 @@ void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& 
     if (!transcribing())
         return;
     flushReceived();
-    log(step, QStringLiteral("%1 发送 %2").arg(attemptText(attempt), m_sentText.render(bytes)));
+    log(step, DeviceSessionText::tr("%1 发送 %2").arg(attemptText(attempt), m_sentText.render(bytes)));
 }
 
 void DeviceSession::logReceived(const QString& step, int attempt, const QByteArray& bytes)
@@ -224,14 +235,14 @@ void DeviceSession::logReceived(const QString& step, int attempt, const QByteArr
         flushReceived();
     m_rxStep = step;
     m_rxAttempt = attempt;
-    log(step, QStringLiteral("%1 接收 %2").arg(attemptText(attempt), m_receivedText.feed(bytes)));
+    log(step, DeviceSessionText::tr("%1 接收 %2").arg(attemptText(attempt), m_receivedText.feed(bytes)));
 }
 
 void DeviceSession::flushReceived()
 {
     const QString rest = m_receivedText.flush();
     if (!rest.isEmpty())
-        log(m_rxStep, QStringLiteral("%1 接收 %2").arg(attemptText(m_rxAttempt), rest));
+        log(m_rxStep, DeviceSessionText::tr("%1 接收 %2").arg(attemptText(m_rxAttempt), rest));
 }
 
 void DeviceSession::onExchangeFinished(const ExchangeResult& exchange)
@@ -277,7 +288,7 @@ void DeviceSession::onDownloadFinished(const SessionResult& run)
 void DeviceSession::end(const SessionResult& result)
 {
     flushReceived();
-    log(QStringLiteral("结果"), SessionReport::summary(result));
+    log(DeviceSessionText::tr("结果"), SessionReport::summary(result));
     dropAction();
     m_busy = false;
     emit busyChanged(false);
@@ -299,7 +310,7 @@ void DeviceSession::dropAction()
 
 void DeviceSession::onRoadFault(Road road, const QString& message)
 {
-    emit transcriptLine(stamped(road, QStringLiteral("链路故障 ") + message));
+    emit transcriptLine(stamped(road, DeviceSessionText::tr("链路故障 %1").arg(message)));
     // The action waiting on this road reports the failure itself, once, when it ends.
     if (!(m_busy && road == m_actionRoad))
         emit linkFault(road, message);
@@ -307,8 +318,9 @@ void DeviceSession::onRoadFault(Road road, const QString& message)
 
 void DeviceSession::onRoadReady(Road road, bool ready)
 {
-    const QString state = road == Road::Serial ? (ready ? QStringLiteral("已打开") : QStringLiteral("已关闭"))
-                                               : (ready ? QStringLiteral("已连接") : QStringLiteral("已断开"));
+    const QString state = road == Road::Serial
+                              ? (ready ? DeviceSessionText::tr("已打开") : DeviceSessionText::tr("已关闭"))
+                              : (ready ? DeviceSessionText::tr("已连接") : DeviceSessionText::tr("已断开"));
     emit transcriptLine(stamped(road, state));
     emit roadStateChanged(road, ready);
 }

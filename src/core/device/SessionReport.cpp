@@ -5,41 +5,56 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct SessionReportText
+{
+    Q_DECLARE_TR_FUNCTIONS(SessionReport)
+};
+
+} // namespace
+
 namespace SessionReport {
 
 QString downloadSucceeded()
 {
-    return QStringLiteral("下载成功！");
+    return SessionReportText::tr("下载成功！");
 }
 
 QString downloadFailed()
 {
-    return QStringLiteral("下载失败！");
+    return SessionReportText::tr("下载失败！");
 }
 
 QString failureDetail(const SessionResult& result)
 {
     const QString number = QString::number(result.failedIndex + 1);
     if (!result.linkError.isEmpty())
-        return QStringLiteral("%1：%2（第%3条命令）").arg(result.failedCommand, result.linkError, number);
-    const QString head = QStringLiteral("%1没有得到设备确认（第%2条命令）").arg(result.failedCommand, number);
+        return SessionReportText::tr("%1：%2（第%3条命令）").arg(result.failedCommand, result.linkError, number);
+    const QString head = SessionReportText::tr("%1没有得到设备确认（第%2条命令）").arg(result.failedCommand, number);
     if (result.outcome == SessionResult::Outcome::LinkLost && result.road == Road::Relay && result.failedIndex == 0)
         // The relay answers a login it refuses by closing the connection, and says nothing else.
-        return head + QStringLiteral("：云服务器断开了连接，请检查远程ID号和远程密码");
+        return SessionReportText::tr("%1：云服务器断开了连接，请检查远程ID号和远程密码").arg(head);
     if (result.outcome == SessionResult::Outcome::LinkLost)
-        return head + QStringLiteral("：连接已断开");
+        return SessionReportText::tr("%1：连接已断开").arg(head);
     if (result.lastAnswer.isEmpty())
-        return head + QStringLiteral("，设备没有应答");
+        return SessionReportText::tr("%1，设备没有应答").arg(head);
     // A flood of bytes is named by its beginning.
     constexpr qsizetype shown = 100;
     const QString answer =
         result.lastAnswer.size() > shown ? result.lastAnswer.left(shown) + QStringLiteral("…") : result.lastAnswer;
-    return head + QStringLiteral("，设备最后应答：“%1”").arg(answer);
+    return SessionReportText::tr("%1，设备最后应答：“%2”").arg(head, answer);
+}
+
+QString downloadFailure(const SessionResult& result)
+{
+    return SessionReportText::tr("下载失败！%1").arg(failureDetail(result));
 }
 
 QString downloadStopped(const SessionResult& result)
 {
-    return QStringLiteral("下载已停止：已确认 %1 / %2 条命令，设备中的配置不完整，请重新下载。")
+    return SessionReportText::tr("下载已停止：已确认 %1 / %2 条命令，设备中的配置不完整，请重新下载。")
         .arg(result.confirmed)
         .arg(result.total);
 }
@@ -66,7 +81,7 @@ QString downloadSummary(const SessionResult& result)
     case SessionResult::Outcome::LinkLost:
         break;
     }
-    return downloadFailed() + failureDetail(result);
+    return downloadFailure(result);
 }
 
 } // namespace
@@ -74,7 +89,7 @@ QString downloadSummary(const SessionResult& result)
 QString summary(const SessionResult& result)
 {
     if (result.outcome == SessionResult::Outcome::Cancelled && result.action != SessionResult::Action::Download)
-        return QStringLiteral("已停止");
+        return SessionReportText::tr("已停止");
     if (!result.linkError.isEmpty() && result.action != SessionResult::Action::Download)
         return result.linkError;
     switch (result.action) {
@@ -86,7 +101,7 @@ QString summary(const SessionResult& result)
     case SessionResult::Action::Query:
         break;
     }
-    return QStringLiteral("应答 %1 字节").arg(result.answer.size());
+    return SessionReportText::tr("应答 %1 字节").arg(result.answer.size());
 }
 
 } // namespace SessionReport

@@ -2,7 +2,18 @@
 
 #include "TextWorkbook.h"
 
+#include <QCoreApplication>
 #include <QDir>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct CloudWorkbookText
+{
+    Q_DECLARE_TR_FUNCTIONS(CloudWorkbook)
+};
+
+} // namespace
 
 bool writeCloudWorkbook(const QString& path, const CloudSheet& sheet, QString* error)
 {
@@ -10,6 +21,6 @@ bool writeCloudWorkbook(const QString& path, const CloudSheet& sheet, QString* e
     if (writeTextWorkbook(path, QList<QStringList>{sheet.header} + sheet.rows, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("无法导出云文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
+        *error = CloudWorkbookText::tr("无法导出云文件“%1”：%2").arg(QDir::toNativeSeparators(path), reason);
     return false;
 }

@@ -8,7 +8,18 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <QCoreApplication>
 #include <xlsxwriter.h>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct TextWorkbookText
+{
+    Q_DECLARE_TR_FUNCTIONS(TextWorkbook)
+};
+
+} // namespace
 
 namespace {
 
@@ -31,7 +42,7 @@ bool buildWorkbook(const QString& xlsxPath, const QList<QStringList>& rows, QStr
     lxw_workbook* workbook = workbook_new(name.constData());
     lxw_worksheet* worksheet = workbook ? workbook_add_worksheet(workbook, nullptr) : nullptr;
     if (!worksheet) {
-        *reason = QStringLiteral("无法创建工作簿（内存不足）");
+        *reason = TextWorkbookText::tr("无法创建工作簿（内存不足）");
         if (workbook)
             workbook_close(workbook);
         return false;
@@ -78,10 +89,10 @@ bool writeTextWorkbook(const QString& path, const QList<QStringList>& rows, QStr
 {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())
-        return fail(reason, QStringLiteral("文件夹“%1”不存在").arg(nativeName(target.absolutePath())));
+        return fail(reason, TextWorkbookText::tr("文件夹“%1”不存在").arg(nativeName(target.absolutePath())));
     // Same rule as project saves: a file marked read-only is never replaced, even by an administrator.
     if (FileBytes::isMarkedReadOnly(path))
-        return fail(reason, QStringLiteral("文件为只读"));
+        return fail(reason, TextWorkbookText::tr("文件为只读"));
 
     // Opened first so that a folder or target that cannot be written fails before any work is done.
     // QSaveFile writes to a temporary file beside the target and renames it over the target on commit.
@@ -92,10 +103,10 @@ bool writeTextWorkbook(const QString& path, const QList<QStringList>& rows, QStr
     // tempPath() is empty when TMPDIR names a folder that does not exist; never fall back to the root folder.
     const QString scratchDir = QDir::tempPath();
     if (scratchDir.isEmpty())
-        return fail(reason, QStringLiteral("无法创建临时文件：临时文件夹不存在"));
+        return fail(reason, TextWorkbookText::tr("无法创建临时文件：临时文件夹不存在"));
     QTemporaryFile scratch(scratchDir + QStringLiteral("/dtuconf-export-XXXXXX.xlsx"));
     if (!scratch.open())
-        return fail(reason, QStringLiteral("无法创建临时文件：%1").arg(scratch.errorString()));
+        return fail(reason, TextWorkbookText::tr("无法创建临时文件：%1").arg(scratch.errorString()));
     scratch.close(); // the file stays until `scratch` goes; libxlsxwriter reopens it by name
 
     QString why;
@@ -103,7 +114,7 @@ bool writeTextWorkbook(const QString& path, const QList<QStringList>& rows, QStr
         return fail(reason, why);
     const QByteArray data = readAll(scratch.fileName(), &why);
     if (data.isEmpty())
-        return fail(reason, why.isEmpty() ? QStringLiteral("工作簿为空") : why);
+        return fail(reason, why.isEmpty() ? TextWorkbookText::tr("工作簿为空") : why);
     if (out.write(data) != data.size() || !out.commit())
         return fail(reason, out.errorString());
     return true;

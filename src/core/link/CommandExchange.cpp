@@ -1,14 +1,25 @@
 #include "CommandExchange.h"
 
+#include <QCoreApplication>
 #include <QTimer>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct CommandExchangeText
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandExchange)
+};
+
+} // namespace
 
 bool requireReadyRoad(const DeviceRoad& road, QString* message)
 {
     if (road.ready())
         return true;
     if (message)
-        *message =
-            road.kind() == Road::Serial ? QStringLiteral("请先打开串口！") : QStringLiteral("请先连接云服务器！");
+        *message = road.kind() == Road::Serial ? CommandExchangeText::tr("请先打开串口！")
+                                               : CommandExchangeText::tr("请先连接云服务器！");
     return false;
 }
 

@@ -1,6 +1,17 @@
 #include "RelayAddress.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct RelayAddressText
+{
+    Q_DECLARE_TR_FUNCTIONS(RelayAddress)
+};
+
+} // namespace
 
 QString RelayAddress::defaultHost()
 {
@@ -23,7 +34,7 @@ bool RelayAddress::parse(const QString& text, RelayAddress* address, QString* er
     }
     if (host.isEmpty()) {
         if (error)
-            *error = QStringLiteral("云服务器地址为空：%1").arg(text);
+            *error = RelayAddressText::tr("云服务器地址为空：%1").arg(text);
         return false;
     }
     quint16 port = defaultPort;
@@ -32,7 +43,7 @@ bool RelayAddress::parse(const QString& text, RelayAddress* address, QString* er
         const uint value = portText.toUInt(&ok);
         if (!ok || value == 0 || value > 65535) {
             if (error)
-                *error = QStringLiteral("云服务器端口无效：%1").arg(portText);
+                *error = RelayAddressText::tr("云服务器端口无效：%1").arg(portText);
             return false;
         }
         port = quint16(value);

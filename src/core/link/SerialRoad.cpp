@@ -7,13 +7,23 @@
 
 namespace {
 
+// The context of this file's texts in the translation catalogue.
+struct SerialRoadText
+{
+    Q_DECLARE_TR_FUNCTIONS(SerialRoad)
+};
+
+} // namespace
+
+namespace {
+
 bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
 {
     const LineSettings& s = line.settings;
     const QString parity = SerialLine::parityLetter(s.parity);
     if (s.baud <= 0 || s.dataBits < 5 || s.dataBits > 8 || (s.stopBits != 1 && s.stopBits != 2)) {
         if (error)
-            *error = QStringLiteral("串口参数无效：%1").arg(line.parameterText());
+            *error = SerialRoadText::tr("串口参数无效：%1").arg(line.parameterText());
         return false;
     }
     port.setPortName(line.portName);
@@ -64,7 +74,7 @@ bool SerialRoad::open(const SerialLine& line, QString* error)
     close();
     if (line.portName.trimmed().isEmpty()) {
         if (error)
-            *error = QStringLiteral("请先选择串口！");
+            *error = SerialRoadText::tr("请先选择串口！");
         return false;
     }
     if (!applyLine(m_port, line, error))
@@ -140,7 +150,7 @@ void SerialRoad::onError(QSerialPort::SerialPortError error)
     if (!lost || !m_port.isOpen() || m_lost)
         return;
     m_lost = true;
-    m_fault = QStringLiteral("串口 %1 已断开：%2").arg(m_name, m_port.errorString());
+    m_fault = SerialRoadText::tr("串口 %1 已断开：%2").arg(m_name, m_port.errorString());
     // Closed once the port object has finished the read that failed.
     QMetaObject::invokeMethod(this, &SerialRoad::close, Qt::QueuedConnection);
     emit faulted(m_fault);

@@ -1,40 +1,45 @@
 #include "CommSettings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
 constexpr SettingsField mqttFields[] = {
-    {"heartbeat", "心跳间隔", 0, 10, false},
-    {"host", "MQTT域名", 10, 50, false},
-    {"port", "MQTT端口号", 60, 10, false},
-    {"user", "MQTT用户名", 70, 100, false},
-    {"password", "MQTT密码", 170, 100, false},
-    {"subscribeTopic", "订阅消息主题", 270, 100, false},
-    {"publishTopic", "发布消息主题", 370, 100, false},
-    {"clientId", "客户ID", 470, 100, false},
-    {"subscribeReply", "订阅消息回复", 570, 100, false},
+    {"heartbeat", QT_TRANSLATE_NOOP("CommSettings", "心跳间隔"), 0, 10, false},
+    {"host", QT_TRANSLATE_NOOP("CommSettings", "MQTT域名"), 10, 50, false},
+    {"port", QT_TRANSLATE_NOOP("CommSettings", "MQTT端口号"), 60, 10, false},
+    {"user", QT_TRANSLATE_NOOP("CommSettings", "MQTT用户名"), 70, 100, false},
+    {"password", QT_TRANSLATE_NOOP("CommSettings", "MQTT密码"), 170, 100, false},
+    {"subscribeTopic", QT_TRANSLATE_NOOP("CommSettings", "订阅消息主题"), 270, 100, false},
+    {"publishTopic", QT_TRANSLATE_NOOP("CommSettings", "发布消息主题"), 370, 100, false},
+    {"clientId", QT_TRANSLATE_NOOP("CommSettings", "客户ID"), 470, 100, false},
+    {"subscribeReply", QT_TRANSLATE_NOOP("CommSettings", "订阅消息回复"), 570, 100, false},
 };
 
 constexpr SettingsField tcpFields[] = {
-    {"heartbeatPacket", "心跳包", 0, 100, false},
-    {"heartbeat", "心跳间隔", 100, 10, false},
-    {"host", "域名", 110, 50, false},
-    {"port", "端口号", 160, 10, false},
-    {"registerEnabled", "允许", 170, 1, true},
-    {"registerPacket", "注册包", 171, 100, false},
+    {"heartbeatPacket", QT_TRANSLATE_NOOP("CommSettings", "心跳包"), 0, 100, false},
+    {"heartbeat", QT_TRANSLATE_NOOP("CommSettings", "心跳间隔"), 100, 10, false},
+    {"host", QT_TRANSLATE_NOOP("CommSettings", "域名"), 110, 50, false},
+    {"port", QT_TRANSLATE_NOOP("CommSettings", "端口号"), 160, 10, false},
+    {"registerEnabled", QT_TRANSLATE_NOOP("CommSettings", "允许"), 170, 1, true},
+    {"registerPacket", QT_TRANSLATE_NOOP("CommSettings", "注册包"), 171, 100, false},
 };
 
 constexpr SettingsField ztyFields[] = {
-    {"host", "域名", 0, 50, false},
-    {"port", "端口号", 50, 10, false},
-    {"deviceId", "设备ID", 60, 100, false},
-    {"deviceKey", "设备密钥", 160, 100, false},
+    {"host", QT_TRANSLATE_NOOP("CommSettings", "域名"), 0, 50, false},
+    {"port", QT_TRANSLATE_NOOP("CommSettings", "端口号"), 50, 10, false},
+    {"deviceId", QT_TRANSLATE_NOOP("CommSettings", "设备ID"), 60, 100, false},
+    {"deviceKey", QT_TRANSLATE_NOOP("CommSettings", "设备密钥"), 160, 100, false},
 };
 
 constexpr SettingsField httpFields[] = {
-    {"host", "域名", 0, 50, false},       {"port", "端口号", 50, 10, false},       {"head", "Head", 60, 100, false},
-    {"method", "请求方法", 160, 1, true}, {"timeout", "超时时间", 161, 10, false}, {"url", "URL", 171, 100, false},
+    {"host", QT_TRANSLATE_NOOP("CommSettings", "域名"), 0, 50, false},
+    {"port", QT_TRANSLATE_NOOP("CommSettings", "端口号"), 50, 10, false},
+    {"head", QT_TRANSLATE_NOOP("CommSettings", "Head"), 60, 100, false},
+    {"method", QT_TRANSLATE_NOOP("CommSettings", "请求方法"), 160, 1, true},
+    {"timeout", QT_TRANSLATE_NOOP("CommSettings", "超时时间"), 161, 10, false},
+    {"url", QT_TRANSLATE_NOOP("CommSettings", "URL"), 171, 100, false},
 };
 
 } // namespace
@@ -91,9 +96,20 @@ int CommSettings::recordSize(int p)
     return r ? r->layout().size : 0;
 }
 
+namespace {
+
+const char* const protocolNames[] = {
+    QT_TRANSLATE_NOOP("CommSettings", "MQTT协议"), QT_TRANSLATE_NOOP("CommSettings", "TCP协议"),
+    QT_TRANSLATE_NOOP("CommSettings", "组态云协议"), QT_TRANSLATE_NOOP("CommSettings", "HTTP协议")};
+
+} // namespace
+
 QString CommSettings::protocolName(int p)
 {
-    static const QStringList names = {QStringLiteral("MQTT协议"), QStringLiteral("TCP协议"),
-                                      QStringLiteral("组态云协议"), QStringLiteral("HTTP协议")};
-    return p >= 0 && p < names.size() ? names.at(p) : QString();
+    return p >= 0 && p < ProtocolCount ? QString::fromUtf8(protocolNames[p]) : QString();
+}
+
+QString CommSettings::shownProtocolName(int p)
+{
+    return p >= 0 && p < ProtocolCount ? QCoreApplication::translate("CommSettings", protocolNames[p]) : QString();
 }

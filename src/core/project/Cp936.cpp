@@ -1,5 +1,6 @@
 #include "Cp936.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -7,6 +8,12 @@
 #include <optional>
 
 namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct Cp936Text
+{
+    Q_DECLARE_TR_FUNCTIONS(Cp936)
+};
 
 // Code page 936 is ASCII below 0x80, and most texts are nothing else: they need no converter at all.
 bool isAscii(QStringView text)
@@ -73,17 +80,17 @@ bool encodeField(const QString& text, int maxBytes, const QString& fieldLabel, Q
     QByteArray bytes;
     if (text.contains(QChar(0))) {
         if (error)
-            *error = QStringLiteral("“%1”不能含有空字符。").arg(fieldLabel);
+            *error = Cp936Text::tr("“%1”不能含有空字符。").arg(fieldLabel);
         return false;
     }
     if (!encode(text, &bytes)) {
         if (error)
-            *error = QStringLiteral("“%1”含有无法用GBK编码的字符。").arg(fieldLabel);
+            *error = Cp936Text::tr("“%1”含有无法用GBK编码的字符。").arg(fieldLabel);
         return false;
     }
     if (bytes.size() > maxBytes) {
         if (error)
-            *error = QStringLiteral("“%1”太长：最多%2字节（一个汉字占2字节），现有%3字节。")
+            *error = Cp936Text::tr("“%1”太长：最多%2字节（一个汉字占2字节），现有%3字节。")
                          .arg(fieldLabel)
                          .arg(maxBytes)
                          .arg(bytes.size());

@@ -2,7 +2,18 @@
 
 #include "Cp936.h"
 
+#include <QCoreApplication>
 #include <cmath>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct JsonFieldReaderText
+{
+    Q_DECLARE_TR_FUNCTIONS(JsonFieldReader)
+};
+
+} // namespace
 
 JsonFieldReader::JsonFieldReader(const QJsonObject& object, const QString& path, QString* error)
     : m_object(object), m_path(path), m_error(error)
@@ -17,7 +28,7 @@ QString JsonFieldReader::pathOf(const QString& key) const
 bool JsonFieldReader::fail(const QString& key, const QString& reason)
 {
     if (m_ok && m_error)
-        *m_error = pathOf(key) + QStringLiteral("：") + reason;
+        *m_error = JsonFieldReaderText::tr("%1：%2").arg(pathOf(key), reason);
     m_ok = false;
     return false;
 }
@@ -37,12 +48,12 @@ bool JsonFieldReader::number(const QString& key, int min, int max, int* out)
         *out = 0;
         return true;
     }
-    const QString expected = QStringLiteral("应为%1到%2之间的整数").arg(min).arg(max);
+    const QString expected = JsonFieldReaderText::tr("应为%1到%2之间的整数").arg(min).arg(max);
     if (!v.isDouble())
-        return fail(key, expected + QStringLiteral("。"));
+        return fail(key, JsonFieldReaderText::tr("%1。").arg(expected));
     const double d = v.toDouble();
     if (d != std::floor(d) || d < min || d > max)
-        return fail(key, expected + QStringLiteral("，现为%1。").arg(d, 0, 'g', 17));
+        return fail(key, JsonFieldReaderText::tr("%1，现为%2。").arg(expected, QString::number(d, 'g', 17)));
     *out = int(d);
     return true;
 }
@@ -58,9 +69,10 @@ bool JsonFieldReader::code(const QString& key, int min, int max, bool (*parse)(c
     m_asked.insert(key);
     int parsed = 0;
     if (!parse(v.toString(), &parsed) || parsed < min || parsed > max)
-        return fail(
-            key,
-            QStringLiteral("未知的名称“%1”，应为%2，或%3到%4之间的整数。").arg(v.toString(), names).arg(min).arg(max));
+        return fail(key, JsonFieldReaderText::tr("未知的名称“%1”，应为%2，或%3到%4之间的整数。")
+                             .arg(v.toString(), names)
+                             .arg(min)
+                             .arg(max));
     *out = parsed;
     return true;
 }
@@ -92,7 +104,7 @@ bool JsonFieldReader::text(const QString& key, int maxBytes, QByteArray* out)
         return true;
     }
     if (!v.isString())
-        return fail(key, QStringLiteral("应为文本。"));
+        return fail(key, JsonFieldReaderText::tr("应为文本。"));
     QString reason;
     if (!Cp936::encodeField(v.toString(), maxBytes, pathOf(key), out, &reason)) {
         if (m_error)
@@ -109,7 +121,7 @@ bool JsonFieldReader::object(const QString& key, QJsonObject* out)
         return false;
     const QJsonValue v = value(key);
     if (!v.isUndefined() && !v.isObject())
-        return fail(key, QStringLiteral("应为对象。"));
+        return fail(key, JsonFieldReaderText::tr("应为对象。"));
     *out = v.toObject();
     return true;
 }
@@ -120,7 +132,7 @@ bool JsonFieldReader::noUnknownKeys()
         return false;
     for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it) {
         if (!m_asked.contains(it.key()))
-            return fail(it.key(), QStringLiteral("未知的键。"));
+            return fail(it.key(), JsonFieldReaderText::tr("未知的键。"));
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "SerialCode.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QStringList numbers(const QList<int>& values)
@@ -18,7 +20,7 @@ int pick(const QList<int>& items, int index, int fallback, const char* what, QSt
     if (index >= 0 && index < items.size())
         return items.at(index);
     if (unmatched)
-        *unmatched << QStringLiteral("%1 code %2").arg(QLatin1String(what)).arg(index);
+        *unmatched << QCoreApplication::translate("LineSettings", what).arg(index);
     return fallback;
 }
 
@@ -82,14 +84,16 @@ LineSettings LineSettings::fromSerialCode(quint16 code, QStringList* unmatched)
     if (baudIndex >= 0)
         line.baud = baudRates().at(baudIndex);
     else if (unmatched)
-        *unmatched << QStringLiteral("baud code %1").arg(SerialCode::baudCode(code));
-    line.dataBits = pick(dataBitsChoices(), SerialCode::bitsIndex(code), defaults.dataBits, "data-bit", unmatched);
+        *unmatched << QCoreApplication::translate("LineSettings", "baud code %1").arg(SerialCode::baudCode(code));
+    line.dataBits = pick(dataBitsChoices(), SerialCode::bitsIndex(code), defaults.dataBits,
+                         QT_TRANSLATE_NOOP("LineSettings", "data-bit code %1"), unmatched);
     const int parityIndex = SerialCode::parityIndex(code);
     if (parityIndex < parityNames().size())
         line.parity = Parity(parityIndex);
     else if (unmatched)
-        *unmatched << QStringLiteral("parity code %1").arg(parityIndex);
-    line.stopBits = pick(stopBitsChoices(), SerialCode::stopIndex(code), defaults.stopBits, "stop-bit", unmatched);
+        *unmatched << QCoreApplication::translate("LineSettings", "parity code %1").arg(parityIndex);
+    line.stopBits = pick(stopBitsChoices(), SerialCode::stopIndex(code), defaults.stopBits,
+                         QT_TRANSLATE_NOOP("LineSettings", "stop-bit code %1"), unmatched);
     return line;
 }
 

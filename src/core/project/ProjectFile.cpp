@@ -5,7 +5,18 @@
 
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <cstring>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct ProjectFileText
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectFile)
+};
+
+} // namespace
 
 namespace {
 
@@ -20,10 +31,10 @@ void append16(QByteArray& out, quint16 v)
 
 QString sizeMismatch(qint64 found, qint64 expected, int protocol, int count)
 {
-    const QString protocolName = CommSettings::protocolName(protocol);
-    return QStringLiteral("文件大小为%1字节，按文件头（%2，%3个变量）应为%4字节。")
+    const QString protocolName = CommSettings::shownProtocolName(protocol);
+    return ProjectFileText::tr("文件大小为%1字节，按文件头（%2，%3个变量）应为%4字节。")
         .arg(found)
-        .arg(protocolName.isEmpty() ? QStringLiteral("协议%1").arg(protocol) : protocolName)
+        .arg(protocolName.isEmpty() ? ProjectFileText::tr("协议%1").arg(protocol) : protocolName)
         .arg(count)
         .arg(expected);
 }
@@ -62,23 +73,25 @@ bool decodeProjectFile(const QByteArray& data, Project& project, QString* error)
         return false;
     };
     if (data.size() < HeadSize + 2)
-        return fail(QStringLiteral("文件太短（%1字节），不是完整的工程文件。").arg(data.size()));
+        return fail(ProjectFileText::tr("文件太短（%1字节），不是完整的工程文件。").arg(data.size()));
     const char* p = data.constData();
     const quint16 protocolWord = LittleEndian::read16(p + 8);
     const int protocol = protocolWord & 0x00FF;
     const int recordSize = CommSettings::recordSize(protocol);
     const qsizetype countAt = HeadSize + recordSize;
     if (data.size() < countAt + 2)
-        return fail(QStringLiteral("文件太短（%1字节）：%2的参数需要%3字节。")
+        return fail(ProjectFileText::tr("文件太短（%1字节）：%2的参数需要%3字节。")
                         .arg(data.size())
-                        .arg(CommSettings::protocolName(protocol))
+                        .arg(CommSettings::shownProtocolName(protocol))
                         .arg(countAt + 2));
     const int count = LittleEndian::read16(p + countAt);
     if (count > VariableTable::Capacity)
-        return fail(QStringLiteral("文件中的变量个数为%1，超过最大值%2。").arg(count).arg(VariableTable::Capacity));
+        return fail(
+            ProjectFileText::tr("文件中的变量个数为%1，超过最大值%2。").arg(count).arg(VariableTable::Capacity));
     const qsizetype needed = countAt + 2 + qsizetype(VariableRecord::Size) * count;
     if (data.size() < needed)
-        return fail(QStringLiteral("文件太短（%1字节）：%2个变量需要%3字节。").arg(data.size()).arg(count).arg(needed));
+        return fail(
+            ProjectFileText::tr("文件太短（%1字节）：%2个变量需要%3字节。").arg(data.size()).arg(count).arg(needed));
     // The format has no checksum: its exact size is the one test a damaged or foreign file cannot pass
     // by accident, so bytes behind the layout are damage, not slack.
     if (data.size() > needed)
@@ -114,13 +127,13 @@ bool readProjectFile(const QString& path, Project& project, QString* error)
         return false;
     QString reason;
     if (data.size() > MaxProjectFileSize) {
-        reason = QStringLiteral("文件大小为%1字节，超过工程文件的最大大小%2字节。")
+        reason = ProjectFileText::tr("文件大小为%1字节，超过工程文件的最大大小%2字节。")
                      .arg(QFileInfo(path).size())
                      .arg(MaxProjectFileSize);
     }
     if (!reason.isEmpty() || !decodeProjectFile(data, project, &reason)) {
         if (error)
-            *error = QStringLiteral("文件“%1”已损坏：%2").arg(FileBytes::displayName(path), reason);
+            *error = ProjectFileText::tr("文件“%1”已损坏：%2").arg(FileBytes::displayName(path), reason);
         return false;
     }
     return true;

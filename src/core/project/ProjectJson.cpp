@@ -12,7 +12,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QCoreApplication>
 #include <algorithm>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct ProjectJsonText
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectJson)
+};
+
+} // namespace
 
 namespace {
 
@@ -58,7 +69,7 @@ bool readRecord(const QJsonObject& object, const SettingsLayout& layout, Setting
             // The request method also takes its word, "get" or "post".
             const bool ok = &layout == &Http::layout() && f == Http::Method
                                 ? reader.code(key, 0, 255, VariableVocabulary::parseHttpMethod,
-                                              QStringLiteral("get或post"), &method)
+                                              ProjectJsonText::tr("get或post"), &method)
                                 : reader.flag(key, &value);
             if (!ok)
                 return false;
@@ -83,15 +94,15 @@ bool readVariables(JsonFieldReader& top, const QJsonValue& value, VariableTable&
         return true;
     }
     if (!value.isArray())
-        return top.fail(QStringLiteral("variables"), QStringLiteral("应为数组。"));
+        return top.fail(QStringLiteral("variables"), ProjectJsonText::tr("应为数组。"));
     const QJsonArray array = value.toArray();
     if (array.size() > VariableTable::Capacity)
         return top.fail(QStringLiteral("variables"),
-                        QStringLiteral("最多%1个变量，现有%2个。").arg(VariableTable::Capacity).arg(array.size()));
+                        ProjectJsonText::tr("最多%1个变量，现有%2个。").arg(VariableTable::Capacity).arg(array.size()));
     for (int i = 0; i < int(array.size()); ++i) {
         const QString path = QStringLiteral("variables[%1]").arg(i);
         if (!array.at(i).isObject())
-            return top.fail(path, QStringLiteral("应为对象。"));
+            return top.fail(path, ProjectJsonText::tr("应为对象。"));
         VariableRecord record{};
         if (!readVariableJson(array.at(i).toObject(), path, record, error))
             return false;
@@ -111,7 +122,7 @@ bool readSerialLine(JsonFieldReader& top, const QJsonObject& root, int* serialCo
     if (given == named.end())
         return top.number(QStringLiteral("serialCode"), 0, 65535, serialCode);
     if (root.contains(QStringLiteral("serialCode")))
-        return top.fail(*given, QStringLiteral("不能与serialCode同时给出。"));
+        return top.fail(*given, ProjectJsonText::tr("不能与serialCode同时给出。"));
     LineSettings line;
     auto choice = [&](const QString& key, const QList<int>& items, int* value) {
         if (top.value(key).isUndefined())
@@ -123,7 +134,8 @@ bool readSerialLine(JsonFieldReader& top, const QJsonObject& root, int* serialCo
             QStringList texts;
             for (int item : items)
                 texts << QString::number(item);
-            return top.fail(key, QStringLiteral("应为%1之一，现为%2。").arg(texts.join(QStringLiteral("、"))).arg(v));
+            return top.fail(
+                key, ProjectJsonText::tr("应为%1之一，现为%2。").arg(texts.join(ProjectJsonText::tr("、"))).arg(v));
         }
         *value = v;
         return true;
@@ -133,16 +145,17 @@ bool readSerialLine(JsonFieldReader& top, const QJsonObject& root, int* serialCo
         !choice(named.at(1), LineSettings::dataBitsChoices(), &line.dataBits) ||
         !choice(named.at(3), LineSettings::stopBitsChoices(), &line.stopBits))
         return false;
-    if (!top.value(named.at(2)).isUndefined() && !top.code(
-                                                     named.at(2), 0, int(LineSettings::parityNames().size()) - 1,
-                                                     [](const QString& text, int* out) {
-                                                         Parity p;
-                                                         if (!LineSettings::parseParity(text, &p))
-                                                             return false;
-                                                         *out = int(p);
-                                                         return true;
-                                                     },
-                                                     LineSettings::parityNames().join(QStringLiteral("、")), &parity))
+    if (!top.value(named.at(2)).isUndefined() &&
+        !top.code(
+            named.at(2), 0, int(LineSettings::parityNames().size()) - 1,
+            [](const QString& text, int* out) {
+                Parity p;
+                if (!LineSettings::parseParity(text, &p))
+                    return false;
+                *out = int(p);
+                return true;
+            },
+            LineSettings::parityNames().join(ProjectJsonText::tr("、")), &parity))
         return false;
     line.parity = Parity(parity);
     quint16 code = 0;
@@ -162,11 +175,11 @@ bool readSettings(JsonFieldReader& top, const QJsonObject& root, Project& staged
         !top.number(QStringLiteral("commandInterval"), 0, 65535, &commandInterval)
         // The file keeps the protocol in the low byte of protocolWord, beside the "系统参数" bits.
         || !top.code(QStringLiteral("protocol"), 0, 255, VariableVocabulary::parseProtocol,
-                     QStringLiteral("mqtt、tcp、zty、http"), &protocol) ||
+                     ProjectJsonText::tr("mqtt、tcp、zty、http"), &protocol) ||
         !top.flag(QStringLiteral("systemVariables"), &systemVariables))
         return false;
     if (systemVariables > 1)
-        return top.fail(QStringLiteral("systemVariables"), QStringLiteral("应为true或false。"));
+        return top.fail(QStringLiteral("systemVariables"), ProjectJsonText::tr("应为true或false。"));
     s.serialCode = quint16(serialCode);
     s.uploadPeriod = quint16(uploadPeriod);
     s.replyWait = quint16(replyWait);
@@ -176,7 +189,7 @@ bool readSettings(JsonFieldReader& top, const QJsonObject& root, Project& staged
     for (int p = 0; p < CommSettings::ProtocolCount; ++p) {
         const QString key = QLatin1String(recordKeys[p]);
         if (p != protocol && root.contains(key))
-            return top.fail(key, QStringLiteral("协议为%1时不能有此项。").arg(protocol));
+            return top.fail(key, ProjectJsonText::tr("协议为%1时不能有此项。").arg(protocol));
     }
     SettingsRecord* record = s.record(protocol);
     if (!record)
@@ -220,13 +233,14 @@ bool decodeProjectJson(const QByteArray& json, Project& project, QString* error)
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         if (error)
-            *error =
-                QStringLiteral("JSON格式错误（第%1字节）：%2").arg(parseError.offset).arg(parseError.errorString());
+            *error = ProjectJsonText::tr("JSON格式错误（第%1字节）：%2")
+                         .arg(parseError.offset)
+                         .arg(parseError.errorString());
         return false;
     }
     if (!document.isObject()) {
         if (error)
-            *error = QStringLiteral("JSON的最外层应为对象。");
+            *error = ProjectJsonText::tr("JSON的最外层应为对象。");
         return false;
     }
     const QJsonObject root = document.object();
@@ -249,7 +263,7 @@ bool writeProjectJson(const QString& path, const Project& project, QString* erro
     QString reason;
     if (!encodeProjectJson(project, &json, &reason)) {
         if (error)
-            *error = QStringLiteral("无法写出JSON文件“%1”：%2").arg(FileBytes::displayName(path), reason);
+            *error = ProjectJsonText::tr("无法写出JSON文件“%1”：%2").arg(FileBytes::displayName(path), reason);
         return false;
     }
     return FileBytes::writeAtomically(path, json, error);
@@ -264,8 +278,8 @@ bool readProjectJson(const QString& path, Project& project, QString* error)
     if (json.size() <= MaxProjectJsonSize && decodeProjectJson(json, project, &reason))
         return true;
     if (json.size() > MaxProjectJsonSize)
-        reason = QStringLiteral("文件太大（超过%1字节）。").arg(MaxProjectJsonSize);
+        reason = ProjectJsonText::tr("文件太大（超过%1字节）。").arg(MaxProjectJsonSize);
     if (error)
-        *error = QStringLiteral("JSON文件“%1”有误：%2").arg(FileBytes::displayName(path), reason);
+        *error = ProjectJsonText::tr("JSON文件“%1”有误：%2").arg(FileBytes::displayName(path), reason);
     return false;
 }

@@ -4,7 +4,18 @@
 #include "ProjectFile.h"
 #include "ProjectJson.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct ProjectLoaderText
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectLoader)
+};
+
+} // namespace
 
 ProjectFormat projectFormatOf(const QString& path)
 {
@@ -18,7 +29,7 @@ ProjectFormat projectFormatOf(const QString& path)
 
 QString unknownProjectFormatText(const QString& path)
 {
-    return QStringLiteral("“%1”不是工程文件（请使用.cloudv22或.json）。").arg(FileBytes::displayName(path));
+    return ProjectLoaderText::tr("“%1”不是工程文件（请使用.cloudv22或.json）。").arg(FileBytes::displayName(path));
 }
 
 bool loadProject(const QString& path, Project& project, QString* error)

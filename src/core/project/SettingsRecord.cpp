@@ -3,6 +3,8 @@
 #include "Cp936.h"
 #include "FixedText.h"
 
+#include <QCoreApplication>
+
 int SettingsLayout::indexOf(const QString& fieldKey) const
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -37,7 +39,7 @@ bool SettingsRecord::setText(int field, const QString& value, QString* error)
 {
     const SettingsField& f = fieldAt(field);
     QByteArray encoded;
-    if (!Cp936::encodeField(value, f.width - 1, QString::fromUtf8(f.label), &encoded, error))
+    if (!Cp936::encodeField(value, f.width - 1, f.shownLabel(), &encoded, error))
         return false;
     return setTextBytes(field, encoded);
 }
@@ -60,4 +62,10 @@ void SettingsRecord::setBytes(const QByteArray& data)
 {
     Q_ASSERT(data.size() == m_layout->size);
     m_bytes = data;
+}
+
+// The labels are written in CommSettings.cpp, where their translations are marked.
+QString SettingsField::shownLabel() const
+{
+    return QCoreApplication::translate("CommSettings", label);
 }

@@ -10,10 +10,13 @@
 struct SettingsField
 {
     const char* key;   // name in the JSON form
-    const char* label; // the settings page's label, used in messages
+    const char* label; // the settings page's label, as written
     int offset;
     int width;
     bool isByte;
+
+    // The label in the interface language, for messages.
+    QString shownLabel() const;
 };
 
 // Layout of one protocol record: its size and its fields in page order.

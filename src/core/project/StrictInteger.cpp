@@ -1,5 +1,7 @@
 #include "StrictInteger.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -44,5 +46,5 @@ bool strToIntStrict(const QString& text, qint32* value)
 
 QString notAnIntegerText(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid integer value.").arg(text);
+    return QCoreApplication::translate("StrictInteger", "'%1' is not a valid integer value.").arg(text);
 }

@@ -5,7 +5,18 @@
 #include "OrderedJsonWriter.h"
 #include "VariableVocabulary.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct VariableJsonText
+{
+    Q_DECLARE_TR_FUNCTIONS(VariableJson)
+};
+
+} // namespace
 
 namespace {
 
@@ -54,17 +65,18 @@ constexpr Member members[] = {
         "station", 255, [](const R& r) { return r.station(); }, [](R& r, int v) { r.setStation(v); }),
     named(number(
               "regType", 7, [](const R& r) { return r.regType(); }, [](R& r, int v) { r.setRegType(v); }),
-          VariableVocabulary::parseRegType, "0X、1X、3X、4X"),
+          VariableVocabulary::parseRegType, QT_TRANSLATE_NOOP("VariableJson", "0X、1X、3X、4X")),
     named(number(
               "dataType", 7, [](const R& r) { return r.dataType(); }, [](R& r, int v) { r.setDataType(v); }),
-          VariableVocabulary::parseDataType, "bit、int16、uint16、int32、uint32、float或列表中的名称（如有符号16位）"),
+          VariableVocabulary::parseDataType,
+          QT_TRANSLATE_NOOP("VariableJson", "bit、int16、uint16、int32、uint32、float或列表中的名称（如有符号16位）")),
     number(
         "address", 65535, [](const R& r) { return int(r.address()); }, [](R& r, int v) { r.setAddress(quint16(v)); }),
     number(
         "decimals", 15, [](const R& r) { return r.decimals(); }, [](R& r, int v) { r.setDecimals(v); }),
     named(number(
               "wordOrder", 1, [](const R& r) { return r.wordOrder(); }, [](R& r, int v) { r.setWordOrder(v); }),
-          VariableVocabulary::parseWordOrder, "ABCD或CDAB"),
+          VariableVocabulary::parseWordOrder, QT_TRANSLATE_NOOP("VariableJson", "ABCD或CDAB")),
     number(
         "kindReserved", 3, [](const R& r) { return r.kindReserved(); }, [](R& r, int v) { r.setKindReserved(v); }),
     number(
@@ -96,14 +108,14 @@ bool storedTextToJson(const QByteArray& stored, int width, const QString& path, 
 {
     QString reason;
     if (stored.size() > width - 1)
-        reason = QStringLiteral("文本没有结束符，超出了%1字节的字段。").arg(width);
+        reason = VariableJsonText::tr("文本没有结束符，超出了%1字节的字段。").arg(width);
     const QString decoded = Cp936::decode(stored);
     QByteArray again;
     if (reason.isEmpty() && (!Cp936::encode(decoded, &again) || again != stored))
-        reason = QStringLiteral("含有不是有效GBK文本的字节，无法原样转换。");
+        reason = VariableJsonText::tr("含有不是有效GBK文本的字节，无法原样转换。");
     if (!reason.isEmpty()) {
         if (error)
-            *error = path + QStringLiteral("：") + reason;
+            *error = VariableJsonText::tr("%1：%2").arg(path, reason);
         return false;
     }
     *text = decoded;
@@ -148,7 +160,7 @@ bool readVariableJson(const QJsonObject& object, const QString& path, VariableRe
             quint8 byte = 0;
             int value = 0;
             const bool ok = m.kind == Kind::Flag ? reader.flag(key, &byte)
-                            : m.parse ? reader.code(key, 0, m.max, m.parse, QString::fromUtf8(m.names), &value)
+                            : m.parse ? reader.code(key, 0, m.max, m.parse, VariableJsonText::tr(m.names), &value)
                                       : reader.number(key, 0, m.max, &value);
             if (!ok)
                 return false;

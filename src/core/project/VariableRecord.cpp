@@ -1,5 +1,7 @@
 #include "VariableRecord.h"
 
+#include <QCoreApplication>
+
 #include "Cp936.h"
 #include "FixedText.h"
 #include "LittleEndian.h"
@@ -17,14 +19,14 @@ struct TextInfo
 const TextInfo& info(VariableRecord::Text f)
 {
     static const TextInfo table[] = {
-        {offsetof(VariableRecord, bindName), 20, "bindName", "对接名称"},
-        {offsetof(VariableRecord, varName), 20, "varName", "变量名称"},
-        {offsetof(VariableRecord, unitText), 20, "unitText", "变量单位"},
-        {offsetof(VariableRecord, periodText), 10, "periodText", "采集周期"},
-        {offsetof(VariableRecord, inMaxText), 12, "inMaxText", "输入最大值"},
-        {offsetof(VariableRecord, inMinText), 12, "inMinText", "输入最小值"},
-        {offsetof(VariableRecord, outMaxText), 12, "outMaxText", "输出最大值"},
-        {offsetof(VariableRecord, outMinText), 12, "outMinText", "输出最小值"},
+        {offsetof(VariableRecord, bindName), 20, "bindName", QT_TRANSLATE_NOOP("VariableRecord", "对接名称")},
+        {offsetof(VariableRecord, varName), 20, "varName", QT_TRANSLATE_NOOP("VariableRecord", "变量名称")},
+        {offsetof(VariableRecord, unitText), 20, "unitText", QT_TRANSLATE_NOOP("VariableRecord", "变量单位")},
+        {offsetof(VariableRecord, periodText), 10, "periodText", QT_TRANSLATE_NOOP("VariableRecord", "采集周期")},
+        {offsetof(VariableRecord, inMaxText), 12, "inMaxText", QT_TRANSLATE_NOOP("VariableRecord", "输入最大值")},
+        {offsetof(VariableRecord, inMinText), 12, "inMinText", QT_TRANSLATE_NOOP("VariableRecord", "输入最小值")},
+        {offsetof(VariableRecord, outMaxText), 12, "outMaxText", QT_TRANSLATE_NOOP("VariableRecord", "输出最大值")},
+        {offsetof(VariableRecord, outMinText), 12, "outMinText", QT_TRANSLATE_NOOP("VariableRecord", "输出最小值")},
     };
     return table[int(f)];
 }
@@ -99,7 +101,7 @@ int VariableRecord::width(Text f)
 }
 QString VariableRecord::label(Text f)
 {
-    return QString::fromUtf8(info(f).label);
+    return QCoreApplication::translate("VariableRecord", info(f).label);
 }
 const char* VariableRecord::key(Text f)
 {

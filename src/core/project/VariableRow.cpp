@@ -2,6 +2,8 @@
 
 #include "VariableVocabulary.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString flag(VariableVocabulary::Switch which, quint8 value)
@@ -42,15 +44,50 @@ QStringList fillVariableRow(const VariableRecord& r)
     return row;
 }
 
+namespace {
+
+// The list's column titles, which the point table also writes as its header row.
+const char* const headerWords[] = {
+    QT_TRANSLATE_NOOP("VariableRow", "站地址"),         QT_TRANSLATE_NOOP("VariableRow", "本地数据类型"),
+    QT_TRANSLATE_NOOP("VariableRow", "变量地址"),       QT_TRANSLATE_NOOP("VariableRow", "小数位数"),
+    QT_TRANSLATE_NOOP("VariableRow", "32位寄存器顺序"), QT_TRANSLATE_NOOP("VariableRow", "变量名称"),
+    QT_TRANSLATE_NOOP("VariableRow", "对接名称"),       QT_TRANSLATE_NOOP("VariableRow", "变量单位"),
+    QT_TRANSLATE_NOOP("VariableRow", "读写类型"),       QT_TRANSLATE_NOOP("VariableRow", "启用安全配置"),
+    QT_TRANSLATE_NOOP("VariableRow", "存储方式"),       QT_TRANSLATE_NOOP("VariableRow", "采集周期"),
+    QT_TRANSLATE_NOOP("VariableRow", "线性变换"),       QT_TRANSLATE_NOOP("VariableRow", "输入最小值"),
+    QT_TRANSLATE_NOOP("VariableRow", "输入最大值"),     QT_TRANSLATE_NOOP("VariableRow", "输出最小值"),
+    QT_TRANSLATE_NOOP("VariableRow", "输出最大值"),     QT_TRANSLATE_NOOP("VariableRow", "输出数据类型"),
+};
+
+} // namespace
+
 const QStringList& variableListHeaders()
 {
-    static const QStringList headers = {
-        QStringLiteral("站地址"),       QStringLiteral("本地数据类型"),   QStringLiteral("变量地址"),
-        QStringLiteral("小数位数"),     QStringLiteral("32位寄存器顺序"), QStringLiteral("变量名称"),
-        QStringLiteral("对接名称"),     QStringLiteral("变量单位"),       QStringLiteral("读写类型"),
-        QStringLiteral("启用安全配置"), QStringLiteral("存储方式"),       QStringLiteral("采集周期"),
-        QStringLiteral("线性变换"),     QStringLiteral("输入最小值"),     QStringLiteral("输入最大值"),
-        QStringLiteral("输出最小值"),   QStringLiteral("输出最大值"),     QStringLiteral("输出数据类型"),
-    };
+    static const QStringList headers = [] {
+        QStringList list;
+        for (const char* word : headerWords)
+            list << QString::fromUtf8(word);
+        return list;
+    }();
     return headers;
+}
+
+QStringList shownVariableListHeaders()
+{
+    QStringList list;
+    for (const char* word : headerWords)
+        list << QCoreApplication::translate("VariableRow", word);
+    return list;
+}
+
+QStringList shownVariableRow(const VariableRecord& r)
+{
+    // The columns that hold the vocabulary's words; the others hold numbers and the user's texts.
+    static constexpr int vocabularyColumns[] = {1, 4, 8, 9, 10, 12, 17};
+    QStringList row = fillVariableRow(r);
+    for (const int column : vocabularyColumns)
+        row[column] = VariableVocabulary::shown(row.at(column));
+    if (r.stored)
+        row[11] = QCoreApplication::translate("VariableRow", "%1分钟").arg(r.text(VariableRecord::Text::PeriodText));
+    return row;
 }

@@ -4,8 +4,13 @@
 
 #include <QStringList>
 
-// The 18 texts of one variable-list row, column 0 first.
+// The 18 texts of one variable-list row, column 0 first, as the point table writes them.
 QStringList fillVariableRow(const VariableRecord& record);
 
-// The 18 column captions of the variable list.
+// The 18 column captions of the variable list, as the point table writes them.
 const QStringList& variableListHeaders();
+
+// The same row and captions in the interface language, for the screen: the vocabulary's words translated,
+// the user's texts and the numbers unchanged.
+QStringList shownVariableRow(const VariableRecord& record);
+QStringList shownVariableListHeaders();

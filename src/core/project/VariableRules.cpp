@@ -1,4 +1,15 @@
 #include "VariableRules.h"
+#include <QCoreApplication>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct VariableRulesText
+{
+    Q_DECLARE_TR_FUNCTIONS(VariableRules)
+};
+
+} // namespace
 
 namespace VariableRules {
 
@@ -58,23 +69,23 @@ bool showsWordOrder(int dataType)
 
 QString addressTooLargeText()
 {
-    return QStringLiteral("变量地址超过范围，请修改！");
+    return VariableRulesText::tr("变量地址超过范围，请修改！");
 }
 QString addressErrorCaption()
 {
-    return QStringLiteral("变量地址错误！");
+    return VariableRulesText::tr("变量地址错误！");
 }
 QString varNameEmptyText()
 {
-    return QStringLiteral("变量名称不允许为空，请修改！");
+    return VariableRulesText::tr("变量名称不允许为空，请修改！");
 }
 QString varNameTakenText()
 {
-    return QStringLiteral("变量名称已经存在，请修改！");
+    return VariableRulesText::tr("变量名称已经存在，请修改！");
 }
 QString varNameErrorCaption()
 {
-    return QStringLiteral("变量名称错误！");
+    return VariableRulesText::tr("变量名称错误！");
 }
 
 VariableRecord newDialogDefaults()

@@ -2,6 +2,7 @@
 
 #include "CommSettings.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace VariableVocabulary {
@@ -10,18 +11,28 @@ namespace {
 
 const char* const regTypeNames[] = {"0X", "1X", "3X", "4X"};
 const char* const listPrefixes[] = {"0X(M)", "1X(M)", "3X(D)", "4X(D)"};
-const char* const dataTypeListNames[] = {"位变量",     "有符号16位", "无符号16位",
-                                         "有符号32位", "无符号32位", "10进制浮点数"};
-const char* const dataTypeDialogNames[] = {"位变量",         "有符号16位整数", "无符号16位整数",
-                                           "有符号32位整数", "无符号32位整数", "10进制浮点数"};
+const char* const dataTypeListNames[] = {
+    QT_TRANSLATE_NOOP("VariableVocabulary", "位变量"),     QT_TRANSLATE_NOOP("VariableVocabulary", "有符号16位"),
+    QT_TRANSLATE_NOOP("VariableVocabulary", "无符号16位"), QT_TRANSLATE_NOOP("VariableVocabulary", "有符号32位"),
+    QT_TRANSLATE_NOOP("VariableVocabulary", "无符号32位"), QT_TRANSLATE_NOOP("VariableVocabulary", "10进制浮点数")};
+const char* const dataTypeDialogNames[] = {QT_TRANSLATE_NOOP("VariableVocabulary", "位变量"),
+                                           QT_TRANSLATE_NOOP("VariableVocabulary", "有符号16位整数"),
+                                           QT_TRANSLATE_NOOP("VariableVocabulary", "无符号16位整数"),
+                                           QT_TRANSLATE_NOOP("VariableVocabulary", "有符号32位整数"),
+                                           QT_TRANSLATE_NOOP("VariableVocabulary", "无符号32位整数"),
+                                           QT_TRANSLATE_NOOP("VariableVocabulary", "10进制浮点数")};
 const char* const dataTypeEnglishNames[] = {"bit", "int16", "uint16", "int32", "uint32", "float"};
-const char* const wordOrderListNames[] = {"高位前低位后", "低位前高位后"};
-const char* const wordOrderDialogNames[] = {"ABCD/4321/前高后低", "CDAB/2143/前低后高"};
+const char* const wordOrderListNames[] = {QT_TRANSLATE_NOOP("VariableVocabulary", "高位前低位后"),
+                                          QT_TRANSLATE_NOOP("VariableVocabulary", "低位前高位后")};
+const char* const wordOrderDialogNames[] = {QT_TRANSLATE_NOOP("VariableVocabulary", "ABCD/4321/前高后低"),
+                                            QT_TRANSLATE_NOOP("VariableVocabulary", "CDAB/2143/前低后高")};
 const char* const protocolKeys[] = {"mqtt", "tcp", "zty", "http"};
+
+const char* const unknownWord = QT_TRANSLATE_NOOP("VariableVocabulary", "未知(%1)");
 
 QString unknown(int code)
 {
-    return QStringLiteral("未知(%1)").arg(code);
+    return QString::fromUtf8(unknownWord).arg(code);
 }
 
 template <std::size_t N> QStringList texts(const char* const (&words)[N])
@@ -117,8 +128,11 @@ bool parseWordOrder(const QString& text, int* wordOrder)
 
 QStringList decimalsDialogItems()
 {
-    return {QStringLiteral("无小数"), QStringLiteral("1位小数"), QStringLiteral("2位小数"), QStringLiteral("3位小数"),
-            QStringLiteral("4位小数")};
+    static const char* const items[] = {
+        QT_TRANSLATE_NOOP("VariableVocabulary", "无小数"), QT_TRANSLATE_NOOP("VariableVocabulary", "1位小数"),
+        QT_TRANSLATE_NOOP("VariableVocabulary", "2位小数"), QT_TRANSLATE_NOOP("VariableVocabulary", "3位小数"),
+        QT_TRANSLATE_NOOP("VariableVocabulary", "4位小数")};
+    return texts(items);
 }
 
 namespace {
@@ -132,7 +146,11 @@ struct SwitchWords
 const SwitchWords& switchWords(Switch which)
 {
     static const SwitchWords words[] = {
-        {"读写", "只读"}, {"启用", "不启用"}, {"存储", "不存储"}, {"启用", "不启用"}, {"浮点数", "整数"},
+        {QT_TRANSLATE_NOOP("VariableVocabulary", "读写"), QT_TRANSLATE_NOOP("VariableVocabulary", "只读")},
+        {QT_TRANSLATE_NOOP("VariableVocabulary", "启用"), QT_TRANSLATE_NOOP("VariableVocabulary", "不启用")},
+        {QT_TRANSLATE_NOOP("VariableVocabulary", "存储"), QT_TRANSLATE_NOOP("VariableVocabulary", "不存储")},
+        {QT_TRANSLATE_NOOP("VariableVocabulary", "启用"), QT_TRANSLATE_NOOP("VariableVocabulary", "不启用")},
+        {QT_TRANSLATE_NOOP("VariableVocabulary", "浮点数"), QT_TRANSLATE_NOOP("VariableVocabulary", "整数")},
     };
     return words[int(which)];
 }
@@ -181,6 +199,15 @@ bool parseHttpMethod(const QString& text, int* method)
 {
     static const char* const methods[] = {"get", "post"};
     return found(find(methods, text.trimmed()), method);
+}
+
+QString shown(const QString& word)
+{
+    // "未知(7)" holds its code; the rest are words of the tables above, or text of the user's.
+    static const QRegularExpression unknownCode(QStringLiteral("^未知\\((\\d+)\\)$"));
+    if (const QRegularExpressionMatch m = unknownCode.match(word); m.hasMatch())
+        return QCoreApplication::translate("VariableVocabulary", unknownWord).arg(m.captured(1));
+    return QCoreApplication::translate("VariableVocabulary", word.toUtf8().constData());
 }
 
 } // namespace VariableVocabulary

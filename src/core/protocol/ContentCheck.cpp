@@ -4,7 +4,18 @@
 
 #include "project/Cp936.h"
 
+#include <QCoreApplication>
 #include <QMap>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct ContentCheckText
+{
+    Q_DECLARE_TR_FUNCTIONS(ContentCheck)
+};
+
+} // namespace
 
 namespace {
 
@@ -15,7 +26,7 @@ QString rowList(const QList<int>& rows)
     QStringList numbers;
     for (int row : rows)
         numbers << QString::number(row + 1);
-    return numbers.join(QStringLiteral("、"));
+    return numbers.join(ContentCheckText::tr("、"));
 }
 
 // Names used by more than one variable, in the order of their first use.
@@ -34,7 +45,7 @@ void findRepeats(const VariableTable& table, Text field, QStringList* findings)
     for (const QByteArray& name : order) {
         const QList<int>& used = rows.value(name);
         if (used.size() > 1)
-            *findings << QStringLiteral("%1“%2”重复：第%3个变量。")
+            *findings << ContentCheckText::tr("%1“%2”重复：第%3个变量。")
                              .arg(VariableRecord::label(field), Cp936::decode(name), rowList(used));
     }
 }
@@ -47,12 +58,12 @@ void checkServer(const CommSettings& settings, QStringList* findings)
     // Every protocol record names its server and port alike.
     const int host = record->layout().indexOf(QStringLiteral("host"));
     const int port = record->layout().indexOf(QStringLiteral("port"));
-    const QString protocol = CommSettings::protocolName(settings.protocol);
+    const QString protocol = CommSettings::shownProtocolName(settings.protocol);
     if (record->textBytes(host).trimmed().isEmpty())
-        *findings << QStringLiteral("%1的“%2”为空。").arg(protocol, QString::fromUtf8(record->fieldAt(host).label));
+        *findings << ContentCheckText::tr("%1的“%2”为空。").arg(protocol, record->fieldAt(host).shownLabel());
     if (!isPortNumber(record->textBytes(port)))
-        *findings << QStringLiteral("%1的“%2”（%3）不是1到65535之间的数字。")
-                         .arg(protocol, QString::fromUtf8(record->fieldAt(port).label), record->text(port));
+        *findings << ContentCheckText::tr("%1的“%2”（%3）不是1到65535之间的数字。")
+                         .arg(protocol, record->fieldAt(port).shownLabel(), record->text(port));
 }
 
 } // namespace
@@ -75,7 +86,7 @@ QStringList checkDownloadContent(Road road, const CommSettings& settings, const 
     QStringList findings;
     for (int i = 0; i < table.variableCount(); ++i) {
         if (table.slot(i).textBytes(Text::BindName).isEmpty())
-            findings << QStringLiteral("%1的对接名称为空。").arg(describeVariable(i, table.slot(i)));
+            findings << ContentCheckText::tr("%1的对接名称为空。").arg(describeVariable(i, table.slot(i)));
     }
     findRepeats(table, Text::BindName, &findings);
     findRepeats(table, Text::VarName, &findings);

@@ -4,6 +4,17 @@
 #include "DownloadChecks.h"
 #include "LineCommands.h"
 #include "VariableCommand.h"
+#include <QCoreApplication>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct DownloadPlanText
+{
+    Q_DECLARE_TR_FUNCTIONS(DownloadPlan)
+};
+
+} // namespace
 
 namespace {
 
@@ -65,19 +76,19 @@ bool buildDownloadPlan(Road road, const CommSettings& settings, const VariableTa
     Progress progress(plan->progressStep);
     PlanWriter writer(*plan, progress);
     if (road == Road::Serial) {
-        writer.add(clearCommand(), QStringLiteral("清除变量命令"), 0, 1);
+        writer.add(clearCommand(), DownloadPlanText::tr("清除变量命令"), 0, 1);
         // The device-ID step advances the bar also when the protocol has no such command.
         const bool hasDeviceId = hasDeviceIdCommand(settings.protocol);
-        writer.add(buildChannelCommand(settings), QStringLiteral("云端通道命令"), 0, hasDeviceId ? 1 : 2);
+        writer.add(buildChannelCommand(settings), DownloadPlanText::tr("云端通道命令"), 0, hasDeviceId ? 1 : 2);
         if (hasDeviceId)
-            writer.add(buildDeviceIdCommand(settings), QStringLiteral("设备ID命令"), 0, 1);
+            writer.add(buildDeviceIdCommand(settings), DownloadPlanText::tr("设备ID命令"), 0, 1);
     } else {
         // The relay road makes up for the two commands it leaves out right after the clear command.
-        writer.add(clearCommand(), QStringLiteral("清除变量命令"), 0, 3);
+        writer.add(clearCommand(), DownloadPlanText::tr("清除变量命令"), 0, 3);
     }
     const LineCommandValues line = LineCommandValues::fromSettings(settings);
-    writer.add(buildSerialLineCommand(line), QStringLiteral("串口参数命令"), 0, 1);
-    writer.add(buildUploadPeriodCommand(line), QStringLiteral("定时上传时间命令"), 0, 0);
+    writer.add(buildSerialLineCommand(line), DownloadPlanText::tr("串口参数命令"), 0, 1);
+    writer.add(buildUploadPeriodCommand(line), DownloadPlanText::tr("定时上传时间命令"), 0, 0);
     for (int row = 0; row < table.variableCount(); ++row) {
         const VariableRecord& record = table.slot(row);
         writer.add(buildVariableCommand(record), describeVariable(row, record), 1, 0);

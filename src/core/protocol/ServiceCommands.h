@@ -3,6 +3,7 @@
 #include "link/Road.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 // The service commands' texts and messages, shared by the window and dtuconf-cli.
@@ -16,12 +17,14 @@ inline const QByteArray SignalCommand = "AT+CSQ?\r\n";
 
 inline QString configModeEntered()
 {
-    return QStringLiteral("成功进入配置模式！");
+    return QCoreApplication::translate("ServiceCommands", "成功进入配置模式！");
 }
 inline QString configModeFailed(Road road)
 {
-    return road == Road::Serial ? QStringLiteral("进入配置模式失败！可能设备已经进入配置模式，或重启设备再试！")
-                                : QStringLiteral("进入配置模式失败！请检查远程ID及远程密码是否正确！");
+    return road == Road::Serial
+               ? QCoreApplication::translate("ServiceCommands",
+                                             "进入配置模式失败！可能设备已经进入配置模式，或重启设备再试！")
+               : QCoreApplication::translate("ServiceCommands", "进入配置模式失败！请检查远程ID及远程密码是否正确！");
 }
 
 } // namespace ServiceCommands

@@ -2,7 +2,18 @@
 
 #include "project/Cp936.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct CsvReaderText
+{
+    Q_DECLARE_TR_FUNCTIONS(CsvReader)
+};
+
+} // namespace
 
 namespace {
 
@@ -31,13 +42,14 @@ public:
                     return false;
                 if (row.size() >= TextGridLimits::MaxColumns)
                     return fail(
-                        error, QStringLiteral("第%1行超过%2列。").arg(rows.size() + 1).arg(TextGridLimits::MaxColumns));
+                        error,
+                        CsvReaderText::tr("第%1行超过%2列。").arg(rows.size() + 1).arg(TextGridLimits::MaxColumns));
                 row << field;
                 if (ending != Ending::Comma)
                     break;
             }
             if (rows.size() >= TextGridLimits::MaxRows)
-                return fail(error, QStringLiteral("表格超过%1行。").arg(TextGridLimits::MaxRows));
+                return fail(error, CsvReaderText::tr("表格超过%1行。").arg(TextGridLimits::MaxRows));
             rows << row;
             row.clear();
         }
@@ -73,7 +85,7 @@ private:
             ++m_at;
             for (;;) {
                 if (m_at >= m_text.size())
-                    return fail(error, QStringLiteral("第%1个字符处开始的引号没有结束。").arg(start + 1));
+                    return fail(error, CsvReaderText::tr("第%1个字符处开始的引号没有结束。").arg(start + 1));
                 const QChar c = m_text.at(m_at++);
                 if (c == QLatin1Char('"')) {
                     if (at(m_at) != QLatin1Char('"'))
@@ -106,7 +118,7 @@ private:
     bool append(QString* field, QChar c, QString* error)
     {
         if (field->size() >= TextGridLimits::MaxCellChars)
-            return fail(error, QStringLiteral("有单元格超过%1个字符。").arg(TextGridLimits::MaxCellChars));
+            return fail(error, CsvReaderText::tr("有单元格超过%1个字符。").arg(TextGridLimits::MaxCellChars));
         field->append(c);
         return true;
     }
@@ -144,13 +156,13 @@ bool decodeCsvText(const QByteArray& bytes, QString* text)
 bool readCsv(const QByteArray& bytes, TextGrid* grid, QString* error)
 {
     if (bytes.size() > TextGridLimits::MaxFileBytes)
-        return fail(error, QStringLiteral("文件太大（超过%1字节）。").arg(TextGridLimits::MaxFileBytes));
+        return fail(error, CsvReaderText::tr("文件太大（超过%1字节）。").arg(TextGridLimits::MaxFileBytes));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return fail(error, QStringLiteral("文件是UTF-16编码，请另存为“CSV UTF-8”或GBK编码的CSV。"));
+        return fail(error, CsvReaderText::tr("文件是UTF-16编码，请另存为“CSV UTF-8”或GBK编码的CSV。"));
     QString text;
     if (!decodeCsvText(bytes, &text))
-        return fail(error, QStringLiteral("文件既不是UTF-8编码也不是GBK编码的文本。"));
+        return fail(error, CsvReaderText::tr("文件既不是UTF-8编码也不是GBK编码的文本。"));
     if (text.contains(QChar(0)))
-        return fail(error, QStringLiteral("文件含有空字符，不是文本文件。"));
+        return fail(error, CsvReaderText::tr("文件含有空字符，不是文本文件。"));
     return CsvParser(text).parse(grid, error);
 }

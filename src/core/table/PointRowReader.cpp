@@ -7,7 +7,18 @@
 
 #include <QRegularExpression>
 
+#include <QCoreApplication>
 #include <algorithm>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct PointRowReaderText
+{
+    Q_DECLARE_TR_FUNCTIONS(PointRowReader)
+};
+
+} // namespace
 
 namespace {
 
@@ -28,19 +39,19 @@ QString textFault(const QString& text, int maxBytes)
 {
     for (QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("不能含有换行符、制表符等控制字符。");
+            return PointRowReaderText::tr("不能含有换行符、制表符等控制字符。");
     }
     const int bytes = Cp936::byteLength(text);
     if (bytes < 0)
-        return QStringLiteral("含有无法用GBK编码的字符。");
+        return PointRowReaderText::tr("含有无法用GBK编码的字符。");
     if (bytes > maxBytes)
-        return QStringLiteral("太长：最多%1字节（一个汉字占2字节），现有%2字节。").arg(maxBytes).arg(bytes);
+        return PointRowReaderText::tr("太长：最多%1字节（一个汉字占2字节），现有%2字节。").arg(maxBytes).arg(bytes);
     return QString();
 }
 
 QString switchWords(S which)
 {
-    return QStringLiteral("“%1”或“%2”")
+    return PointRowReaderText::tr("“%1”或“%2”")
         .arg(VariableVocabulary::switchListName(which, false), VariableVocabulary::switchListName(which, true));
 }
 
@@ -89,13 +100,13 @@ bool PointRowReader::readAddress(VariableRecord& r)
         QStringLiteral("^\\s*([0134])[xX]\\s*(?:\\(\\s*[mMdD]\\s*\\))?\\s*([0-9]+)\\s*$"));
     const QString text = cell(PointColumn::Address);
     if (text.trimmed().isEmpty()) {
-        fault(PointColumn::Address, QStringLiteral("不能为空。"));
+        fault(PointColumn::Address, PointRowReaderText::tr("不能为空。"));
         return false;
     }
     const QRegularExpressionMatch m = form.match(text);
     if (!m.hasMatch()) {
         fault(PointColumn::Address,
-              QStringLiteral("“%1”应为寄存器类型加地址，如4X(D)100（寄存器类型为0X、1X、3X或4X）。").arg(text));
+              PointRowReaderText::tr("“%1”应为寄存器类型加地址，如4X(D)100（寄存器类型为0X、1X、3X或4X）。").arg(text));
         return false;
     }
     int regType = 0;
@@ -105,7 +116,7 @@ bool PointRowReader::readAddress(VariableRecord& r)
     r.setRegType(regType);
     if (!strToIntStrict(digits, &address) || address > VariableRules::MaxAddress) {
         fault(PointColumn::Address,
-              QStringLiteral("变量地址%1超过范围（0到%2）。").arg(digits).arg(VariableRules::MaxAddress));
+              PointRowReaderText::tr("变量地址%1超过范围（0到%2）。").arg(digits).arg(VariableRules::MaxAddress));
         return true;
     }
     r.setAddress(quint16(address));
@@ -118,12 +129,12 @@ void PointRowReader::readDataType(VariableRecord& r, bool regTypeKnown)
     int dataType = VariableRules::dataTypeForRegType(r.regType());
     if (!text.trimmed().isEmpty() && !VariableVocabulary::parseDataType(text, &dataType))
         return fault(PointColumn::DataType,
-                     QStringLiteral("未知的数据类型“%1”（应为如“有符号16位”的名称）。").arg(text));
+                     PointRowReaderText::tr("未知的数据类型“%1”（应为如“有符号16位”的名称）。").arg(text));
     if (regTypeKnown && !VariableRules::isDataTypeAllowed(r.regType(), dataType)) {
         const QString regType = VariableVocabulary::regTypeName(r.regType());
         return fault(PointColumn::DataType, VariableRules::hasDataTypeChoice(r.regType())
-                                                ? QStringLiteral("%1寄存器不能是位变量。").arg(regType)
-                                                : QStringLiteral("%1寄存器只能是位变量。").arg(regType));
+                                                ? PointRowReaderText::tr("%1寄存器不能是位变量。").arg(regType)
+                                                : PointRowReaderText::tr("%1寄存器只能是位变量。").arg(regType));
     }
     r.setDataType(dataType);
 }
@@ -135,10 +146,10 @@ void PointRowReader::readStation(VariableRecord& r)
         return;
     qint32 station = 0;
     if (!strToIntStrict(text, &station))
-        return fault(PointColumn::Station, QStringLiteral("“%1”不是整数。").arg(text));
+        return fault(PointColumn::Station, PointRowReaderText::tr("“%1”不是整数。").arg(text));
     if (station < 0 || station > VariableRules::MaxStation)
         return fault(PointColumn::Station,
-                     QStringLiteral("站地址%1超过范围（0到%2）。").arg(station).arg(VariableRules::MaxStation));
+                     PointRowReaderText::tr("站地址%1超过范围（0到%2）。").arg(station).arg(VariableRules::MaxStation));
     r.setStation(station);
 }
 
@@ -155,7 +166,7 @@ void PointRowReader::readDecimals(VariableRecord& r)
         decimals = -1;
     if (decimals < 0 || decimals > VariableRules::MaxDecimals)
         return fault(PointColumn::Decimals,
-                     QStringLiteral("“%1”应为0到%2之间的整数。").arg(text).arg(VariableRules::MaxDecimals));
+                     PointRowReaderText::tr("“%1”应为0到%2之间的整数。").arg(text).arg(VariableRules::MaxDecimals));
     r.setDecimals(decimals);
 }
 
@@ -186,7 +197,7 @@ void PointRowReader::readWordOrder(VariableRecord& r)
     int wordOrder = 0;
     if (!VariableVocabulary::parseWordOrder(text, &wordOrder))
         return fault(
-            from, QStringLiteral("“%1”应为“%2”或“%3”。")
+            from, PointRowReaderText::tr("“%1”应为“%2”或“%3”。")
                       .arg(text, VariableVocabulary::wordOrderListName(0), VariableVocabulary::wordOrderListName(1)));
     r.setWordOrder(wordOrder);
 }
@@ -198,7 +209,7 @@ void PointRowReader::readSwitch(PointColumn column, int which, quint8* flag)
         return;
     bool on = false;
     if (!VariableVocabulary::parseSwitch(S(which), text, &on))
-        return fault(column, QStringLiteral("“%1”应为%2。").arg(text, switchWords(S(which))));
+        return fault(column, PointRowReaderText::tr("“%1”应为%2。").arg(text, switchWords(S(which))));
     *flag = on ? 1 : 0;
 }
 
@@ -231,7 +242,7 @@ void PointRowReader::readTexts(VariableRecord& r)
     if (badChar != bindName.cend()) {
         r.setTextBytes(T::BindName, QByteArray());
         fault(PointColumn::BindName,
-              QStringLiteral("“%1”只能含有英文字母和数字，不能含有“%2”。").arg(bindName, QString(*badChar)));
+              PointRowReaderText::tr("“%1”只能含有英文字母和数字，不能含有“%2”。").arg(bindName, QString(*badChar)));
     } else {
         putText(r, T::BindName, PointColumn::BindName, bindName);
     }
@@ -286,6 +297,6 @@ void PointRowReader::readScaling(VariableRecord& r)
         return;
     bool isFloat = false;
     if (!VariableVocabulary::parseSwitch(S::OutFloat, text, &isFloat))
-        return fault(from, QStringLiteral("“%1”应为%2。").arg(text, switchWords(S::OutFloat)));
+        return fault(from, PointRowReaderText::tr("“%1”应为%2。").arg(text, switchWords(S::OutFloat)));
     r.outFloat = isFloat ? 1 : 0;
 }

@@ -9,7 +9,18 @@
 #include "export/TextWorkbook.h"
 #include "project/FileBytes.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct PointTableFileText
+{
+    Q_DECLARE_TR_FUNCTIONS(PointTableFile)
+};
+
+} // namespace
 
 PointTableFormat pointTableFormatOf(const QString& path)
 {
@@ -23,7 +34,7 @@ PointTableFormat pointTableFormatOf(const QString& path)
 
 QString unknownPointTableFormatText(const QString& path)
 {
-    return QStringLiteral("“%1”不是变量表文件（请使用.csv或.xlsx）。").arg(FileBytes::displayName(path));
+    return PointTableFileText::tr("“%1”不是变量表文件（请使用.csv或.xlsx）。").arg(FileBytes::displayName(path));
 }
 
 bool writePointTableFile(const QString& path, const VariableTable& table, QString* error)
@@ -37,7 +48,7 @@ bool writePointTableFile(const QString& path, const VariableTable& table, QStrin
         if (writeTextWorkbook(path, grid, &reason))
             return true;
         if (error)
-            *error = QStringLiteral("无法导出变量表“%1”：%2").arg(FileBytes::displayName(path), reason);
+            *error = PointTableFileText::tr("无法导出变量表“%1”：%2").arg(FileBytes::displayName(path), reason);
         return false;
     }
     case PointTableFormat::Unknown:
@@ -62,7 +73,7 @@ bool importPointTableFile(const QString& path, const VariableTable* appendTo, Po
         if (reason.isEmpty())
             return false;
         if (error)
-            *error = QStringLiteral("无法读取变量表“%1”：%2").arg(FileBytes::displayName(path), reason);
+            *error = PointTableFileText::tr("无法读取变量表“%1”：%2").arg(FileBytes::displayName(path), reason);
         return false;
     }
     *result = importPointTable(grid, appendTo);
@@ -71,5 +82,5 @@ bool importPointTableFile(const QString& path, const VariableTable* appendTo, Po
 
 QString pointTableRefusalHeading(const QString& path)
 {
-    return QStringLiteral("变量表“%1”有错误，没有导入任何变量：").arg(FileBytes::displayName(path));
+    return PointTableFileText::tr("变量表“%1”有错误，没有导入任何变量：").arg(FileBytes::displayName(path));
 }

@@ -9,7 +9,18 @@
 #include <QHash>
 #include <QSet>
 
+#include <QCoreApplication>
 #include <algorithm>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct PointTableImportText
+{
+    Q_DECLARE_TR_FUNCTIONS(PointTableImport)
+};
+
+} // namespace
 
 namespace {
 
@@ -29,12 +40,12 @@ bool readHeader(const QStringList& header, int rowNumber, PointTableLayout* layo
             continue;
         PointColumn column;
         if (!PointTableColumns::find(text, &column)) {
-            problems.addCell(rowNumber, c + 1, text, QStringLiteral("未知的列。"));
+            problems.addCell(rowNumber, c + 1, text, PointTableImportText::tr("未知的列。"));
             continue;
         }
         if (layout->has(column)) {
             problems.addCell(rowNumber, c + 1, text,
-                             QStringLiteral("与第%1列重复。").arg(layout->columns.value(column).index + 1));
+                             PointTableImportText::tr("与第%1列重复。").arg(layout->columns.value(column).index + 1));
             continue;
         }
         layout->columns.insert(column, {c, text});
@@ -42,7 +53,7 @@ bool readHeader(const QStringList& header, int rowNumber, PointTableLayout* layo
     for (int i = 0; i < PointTableColumns::Count; ++i) {
         const PointColumn column = PointColumn(i);
         if (PointTableColumns::isRequired(column) && !layout->has(column))
-            problems.addLine(QStringLiteral("缺少“%1”列。").arg(PointTableColumns::header(column)));
+            problems.addLine(PointTableImportText::tr("缺少“%1”列。").arg(PointTableColumns::header(column)));
     }
     return problems.isEmpty();
 }
@@ -61,7 +72,7 @@ public:
     {
         for (int c = 0; c < row.size(); ++c) {
             if (!row.at(c).trimmed().isEmpty() && !m_seen.contains(c)) {
-                problems.addCell(rowNumber, c + 1, QString(), QStringLiteral("此列有内容，但没有表头。"));
+                problems.addCell(rowNumber, c + 1, QString(), PointTableImportText::tr("此列有内容，但没有表头。"));
                 m_seen.insert(c);
             }
         }
@@ -82,8 +93,9 @@ void checkRepeats(const QList<VariableRecord>& records, const QList<int>& rowNum
         if (name.isEmpty())
             continue;
         if (firstRow.contains(name)) {
-            problems.addCell(rowNumbers.at(i), place.index + 1, place.header,
-                             QStringLiteral("“%1”与第%2行重复。").arg(Cp936::decode(name)).arg(firstRow.value(name)));
+            problems.addCell(
+                rowNumbers.at(i), place.index + 1, place.header,
+                PointTableImportText::tr("“%1”与第%2行重复。").arg(Cp936::decode(name)).arg(firstRow.value(name)));
             continue;
         }
         firstRow.insert(name, rowNumbers.at(i));
@@ -91,8 +103,9 @@ void checkRepeats(const QList<VariableRecord>& records, const QList<int>& rowNum
             continue;
         for (int k = 0; k < appendTo->variableCount(); ++k) {
             if (appendTo->slot(k).textBytes(field) == name) {
-                problems.addCell(rowNumbers.at(i), place.index + 1, place.header,
-                                 QStringLiteral("“%1”与现有的第%2个变量重复。").arg(Cp936::decode(name)).arg(k + 1));
+                problems.addCell(
+                    rowNumbers.at(i), place.index + 1, place.header,
+                    PointTableImportText::tr("“%1”与现有的第%2个变量重复。").arg(Cp936::decode(name)).arg(k + 1));
                 break;
             }
         }
@@ -110,21 +123,22 @@ PointTableImport importPointTable(const TextGrid& grid, const VariableTable* app
         ++r;
     PointTableLayout layout;
     if (r == grid.size()) {
-        problems.addLine(QStringLiteral("表格是空的：第一行应为表头（如“变量地址”“变量名称”“对接名称”）。"));
+        problems.addLine(PointTableImportText::tr("表格是空的：第一行应为表头（如“变量地址”“变量名称”“对接名称”）。"));
     } else if (readHeader(grid.at(r), r + 1, &layout, problems)) {
         const int header = r;
         const auto rows = std::count_if(grid.cbegin() + header + 1, grid.cend(),
                                         [](const QStringList& row) { return !isBlank(row); });
         const int kept = appendTo ? appendTo->variableCount() : 0;
         if (rows == 0)
-            problems.addLine(QStringLiteral("表格中没有变量：表头下面没有内容。"));
+            problems.addLine(PointTableImportText::tr("表格中没有变量：表头下面没有内容。"));
         else if (kept + rows > VariableTable::Capacity)
-            problems.addLine(kept == 0
-                                 ? QStringLiteral("表格中有%1个变量，最多%2个。").arg(rows).arg(VariableTable::Capacity)
-                                 : QStringLiteral("现有%1个变量，加上表格中的%2个超过了最多%3个。")
-                                       .arg(kept)
-                                       .arg(rows)
-                                       .arg(VariableTable::Capacity));
+            problems.addLine(
+                kept == 0
+                    ? PointTableImportText::tr("表格中有%1个变量，最多%2个。").arg(rows).arg(VariableTable::Capacity)
+                    : PointTableImportText::tr("现有%1个变量，加上表格中的%2个超过了最多%3个。")
+                          .arg(kept)
+                          .arg(rows)
+                          .arg(VariableTable::Capacity));
         PointRowReader reader(layout, problems);
         UnnamedCells unnamed(layout);
         QList<int> rowNumbers;

@@ -6,7 +6,18 @@
 #include <QMap>
 #include <QXmlStreamReader>
 
+#include <QCoreApplication>
 #include <cmath>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct XlsxPartsText
+{
+    Q_DECLARE_TR_FUNCTIONS(XlsxParts)
+};
+
+} // namespace
 
 namespace XlsxParts {
 
@@ -25,7 +36,7 @@ QXmlStreamReader::TokenType next(QXmlStreamReader& xml)
     const QXmlStreamReader::TokenType token = xml.readNext();
     if (token != QXmlStreamReader::DTD)
         return token;
-    xml.raiseError(QStringLiteral("document type declarations are not accepted"));
+    xml.raiseError(XlsxPartsText::tr("document type declarations are not accepted"));
     return QXmlStreamReader::Invalid;
 }
 
@@ -43,7 +54,7 @@ bool finished(QXmlStreamReader& xml, const QString& part, QString* error)
 {
     if (!xml.hasError())
         return true;
-    return fail(error, QStringLiteral("工作簿中的%1不是有效的XML（第%2行）：%3")
+    return fail(error, XlsxPartsText::tr("工作簿中的%1不是有效的XML（第%2行）：%3")
                            .arg(part)
                            .arg(xml.lineNumber())
                            .arg(xml.errorString()));
@@ -85,7 +96,7 @@ bool collectText(QXmlStreamReader& xml, QString* text)
                 return true;
         }
         if (text->size() > TextGridLimits::MaxCellChars) {
-            xml.raiseError(QStringLiteral("text longer than %1 characters").arg(TextGridLimits::MaxCellChars));
+            xml.raiseError(XlsxPartsText::tr("text longer than %1 characters").arg(TextGridLimits::MaxCellChars));
             return false;
         }
     }
@@ -126,7 +137,7 @@ bool cellText(const Cell& cell, const QStringList& shared, QString* text, QStrin
         bool ok = false;
         const int index = cell.value.trimmed().toInt(&ok);
         if (!ok || index < 0 || index >= shared.size())
-            return fail(error, QStringLiteral("单元格%1引用的共享字符串%2不存在。").arg(cell.reference, cell.value));
+            return fail(error, XlsxPartsText::tr("单元格%1引用的共享字符串%2不存在。").arg(cell.reference, cell.value));
         *text = shared.at(index);
     } else if (cell.type == QLatin1String("b")) {
         *text = cell.value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
@@ -160,7 +171,7 @@ bool readCell(QXmlStreamReader& xml, Cell* cell)
             return true;
         }
         if (cell->value.size() > TextGridLimits::MaxCellChars) {
-            xml.raiseError(QStringLiteral("value longer than %1 characters").arg(TextGridLimits::MaxCellChars));
+            xml.raiseError(XlsxPartsText::tr("value longer than %1 characters").arg(TextGridLimits::MaxCellChars));
             return false;
         }
     }
@@ -210,7 +221,7 @@ bool findParts(const QByteArray& workbookXml, const QByteArray& relsXml, QString
     if (!finished(workbook, QStringLiteral("workbook.xml"), error))
         return false;
     if (sheetId.isEmpty())
-        return fail(error, QStringLiteral("工作簿中没有工作表。"));
+        return fail(error, XlsxPartsText::tr("工作簿中没有工作表。"));
     QXmlStreamReader rels(relsXml);
     sheetPart->clear();
     stringsPart->clear();
@@ -227,7 +238,7 @@ bool findParts(const QByteArray& workbookXml, const QByteArray& relsXml, QString
     if (!finished(rels, QStringLiteral("workbook.xml.rels"), error))
         return false;
     if (sheetPart->isEmpty())
-        return fail(error, QStringLiteral("工作簿中找不到第一个工作表（%1）。").arg(sheetId));
+        return fail(error, XlsxPartsText::tr("工作簿中找不到第一个工作表（%1）。").arg(sheetId));
     return true;
 }
 
@@ -239,7 +250,7 @@ bool readSharedStrings(const QByteArray& xml, QStringList* strings, QString* err
         if (reader.name() != QLatin1String("si"))
             continue;
         if (found.size() >= TextGridLimits::MaxSharedStrings)
-            return fail(error, QStringLiteral("工作簿的共享字符串超过%1个。").arg(TextGridLimits::MaxSharedStrings));
+            return fail(error, XlsxPartsText::tr("工作簿的共享字符串超过%1个。").arg(TextGridLimits::MaxSharedStrings));
         QString text;
         if (!collectText(reader, &text))
             break;
@@ -271,7 +282,7 @@ bool readWorksheet(const QByteArray& xml, const QStringList& sharedStrings, Text
             break;
         int r = row, c = column + 1;
         if ((!cell.reference.isEmpty() && !parseCellReference(cell.reference, &r, &c)) || r < 1)
-            return fail(error, QStringLiteral("工作表中的单元格引用“%1”无效。").arg(cell.reference));
+            return fail(error, XlsxPartsText::tr("工作表中的单元格引用“%1”无效。").arg(cell.reference));
         row = r;
         column = c;
         QString text;
@@ -281,13 +292,13 @@ bool readWorksheet(const QByteArray& xml, const QStringList& sharedStrings, Text
             continue; // a formatted but empty cell, wherever it lies, is no content
         if (r > TextGridLimits::MaxRows || c > TextGridLimits::MaxColumns)
             return fail(error,
-                        QStringLiteral("单元格%1超出了%2行、%3列的范围。")
+                        XlsxPartsText::tr("单元格%1超出了%2行、%3列的范围。")
                             .arg(cell.reference.isEmpty() ? QStringLiteral("R%1C%2").arg(r).arg(c) : cell.reference)
                             .arg(TextGridLimits::MaxRows)
                             .arg(TextGridLimits::MaxColumns));
         cells[r][c] = text;
     }
-    if (!finished(reader, QStringLiteral("工作表"), error))
+    if (!finished(reader, XlsxPartsText::tr("工作表"), error))
         return false;
     TextGrid out;
     const int lastRow = cells.isEmpty() ? 0 : cells.lastKey();

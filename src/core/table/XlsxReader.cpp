@@ -2,12 +2,23 @@
 
 #include "XlsxArchive.h"
 #include "XlsxParts.h"
+#include <QCoreApplication>
+
+namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct XlsxReaderText
+{
+    Q_DECLARE_TR_FUNCTIONS(XlsxReader)
+};
+
+} // namespace
 
 bool readXlsx(const QByteArray& bytes, TextGrid* grid, QString* error)
 {
     if (bytes.size() > TextGridLimits::MaxFileBytes) {
         if (error)
-            *error = QStringLiteral("文件太大（超过%1字节）。").arg(TextGridLimits::MaxFileBytes);
+            *error = XlsxReaderText::tr("文件太大（超过%1字节）。").arg(TextGridLimits::MaxFileBytes);
         return false;
     }
     XlsxArchive archive;
