@@ -36,8 +36,20 @@ namespace {
 
 const QString catalogues = QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations");
 
-// Messages the core writes; their English comes with the core's catalogue, not the window's.
-const QStringList coreMessages = {};
+// Texts the core writes (the link, the session and its transcript, the project's rules and files); their
+// English comes with the core's catalogue, not the window's.
+const QStringList coreMessages = {
+    QStringLiteral("找不到串口："),         // SerialRoad
+    QStringLiteral("请先打开串口！"),       // CommandExchange
+    QStringLiteral("无法保存文件"),         // ProjectFile
+    QStringLiteral("已损坏"),               // ProjectLoader
+    QStringLiteral("太长：最多"),           // SettingsRecord
+    QStringLiteral("变量名称不允许为空"),   // VariableRules
+    QStringLiteral("变量名称错误！"),       // VariableRules
+    QStringLiteral("下载成功！"),           // SessionReport
+    QStringLiteral("成功进入配置模式！"),   // SessionReport
+    QStringLiteral("TranscriptText text:"), // DeviceSession's transcript
+};
 
 bool fromCore(const QString& text)
 {
@@ -112,6 +124,14 @@ void withModal(const std::function<void()>& action, const std::function<void(QDi
     poll.stop();
 }
 
+// The answers pane without the unit's own words (its replies start with "+", as "+MINFO: 型号：…").
+QString ourLines(const QPlainTextEdit* answers)
+{
+    QStringList lines = answers->toPlainText().split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1Char('+')); });
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString failures(const QStringList& texts)
 {
     return QStringLiteral("\n  ") + texts.join(QStringLiteral("\n  "));
@@ -147,6 +167,11 @@ private slots:
         w.setRemote(true);
         texts << ShownTexts::of(&w.window);
         QVERIFY2(texts.size() > 150, qPrintable(failures(texts)));
+        // The core's words, shown in English where the list and the dialogs show them.
+        for (const char* shown : {"ListView1 header: Data type", "ListView1 cell: Signed 16-bit",
+                                  "ListView1 cell: 5 min", "ComboBoxDataType item: Unsigned 32-bit integer",
+                                  "ComboBoxNetChOneNETProt item: ZTY cloud"})
+            QVERIFY2(texts.contains(QString::fromUtf8(shown)), shown);
         const QStringList chinese = untranslated(texts);
         QVERIFY2(chinese.isEmpty(), qPrintable(failures(chinese)));
     }
@@ -212,11 +237,13 @@ private slots:
         QObject::connect(w.page()->downloadProgress(), &QProgressBar::valueChanged,
                          [&] { texts << QStringLiteral("progress: ") + w.page()->downloadProgress()->text(); });
         QObject::connect(w.page()->deviceAnswers(), &QPlainTextEdit::textChanged,
-                         [&] { texts << QStringLiteral("answers: ") + w.page()->deviceAnswers()->toPlainText(); });
+                         [&] { texts << QStringLiteral("answers: ") + ourLines(w.page()->deviceAnswers()); });
         for (QPushButton* b : {w.device()->download(), w.device()->readVersion(), w.device()->readStrength(),
                                w.device()->enterConfig(), w.device()->restart()})
             QVERIFY(w.click(b));
         texts << ShownTexts::of(Prompt::takeMessages());
+        // The answers are in already, the unit's words taken out.
+        w.page()->deviceAnswers()->clear();
         texts << ShownTexts::of(&w.window);
         QVERIFY2(texts.size() > 20, qPrintable(failures(texts)));
         const QStringList chinese = untranslated(texts);
