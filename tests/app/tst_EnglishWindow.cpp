@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 #include "DeviceWindow.h"
 #include "DtusimProcess.h"
+#include "ModalDialog.h"
 #include "ShownTexts.h"
 
 #include "app/DeviceActions.h"
@@ -15,7 +16,6 @@
 #include "ui/common/Prompt.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -26,9 +26,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 
 using InterfaceLanguage::Language;
 
@@ -102,28 +100,6 @@ void fillEveryKind(MainWindow& window)
     window.variablePage()->reloadList();
 }
 
-// Runs action, which opens a modal dialog; handler acts on it once it is up, and a dialog left open is cancelled.
-void withModal(const std::function<void()>& action, const std::function<void(QDialog*)>& handler)
-{
-    int ticks = 0;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
-            poll.stop();
-            handler(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        } else if (++ticks > 400) {
-            poll.stop();
-        }
-    });
-    poll.start();
-    action();
-    poll.stop();
-}
-
 // The answers pane without the unit's own words (its replies start with "+", as "+MINFO: 型号：…").
 QString ourLines(const QPlainTextEdit* answers)
 {
@@ -158,19 +134,19 @@ private slots:
         QStringList texts = ShownTexts::of(&w.window);
         // Both variable dialogs, as they are when opened.
         w.window.variablePage()->selectRows({2});
-        withModal([&] { w.window.variablePage()->newVariable(); },
-                  [&](QDialog* dialog) { texts << ShownTexts::of(dialog); });
-        withModal([&] { w.window.variablePage()->modifyVariable(); },
-                  [&](QDialog* dialog) { texts << ShownTexts::of(dialog); });
+        driveModal([&] { w.window.variablePage()->newVariable(); },
+                   [&](QDialog* dialog) { texts << ShownTexts::of(dialog); });
+        driveModal([&] { w.window.variablePage()->modifyVariable(); },
+                   [&](QDialog* dialog) { texts << ShownTexts::of(dialog); });
         // The other page, in remote mode with every protocol's panel.
         control<QTabWidget>(&w.window, "PageControl1")->setCurrentIndex(1);
         w.setRemote(true);
         texts << ShownTexts::of(&w.window);
         QVERIFY2(texts.size() > 150, qPrintable(failures(texts)));
         // The core's words, shown in English where the list and the dialogs show them.
-        for (const char* shown : {"ListView1 header: Data type", "ListView1 cell: Signed 16-bit",
-                                  "ListView1 cell: 5 min", "ComboBoxDataType item: Unsigned 32-bit integer",
-                                  "ComboBoxNetChOneNETProt item: ZTY cloud"})
+        for (const char* shown :
+             {"ListView1 header: Data type", "ListView1 cell: Signed 16-bit", "ListView1 cell: 5 min",
+              "ComboBoxDataType item: Unsigned 32-bit integer", "ComboBoxNetChOneNETProt item: ZTY cloud"})
             QVERIFY2(texts.contains(QString::fromUtf8(shown)), shown);
         const QStringList chinese = untranslated(texts);
         QVERIFY2(chinese.isEmpty(), qPrintable(failures(chinese)));
@@ -207,11 +183,11 @@ private slots:
         control<QTabWidget>(&w.window, "PageControl1")->setCurrentIndex(0);
         control<QLineEdit>(&w.window, "EditAddrMQTT")->setText(QStringLiteral("mq.example.net"));
         // The variable dialog without a name.
-        withModal([&] { w.window.variablePage()->newVariable(); },
-                  [](QDialog* dialog) {
-                      control<QLineEdit>(dialog, "EditVarName")->clear();
-                      control<QPushButton>(dialog, "ButtonOk")->click();
-                  });
+        driveModal([&] { w.window.variablePage()->newVariable(); },
+                   [](QDialog* dialog) {
+                       control<QLineEdit>(dialog, "EditVarName")->clear();
+                       control<QPushButton>(dialog, "ButtonOk")->click();
+                   });
         // The language for the next start, and leaving unsaved work.
         control<QAction>(&w.window, "ActionLanguageEnglish")->trigger();
         Prompt::queueChoice(2);

@@ -1,20 +1,19 @@
 #include "AppTestSupport.h"
 #include "DeviceWindow.h"
 #include "DtusimProcess.h"
+#include "ModalDialog.h"
 
 #include "app/CloudGroup.h"
 #include "app/SerialLineGroup.h"
 #include "editing/VariablePage.h"
 #include "i18n/InterfaceLanguage.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using InterfaceLanguage::Language;
 
@@ -36,35 +35,23 @@ void pick(QWidget* root, const char* name, int index)
 // A variable made in the New dialog by choosing items (not the first ones) in every box.
 void newVariableThroughDialog(VariablePage* page)
 {
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        seen = true;
-        pick(dialog, "ComboBoxRegType", 2);
-        pick(dialog, "ComboBoxDataType", 5);
-        pick(dialog, "ComboBoxAli32Bit", 1);
-        pick(dialog, "ComboBoxDecimal", 2);
-        pick(dialog, "ComboBoxWrite", 1);
-        pick(dialog, "ComboBoxStore", 1);
-        pick(dialog, "ComboBoxSafe", 1);
-        pick(dialog, "ComboBoxMagnify", 1);
-        pick(dialog, "ComboBoxVtype2", 1);
-        control<QLineEdit>(dialog, "EditVarName")->setText(QStringLiteral("level"));
-        control<QLineEdit>(dialog, "EditPartName")->setText(QStringLiteral("L1"));
-        for (const char* name : {"EditInMax", "EditOutMax"})
-            control<QLineEdit>(dialog, name)->setText(QStringLiteral("100"));
-        control<QPushButton>(dialog, "ButtonOk")->click();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start();
-    page->newVariable();
-    poll.stop();
+    const bool seen = driveModal([page] { page->newVariable(); },
+                                 [](QDialog* dialog) {
+                                     pick(dialog, "ComboBoxRegType", 2);
+                                     pick(dialog, "ComboBoxDataType", 5);
+                                     pick(dialog, "ComboBoxAli32Bit", 1);
+                                     pick(dialog, "ComboBoxDecimal", 2);
+                                     pick(dialog, "ComboBoxWrite", 1);
+                                     pick(dialog, "ComboBoxStore", 1);
+                                     pick(dialog, "ComboBoxSafe", 1);
+                                     pick(dialog, "ComboBoxMagnify", 1);
+                                     pick(dialog, "ComboBoxVtype2", 1);
+                                     control<QLineEdit>(dialog, "EditVarName")->setText(QStringLiteral("level"));
+                                     control<QLineEdit>(dialog, "EditPartName")->setText(QStringLiteral("L1"));
+                                     for (const char* name : {"EditInMax", "EditOutMax"})
+                                         control<QLineEdit>(dialog, name)->setText(QStringLiteral("100"));
+                                     control<QPushButton>(dialog, "ButtonOk")->click();
+                                 });
     QVERIFY(seen);
 }
 
