@@ -27,7 +27,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using InterfaceLanguage::Language;
 
 namespace {
@@ -150,6 +149,25 @@ private slots:
             QVERIFY2(texts.contains(QString::fromUtf8(shown)), shown);
         const QStringList chinese = untranslated(texts);
         QVERIFY2(chinese.isEmpty(), qPrintable(failures(chinese)));
+    }
+
+    // What the user typed is shown as typed, even where it reads like one of the words the list translates.
+    void userTextsAsTyped()
+    {
+        DeviceWindow w;
+        VariableRecord r = variable(3, 1, 40, true, true);
+        QVERIFY(r.setText(VariableRecord::Text::VarName, QStringLiteral("读写"), nullptr));
+        QVERIFY(r.setText(VariableRecord::Text::UnitText, QStringLiteral("位变量"), nullptr));
+        QVERIFY(r.setText(VariableRecord::Text::InMinText, QStringLiteral("启用"), nullptr));
+        w.window.project().table.slotForNew() = r;
+        QVERIFY(w.window.project().table.commitNew());
+        w.window.variablePage()->reloadList();
+        const QTableWidget* list = w.window.variablePage()->variableList();
+        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("Signed 16-bit"));
+        QCOMPARE(list->item(0, 5)->text(), QStringLiteral("读写"));
+        QCOMPARE(list->item(0, 7)->text(), QStringLiteral("位变量"));
+        QCOMPARE(list->item(0, 8)->text(), QStringLiteral("Read/write"));
+        QCOMPARE(list->item(0, 13)->text(), QStringLiteral("启用"));
     }
 
     // Refusals and failures the window shows, each with its caption.

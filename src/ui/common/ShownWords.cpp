@@ -95,7 +95,10 @@ QStringList shown(const QStringList& words)
 
 QStringList variableRow(const VariableRecord& record)
 {
-    QStringList row = shown(fillVariableRow(record));
+    QStringList row = fillVariableRow(record);
+    // Only the columns of words: names, units and the scaling texts are the user's and shown as typed.
+    for (int column : {1, 2, 4, 8, 9, 10, 12, 17})
+        row[column] = shown(row.at(column));
     // The period column is the entered minutes followed by the unit.
     constexpr int periodColumn = 11;
     if (record.stored)
