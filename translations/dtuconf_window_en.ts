@@ -1,4 +1,1008 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>云网关DTU / 云PLC系列配置（HTTP）</source>
+        <translation>Cloud Gateway DTU / Cloud PLC Series Configuration (HTTP)</translation>
+    </message>
+    <message>
+        <source>版本V%1 202108025</source>
+        <translation>Version V%1 202108025</translation>
+    </message>
+</context>
+<context>
+    <name>CloudGroup</name>
+    <message>
+        <source>云端参数设置</source>
+        <translation>Cloud Settings</translation>
+    </message>
+    <message>
+        <source>协议：</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>设备定时上传时间：</source>
+        <translation>Upload interval:</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceActions</name>
+    <message>
+        <source>重启设备</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>查询设备信息</source>
+        <translation>Device Info</translation>
+    </message>
+    <message>
+        <source>查询信号强度</source>
+        <translation>Signal Strength</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceControls</name>
+    <message>
+        <source>本地配参</source>
+        <translation>Local (serial port)</translation>
+    </message>
+    <message>
+        <source>远程配参</source>
+        <translation>Remote (relay server)</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>查询设备信息</source>
+        <translation>Device Info</translation>
+    </message>
+    <message>
+        <source>查询信号强度</source>
+        <translation>Signal Strength</translation>
+    </message>
+    <message>
+        <source>进入配置</source>
+        <translation>Enter Configuration Mode</translation>
+    </message>
+    <message>
+        <source>下载配置</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>重启设备</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>停止下载（Esc）</source>
+        <translation>Stop the download (Esc)</translation>
+    </message>
+    <message>
+        <source>快速下载</source>
+        <translation>Fast download</translation>
+    </message>
+    <message>
+        <source>设备一确认就发送下一条命令；有命令未及时确认时，余下的命令改用经典节奏。有的设备需要经典节奏的停顿，出现问题时请取消勾选。</source>
+        <translation>Sends the next command as soon as the device confirms the last one; if a command is not confirmed in time, the remaining commands use the classic pace. Some devices need the pauses of the classic pace: clear this box if problems occur.</translation>
+    </message>
+    <message>
+        <source>配置模式：</source>
+        <translation>Configuration mode:</translation>
+    </message>
+    <message>
+        <source>远程ID</source>
+        <translation>Remote ID</translation>
+    </message>
+    <message>
+        <source>远程密码</source>
+        <translation>Remote password</translation>
+    </message>
+    <message>
+        <source>第一步</source>
+        <translation>Step 1</translation>
+    </message>
+    <message>
+        <source>第二步</source>
+        <translation>Step 2</translation>
+    </message>
+    <message>
+        <source>第三步</source>
+        <translation>Step 3</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceLink</name>
+    <message>
+        <source>连接云服务器 %1 出错：%2</source>
+        <translation>Error connecting to the relay server %1: %2</translation>
+    </message>
+    <message>
+        <source>串口错误！</source>
+        <translation>Serial port error!</translation>
+    </message>
+    <message>
+        <source>远程配置连接错误！</source>
+        <translation>Remote configuration connection error!</translation>
+    </message>
+    <message>
+        <source>必须输入远程ID号和远程密码！</source>
+        <translation>Enter the remote ID and the remote password!</translation>
+    </message>
+    <message>
+        <source>云平台连接成功！</source>
+        <translation>Connected to the relay server!</translation>
+    </message>
+    <message>
+        <source>云平台连接断开！</source>
+        <translation>Disconnected from the relay server!</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadContentPrompt</name>
+    <message>
+        <source>下载前检查发现以下问题，设备可能无法正常工作：
+
+%1
+
+仍然下载？</source>
+        <translation>The check before the download found these problems; the device may not work properly:
+
+%1
+
+Download anyway?</translation>
+    </message>
+    <message>
+        <source>下载前检查</source>
+        <translation>Check before download</translation>
+    </message>
+</context>
+<context>
+    <name>ExportAction</name>
+    <message>
+        <source>导出云文件</source>
+        <translation>Export Cloud File</translation>
+    </message>
+    <message>
+        <source>云文件导出成功！</source>
+        <translation>Cloud file exported!</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceLanguage</name>
+    <message>
+        <source>不认识的语言：%1（可选 zh 或 en）</source>
+        <translation>Unknown language: %1 (choose zh or en)</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>界面语言将在下次启动程序时切换。</source>
+        <translation>The interface language will change the next time the program starts.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>变量管理</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>通讯设置及下载</source>
+        <translation>Communication and Download</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>最近打开的文件</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>导出云文件</source>
+        <translation>Export Cloud File</translation>
+    </message>
+    <message>
+        <source>导入变量表…</source>
+        <translation>Import Point Table…</translation>
+    </message>
+    <message>
+        <source>导出变量表…</source>
+        <translation>Export Point Table…</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>导出云平台变量文件(excel)</source>
+        <translation>Export Cloud Variable File (Excel)</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>通讯记录</source>
+        <translation>Communication Log</translation>
+    </message>
+    <message>
+        <source>打开串口</source>
+        <translation>Open Port</translation>
+    </message>
+    <message>
+        <source>关闭串口</source>
+        <translation>Close Port</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>工程已修改，是否保存？</source>
+        <translation>The project has been modified. Save it?</translation>
+    </message>
+    <message>
+        <source>导入变量表</source>
+        <translation>Import point table</translation>
+    </message>
+    <message>
+        <source>参数错误！</source>
+        <translation>Invalid setting!</translation>
+    </message>
+    <message>
+        <source>保存文件失败！</source>
+        <translation>Failed to save the file!</translation>
+    </message>
+    <message>
+        <source>新建文件</source>
+        <translation>New File</translation>
+    </message>
+    <message>
+        <source>打开文件失败！</source>
+        <translation>Failed to open the file!</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>保存文件为</source>
+        <translation>Save File As</translation>
+    </message>
+    <message>
+        <source>另存文件为</source>
+        <translation>Save File As</translation>
+    </message>
+    <message>
+        <source>撤销：%1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>重做：%1</source>
+        <translation>Redo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyVariableDialog</name>
+    <message>
+        <source>修改变量</source>
+        <translation>Modify Variable</translation>
+    </message>
+</context>
+<context>
+    <name>NewVariableDialog</name>
+    <message>
+        <source>新建变量</source>
+        <translation>New Variable</translation>
+    </message>
+</context>
+<context>
+    <name>PointTableActions</name>
+    <message>
+        <source>变量表|*.xlsx *.csv</source>
+        <translation>Point table|*.xlsx *.csv</translation>
+    </message>
+    <message>
+        <source>现有%1个变量。导入的变量替换现有变量，还是加在现有变量之后？</source>
+        <translation>There are %1 variables. Should the imported variables replace them or be added after them?</translation>
+    </message>
+    <message>
+        <source>导入变量表</source>
+        <translation>Import Point Table</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Append</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出变量表</source>
+        <translation>Export Point Table</translation>
+    </message>
+    <message>
+        <source>导出变量表失败！</source>
+        <translation>Failed to export the point table!</translation>
+    </message>
+    <message>
+        <source>变量表导出成功！（%1个变量）</source>
+        <translation>Point table exported! (%1 variables)</translation>
+    </message>
+    <message>
+        <source>导入变量表失败！</source>
+        <translation>Failed to import the point table!</translation>
+    </message>
+    <message>
+        <source>已导入%1个变量，现有%2个变量。</source>
+        <translation>Imported %1 variables; there are now %2 variables.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompt</name>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProtocolPanels</name>
+    <message>
+        <source>心跳间隔：</source>
+        <translation>Heartbeat interval:</translation>
+    </message>
+    <message>
+        <source>（秒），默认300</source>
+        <translation>(seconds), default 300</translation>
+    </message>
+    <message>
+        <source>MQTT域名：</source>
+        <translation>MQTT host:</translation>
+    </message>
+    <message>
+        <source>MQTT端口号：</source>
+        <translation>MQTT port:</translation>
+    </message>
+    <message>
+        <source>MQTT用户名：</source>
+        <translation>MQTT user name:</translation>
+    </message>
+    <message>
+        <source>MQTT密码：</source>
+        <translation>MQTT password:</translation>
+    </message>
+    <message>
+        <source>订阅消息主题：</source>
+        <translation>Subscribe topic:</translation>
+    </message>
+    <message>
+        <source>发布消息主题：</source>
+        <translation>Publish topic:</translation>
+    </message>
+    <message>
+        <source>客户ID：</source>
+        <translation>Client ID:</translation>
+    </message>
+    <message>
+        <source>订阅消息回复：</source>
+        <translation>Subscribe reply topic:</translation>
+    </message>
+    <message>
+        <source>域名：</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>设备ID：</source>
+        <translation>Device ID:</translation>
+    </message>
+    <message>
+        <source>设备密钥：</source>
+        <translation>Device key:</translation>
+    </message>
+    <message>
+        <source>Head：</source>
+        <translation>Head:</translation>
+    </message>
+    <message>
+        <source>请求方法：</source>
+        <translation>Request method:</translation>
+    </message>
+    <message>
+        <source>超时时间：</source>
+        <translation>Timeout:</translation>
+    </message>
+    <message>
+        <source>URL：</source>
+        <translation>URL:</translation>
+    </message>
+</context>
+<context>
+    <name>SerialLineGroup</name>
+    <message>
+        <source>PLC端参数设置</source>
+        <translation>PLC Serial Line</translation>
+    </message>
+    <message>
+        <source>串口回复等待时间（毫秒）</source>
+        <translation>Reply timeout (ms)</translation>
+    </message>
+    <message>
+        <source>指令间隔时间（毫秒）</source>
+        <translation>Command interval (ms)</translation>
+    </message>
+    <message>
+        <source>波特率：</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>数据位：</source>
+        <translation>Data bits:</translation>
+    </message>
+    <message>
+        <source>校验位：</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>停止位：</source>
+        <translation>Stop bits:</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPage</name>
+    <message>
+        <source>操作说明：1、选择“本地配参”时通过串口配置设备，无需输入远程ID和远程密码；
+2、选择“远程配参”时，须先输入设备的远程ID和远程密码，再在配置模式中选择“远程配参”，
+然后点击“连接”，连接成功后即可查询、下载和重启设备。</source>
+        <translation>How to use: 1. With &quot;Local (serial port)&quot; the device is configured through the serial port; no remote ID or password is needed.
+2. With &quot;Remote (relay server)&quot;, first enter the device&apos;s remote ID and remote password, choose &quot;Remote (relay server)&quot; as the configuration mode,
+then click &quot;Connect&quot;; once connected you can query, download to and restart the device.</translation>
+    </message>
+    <message>
+        <source>设备返回信息</source>
+        <translation>Device replies</translation>
+    </message>
+</context>
+<context>
+    <name>ShownWords</name>
+    <message>
+        <source>位变量</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>有符号16位</source>
+        <translation>Signed 16-bit</translation>
+    </message>
+    <message>
+        <source>无符号16位</source>
+        <translation>Unsigned 16-bit</translation>
+    </message>
+    <message>
+        <source>有符号32位</source>
+        <translation>Signed 32-bit</translation>
+    </message>
+    <message>
+        <source>无符号32位</source>
+        <translation>Unsigned 32-bit</translation>
+    </message>
+    <message>
+        <source>10进制浮点数</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>有符号16位整数</source>
+        <translation>Signed 16-bit integer</translation>
+    </message>
+    <message>
+        <source>无符号16位整数</source>
+        <translation>Unsigned 16-bit integer</translation>
+    </message>
+    <message>
+        <source>有符号32位整数</source>
+        <translation>Signed 32-bit integer</translation>
+    </message>
+    <message>
+        <source>无符号32位整数</source>
+        <translation>Unsigned 32-bit integer</translation>
+    </message>
+    <message>
+        <source>高位前低位后</source>
+        <translation>High word first</translation>
+    </message>
+    <message>
+        <source>低位前高位后</source>
+        <translation>Low word first</translation>
+    </message>
+    <message>
+        <source>ABCD/4321/前高后低</source>
+        <translation>ABCD/4321/high word first</translation>
+    </message>
+    <message>
+        <source>CDAB/2143/前低后高</source>
+        <translation>CDAB/2143/low word first</translation>
+    </message>
+    <message>
+        <source>无小数</source>
+        <translation>No decimals</translation>
+    </message>
+    <message>
+        <source>1位小数</source>
+        <translation>1 decimal</translation>
+    </message>
+    <message>
+        <source>2位小数</source>
+        <translation>2 decimals</translation>
+    </message>
+    <message>
+        <source>3位小数</source>
+        <translation>3 decimals</translation>
+    </message>
+    <message>
+        <source>4位小数</source>
+        <translation>4 decimals</translation>
+    </message>
+    <message>
+        <source>读写</source>
+        <translation>Read/write</translation>
+    </message>
+    <message>
+        <source>只读</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>启用</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>不启用</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>不存储</source>
+        <translation>Not stored</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>MQTT协议</source>
+        <translation>MQTT</translation>
+    </message>
+    <message>
+        <source>TCP协议</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>组态云协议</source>
+        <translation>ZTY cloud</translation>
+    </message>
+    <message>
+        <source>HTTP协议</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>站地址</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>本地数据类型</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>变量地址</source>
+        <translation>Register address</translation>
+    </message>
+    <message>
+        <source>小数位数</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>32位寄存器顺序</source>
+        <translation>32-bit word order</translation>
+    </message>
+    <message>
+        <source>变量名称</source>
+        <translation>Variable name</translation>
+    </message>
+    <message>
+        <source>对接名称</source>
+        <translation>Cloud name</translation>
+    </message>
+    <message>
+        <source>变量单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>读写类型</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>启用安全配置</source>
+        <translation>Secure</translation>
+    </message>
+    <message>
+        <source>存储方式</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>采集周期</source>
+        <translation>Storage period</translation>
+    </message>
+    <message>
+        <source>线性变换</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>输入最小值</source>
+        <translation>Input minimum</translation>
+    </message>
+    <message>
+        <source>输入最大值</source>
+        <translation>Input maximum</translation>
+    </message>
+    <message>
+        <source>输出最小值</source>
+        <translation>Output minimum</translation>
+    </message>
+    <message>
+        <source>输出最大值</source>
+        <translation>Output maximum</translation>
+    </message>
+    <message>
+        <source>输出数据类型</source>
+        <translation>Output data type</translation>
+    </message>
+    <message>
+        <source>未知(%1)</source>
+        <translation>Unknown (%1)</translation>
+    </message>
+    <message>
+        <source>%1分钟</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>TcpPanel</name>
+    <message>
+        <source>心跳包：</source>
+        <translation>Heartbeat packet:</translation>
+    </message>
+    <message>
+        <source>心跳间隔：</source>
+        <translation>Heartbeat interval:</translation>
+    </message>
+    <message>
+        <source>10-300秒</source>
+        <translation>10-300 seconds</translation>
+    </message>
+    <message>
+        <source>域名：</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>端口号：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>注册包：</source>
+        <translation>Registration packet:</translation>
+    </message>
+    <message>
+        <source>允许</source>
+        <translation>Enable</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptPane</name>
+    <message>
+        <source>保存记录…</source>
+        <translation>Save Log…</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>通讯记录</source>
+        <translation>Communication Log</translation>
+    </message>
+    <message>
+        <source>保存通讯记录</source>
+        <translation>Save Communication Log</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>保存记录失败！</source>
+        <translation>Failed to save the log!</translation>
+    </message>
+</context>
+<context>
+    <name>VariableCommands</name>
+    <message>
+        <source>新建变量</source>
+        <translation>New variable</translation>
+    </message>
+    <message>
+        <source>编辑变量</source>
+        <translation>Modify variable</translation>
+    </message>
+    <message>
+        <source>删除变量</source>
+        <translation>Delete variable</translation>
+    </message>
+</context>
+<context>
+    <name>VariableEditorControls</name>
+    <message>
+        <source>连接变量</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>数据格式</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>32位寄存器高低字节顺序</source>
+        <translation>32-bit register word order</translation>
+    </message>
+    <message>
+        <source>变量地址</source>
+        <translation>Register address</translation>
+    </message>
+    <message>
+        <source>只读</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>读写</source>
+        <translation>Read/write</translation>
+    </message>
+    <message>
+        <source>不存储</source>
+        <translation>Not stored</translation>
+    </message>
+    <message>
+        <source>存储</source>
+        <translation>Stored</translation>
+    </message>
+    <message>
+        <source>不启用</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>启用</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>对接名称</source>
+        <translation>Cloud name</translation>
+    </message>
+    <message>
+        <source>读写类型</source>
+        <translation>Access</translation>
+    </message>
+    <message>
+        <source>安全配置</source>
+        <translation>Secure</translation>
+    </message>
+    <message>
+        <source>线性换算</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>变量名称</source>
+        <translation>Variable name</translation>
+    </message>
+    <message>
+        <source>存储方式</source>
+        <translation>Storage</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>采集周期</source>
+        <translation>Storage period</translation>
+    </message>
+    <message>
+        <source>分钟</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>浮点数</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>输入最小值</source>
+        <translation>Input minimum</translation>
+    </message>
+    <message>
+        <source>输入最大值</source>
+        <translation>Input maximum</translation>
+    </message>
+    <message>
+        <source>输出最小值</source>
+        <translation>Output minimum</translation>
+    </message>
+    <message>
+        <source>输出最大值</source>
+        <translation>Output maximum</translation>
+    </message>
+    <message>
+        <source>输出数据类型</source>
+        <translation>Output data type</translation>
+    </message>
+    <message>
+        <source>站地址（1-255）</source>
+        <translation>Station address (1-255)</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>寄存器类型</source>
+        <translation>Register type</translation>
+    </message>
+    <message>
+        <source>数据类型</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>VariableEditorDialog</name>
+    <message>
+        <source>变量名称</source>
+        <translation>variable name</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>采集周期</source>
+        <translation>storage period</translation>
+    </message>
+    <message>
+        <source>对接名称</source>
+        <translation>cloud name</translation>
+    </message>
+    <message>
+        <source>输入最小值</source>
+        <translation>input minimum</translation>
+    </message>
+    <message>
+        <source>输入最大值</source>
+        <translation>input maximum</translation>
+    </message>
+    <message>
+        <source>输出最小值</source>
+        <translation>output minimum</translation>
+    </message>
+    <message>
+        <source>输出最大值</source>
+        <translation>output maximum</translation>
+    </message>
+    <message>
+        <source>%1错误！</source>
+        <translation>Invalid %1!</translation>
+    </message>
+</context>
+<context>
+    <name>VariablePage</name>
+    <message>
+        <source>新建变量</source>
+        <translation>New Variable</translation>
+    </message>
+    <message>
+        <source>编辑变量</source>
+        <translation>Modify Variable</translation>
+    </message>
+    <message>
+        <source>删除变量</source>
+        <translation>Delete Variable</translation>
+    </message>
+    <message>
+        <source>系统参数</source>
+        <translation>System variables</translation>
+    </message>
+    <message>
+        <source>数据变量个数已达到最大！</source>
+        <translation>The maximum number of variables has been reached!</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "ProtocolPanels.h"
 #include "project/CommSettings.h"
+#include "ui/common/ShownWords.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,13 +10,13 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-CloudGroup::CloudGroup(QWidget* parent) : QGroupBox(QStringLiteral("云端参数设置"), parent)
+CloudGroup::CloudGroup(QWidget* parent) : QGroupBox(tr("云端参数设置"), parent)
 {
     setObjectName(QStringLiteral("GroupBox1"));
     m_protocol = new QComboBox(this);
     m_protocol->setObjectName(QStringLiteral("ComboBoxNetChOneNETProt"));
     for (int p = 0; p < CommSettings::ProtocolCount; ++p)
-        m_protocol->addItem(CommSettings::protocolName(p));
+        m_protocol->addItem(ShownWords::shown(CommSettings::protocolName(p)));
     m_protocol->setCurrentIndex(0);
 
     m_uploadPeriod = new QSpinBox(this);
@@ -32,9 +33,9 @@ CloudGroup::CloudGroup(QWidget* parent) : QGroupBox(QStringLiteral("云端参数
     m_stack->setCurrentIndex(0);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("协议："), this), 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(new QLabel(tr("协议："), this), 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(m_protocol, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("设备定时上传时间："), this), 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(new QLabel(tr("设备定时上传时间："), this), 0, 2, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(m_uploadPeriod, 0, 3);
     grid->addWidget(m_stack, 1, 0, 1, 5);
     grid->setColumnStretch(4, 1);

@@ -82,17 +82,17 @@ void DeviceActions::enterConfigMode()
 
 void DeviceActions::restartUnit()
 {
-    query(ServiceCommands::RebootCommand, QStringLiteral("重启设备"));
+    query(ServiceCommands::RebootCommand, tr("重启设备"));
 }
 
 void DeviceActions::readDeviceInfo()
 {
-    query(ServiceCommands::InfoCommand, QStringLiteral("查询设备信息"));
+    query(ServiceCommands::InfoCommand, tr("查询设备信息"));
 }
 
 void DeviceActions::readSignalStrength()
 {
-    query(ServiceCommands::SignalCommand, QStringLiteral("查询信号强度"));
+    query(ServiceCommands::SignalCommand, tr("查询信号强度"));
 }
 
 void DeviceActions::query(const QByteArray& command, const QString& name)

@@ -24,29 +24,29 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
 {
     m_mode = new QComboBox(this);
     m_mode->setObjectName(QStringLiteral("ComboBox1"));
-    m_mode->addItems({QStringLiteral("本地配参"), QStringLiteral("远程配参")});
+    m_mode->addItems({tr("本地配参"), tr("远程配参")});
     m_mode->setCurrentIndex(0);
     m_configId = new QLineEdit(this);
     m_configId->setObjectName(QStringLiteral("EditConfigID"));
     m_configPassword = new QLineEdit(this);
     m_configPassword->setObjectName(QStringLiteral("EditConfigPsw"));
     m_configPassword->setEchoMode(QLineEdit::Password);
-    m_relayButton = addButton(QStringLiteral("ButtonTcpCon"), QStringLiteral("连接"));
-    m_readVersion = addButton(QStringLiteral("ButtonReadVer"), QStringLiteral("查询设备信息"));
-    m_readStrength = addButton(QStringLiteral("ButtonReadStrong"), QStringLiteral("查询信号强度"));
-    m_enterConfig = addButton(QStringLiteral("Button1"), QStringLiteral("进入配置"));
-    m_download = addButton(QStringLiteral("ButtonDownload"), QStringLiteral("下载配置"));
-    m_download->setToolTip(QStringLiteral("下载配置"));
-    m_restart = addButton(QStringLiteral("Button2"), QStringLiteral("重启设备"));
-    m_stop = addButton(QStringLiteral("ButtonStop"), QStringLiteral("停止"));
-    m_stop->setToolTip(QStringLiteral("停止下载（Esc）"));
+    m_relayButton = addButton(QStringLiteral("ButtonTcpCon"), tr("连接"));
+    m_readVersion = addButton(QStringLiteral("ButtonReadVer"), tr("查询设备信息"));
+    m_readStrength = addButton(QStringLiteral("ButtonReadStrong"), tr("查询信号强度"));
+    m_enterConfig = addButton(QStringLiteral("Button1"), tr("进入配置"));
+    m_download = addButton(QStringLiteral("ButtonDownload"), tr("下载配置"));
+    m_download->setToolTip(tr("下载配置"));
+    m_restart = addButton(QStringLiteral("Button2"), tr("重启设备"));
+    m_stop = addButton(QStringLiteral("ButtonStop"), tr("停止"));
+    m_stop->setToolTip(tr("停止下载（Esc）"));
     m_stop->setEnabled(false);
-    m_fast = new QCheckBox(QStringLiteral("快速下载"), this);
+    m_fast = new QCheckBox(tr("快速下载"), this);
     m_fast->setObjectName(QStringLiteral("CheckBoxFastDownload"));
-    m_fast->setToolTip(QStringLiteral("设备一确认就发送下一条命令；有命令未及时确认时，余下的命令改用经典节奏。"
-                                      "有的设备需要经典节奏的停顿，出现问题时请取消勾选。"));
+    m_fast->setToolTip(tr("设备一确认就发送下一条命令；有命令未及时确认时，余下的命令改用经典节奏。"
+                          "有的设备需要经典节奏的停顿，出现问题时请取消勾选。"));
 
-    auto* modeLabel = new QLabel(QStringLiteral("配置模式："), this);
+    auto* modeLabel = new QLabel(tr("配置模式："), this);
     QFont bold = modeLabel->font();
     bold.setBold(true);
     modeLabel->setFont(bold);
@@ -57,9 +57,9 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     grid->addWidget(modeLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(m_mode, 0, 1);
     grid->addWidget(m_relayButton, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("远程ID"), this), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(new QLabel(tr("远程ID"), this), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(m_configId, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("远程密码"), this), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(new QLabel(tr("远程密码"), this), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(m_configPassword, 2, 1, 1, 2);
     grid->addWidget(m_readVersion, 3, 1);
     grid->addWidget(m_readStrength, 3, 2);
@@ -70,9 +70,9 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     downloadCell->addWidget(m_stop);
     grid->addLayout(downloadCell, 4, 1);
     grid->addWidget(m_restart, 4, 2);
-    grid->addWidget(stepLabel(QStringLiteral("第一步"), this), 5, 0);
-    grid->addWidget(stepLabel(QStringLiteral("第二步"), this), 5, 1);
-    grid->addWidget(stepLabel(QStringLiteral("第三步"), this), 5, 2);
+    grid->addWidget(stepLabel(tr("第一步"), this), 5, 0);
+    grid->addWidget(stepLabel(tr("第二步"), this), 5, 1);
+    grid->addWidget(stepLabel(tr("第三步"), this), 5, 2);
     grid->addWidget(m_fast, 6, 1);
     grid->setRowStretch(7, 1);
 }

@@ -36,7 +36,7 @@ DeviceLink::DeviceLink(MainWindow* window, DeviceSession* session, const RelayAd
         if (road == Road::Serial)
             Prompt::error(m_window, message, serialErrorCaption());
         else
-            Prompt::error(m_window, QStringLiteral("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
+            Prompt::error(m_window, tr("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
                           relayErrorCaption());
     });
     // The captions follow the road at once; the status timer keeps them current as well.
@@ -107,12 +107,12 @@ void DeviceLink::onPortChoiceChanged()
 
 QString DeviceLink::serialErrorCaption()
 {
-    return QStringLiteral("串口错误！");
+    return tr("串口错误！");
 }
 
 QString DeviceLink::relayErrorCaption()
 {
-    return QStringLiteral("远程配置连接错误！");
+    return tr("远程配置连接错误！");
 }
 
 void DeviceLink::toggleSerialPort()
@@ -149,7 +149,7 @@ void DeviceLink::toggleRelayConnection()
     const QString password = device->configPassword()->text();
     const QString caption = relayErrorCaption();
     if (id.isEmpty() || password.isEmpty()) {
-        Prompt::error(m_window, QStringLiteral("必须输入远程ID号和远程密码！"), caption);
+        Prompt::error(m_window, tr("必须输入远程ID号和远程密码！"), caption);
         return;
     }
     QString error;
@@ -163,10 +163,10 @@ void DeviceLink::toggleRelayConnection()
 
 void DeviceLink::onRelayConnected()
 {
-    m_window->settingsPage()->deviceAnswers()->setPlainText(QStringLiteral("云平台连接成功！"));
+    m_window->settingsPage()->deviceAnswers()->setPlainText(tr("云平台连接成功！"));
 }
 
 void DeviceLink::onRelayDisconnected()
 {
-    m_window->settingsPage()->deviceAnswers()->setPlainText(QStringLiteral("云平台连接断开！"));
+    m_window->settingsPage()->deviceAnswers()->setPlainText(tr("云平台连接断开！"));
 }

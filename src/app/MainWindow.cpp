@@ -4,6 +4,7 @@
 #include "DeviceControls.h"
 #include "ExportAction.h"
 #include "FileDialogs.h"
+#include "LanguageMenu.h"
 #include "LinkStatus.h"
 #include "ModifiedTracker.h"
 #include "PointTableActions.h"
@@ -54,8 +55,8 @@ MainWindow::MainWindow(QWidget* parent)
     sheetLayout->setContentsMargins(0, 0, 0, 0);
     sheetLayout->addWidget(m_variablePage);
     m_settingsPage = new SettingsPage(m_pages);
-    m_pages->addTab(variableSheet, QStringLiteral("变量管理"));
-    m_pages->addTab(m_settingsPage, QStringLiteral("通讯设置及下载"));
+    m_pages->addTab(variableSheet, tr("变量管理"));
+    m_pages->addTab(m_settingsPage, tr("通讯设置及下载"));
     m_pages->setCornerWidget(buildPortSelector(), Qt::TopRightCorner);
     m_pages->setCurrentIndex(0);
     // The transcript lies under the page tabs, hidden until its menu item shows it.
@@ -103,63 +104,64 @@ void MainWindow::buildMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     auto add = [this](auto* where, const char* name, const char* caption, auto handler) {
-        QAction* action = where->addAction(QString::fromUtf8(caption));
+        QAction* action = where->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    QMenu* file = bar->addMenu(QStringLiteral("文件"));
+    QMenu* file = bar->addMenu(tr("文件"));
     file->setObjectName(QStringLiteral("N1"));
-    add(file, "NNew", "新建", &MainWindow::newProject);
-    add(file, "NOpen", "打开", &MainWindow::chooseAndOpenProject);
-    QMenu* recent = file->addMenu(QStringLiteral("最近打开的文件"));
+    add(file, "NNew", QT_TR_NOOP("新建"), &MainWindow::newProject);
+    add(file, "NOpen", QT_TR_NOOP("打开"), &MainWindow::chooseAndOpenProject);
+    QMenu* recent = file->addMenu(tr("最近打开的文件"));
     recent->setObjectName(QStringLiteral("MenuRecentFiles"));
     m_recentFiles = new RecentFiles(recent);
     connect(m_recentFiles, &RecentFiles::openRequested, this, &MainWindow::openRecentFile);
-    add(file, "NSave", "保存", &MainWindow::saveProject);
-    add(file, "NSaveas", "另存为", &MainWindow::saveProjectAs);
-    add(file, "NExport", "导出云文件", &MainWindow::exportCloudWorkbook);
-    add(file, "actionImportPointTable", "导入变量表…", &MainWindow::importPointTable);
-    add(file, "actionExportPointTable", "导出变量表…", &MainWindow::exportPointTable);
-    add(file, "NExit", "退出", &MainWindow::exitProgram);
-    add(bar, "N2", "新建", &MainWindow::newProject);
-    add(bar, "N3", "保存", &MainWindow::saveProject);
-    add(bar, "excel2", "导出云平台变量文件(excel)", &MainWindow::exportCloudWorkbook);
-    add(bar, "N4", "关于", &MainWindow::showAbout);
+    add(file, "NSave", QT_TR_NOOP("保存"), &MainWindow::saveProject);
+    add(file, "NSaveas", QT_TR_NOOP("另存为"), &MainWindow::saveProjectAs);
+    add(file, "NExport", QT_TR_NOOP("导出云文件"), &MainWindow::exportCloudWorkbook);
+    add(file, "actionImportPointTable", QT_TR_NOOP("导入变量表…"), &MainWindow::importPointTable);
+    add(file, "actionExportPointTable", QT_TR_NOOP("导出变量表…"), &MainWindow::exportPointTable);
+    add(file, "NExit", QT_TR_NOOP("退出"), &MainWindow::exitProgram);
+    add(bar, "N2", QT_TR_NOOP("新建"), &MainWindow::newProject);
+    add(bar, "N3", QT_TR_NOOP("保存"), &MainWindow::saveProject);
+    add(bar, "excel2", QT_TR_NOOP("导出云平台变量文件(excel)"), &MainWindow::exportCloudWorkbook);
+    add(bar, "N4", QT_TR_NOOP("关于"), &MainWindow::showAbout);
 }
 
 void MainWindow::buildEditMenu()
 {
-    auto* edit = new QMenu(QStringLiteral("编辑"), menuBar());
+    auto* edit = new QMenu(tr("编辑"), menuBar());
     edit->setObjectName(QStringLiteral("MenuEdit"));
     menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N2")), edit);
     QUndoStack* steps = m_variablePage->undoStack();
-    QAction* undo = edit->addAction(QStringLiteral("撤销"));
+    QAction* undo = edit->addAction(tr("撤销"));
     undo->setObjectName(QStringLiteral("ActionUndo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     undo->setEnabled(false);
     connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(steps, &QUndoStack::undoTextChanged, undo,
-            [undo](const QString& step) { undo->setStatusTip(QStringLiteral("撤销：") + step); });
+            [undo](const QString& step) { undo->setStatusTip(tr("撤销：%1").arg(step)); });
     connect(undo, &QAction::triggered, steps, &QUndoStack::undo);
-    QAction* redo = edit->addAction(QStringLiteral("重做"));
+    QAction* redo = edit->addAction(tr("重做"));
     redo->setObjectName(QStringLiteral("ActionRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     redo->setEnabled(false);
     connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     connect(steps, &QUndoStack::redoTextChanged, redo,
-            [redo](const QString& step) { redo->setStatusTip(QStringLiteral("重做：") + step); });
+            [redo](const QString& step) { redo->setStatusTip(tr("重做：%1").arg(step)); });
     connect(redo, &QAction::triggered, steps, &QUndoStack::redo);
 }
 
 void MainWindow::buildViewMenu()
 {
-    auto* view = new QMenu(QStringLiteral("查看"), menuBar());
+    auto* view = new QMenu(tr("查看"), menuBar());
     view->setObjectName(QStringLiteral("MenuView"));
     menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N4")), view);
-    QAction* transcript = view->addAction(QStringLiteral("通讯记录"));
+    QAction* transcript = view->addAction(tr("通讯记录"));
     transcript->setObjectName(QStringLiteral("ActionTranscript"));
     transcript->setCheckable(true);
     connect(transcript, &QAction::toggled, m_transcript, &QWidget::setVisible);
+    menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N4")), new LanguageMenu(menuBar()));
 }
 
 QWidget* MainWindow::buildPortSelector()
@@ -172,7 +174,7 @@ QWidget* MainWindow::buildPortSelector()
     m_portSelector->setEditable(true);
     m_portSelector->setCurrentIndex(-1);
     m_portSelector->setMinimumWidth(160);
-    m_openPortButton = new QPushButton(QStringLiteral("打开串口"), corner);
+    m_openPortButton = new QPushButton(tr("打开串口"), corner);
     m_openPortButton->setObjectName(QStringLiteral("ButtonOpen"));
     m_openPortButton->setAutoDefault(false);
     layout->addWidget(m_portSelector);
@@ -220,8 +222,8 @@ void MainWindow::refreshLinkStatus()
     device->relayButton()->setEnabled(chosenRoad() == Road::Relay);
     const bool open = m_linkStatus && m_linkStatus->serialOpen();
     const bool connected = m_linkStatus && m_linkStatus->relayConnected();
-    const QString openCaption = open ? QStringLiteral("关闭串口") : QStringLiteral("打开串口");
-    const QString relayCaption = connected ? QStringLiteral("断开") : QStringLiteral("连接");
+    const QString openCaption = open ? tr("关闭串口") : tr("打开串口");
+    const QString relayCaption = connected ? tr("断开") : tr("连接");
     if (m_openPortButton->text() != openCaption)
         m_openPortButton->setText(openCaption);
     if (device->relayButton()->text() != relayCaption)
@@ -257,7 +259,7 @@ bool MainWindow::confirmLeavingProject()
 {
     if (!isProjectModified())
         return true;
-    switch (Prompt::askToSave(this, QStringLiteral("工程已修改，是否保存？"))) {
+    switch (Prompt::askToSave(this, tr("工程已修改，是否保存？"))) {
     case Prompt::SaveChoice::Save:
         return saveProject();
     case Prompt::SaveChoice::Discard:
@@ -324,7 +326,7 @@ void MainWindow::importPointTable()
 {
     VariableTable imported;
     if (PointTableActions::importTable(this, m_project.table, &imported))
-        m_variablePage->replaceVariables(imported, QStringLiteral("导入变量表"));
+        m_variablePage->replaceVariables(imported, tr("导入变量表"));
 }
 
 void MainWindow::exportPointTable()
@@ -347,7 +349,7 @@ bool MainWindow::gatherPage(QWidget** refusedEntry)
     QString error;
     if (m_settingsPage->gather(m_project.settings, &error, refusedEntry))
         return true;
-    Prompt::error(this, error, QStringLiteral("参数错误！"));
+    Prompt::error(this, error, tr("参数错误！"));
     return false;
 }
 
@@ -367,7 +369,7 @@ bool MainWindow::writeProject(const QString& path)
     m_project.systemVariables = m_variablePage->systemVariablesBox()->isChecked();
     QString error;
     if (!writeProjectFile(path, m_project, &error)) {
-        Prompt::error(this, error, QStringLiteral("保存文件失败！"));
+        Prompt::error(this, error, tr("保存文件失败！"));
         return false;
     }
     m_modified->markSaved();
@@ -382,7 +384,7 @@ void MainWindow::newProject()
     // New keeps the table and the page: changes not saved stay marked, as they are still nowhere on disk.
     const bool modified = isProjectModified();
     const QString path =
-        FileDialogs::saveFileName(this, FileDialogs::Project, QStringLiteral("新建文件"), projectFilter, projectSuffix);
+        FileDialogs::saveFileName(this, FileDialogs::Project, tr("新建文件"), projectFilter, projectSuffix);
     if (path.isEmpty())
         return;
     setProjectPath(path);
@@ -396,7 +398,7 @@ bool MainWindow::openProject(const QString& path)
     QString error;
     // The reader checks the whole file before it changes anything, so a refusal leaves the project as it was.
     if (!readProjectFile(path, m_project, &error)) {
-        Prompt::error(this, error, QStringLiteral("打开文件失败！"));
+        Prompt::error(this, error, tr("打开文件失败！"));
         return false;
     }
     setProjectPath(path);
@@ -414,8 +416,7 @@ void MainWindow::chooseAndOpenProject()
 {
     if (!confirmLeavingProject())
         return;
-    const QString path =
-        FileDialogs::openFileName(this, FileDialogs::Project, QStringLiteral("打开文件"), projectFilter);
+    const QString path = FileDialogs::openFileName(this, FileDialogs::Project, tr("打开文件"), projectFilter);
     if (!path.isEmpty())
         openProject(path);
 }
@@ -432,8 +433,7 @@ bool MainWindow::saveProject()
         return false;
     QString path = m_projectPath;
     if (path.isEmpty()) {
-        path = FileDialogs::saveFileName(this, FileDialogs::Project, QStringLiteral("保存文件为"), projectFilter,
-                                         projectSuffix);
+        path = FileDialogs::saveFileName(this, FileDialogs::Project, tr("保存文件为"), projectFilter, projectSuffix);
         if (path.isEmpty())
             return false;
     }
@@ -446,8 +446,8 @@ bool MainWindow::saveProject()
 
 bool MainWindow::saveProjectAs()
 {
-    const QString path = FileDialogs::saveFileName(this, FileDialogs::Project, QStringLiteral("另存文件为"),
-                                                   projectFilter, projectSuffix);
+    const QString path =
+        FileDialogs::saveFileName(this, FileDialogs::Project, tr("另存文件为"), projectFilter, projectSuffix);
     if (path.isEmpty() || !gatherCommSettings())
         return false;
     if (!writeProject(path))

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -27,67 +28,69 @@ QString ProtocolPanels::defaultServerAddress()
 ProtocolPanel* ProtocolPanels::makeMqtt(QWidget* parent)
 {
     auto* p = new ProtocolPanel(QStringLiteral("PanelMQTT"), parent);
-    p->addText(Mqtt::Heartbeat, QStringLiteral("心跳间隔："), QStringLiteral("EditHartStepMQTT"),
-               initial(&CommSettings::mqtt, Mqtt::Heartbeat), QStringLiteral("（秒），默认300"));
-    p->addText(Mqtt::Host, QStringLiteral("MQTT域名："), QStringLiteral("EditAddrMQTT"), defaultServerAddress());
-    p->addText(Mqtt::Port, QStringLiteral("MQTT端口号："), QStringLiteral("EditPortMQTT"),
-               initial(&CommSettings::mqtt, Mqtt::Port));
-    p->addText(Mqtt::User, QStringLiteral("MQTT用户名："), QStringLiteral("EditUserMQTT"),
-               initial(&CommSettings::mqtt, Mqtt::User));
-    p->addMasked(Mqtt::Password, QStringLiteral("MQTT密码："), QStringLiteral("EditPswMQTT"),
-                 initial(&CommSettings::mqtt, Mqtt::Password));
-    p->addText(Mqtt::SubscribeTopic, QStringLiteral("订阅消息主题："), QStringLiteral("EditGetMesMQTT"),
-               initial(&CommSettings::mqtt, Mqtt::SubscribeTopic));
-    p->addText(Mqtt::PublishTopic, QStringLiteral("发布消息主题："), QStringLiteral("EditSendMesMQTT"),
-               initial(&CommSettings::mqtt, Mqtt::PublishTopic));
-    p->addText(Mqtt::ClientId, QStringLiteral("客户ID："), QStringLiteral("EditClientIDMQTT"),
-               initial(&CommSettings::mqtt, Mqtt::ClientId));
-    p->addText(Mqtt::SubscribeReply, QStringLiteral("订阅消息回复："), QStringLiteral("EditGetMesReqMQTT"),
-               initial(&CommSettings::mqtt, Mqtt::SubscribeReply));
+    p->addText(Mqtt::Heartbeat, QCoreApplication::translate("ProtocolPanels", "心跳间隔："),
+               QStringLiteral("EditHartStepMQTT"), initial(&CommSettings::mqtt, Mqtt::Heartbeat),
+               QCoreApplication::translate("ProtocolPanels", "（秒），默认300"));
+    p->addText(Mqtt::Host, QCoreApplication::translate("ProtocolPanels", "MQTT域名："), QStringLiteral("EditAddrMQTT"),
+               defaultServerAddress());
+    p->addText(Mqtt::Port, QCoreApplication::translate("ProtocolPanels", "MQTT端口号："),
+               QStringLiteral("EditPortMQTT"), initial(&CommSettings::mqtt, Mqtt::Port));
+    p->addText(Mqtt::User, QCoreApplication::translate("ProtocolPanels", "MQTT用户名："),
+               QStringLiteral("EditUserMQTT"), initial(&CommSettings::mqtt, Mqtt::User));
+    p->addMasked(Mqtt::Password, QCoreApplication::translate("ProtocolPanels", "MQTT密码："),
+                 QStringLiteral("EditPswMQTT"), initial(&CommSettings::mqtt, Mqtt::Password));
+    p->addText(Mqtt::SubscribeTopic, QCoreApplication::translate("ProtocolPanels", "订阅消息主题："),
+               QStringLiteral("EditGetMesMQTT"), initial(&CommSettings::mqtt, Mqtt::SubscribeTopic));
+    p->addText(Mqtt::PublishTopic, QCoreApplication::translate("ProtocolPanels", "发布消息主题："),
+               QStringLiteral("EditSendMesMQTT"), initial(&CommSettings::mqtt, Mqtt::PublishTopic));
+    p->addText(Mqtt::ClientId, QCoreApplication::translate("ProtocolPanels", "客户ID："),
+               QStringLiteral("EditClientIDMQTT"), initial(&CommSettings::mqtt, Mqtt::ClientId));
+    p->addText(Mqtt::SubscribeReply, QCoreApplication::translate("ProtocolPanels", "订阅消息回复："),
+               QStringLiteral("EditGetMesReqMQTT"), initial(&CommSettings::mqtt, Mqtt::SubscribeReply));
     return p;
 }
 
 ProtocolPanel* ProtocolPanels::makeZty(QWidget* parent)
 {
     auto* p = new ProtocolPanel(QStringLiteral("PanelZTY"), parent);
-    p->addText(Zty::Host, QStringLiteral("域名："), QStringLiteral("EditAddrZTY"), defaultServerAddress());
-    p->addText(Zty::Port, QStringLiteral("端口号："), QStringLiteral("EditPortZTY"),
+    p->addText(Zty::Host, QCoreApplication::translate("ProtocolPanels", "域名："), QStringLiteral("EditAddrZTY"),
+               defaultServerAddress());
+    p->addText(Zty::Port, QCoreApplication::translate("ProtocolPanels", "端口号："), QStringLiteral("EditPortZTY"),
                initial(&CommSettings::zty, Zty::Port));
-    p->addText(Zty::DeviceId, QStringLiteral("设备ID："), QStringLiteral("EditDeviceIDZTY"),
-               initial(&CommSettings::zty, Zty::DeviceId));
-    p->addMasked(Zty::DeviceKey, QStringLiteral("设备密钥："), QStringLiteral("EditPswZTY"),
-                 initial(&CommSettings::zty, Zty::DeviceKey));
+    p->addText(Zty::DeviceId, QCoreApplication::translate("ProtocolPanels", "设备ID："),
+               QStringLiteral("EditDeviceIDZTY"), initial(&CommSettings::zty, Zty::DeviceId));
+    p->addMasked(Zty::DeviceKey, QCoreApplication::translate("ProtocolPanels", "设备密钥："),
+                 QStringLiteral("EditPswZTY"), initial(&CommSettings::zty, Zty::DeviceKey));
     return p;
 }
 
 ProtocolPanel* ProtocolPanels::makeHttp(QWidget* parent)
 {
     auto* p = new ProtocolPanel(QStringLiteral("PanelHTTP"), parent);
-    p->addText(Http::Host, QStringLiteral("域名："), QStringLiteral("EditAddrHTTP"), defaultServerAddress());
-    p->addText(Http::Port, QStringLiteral("端口号："), QStringLiteral("EditPortHTTP"),
+    p->addText(Http::Host, QCoreApplication::translate("ProtocolPanels", "域名："), QStringLiteral("EditAddrHTTP"),
+               defaultServerAddress());
+    p->addText(Http::Port, QCoreApplication::translate("ProtocolPanels", "端口号："), QStringLiteral("EditPortHTTP"),
                initial(&CommSettings::http, Http::Port));
-    p->addText(Http::Head, QStringLiteral("Head："), QStringLiteral("EditHeadHTTP"),
+    p->addText(Http::Head, QCoreApplication::translate("ProtocolPanels", "Head："), QStringLiteral("EditHeadHTTP"),
                initial(&CommSettings::http, Http::Head));
-    p->addChoice(Http::Method, QStringLiteral("请求方法："), QStringLiteral("ComboBoxMethodHTTP"),
-                 {QStringLiteral("get"), QStringLiteral("post")});
-    p->addText(Http::Timeout, QStringLiteral("超时时间："), QStringLiteral("EditTimeoutHTTP"),
-               initial(&CommSettings::http, Http::Timeout));
-    p->addText(Http::Url, QStringLiteral("URL："), QStringLiteral("EditUrlHTTP"),
+    p->addChoice(Http::Method, QCoreApplication::translate("ProtocolPanels", "请求方法："),
+                 QStringLiteral("ComboBoxMethodHTTP"), {QStringLiteral("get"), QStringLiteral("post")});
+    p->addText(Http::Timeout, QCoreApplication::translate("ProtocolPanels", "超时时间："),
+               QStringLiteral("EditTimeoutHTTP"), initial(&CommSettings::http, Http::Timeout));
+    p->addText(Http::Url, QCoreApplication::translate("ProtocolPanels", "URL："), QStringLiteral("EditUrlHTTP"),
                initial(&CommSettings::http, Http::Url));
     return p;
 }
 
 TcpPanel::TcpPanel(QWidget* parent) : ProtocolPanel(QStringLiteral("PanelTCP"), parent)
 {
-    addText(Tcp::HeartbeatPacket, QStringLiteral("心跳包："), QStringLiteral("EditHartTCP"),
+    addText(Tcp::HeartbeatPacket, tr("心跳包："), QStringLiteral("EditHartTCP"),
             initial(&CommSettings::tcp, Tcp::HeartbeatPacket));
-    addInteger(Tcp::Heartbeat, QStringLiteral("心跳间隔："), QStringLiteral("EditHartStepTCP"), 10, 300,
-               initial(&CommSettings::tcp, Tcp::Heartbeat).toInt(), QStringLiteral("10-300秒"));
-    addText(Tcp::Host, QStringLiteral("域名："), QStringLiteral("EditAddrTCP"), ProtocolPanels::defaultServerAddress());
-    addText(Tcp::Port, QStringLiteral("端口号："), QStringLiteral("EditPortTCP"),
-            initial(&CommSettings::tcp, Tcp::Port));
-    m_registerEnabled =
-        addCheck(Tcp::RegisterEnabled, QStringLiteral("注册包："), QStringLiteral("CheckBox1"), QStringLiteral("允许"));
+    addInteger(Tcp::Heartbeat, tr("心跳间隔："), QStringLiteral("EditHartStepTCP"), 10, 300,
+               initial(&CommSettings::tcp, Tcp::Heartbeat).toInt(), tr("10-300秒"));
+    addText(Tcp::Host, tr("域名："), QStringLiteral("EditAddrTCP"), ProtocolPanels::defaultServerAddress());
+    addText(Tcp::Port, tr("端口号："), QStringLiteral("EditPortTCP"), initial(&CommSettings::tcp, Tcp::Port));
+    m_registerEnabled = addCheck(Tcp::RegisterEnabled, tr("注册包："), QStringLiteral("CheckBox1"), tr("允许"));
     m_registerPacket = addText(Tcp::RegisterPacket, QString(), QStringLiteral("EditREGPagTCP"),
                                initial(&CommSettings::tcp, Tcp::RegisterPacket));
     m_registerPacket->setEnabled(false);

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <climits>
 
-SerialLineGroup::SerialLineGroup(QWidget* parent) : QGroupBox(QStringLiteral("PLC端参数设置"), parent)
+SerialLineGroup::SerialLineGroup(QWidget* parent) : QGroupBox(tr("PLC端参数设置"), parent)
 {
     setObjectName(QStringLiteral("GroupBoxComSet"));
     m_replyWait = new IntegerEdit(this);
@@ -37,16 +37,16 @@ SerialLineGroup::SerialLineGroup(QWidget* parent) : QGroupBox(QStringLiteral("PL
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(8);
     const std::pair<const char*, QWidget*> rows[] = {
-        {"串口回复等待时间（毫秒）", m_replyWait},
-        {"指令间隔时间（毫秒）", m_commandInterval},
-        {"波特率：", m_baud},
-        {"数据位：", m_bits},
-        {"校验位：", m_parity},
-        {"停止位：", m_stop},
+        {QT_TR_NOOP("串口回复等待时间（毫秒）"), m_replyWait},
+        {QT_TR_NOOP("指令间隔时间（毫秒）"), m_commandInterval},
+        {QT_TR_NOOP("波特率："), m_baud},
+        {QT_TR_NOOP("数据位："), m_bits},
+        {QT_TR_NOOP("校验位："), m_parity},
+        {QT_TR_NOOP("停止位："), m_stop},
     };
     int row = 0;
     for (const auto& [label, control] : rows) {
-        grid->addWidget(new QLabel(QString::fromUtf8(label), this), row, 0, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(new QLabel(tr(label), this), row, 0, Qt::AlignRight | Qt::AlignVCenter);
         control->setFixedWidth(100);
         grid->addWidget(control, row++, 1);
     }

@@ -7,6 +7,7 @@
 #include "ui/common/IntegerEdit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,9 +18,10 @@ namespace {
 
 QString operatingNote()
 {
-    return QStringLiteral("操作说明：1、选择“本地配参”时通过串口配置设备，无需输入远程ID和远程密码；\n"
-                          "2、选择“远程配参”时，须先输入设备的远程ID和远程密码，再在配置模式中选择“远程配参”，\n"
-                          "然后点击“连接”，连接成功后即可查询、下载和重启设备。");
+    return QCoreApplication::translate(
+        "SettingsPage", "操作说明：1、选择“本地配参”时通过串口配置设备，无需输入远程ID和远程密码；\n"
+                        "2、选择“远程配参”时，须先输入设备的远程ID和远程密码，再在配置模式中选择“远程配参”，\n"
+                        "然后点击“连接”，连接成功后即可查询、下载和重启设备。");
 }
 
 } // namespace
@@ -41,7 +43,7 @@ SettingsPage::SettingsPage(QWidget* parent)
     auto* answers = new QWidget(this);
     auto* answersLayout = new QVBoxLayout(answers);
     answersLayout->setContentsMargins(0, 0, 0, 0);
-    answersLayout->addWidget(new QLabel(QStringLiteral("设备返回信息"), answers));
+    answersLayout->addWidget(new QLabel(QCoreApplication::translate("SettingsPage", "设备返回信息"), answers));
     answersLayout->addWidget(m_answers);
 
     auto* grid = new QGridLayout(this);

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 TranscriptPane::TranscriptPane(QWidget* parent)
-    : QWidget(parent), m_lines(new QPlainTextEdit(this)), m_save(new QPushButton(QStringLiteral("保存记录…"), this)),
-      m_clear(new QPushButton(QStringLiteral("清空"), this))
+    : QWidget(parent), m_lines(new QPlainTextEdit(this)), m_save(new QPushButton(tr("保存记录…"), this)),
+      m_clear(new QPushButton(tr("清空"), this))
 {
     setObjectName(QStringLiteral("TranscriptPane"));
     m_lines->setObjectName(QStringLiteral("TranscriptText"));
@@ -26,7 +26,7 @@ TranscriptPane::TranscriptPane(QWidget* parent)
         b->setAutoDefault(false);
 
     auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("通讯记录"), this));
+    head->addWidget(new QLabel(tr("通讯记录"), this));
     head->addStretch(1);
     head->addWidget(m_save);
     head->addWidget(m_clear);
@@ -51,7 +51,7 @@ QString TranscriptPane::text() const
 
 void TranscriptPane::saveToFile()
 {
-    const QString path = FileDialogs::saveFileName(this, FileDialogs::Transcript, QStringLiteral("保存通讯记录"),
+    const QString path = FileDialogs::saveFileName(this, FileDialogs::Transcript, tr("保存通讯记录"),
                                                    QStringLiteral("Text File|*.txt"), QStringLiteral("txt"));
     if (path.isEmpty())
         return;
@@ -61,5 +61,5 @@ void TranscriptPane::saveToFile()
         text += QLatin1Char('\n');
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Prompt::error(this, QStringLiteral("%1：%2").arg(path, file.errorString()), QStringLiteral("保存记录失败！"));
+        Prompt::error(this, tr("%1：%2").arg(path, file.errorString()), tr("保存记录失败！"));
 }

@@ -33,6 +33,7 @@ const QString GeometryKey = QStringLiteral("window/geometry");
 const QString TranscriptKey = QStringLiteral("window/transcript");
 const QString SplitterKey = QStringLiteral("window/splitter");
 const QString RecentKey = QStringLiteral("files/recent");
+const QString LanguageKey = QStringLiteral("interface/language");
 
 QString folderKey(const QString& dialog)
 {
@@ -129,6 +130,16 @@ void rememberFolder(const QString& dialog, const QString& chosenPath)
 {
     if (!chosenPath.isEmpty())
         store().setValue(folderKey(dialog), QFileInfo(chosenPath).absolutePath());
+}
+
+QString interfaceLanguage()
+{
+    return text(LanguageKey);
+}
+
+void setInterfaceLanguage(const QString& code)
+{
+    store().setValue(LanguageKey, code);
 }
 
 QStringList recentFiles()

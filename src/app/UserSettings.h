@@ -35,6 +35,11 @@ void setTranscript(bool shown, const QByteArray& splitterState);
 QString lastFolder(const QString& dialog);
 void rememberFolder(const QString& dialog, const QString& chosenPath);
 
+// The interface language chosen in the menu "语言 / Language", as --lang takes it ("zh", "en"); empty when none
+// was chosen.
+QString interfaceLanguage();
+void setInterfaceLanguage(const QString& code);
+
 // "最近打开的文件", newest first.
 QStringList recentFiles();
 void setRecentFiles(const QStringList& paths);

@@ -1,6 +1,7 @@
 #include "BenchProbe.h"
 #include "DeviceActions.h"
 #include "DeviceLink.h"
+#include "LanguageMenu.h"
 #include "MainWindow.h"
 #include "UserSettings.h"
 #include "i18n/QtTranslations.h"
@@ -35,13 +36,15 @@ int main(int argc, char* argv[])
                       QStringLiteral("HOST[:PORT]")});
     parser.addOption({QStringLiteral("port"), QStringLiteral("Serial port typed into the port selector at start."),
                       QStringLiteral("DEV")});
-    parser.addOption({QStringLiteral("lang"),
-                      QStringLiteral("Interface language: zh or en (default: the user's language)."),
-                      QStringLiteral("zh|en")});
+    parser.addOption(
+        {QStringLiteral("lang"),
+         QStringLiteral(
+             "Interface language: zh or en (default: the one chosen in the menu, else the user's language)."),
+         QStringLiteral("zh|en")});
     parser.process(app);
-    InterfaceLanguage::Language language = InterfaceLanguage::fromEnvironment();
-    const bool languageOk = !parser.isSet(QStringLiteral("lang")) ||
-                            InterfaceLanguage::parse(parser.value(QStringLiteral("lang")), &language);
+    bool languageOk = true;
+    const InterfaceLanguage::Language language = LanguageMenu::startLanguage(
+        parser.isSet(QStringLiteral("lang")), parser.value(QStringLiteral("lang")), &languageOk);
     // Qt's own buttons and dialogs follow the same language.
     InterfaceLanguage::install(language);
     // A file manager passes the project to open as the one argument.

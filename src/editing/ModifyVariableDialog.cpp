@@ -8,7 +8,7 @@ ModifyVariableDialog::ModifyVariableDialog(VariableTable& table, VariableEditSta
     : VariableEditorDialog(table, state, parent)
 {
     setObjectName(QStringLiteral("FormModify"));
-    setWindowTitle(QStringLiteral("修改变量"));
+    setWindowTitle(tr("修改变量"));
     m_controls.station->setText(QStringLiteral("0"));
 }
 

@@ -8,7 +8,7 @@ NewVariableDialog::NewVariableDialog(VariableTable& table, VariableEditState& st
     : VariableEditorDialog(table, state, parent)
 {
     setObjectName(QStringLiteral("FormNew"));
-    setWindowTitle(QStringLiteral("新建变量"));
+    setWindowTitle(tr("新建变量"));
     m_controls.dataType->setEnabled(false);
 }
 

@@ -2,11 +2,13 @@
 
 #include "VariablePage.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 AddVariableCommand::AddVariableCommand(VariablePage& page, VariableTable& table, int index,
                                        const VariableRecord& record)
-    : QUndoCommand(QStringLiteral("新建变量")), m_page(page), m_table(table), m_index(index), m_record(record)
+    : QUndoCommand(QCoreApplication::translate("VariableCommands", "新建变量")), m_page(page), m_table(table),
+      m_index(index), m_record(record)
 {
 }
 
@@ -25,8 +27,8 @@ void AddVariableCommand::undo()
 
 ModifyVariableCommand::ModifyVariableCommand(VariablePage& page, VariableTable& table, int index,
                                              const VariableRecord& before, const VariableRecord& after)
-    : QUndoCommand(QStringLiteral("编辑变量")), m_page(page), m_table(table), m_index(index), m_before(before),
-      m_after(after)
+    : QUndoCommand(QCoreApplication::translate("VariableCommands", "编辑变量")), m_page(page), m_table(table),
+      m_index(index), m_before(before), m_after(after)
 {
 }
 
@@ -45,7 +47,8 @@ void ModifyVariableCommand::undo()
 }
 
 DeleteVariablesCommand::DeleteVariablesCommand(VariablePage& page, VariableTable& table, QList<int> rows)
-    : QUndoCommand(QStringLiteral("删除变量")), m_page(page), m_table(table), m_rows(std::move(rows))
+    : QUndoCommand(QCoreApplication::translate("VariableCommands", "删除变量")), m_page(page), m_table(table),
+      m_rows(std::move(rows))
 {
     std::sort(m_rows.begin(), m_rows.end());
     for (int row : m_rows)

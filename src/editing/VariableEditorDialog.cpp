@@ -116,14 +116,14 @@ QList<VariableEditorDialog::TextField> VariableEditorDialog::textFields() const
 {
     using VariableRules::maxBytes;
     return {
-        {m_controls.varName, Text::VarName, maxBytes(Text::VarName), QStringLiteral("变量名称")},
-        {m_controls.unit, Text::UnitText, maxBytes(Text::UnitText), QStringLiteral("单位")},
-        {m_controls.period, Text::PeriodText, maxBytes(Text::PeriodText), QStringLiteral("采集周期")},
-        {m_controls.bindName, Text::BindName, maxBytes(Text::BindName), QStringLiteral("对接名称")},
-        {m_controls.inMin, Text::InMinText, maxBytes(Text::InMinText), QStringLiteral("输入最小值")},
-        {m_controls.inMax, Text::InMaxText, maxBytes(Text::InMaxText), QStringLiteral("输入最大值")},
-        {m_controls.outMin, Text::OutMinText, maxBytes(Text::OutMinText), QStringLiteral("输出最小值")},
-        {m_controls.outMax, Text::OutMaxText, maxBytes(Text::OutMaxText), QStringLiteral("输出最大值")},
+        {m_controls.varName, Text::VarName, maxBytes(Text::VarName), tr("变量名称")},
+        {m_controls.unit, Text::UnitText, maxBytes(Text::UnitText), tr("单位")},
+        {m_controls.period, Text::PeriodText, maxBytes(Text::PeriodText), tr("采集周期")},
+        {m_controls.bindName, Text::BindName, maxBytes(Text::BindName), tr("对接名称")},
+        {m_controls.inMin, Text::InMinText, maxBytes(Text::InMinText), tr("输入最小值")},
+        {m_controls.inMax, Text::InMaxText, maxBytes(Text::InMaxText), tr("输入最大值")},
+        {m_controls.outMin, Text::OutMinText, maxBytes(Text::OutMinText), tr("输出最小值")},
+        {m_controls.outMax, Text::OutMaxText, maxBytes(Text::OutMaxText), tr("输出最大值")},
     };
 }
 
@@ -204,7 +204,7 @@ bool VariableEditorDialog::collectTexts(TextBytes* texts)
     for (const TextField& f : textFields()) {
         QString error;
         if (!textBytes(f, &(*texts)[std::size_t(f.field)], &error)) {
-            Prompt::error(this, error, f.label + QStringLiteral("错误！"));
+            Prompt::error(this, error, tr("%1错误！").arg(f.label));
             return false;
         }
     }

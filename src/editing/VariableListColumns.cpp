@@ -2,6 +2,7 @@
 
 #include "project/VariableRules.h"
 #include "project/VariableVocabulary.h"
+#include "ui/common/ShownWords.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -67,7 +68,8 @@ int widestOf(const QFontMetrics& fm, const QStringList& texts)
 
 QStringList both(VariableVocabulary::Switch which)
 {
-    return {VariableVocabulary::switchListName(which, false), VariableVocabulary::switchListName(which, true)};
+    return ShownWords::shown(
+        QStringList{VariableVocabulary::switchListName(which, false), VariableVocabulary::switchListName(which, true)});
 }
 
 // The width of the longest text the column can show.
@@ -82,7 +84,7 @@ int longestText(int column, const QFontMetrics& fm)
     case 1: {
         QStringList types;
         for (int d = 0; d <= VariableRules::FloatDataType; ++d)
-            types << dataTypeListName(d);
+            types << ShownWords::shown(dataTypeListName(d));
         return widestOf(fm, types);
     }
     case 2: {
@@ -94,7 +96,7 @@ int longestText(int column, const QFontMetrics& fm)
     case 3:
         return digitsWidth(fm, 2); // decimals 0..15 as stored
     case 4:
-        return widestOf(fm, {null, wordOrderListName(0), wordOrderListName(1)});
+        return widestOf(fm, {null, ShownWords::shown(wordOrderListName(0)), ShownWords::shown(wordOrderListName(1))});
     case 5:
         return textWidth(fm, VariableRules::VarNameBytes);
     case 6:
@@ -108,7 +110,7 @@ int longestText(int column, const QFontMetrics& fm)
     case 10:
         return widestOf(fm, both(S::Stored));
     case 11:
-        return textWidth(fm, VariableRules::PeriodBytes) + fm.horizontalAdvance(QStringLiteral("分钟"));
+        return textWidth(fm, VariableRules::PeriodBytes) + fm.horizontalAdvance(ShownWords::period(QString()));
     case 12:
         return widestOf(fm, both(S::Scaled));
     case 13:

@@ -8,8 +8,10 @@
 #include "project/VariableRow.h"
 #include "project/VariableTable.h"
 #include "ui/common/Prompt.h"
+#include "ui/common/ShownWords.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -59,7 +61,7 @@ QTableWidget* createList(QWidget* parent)
     list->verticalHeader()->setDefaultSectionSize(rowHeight);
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->horizontalHeader()->setHighlightSections(false);
-    const QStringList& headers = variableListHeaders();
+    const QStringList headers = ShownWords::variableListHeaders();
     for (int column = 0; column < ColumnCount; ++column) {
         auto* header = new QTableWidgetItem(headers.at(column));
         header->setTextAlignment(VariableListColumns::alignment(column));
@@ -71,7 +73,7 @@ QTableWidget* createList(QWidget* parent)
 
 QPushButton* button(const char* name, const char* caption, QWidget* parent)
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* b = new QPushButton(QCoreApplication::translate("VariablePage", caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     return b;
 }
@@ -81,10 +83,10 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent)
 VariablePage::VariablePage(VariableTable& table, QWidget* parent) : QWidget(parent), m_table(table)
 {
     m_list = createList(this);
-    m_newButton = button("ButtonNew", "新建变量", this);
-    m_modifyButton = button("ButtonModify", "编辑变量", this);
-    m_deleteButton = button("ButtonDel", "删除变量", this);
-    m_systemVariables = new QCheckBox(QStringLiteral("系统参数"), this);
+    m_newButton = button("ButtonNew", QT_TRANSLATE_NOOP("VariablePage", "新建变量"), this);
+    m_modifyButton = button("ButtonModify", QT_TRANSLATE_NOOP("VariablePage", "编辑变量"), this);
+    m_deleteButton = button("ButtonDel", QT_TRANSLATE_NOOP("VariablePage", "删除变量"), this);
+    m_systemVariables = new QCheckBox(tr("系统参数"), this);
     m_systemVariables->setObjectName(QStringLiteral("CheckBoxSys"));
 
     auto* buttons = new QHBoxLayout;
@@ -123,7 +125,7 @@ VariablePage::~VariablePage()
 
 void VariablePage::fillRow(int row, const VariableRecord& record)
 {
-    const QStringList texts = fillVariableRow(record);
+    const QStringList texts = ShownWords::variableRow(record);
     for (int column = 0; column < ColumnCount; ++column) {
         auto* item = new QTableWidgetItem(texts.value(column));
         item->setTextAlignment(VariableListColumns::alignment(column));
@@ -203,7 +205,7 @@ qint16 VariablePage::selectedRow() const
 void VariablePage::newVariable()
 {
     if (m_table.isFull()) {
-        Prompt::message(this, QStringLiteral("数据变量个数已达到最大！"));
+        Prompt::message(this, tr("数据变量个数已达到最大！"));
         return;
     }
     m_newDialog->exec();

@@ -1,12 +1,13 @@
 // Writes pictures of the main window's pages, the list full of its longest texts and Qt's own dialogs for a
 // person to look at, when DTUCONF_SCREENSHOT_DIR names a folder (run it under Xvfb so that real fonts are
-// used); otherwise it skips.
+// used); otherwise it skips. DTUCONF_SCREENSHOT_LANG=en pictures the English window.
 #include "AppTestSupport.h"
 #include "LongestRecord.h"
 
 #include "editing/VariablePage.h"
-#include "ui/common/Prompt.h"
+#include "i18n/InterfaceLanguage.h"
 #include "i18n/QtTranslations.h"
+#include "ui/common/Prompt.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,6 +27,8 @@ private slots:
     void longList();
     void dialogs_data();
     void dialogs();
+    void variableDialogs_data();
+    void variableDialogs();
 
 private:
     QString m_dir;
@@ -36,8 +39,13 @@ void tst_Screenshots::initTestCase()
     m_dir = qEnvironmentVariable("DTUCONF_SCREENSHOT_DIR");
     if (m_dir.isEmpty())
         QSKIP("DTUCONF_SCREENSHOT_DIR not set");
-    // As the program starts: Qt's own texts in Chinese, and the real boxes rather than the test answers.
-    QtTranslations::install(QLocale(QLocale::Chinese, QLocale::China));
+    // As the program starts: Qt's own texts in the interface language, and the real boxes rather than the test
+    // answers.
+    if (qEnvironmentVariable("DTUCONF_SCREENSHOT_LANG") == QLatin1String("en"))
+        QVERIFY(InterfaceLanguage::install(InterfaceLanguage::Language::English,
+                                           QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations")));
+    else
+        QtTranslations::install(QLocale(QLocale::Chinese, QLocale::China));
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     Prompt::setTestMode(false);
 }
@@ -121,6 +129,44 @@ void tst_Screenshots::dialogs()
                              QStringLiteral("cloudv22"), true, QDir::tempPath());
     else
         Prompt::askToSave(&window, QStringLiteral("工程已修改，是否保存？"));
+    QVERIFY(pictured);
+}
+
+void tst_Screenshots::variableDialogs_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("dataType");
+    QTest::newRow("new variable") << "new" << 0;
+    QTest::newRow("modify a scaled float") << "modify" << 5;
+}
+
+// The variable dialogs, the second with a 32-bit type and scaling so that every control shows.
+void tst_Screenshots::variableDialogs()
+{
+    QFETCH(QString, which);
+    QFETCH(int, dataType);
+    MainWindow window;
+    VariableRecord record = makeVariable(7, QStringLiteral("level"));
+    record.setDataType(dataType);
+    record.scaled = 1;
+    window.project().table.slotForNew() = record;
+    QVERIFY(window.project().table.commitNew());
+    window.variablePage()->reloadList();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.variablePage()->selectRows({0});
+    bool pictured = false;
+    QTimer::singleShot(300, &window, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        pictured = dialog->grab().save(QDir(m_dir).filePath(QStringLiteral("dialog-variable-%1.png").arg(which)));
+        dialog->close();
+    });
+    if (which == QLatin1String("new"))
+        window.variablePage()->newVariable();
+    else
+        window.variablePage()->modifyVariable();
     QVERIFY(pictured);
 }
 

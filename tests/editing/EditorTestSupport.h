@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "ModalDialog.h"
+
 #include <functional>
 
 namespace EditorTest {
@@ -49,31 +51,8 @@ inline QComboBox* combo(QWidget* dialog, const char* name)
     return child<QComboBox>(dialog, name);
 }
 
-// Runs action, which may open a modal dialog; once that dialog is up, handler acts on it. A dialog the
-// handler leaves open is cancelled so the test always goes on. Returns whether a dialog came up.
-inline bool driveModal(const std::function<void()>& action, const std::function<void(QDialog*)>& handler)
-{
-    bool seen = false;
-    int ticks = 0;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
-            poll.stop();
-            seen = true;
-            handler(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        } else if (++ticks > 400) {
-            poll.stop();
-        }
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return seen;
-}
+// Runs action with a handler for the modal dialog it opens (tests/support/ModalDialog.h).
+using ::driveModal;
 
 // A record with every field set, as the dialogs would write it.
 inline VariableRecord makeRecord(const QString& varName, int station = 1, int regType = 3, int address = 100)

@@ -1,12 +1,13 @@
 #include "AppInfo.h"
 
 #include "ProductVersion.h"
+#include <QCoreApplication>
 
 namespace AppInfo {
 
 QString initialTitle()
 {
-    return QStringLiteral("云网关DTU / 云PLC系列配置（HTTP）");
+    return QCoreApplication::translate("AppInfo", "云网关DTU / 云PLC系列配置（HTTP）");
 }
 
 QString applicationTitle()
@@ -16,7 +17,7 @@ QString applicationTitle()
 
 QString versionText()
 {
-    return QStringLiteral("版本V%1 202108025").arg(productVersion());
+    return QCoreApplication::translate("AppInfo", "版本V%1 202108025").arg(productVersion());
 }
 
 } // namespace AppInfo

@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -113,7 +114,9 @@ int Prompt::choose(QWidget* parent, const QString& text, const QString& caption,
 
 bool Prompt::question(QWidget* parent, const QString& text, const QString& caption)
 {
-    return choose(parent, text, caption, {QStringLiteral("是"), QStringLiteral("否")}, 1, 1) == 0;
+    return choose(parent, text, caption,
+                  {QCoreApplication::translate("Prompt", "是"), QCoreApplication::translate("Prompt", "否")}, 1,
+                  1) == 0;
 }
 
 Prompt::SaveChoice Prompt::askToSave(QWidget* parent, const QString& text, const QString& caption)
@@ -127,9 +130,9 @@ Prompt::SaveChoice Prompt::askToSave(QWidget* parent, const QString& text, const
         return index == 0 ? SaveChoice::Save : index == 1 ? SaveChoice::Discard : SaveChoice::Cancel;
     }
     QMessageBox box(QMessageBox::Question, shown.caption, text, QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QPushButton* save = box.addButton(QCoreApplication::translate("Prompt", "保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("Prompt", "不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("Prompt", "取消"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();

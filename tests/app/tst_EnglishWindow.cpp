@@ -1,0 +1,249 @@
+#include "AppTestSupport.h"
+#include "DeviceWindow.h"
+#include "DtusimProcess.h"
+#include "ModalDialog.h"
+#include "ShownTexts.h"
+
+#include "app/DeviceActions.h"
+#include "app/DeviceControls.h"
+#include "app/MainWindow.h"
+#include "app/SettingsPage.h"
+#include "editing/ModifyVariableDialog.h"
+#include "editing/NewVariableDialog.h"
+#include "editing/VariablePage.h"
+#include "i18n/InterfaceLanguage.h"
+#include "project/VariableRecord.h"
+#include "ui/common/Prompt.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using InterfaceLanguage::Language;
+
+namespace {
+
+const QString catalogues = QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations");
+
+// Texts the core writes (the link, the session and its transcript, the project's rules and files); their
+// English comes with the core's catalogue, not the window's.
+const QStringList coreMessages = {
+    QStringLiteral("找不到串口："),         // SerialRoad
+    QStringLiteral("请先打开串口！"),       // CommandExchange
+    QStringLiteral("无法保存文件"),         // ProjectFile
+    QStringLiteral("已损坏"),               // ProjectLoader
+    QStringLiteral("太长：最多"),           // SettingsRecord
+    QStringLiteral("变量名称不允许为空"),   // VariableRules
+    QStringLiteral("变量名称错误！"),       // VariableRules
+    QStringLiteral("下载成功！"),           // SessionReport
+    QStringLiteral("成功进入配置模式！"),   // SessionReport
+    QStringLiteral("TranscriptText text:"), // DeviceSession's transcript
+};
+
+bool fromCore(const QString& text)
+{
+    for (const QString& m : coreMessages) {
+        if (text.contains(m))
+            return true;
+    }
+    return false;
+}
+
+// The texts that still hold Chinese, but for the core's messages.
+QStringList untranslated(const QStringList& texts)
+{
+    QStringList found;
+    for (const QString& t : ShownTexts::chinese(texts)) {
+        if (!fromCore(t))
+            found << t;
+    }
+    return found;
+}
+
+VariableRecord variable(int regType, int dataType, int address, bool stored, bool scaled)
+{
+    VariableRecord r{};
+    r.setRegType(regType);
+    r.setDataType(dataType);
+    r.setStation(1);
+    r.setAddress(quint16(address));
+    r.stored = stored ? 1 : 0;
+    r.scaled = scaled ? 1 : 0;
+    r.outFloat = 1;
+    r.writable = 1;
+    r.secure = 1;
+    r.setText(VariableRecord::Text::VarName, QStringLiteral("V%1").arg(address), nullptr);
+    r.setText(VariableRecord::Text::BindName, QStringLiteral("B%1").arg(address), nullptr);
+    r.setText(VariableRecord::Text::PeriodText, QStringLiteral("5"), nullptr);
+    return r;
+}
+
+// One variable of each data type and register type, stored and scaled ones among them, so that every word of
+// the list shows.
+void fillEveryKind(MainWindow& window)
+{
+    VariableTable& table = window.project().table;
+    for (int dataType = 0; dataType < 6; ++dataType) {
+        table.slotForNew() = variable(dataType == 0 ? dataType % 2 : 2 + dataType % 2, dataType, 10 + dataType,
+                                      dataType % 2 == 0, dataType > 2);
+        table.commitNew();
+    }
+    window.variablePage()->reloadList();
+}
+
+// The answers pane without the unit's own words (its replies start with "+", as "+MINFO: 型号：…").
+QString ourLines(const QPlainTextEdit* answers)
+{
+    QStringList lines = answers->toPlainText().split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1Char('+')); });
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString failures(const QStringList& texts)
+{
+    return QStringLiteral("\n  ") + texts.join(QStringLiteral("\n  "));
+}
+
+} // namespace
+
+// The window in English: every widget's text and every message of the main refusals and of a download.
+class TestEnglishWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(InterfaceLanguage::install(Language::English, catalogues)); }
+    void cleanupTestCase() { InterfaceLanguage::install(Language::Chinese); }
+    void init() { freshPrompt(); }
+
+    void everyWidget()
+    {
+        DeviceWindow w;
+        fillEveryKind(w.window);
+        // A step in the history, so that the undo action tells what it undoes.
+        w.window.variablePage()->selectRows({0});
+        control<QPushButton>(&w.window, "ButtonDel")->click();
+        QStringList texts = ShownTexts::of(&w.window);
+        // Both variable dialogs, as they are when opened.
+        w.window.variablePage()->selectRows({2});
+        driveModal([&] { w.window.variablePage()->newVariable(); },
+                   [&](QDialog* dialog) { texts << ShownTexts::of(dialog); });
+        driveModal([&] { w.window.variablePage()->modifyVariable(); },
+                   [&](QDialog* dialog) { texts << ShownTexts::of(dialog); });
+        // The other page, in remote mode with every protocol's panel.
+        control<QTabWidget>(&w.window, "PageControl1")->setCurrentIndex(1);
+        w.setRemote(true);
+        texts << ShownTexts::of(&w.window);
+        QVERIFY2(texts.size() > 150, qPrintable(failures(texts)));
+        // The core's words, shown in English where the list and the dialogs show them.
+        for (const char* shown :
+             {"ListView1 header: Data type", "ListView1 cell: Signed 16-bit", "ListView1 cell: 5 min",
+              "ComboBoxDataType item: Unsigned 32-bit integer", "ComboBoxNetChOneNETProt item: ZTY cloud"})
+            QVERIFY2(texts.contains(QString::fromUtf8(shown)), shown);
+        const QStringList chinese = untranslated(texts);
+        QVERIFY2(chinese.isEmpty(), qPrintable(failures(chinese)));
+    }
+
+    // What the user typed is shown as typed, even where it reads like one of the words the list translates.
+    void userTextsAsTyped()
+    {
+        DeviceWindow w;
+        VariableRecord r = variable(3, 1, 40, true, true);
+        QVERIFY(r.setText(VariableRecord::Text::VarName, QStringLiteral("读写"), nullptr));
+        QVERIFY(r.setText(VariableRecord::Text::UnitText, QStringLiteral("位变量"), nullptr));
+        QVERIFY(r.setText(VariableRecord::Text::InMinText, QStringLiteral("启用"), nullptr));
+        w.window.project().table.slotForNew() = r;
+        QVERIFY(w.window.project().table.commitNew());
+        w.window.variablePage()->reloadList();
+        const QTableWidget* list = w.window.variablePage()->variableList();
+        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("Signed 16-bit"));
+        QCOMPARE(list->item(0, 5)->text(), QStringLiteral("读写"));
+        QCOMPARE(list->item(0, 7)->text(), QStringLiteral("位变量"));
+        QCOMPARE(list->item(0, 8)->text(), QStringLiteral("Read/write"));
+        QCOMPARE(list->item(0, 13)->text(), QStringLiteral("启用"));
+    }
+
+    // Refusals and failures the window shows, each with its caption.
+    void refusals()
+    {
+        QTemporaryDir folder;
+        DeviceWindow w;
+        fillEveryKind(w.window);
+        // No relay ID or password.
+        w.setRemote(true);
+        w.device()->relayButton()->click();
+        w.setRemote(false);
+        // A port that does not exist.
+        w.openPort(folder.filePath(QStringLiteral("no-such-tty")));
+        // Device actions without an open port.
+        w.device()->download()->click();
+        w.device()->readVersion()->click();
+        // A file that cannot be written, one that cannot be read, a point table that cannot be read.
+        Prompt::queueFileName(folder.filePath(QStringLiteral("no-folder/p.cloudv22")));
+        w.window.saveProjectAs();
+        QFile damaged(folder.filePath(QStringLiteral("damaged.cloudv22")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a project");
+        damaged.close();
+        w.window.openProject(damaged.fileName());
+        Prompt::queueFileName(damaged.fileName());
+        w.window.importPointTable();
+        // A text too long for its field, refused when the page is left.
+        control<QTabWidget>(&w.window, "PageControl1")->setCurrentIndex(1);
+        control<QLineEdit>(&w.window, "EditAddrMQTT")->setText(QString(70, QLatin1Char('h')));
+        control<QTabWidget>(&w.window, "PageControl1")->setCurrentIndex(0);
+        control<QLineEdit>(&w.window, "EditAddrMQTT")->setText(QStringLiteral("mq.example.net"));
+        // The variable dialog without a name.
+        driveModal([&] { w.window.variablePage()->newVariable(); },
+                   [](QDialog* dialog) {
+                       control<QLineEdit>(dialog, "EditVarName")->clear();
+                       control<QPushButton>(dialog, "ButtonOk")->click();
+                   });
+        // The language for the next start, and leaving unsaved work.
+        control<QAction>(&w.window, "ActionLanguageEnglish")->trigger();
+        Prompt::queueChoice(2);
+        w.window.confirmLeavingProject();
+
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QVERIFY2(shown.size() >= 10, qPrintable(failures(ShownTexts::of(shown))));
+        const QStringList chinese = untranslated(ShownTexts::of(shown));
+        QVERIFY2(chinese.isEmpty(), qPrintable(failures(chinese)));
+    }
+
+    // A download, the device queries and a restart against the simulated unit: the messages, the answers pane
+    // and the progress.
+    void download()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({}));
+        ProjectWindow w(RelayAddress::defaultPort, 0);
+        fillEveryKind(w.window);
+        w.openPort(sim.ptyPath());
+        QVERIFY(w.link->serialOpen());
+        QStringList texts;
+        QObject::connect(w.page()->downloadProgress(), &QProgressBar::valueChanged,
+                         [&] { texts << QStringLiteral("progress: ") + w.page()->downloadProgress()->text(); });
+        QObject::connect(w.page()->deviceAnswers(), &QPlainTextEdit::textChanged,
+                         [&] { texts << QStringLiteral("answers: ") + ourLines(w.page()->deviceAnswers()); });
+        for (QPushButton* b : {w.device()->download(), w.device()->readVersion(), w.device()->readStrength(),
+                               w.device()->enterConfig(), w.device()->restart()})
+            QVERIFY(w.click(b));
+        texts << ShownTexts::of(Prompt::takeMessages());
+        // The answers are in already, the unit's words taken out.
+        w.page()->deviceAnswers()->clear();
+        texts << ShownTexts::of(&w.window);
+        QVERIFY2(texts.size() > 20, qPrintable(failures(texts)));
+        const QStringList chinese = untranslated(texts);
+        QVERIFY2(chinese.isEmpty(), qPrintable(failures(chinese)));
+    }
+};
+
+QTEST_MAIN(TestEnglishWindow)
+#include "tst_EnglishWindow.moc"
