@@ -2,6 +2,64 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>BatchCommand</name>
+    <message>
+        <source>dtuconf-cli: batch：打开文件数的上限 %1（ulimit -n）只够同时配置 %2 台设备，不是 %3 台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同时配置清单里的多台设备，每台可有自己的设置，并写出每台设备的报告（见 README）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备清单（CSV）：unit、project、port 或 relay/id/password，其余每列按 JSON 成员路径改一项设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BatchOptions</name>
+    <message>
+        <source>同时配置的设备数，1 到 %1（默认 %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报告写入这个文件（CSV，每台设备一行，覆盖原文件）；不给时写到标准输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每台设备的通讯记录追加写入 DIR/设备名.log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>先让设备进入配置模式，设备不确认就不再配置这台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询之后重启设备（只在前面各步都成功时）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>跳过这份报告里结果为 ok 或 skipped 的设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只写出每台设备会收到的命令（同 commands --progress，密码遮盖），什么也不发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载前检查发现问题时仍然下载</source>
+        <translation type="unfinished">download even when the check before the download finds problems</translation>
+    </message>
+    <message>
+        <source>--jobs 须是 1 到 %1 之间的设备数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 须给一个路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CliCommand</name>
     <message>
         <source>显示本命令的用法</source>
@@ -125,6 +183,25 @@
     </message>
 </context>
 <context>
+    <name>CliPacing</name>
+    <message>
+        <source>快速下载：命令一经确认就发下一条（见 README）</source>
+        <translation type="unfinished">fast download: send the next command as soon as one is confirmed (see README)</translation>
+    </message>
+    <message>
+        <source>与 --fast 一起：两条命令之间的间隔，毫秒，0 到 %1（默认 %2）</source>
+        <translation type="unfinished">with --fast: the gap between two commands in milliseconds, 0 to %1 (default %2)</translation>
+    </message>
+    <message>
+        <source>--gap-ms 要与 --fast 一起用</source>
+        <translation type="unfinished">--gap-ms goes with --fast</translation>
+    </message>
+    <message>
+        <source>--gap-ms 须是 0 到 %1 之间的毫秒数</source>
+        <translation type="unfinished">--gap-ms must be a number of milliseconds from 0 to %1</translation>
+    </message>
+</context>
+<context>
     <name>CloudWorkbook</name>
     <message>
         <source>无法导出云文件“%1”：%2</source>
@@ -223,7 +300,7 @@
     </message>
     <message>
         <source>组态云协议</source>
-        <translation>ZTY cloud (MQTT-based)</translation>
+        <translation>ZTY cloud</translation>
     </message>
     <message>
         <source>HTTP协议</source>
@@ -497,28 +574,12 @@
         <translation>download even when the check before the download finds problems</translation>
     </message>
     <message>
-        <source>快速下载：命令一经确认就发下一条（见 README）</source>
-        <translation>fast download: send the next command as soon as one is confirmed (see README)</translation>
-    </message>
-    <message>
-        <source>与 --fast 一起：两条命令之间的间隔，毫秒，0 到 %1（默认 %2）</source>
-        <translation>with --fast: the gap between two commands in milliseconds, 0 to %1 (default %2)</translation>
-    </message>
-    <message>
         <source>先让设备进入配置模式，设备不确认就停下</source>
         <translation>first put the unit into configuration mode; stop if the unit does not confirm</translation>
     </message>
     <message>
         <source>全部命令确认后重启设备</source>
         <translation>restart the unit once every command is confirmed</translation>
-    </message>
-    <message>
-        <source>--gap-ms 要与 --fast 一起用</source>
-        <translation>--gap-ms goes with --fast</translation>
-    </message>
-    <message>
-        <source>--gap-ms 须是 0 到 %1 之间的毫秒数</source>
-        <translation>--gap-ms must be a number of milliseconds from 0 to %1</translation>
     </message>
     <message>
         <source>重启设备</source>
@@ -1138,6 +1199,10 @@
         <source>应答 %1 字节</source>
         <translation>answer of %1 bytes</translation>
     </message>
+    <message>
+        <source>%1：云服务器断开了连接，请检查远程ID号和远程密码</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShowCommand</name>
@@ -1337,7 +1402,7 @@
     </message>
     <message>
         <source>变量地址</source>
-        <translation>Address</translation>
+        <translation>Register address</translation>
     </message>
     <message>
         <source>小数位数</source>
@@ -1353,7 +1418,7 @@
     </message>
     <message>
         <source>对接名称</source>
-        <translation>Bind name</translation>
+        <translation>Cloud name</translation>
     </message>
     <message>
         <source>变量单位</source>
@@ -1373,7 +1438,7 @@
     </message>
     <message>
         <source>采集周期</source>
-        <translation>Period</translation>
+        <translation>Storage period</translation>
     </message>
     <message>
         <source>线性变换</source>
@@ -1381,23 +1446,23 @@
     </message>
     <message>
         <source>输入最小值</source>
-        <translation>In min</translation>
+        <translation>Input minimum</translation>
     </message>
     <message>
         <source>输入最大值</source>
-        <translation>In max</translation>
+        <translation>Input maximum</translation>
     </message>
     <message>
         <source>输出最小值</source>
-        <translation>Out min</translation>
+        <translation>Output minimum</translation>
     </message>
     <message>
         <source>输出最大值</source>
-        <translation>Out max</translation>
+        <translation>Output maximum</translation>
     </message>
     <message>
         <source>输出数据类型</source>
-        <translation>Out type</translation>
+        <translation>Output data type</translation>
     </message>
     <message>
         <source>%1分钟</source>
@@ -1431,51 +1496,51 @@
     <name>VariableVocabulary</name>
     <message>
         <source>位变量</source>
-        <translation>bit</translation>
+        <translation>Bit</translation>
     </message>
     <message>
         <source>有符号16位</source>
-        <translation>signed 16-bit</translation>
+        <translation>Signed 16-bit</translation>
     </message>
     <message>
         <source>无符号16位</source>
-        <translation>unsigned 16-bit</translation>
+        <translation>Unsigned 16-bit</translation>
     </message>
     <message>
         <source>有符号32位</source>
-        <translation>signed 32-bit</translation>
+        <translation>Signed 32-bit</translation>
     </message>
     <message>
         <source>无符号32位</source>
-        <translation>unsigned 32-bit</translation>
+        <translation>Unsigned 32-bit</translation>
     </message>
     <message>
         <source>10进制浮点数</source>
-        <translation>float</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>有符号16位整数</source>
-        <translation>signed 16-bit integer</translation>
+        <translation>Signed 16-bit integer</translation>
     </message>
     <message>
         <source>无符号16位整数</source>
-        <translation>unsigned 16-bit integer</translation>
+        <translation>Unsigned 16-bit integer</translation>
     </message>
     <message>
         <source>有符号32位整数</source>
-        <translation>signed 32-bit integer</translation>
+        <translation>Signed 32-bit integer</translation>
     </message>
     <message>
         <source>无符号32位整数</source>
-        <translation>unsigned 32-bit integer</translation>
+        <translation>Unsigned 32-bit integer</translation>
     </message>
     <message>
         <source>高位前低位后</source>
-        <translation>high word first</translation>
+        <translation>High word first</translation>
     </message>
     <message>
         <source>低位前高位后</source>
-        <translation>low word first</translation>
+        <translation>Low word first</translation>
     </message>
     <message>
         <source>ABCD/4321/前高后低</source>
@@ -1487,11 +1552,11 @@
     </message>
     <message>
         <source>未知(%1)</source>
-        <translation>unknown (%1)</translation>
+        <translation>Unknown (%1)</translation>
     </message>
     <message>
         <source>无小数</source>
-        <translation>no decimals</translation>
+        <translation>No decimals</translation>
     </message>
     <message>
         <source>1位小数</source>
@@ -1511,35 +1576,35 @@
     </message>
     <message>
         <source>读写</source>
-        <translation>read/write</translation>
+        <translation>Read/write</translation>
     </message>
     <message>
         <source>只读</source>
-        <translation>read-only</translation>
+        <translation>Read-only</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation>enabled</translation>
+        <translation>Enabled</translation>
     </message>
     <message>
         <source>不启用</source>
-        <translation>disabled</translation>
+        <translation>Disabled</translation>
     </message>
     <message>
         <source>存储</source>
-        <translation>stored</translation>
+        <translation>Stored</translation>
     </message>
     <message>
         <source>不存储</source>
-        <translation>not stored</translation>
+        <translation>Not stored</translation>
     </message>
     <message>
         <source>浮点数</source>
-        <translation>float</translation>
+        <translation>Float</translation>
     </message>
     <message>
         <source>整数</source>
-        <translation>integer</translation>
+        <translation>Integer</translation>
     </message>
 </context>
 <context>

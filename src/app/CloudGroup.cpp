@@ -2,7 +2,6 @@
 
 #include "ProtocolPanels.h"
 #include "project/CommSettings.h"
-#include "ui/common/ShownWords.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +15,7 @@ CloudGroup::CloudGroup(QWidget* parent) : QGroupBox(tr("云端参数设置"), pa
     m_protocol = new QComboBox(this);
     m_protocol->setObjectName(QStringLiteral("ComboBoxNetChOneNETProt"));
     for (int p = 0; p < CommSettings::ProtocolCount; ++p)
-        m_protocol->addItem(ShownWords::shown(CommSettings::protocolName(p)));
+        m_protocol->addItem(CommSettings::shownProtocolName(p));
     m_protocol->setCurrentIndex(0);
 
     m_uploadPeriod = new QSpinBox(this);

@@ -4,7 +4,6 @@
 
 #include "project/VariableRules.h"
 #include "project/VariableVocabulary.h"
-#include "ui/common/ShownWords.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -80,10 +79,12 @@ QGroupBox* addressGroup(QDialog* dialog, VariableEditorControls* c)
     c->address = lineEdit(dialog, "EditAddr", "0");
     c->decimalsLabel = label(dialog, QT_TRANSLATE_NOOP("VariableEditorControls", "数据格式"));
     c->decimalsLabel->setObjectName(QStringLiteral("LabelDecimal"));
-    c->decimals = pickList(dialog, "ComboBoxDecimal", ShownWords::shown(VariableVocabulary::decimalsDialogItems()));
+    c->decimals =
+        pickList(dialog, "ComboBoxDecimal", VariableVocabulary::shown(VariableVocabulary::decimalsDialogItems()));
     c->wordOrderLabel = label(dialog, QT_TRANSLATE_NOOP("VariableEditorControls", "32位寄存器高低字节顺序"));
     c->wordOrderLabel->setObjectName(QStringLiteral("LabelAli32Bit"));
-    c->wordOrder = pickList(dialog, "ComboBoxAli32Bit", ShownWords::shown(VariableVocabulary::wordOrderDialogItems()));
+    c->wordOrder =
+        pickList(dialog, "ComboBoxAli32Bit", VariableVocabulary::shown(VariableVocabulary::wordOrderDialogItems()));
     for (QWidget* w : {static_cast<QWidget*>(c->decimalsLabel), static_cast<QWidget*>(c->decimals),
                        static_cast<QWidget*>(c->wordOrderLabel), static_cast<QWidget*>(c->wordOrder)})
         keepPlaceWhenHidden(w);
@@ -181,7 +182,8 @@ void buildVariableEditorControls(QDialog* dialog, VariableEditorControls* c)
     c->station = lineEdit(dialog, "EditPlcAddr", "1");
     c->station->setMinimumWidth(60);
     c->regType = pickList(dialog, "ComboBoxRegType", {"0X (M)", "1X (M)  ", "3X (D)  ", "4X (D) "});
-    c->dataType = pickList(dialog, "ComboBoxDataType", ShownWords::shown(VariableVocabulary::dataTypeDialogItems()));
+    c->dataType =
+        pickList(dialog, "ComboBoxDataType", VariableVocabulary::shown(VariableVocabulary::dataTypeDialogItems()));
 
     auto* top = new QHBoxLayout;
     top->addWidget(topGroup(dialog, QT_TRANSLATE_NOOP("VariableEditorControls", "站地址（1-255）"),

@@ -1,8 +1,8 @@
 #include "VariableListColumns.h"
 
+#include "project/VariableRow.h"
 #include "project/VariableRules.h"
 #include "project/VariableVocabulary.h"
-#include "ui/common/ShownWords.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -68,7 +68,7 @@ int widestOf(const QFontMetrics& fm, const QStringList& texts)
 
 QStringList both(VariableVocabulary::Switch which)
 {
-    return ShownWords::shown(
+    return VariableVocabulary::shown(
         QStringList{VariableVocabulary::switchListName(which, false), VariableVocabulary::switchListName(which, true)});
 }
 
@@ -84,7 +84,7 @@ int longestText(int column, const QFontMetrics& fm)
     case 1: {
         QStringList types;
         for (int d = 0; d <= VariableRules::FloatDataType; ++d)
-            types << ShownWords::shown(dataTypeListName(d));
+            types << VariableVocabulary::shown(dataTypeListName(d));
         return widestOf(fm, types);
     }
     case 2: {
@@ -96,7 +96,8 @@ int longestText(int column, const QFontMetrics& fm)
     case 3:
         return digitsWidth(fm, 2); // decimals 0..15 as stored
     case 4:
-        return widestOf(fm, {null, ShownWords::shown(wordOrderListName(0)), ShownWords::shown(wordOrderListName(1))});
+        return widestOf(fm, {null, VariableVocabulary::shown(wordOrderListName(0)),
+                             VariableVocabulary::shown(wordOrderListName(1))});
     case 5:
         return textWidth(fm, VariableRules::VarNameBytes);
     case 6:
@@ -110,7 +111,7 @@ int longestText(int column, const QFontMetrics& fm)
     case 10:
         return widestOf(fm, both(S::Stored));
     case 11:
-        return textWidth(fm, VariableRules::PeriodBytes) + fm.horizontalAdvance(ShownWords::period(QString()));
+        return textWidth(fm, VariableRules::PeriodBytes) + fm.horizontalAdvance(shownPeriod(QString()));
     case 12:
         return widestOf(fm, both(S::Scaled));
     case 13:

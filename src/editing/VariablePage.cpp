@@ -8,7 +8,6 @@
 #include "project/VariableRow.h"
 #include "project/VariableTable.h"
 #include "ui/common/Prompt.h"
-#include "ui/common/ShownWords.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -61,7 +60,7 @@ QTableWidget* createList(QWidget* parent)
     list->verticalHeader()->setDefaultSectionSize(rowHeight);
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->horizontalHeader()->setHighlightSections(false);
-    const QStringList headers = ShownWords::variableListHeaders();
+    const QStringList headers = shownVariableListHeaders();
     for (int column = 0; column < ColumnCount; ++column) {
         auto* header = new QTableWidgetItem(headers.at(column));
         header->setTextAlignment(VariableListColumns::alignment(column));
@@ -125,7 +124,7 @@ VariablePage::~VariablePage()
 
 void VariablePage::fillRow(int row, const VariableRecord& record)
 {
-    const QStringList texts = ShownWords::variableRow(record);
+    const QStringList texts = shownVariableRow(record);
     for (int column = 0; column < ColumnCount; ++column) {
         auto* item = new QTableWidgetItem(texts.value(column));
         item->setTextAlignment(VariableListColumns::alignment(column));

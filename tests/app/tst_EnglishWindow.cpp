@@ -33,39 +33,10 @@ namespace {
 
 const QString catalogues = QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations");
 
-// Texts the core writes (the link, the session and its transcript, the project's rules and files); their
-// English comes with the core's catalogue, not the window's.
-const QStringList coreMessages = {
-    QStringLiteral("找不到串口："),         // SerialRoad
-    QStringLiteral("请先打开串口！"),       // CommandExchange
-    QStringLiteral("无法保存文件"),         // ProjectFile
-    QStringLiteral("已损坏"),               // ProjectLoader
-    QStringLiteral("太长：最多"),           // SettingsRecord
-    QStringLiteral("变量名称不允许为空"),   // VariableRules
-    QStringLiteral("变量名称错误！"),       // VariableRules
-    QStringLiteral("下载成功！"),           // SessionReport
-    QStringLiteral("成功进入配置模式！"),   // SessionReport
-    QStringLiteral("TranscriptText text:"), // DeviceSession's transcript
-};
-
-bool fromCore(const QString& text)
-{
-    for (const QString& m : coreMessages) {
-        if (text.contains(m))
-            return true;
-    }
-    return false;
-}
-
-// The texts that still hold Chinese, but for the core's messages.
+// The texts that still hold Chinese.
 QStringList untranslated(const QStringList& texts)
 {
-    QStringList found;
-    for (const QString& t : ShownTexts::chinese(texts)) {
-        if (!fromCore(t))
-            found << t;
-    }
-    return found;
+    return ShownTexts::chinese(texts);
 }
 
 VariableRecord variable(int regType, int dataType, int address, bool stored, bool scaled)

@@ -88,6 +88,11 @@ QStringList shownVariableRow(const VariableRecord& r)
     for (const int column : vocabularyColumns)
         row[column] = VariableVocabulary::shown(row.at(column));
     if (r.stored)
-        row[11] = QCoreApplication::translate("VariableRow", "%1分钟").arg(r.text(VariableRecord::Text::PeriodText));
+        row[11] = shownPeriod(r.text(VariableRecord::Text::PeriodText));
     return row;
+}
+
+QString shownPeriod(const QString& minutes)
+{
+    return QCoreApplication::translate("VariableRow", "%1分钟").arg(minutes);
 }

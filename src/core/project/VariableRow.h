@@ -14,3 +14,5 @@ const QStringList& variableListHeaders();
 // the user's texts and the numbers unchanged.
 QStringList shownVariableRow(const VariableRecord& record);
 QStringList shownVariableListHeaders();
+// A storage period as the list shows it: "5分钟".
+QString shownPeriod(const QString& minutes);

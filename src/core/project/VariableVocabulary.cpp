@@ -210,4 +210,13 @@ QString shown(const QString& word)
     return QCoreApplication::translate("VariableVocabulary", word.toUtf8().constData());
 }
 
+QStringList shown(const QStringList& words)
+{
+    QStringList texts;
+    texts.reserve(words.size());
+    for (const QString& word : words)
+        texts << shown(word);
+    return texts;
+}
+
 } // namespace VariableVocabulary

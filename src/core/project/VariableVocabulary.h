@@ -40,6 +40,7 @@ bool parseSwitch(Switch which, const QString& text, bool* on);
 // The words above stay as they are in files and the JSON form; on the screen a word is shown in the interface
 // language. Any other text (a name of the user's) comes back unchanged.
 QString shown(const QString& word);
+QStringList shown(const QStringList& words);
 
 // Cloud protocols 0..3: "mqtt", "tcp", "zty", "http" (any case) or the protocol box's items ("MQTT协议" …).
 QString protocolKey(int protocol);
