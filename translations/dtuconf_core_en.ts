@@ -5,58 +5,154 @@
     <name>BatchCommand</name>
     <message>
         <source>dtuconf-cli: batch：打开文件数的上限 %1（ulimit -n）只够同时配置 %2 台设备，不是 %3 台</source>
-        <translation type="unfinished"></translation>
+        <translation>dtuconf-cli: batch: the limit of open files, %1 (ulimit -n), is enough for %2 units at once, not %3</translation>
     </message>
     <message>
         <source>同时配置清单里的多台设备，每台可有自己的设置，并写出每台设备的报告（见 README）</source>
-        <translation type="unfinished"></translation>
+        <translation>configure the units of a manifest at once, each with its own settings, and write a report on every unit (see README)</translation>
     </message>
     <message>
         <source>设备清单（CSV）：unit、project、port 或 relay/id/password，其余每列按 JSON 成员路径改一项设置</source>
-        <translation type="unfinished"></translation>
+        <translation>the list of units (CSV): unit, project, port or relay/id/password; every other column changes one setting by its JSON member path</translation>
+    </message>
+    <message>
+        <source>无法写报告“%1”：文件只读，或不是文件，或文件夹不存在。</source>
+        <translation>Cannot write the report “%1”: the file is read-only, or not a file, or its folder does not exist.</translation>
+    </message>
+    <message>
+        <source>下载前检查发现以下问题，按 --force 仍然下载：</source>
+        <translation>the check before the download found these problems; downloading anyway (--force):</translation>
+    </message>
+    <message>
+        <source>无法建立记录文件夹“%1”。</source>
+        <translation>Cannot create the transcript folder “%1”.</translation>
     </message>
 </context>
 <context>
     <name>BatchOptions</name>
     <message>
         <source>同时配置的设备数，1 到 %1（默认 %2）</source>
-        <translation type="unfinished"></translation>
+        <translation>the number of units configured at once, 1 to %1 (default %2)</translation>
     </message>
     <message>
         <source>报告写入这个文件（CSV，每台设备一行，覆盖原文件）；不给时写到标准输出</source>
-        <translation type="unfinished"></translation>
+        <translation>write the report to this file (CSV, one row per unit, replacing the file); without it to standard output</translation>
     </message>
     <message>
         <source>每台设备的通讯记录追加写入 DIR/设备名.log</source>
-        <translation type="unfinished"></translation>
+        <translation>append each unit&apos;s transcript to DIR/UNIT.log</translation>
     </message>
     <message>
         <source>先让设备进入配置模式，设备不确认就不再配置这台</source>
-        <translation type="unfinished"></translation>
+        <translation>first put the unit into configuration mode; a unit that does not confirm it is not configured further</translation>
     </message>
     <message>
         <source>查询之后重启设备（只在前面各步都成功时）</source>
-        <translation type="unfinished"></translation>
+        <translation>restart the unit after the queries (only when every step before succeeded)</translation>
     </message>
     <message>
         <source>跳过这份报告里结果为 ok 或 skipped 的设备</source>
-        <translation type="unfinished"></translation>
+        <translation>skip the units whose result in this report is ok or skipped</translation>
     </message>
     <message>
         <source>只写出每台设备会收到的命令（同 commands --progress，密码遮盖），什么也不发送</source>
-        <translation type="unfinished"></translation>
+        <translation>only write the commands each unit would receive (as commands --progress, passwords masked); send nothing</translation>
     </message>
     <message>
         <source>下载前检查发现问题时仍然下载</source>
-        <translation type="unfinished">download even when the check before the download finds problems</translation>
+        <translation>download even when the check before the download finds problems</translation>
     </message>
     <message>
         <source>--jobs 须是 1 到 %1 之间的设备数</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs must be a number of units from 1 to %1</translation>
     </message>
     <message>
         <source>--%1 须给一个路径</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 needs a path</translation>
+    </message>
+</context>
+<context>
+    <name>BatchProgress</name>
+    <message>
+        <source>, %1/%2 条命令, %3 s</source>
+        <translation>, %1/%2 commands, %3 s</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchReport</name>
+    <message>
+        <source>文件是空的。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>第一行应是报告的列名，至少有unit和result。</source>
+        <translation>The first row must hold the report&apos;s column names, at least unit and result.</translation>
+    </message>
+    <message>
+        <source>无法读取报告“%1”：%2</source>
+        <translation>Cannot read the report “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>（报告已写到标准输出）</source>
+        <translation> (the report was written to standard output)</translation>
+    </message>
+</context>
+<context>
+    <name>BatchWords</name>
+    <message>
+        <source>连接</source>
+        <translation>connect</translation>
+    </message>
+    <message>
+        <source>进入配置</source>
+        <translation>enter configuration mode</translation>
+    </message>
+    <message>
+        <source>下载配置</source>
+        <translation>download</translation>
+    </message>
+    <message>
+        <source>查询设备信息</source>
+        <translation>query the device information</translation>
+    </message>
+    <message>
+        <source>查询信号强度</source>
+        <translation>query the signal strength</translation>
+    </message>
+    <message>
+        <source>重启设备</source>
+        <translation>restart the unit</translation>
+    </message>
+    <message>
+        <source>打开串口</source>
+        <translation>open the serial port</translation>
+    </message>
+    <message>
+        <source>连接云服务器</source>
+        <translation>connect to the relay server</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>未开始：已停止</source>
+        <translation>not started: stopped</translation>
+    </message>
+    <message>
+        <source>设备无应答</source>
+        <translation>no answer from the unit</translation>
+    </message>
+    <message>
+        <source>上次已完成（%1）</source>
+        <translation>done before (%1)</translation>
     </message>
 </context>
 <context>
@@ -186,19 +282,19 @@
     <name>CliPacing</name>
     <message>
         <source>快速下载：命令一经确认就发下一条（见 README）</source>
-        <translation type="unfinished">fast download: send the next command as soon as one is confirmed (see README)</translation>
+        <translation>fast download: send the next command as soon as one is confirmed (see README)</translation>
     </message>
     <message>
         <source>与 --fast 一起：两条命令之间的间隔，毫秒，0 到 %1（默认 %2）</source>
-        <translation type="unfinished">with --fast: the gap between two commands in milliseconds, 0 to %1 (default %2)</translation>
+        <translation>with --fast: the gap between two commands in milliseconds, 0 to %1 (default %2)</translation>
     </message>
     <message>
         <source>--gap-ms 要与 --fast 一起用</source>
-        <translation type="unfinished">--gap-ms goes with --fast</translation>
+        <translation>--gap-ms goes with --fast</translation>
     </message>
     <message>
         <source>--gap-ms 须是 0 到 %1 之间的毫秒数</source>
-        <translation type="unfinished">--gap-ms must be a number of milliseconds from 0 to %1</translation>
+        <translation>--gap-ms must be a number of milliseconds from 0 to %1</translation>
     </message>
 </context>
 <context>
@@ -683,6 +779,109 @@
     </message>
 </context>
 <context>
+    <name>FleetColumns</name>
+    <message>
+        <source>清单是空的：应有一行列名（unit、project、port或relay、id、password……）和每台设备一行。</source>
+        <translation>The manifest is empty: it needs a row of column names (unit, project, port or relay, id, password…) and a row for each unit.</translation>
+    </message>
+    <message>
+        <source>列名为空，但下面有内容。</source>
+        <translation>no column name, but there is content below it.</translation>
+    </message>
+    <message>
+        <source>列名重复。</source>
+        <translation>column name repeated.</translation>
+    </message>
+    <message>
+        <source>未知的列：应为unit、project、port、relay、id、password，或工程JSON形式中某项设置的成员路径（如mqtt.clientId、uploadPeriod）。</source>
+        <translation>unknown column: expected unit, project, port, relay, id, password, or the member path of a setting in the project&apos;s JSON form (e.g. mqtt.clientId, uploadPeriod).</translation>
+    </message>
+    <message>
+        <source>第%1行：缺少unit列（设备名称）。</source>
+        <translation>row %1: the unit column (the unit&apos;s name) is missing.</translation>
+    </message>
+    <message>
+        <source>第%1行：缺少project列（工程文件）。</source>
+        <translation>row %1: the project column (the project file) is missing.</translation>
+    </message>
+    <message>
+        <source>第%1行：缺少port列（串口）或id和password列（云服务器）。</source>
+        <translation>row %1: the port column (serial port) or the id and password columns (relay server) are missing.</translation>
+    </message>
+</context>
+<context>
+    <name>FleetManifest</name>
+    <message>
+        <source>设备名称为空。</source>
+        <translation>the unit&apos;s name is empty.</translation>
+    </message>
+    <message>
+        <source>设备名称不能是“%1”。</source>
+        <translation>the unit&apos;s name cannot be “%1”.</translation>
+    </message>
+    <message>
+        <source>设备名称也用作记录文件名，不能含有控制字符或 %1 中的字符。</source>
+        <translation>the unit&apos;s name is also the name of its transcript file: it cannot hold control characters or any of the characters %1.</translation>
+    </message>
+    <message>
+        <source>下载前检查发现问题（--force 仍然下载）：</source>
+        <translation>the check before the download found problems (--force downloads anyway): </translation>
+    </message>
+    <message>
+        <source>；</source>
+        <comment>between two findings of the check</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>第%1行（%2）：%3</source>
+        <translation>row %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>清单中没有设备：列名行下面没有内容。</source>
+        <translation>The manifest holds no units: there is nothing below the row of column names.</translation>
+    </message>
+    <message>
+        <source>第%1行：%2</source>
+        <translation>row %1: %2</translation>
+    </message>
+    <message>
+        <source>环境变量%1未设置或为空。</source>
+        <translation>the environment variable %1 is not set or is empty.</translation>
+    </message>
+    <message>
+        <source>与第%1行的设备名称重复。</source>
+        <translation>the same unit name as row %1.</translation>
+    </message>
+    <message>
+        <source>没有给出工程文件。</source>
+        <translation>no project file given.</translation>
+    </message>
+    <message>
+        <source>同一台设备只能经串口（port）或经云服务器（relay、id、password）之一。</source>
+        <translation>a unit goes either over the serial port (port) or through the relay server (relay, id, password), not both.</translation>
+    </message>
+    <message>
+        <source>没有给出串口（port）或云服务器的远程ID（id）和远程密码（password）。</source>
+        <translation>neither a serial port (port) nor the remote ID (id) and remote password (password) for the relay server given.</translation>
+    </message>
+    <message>
+        <source>与第%1行是同一个串口。</source>
+        <translation>the same serial port as row %1.</translation>
+    </message>
+    <message>
+        <source>与第%1行是同一台设备（同一云服务器和远程ID）。</source>
+        <translation>the same unit as row %1 (same relay server and remote ID).</translation>
+    </message>
+    <message>
+        <source>无法读取清单“%1”：%2</source>
+        <translation>Cannot read the manifest “%1”: %2</translation>
+    </message>
+    <message>
+        <source>清单“%1”有错误，没有向任何设备发送：</source>
+        <translation>The manifest “%1” has errors; nothing was sent to any unit:</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceLanguage</name>
     <message>
         <source>--lang 需要 zh 或 en</source>
@@ -1035,6 +1234,25 @@
     </message>
 </context>
 <context>
+    <name>ProjectOverrides</name>
+    <message>
+        <source>工程中只有%1个变量。</source>
+        <translation>the project has only %1 variables.</translation>
+    </message>
+    <message>
+        <source>应指定变量的成员，如%1.bindName。</source>
+        <translation>name a member of the variable, e.g. %1.bindName.</translation>
+    </message>
+    <message>
+        <source>不是工程JSON形式中的成员。</source>
+        <translation>not a member of the project&apos;s JSON form.</translation>
+    </message>
+    <message>
+        <source>不能与serialCode同时给出。</source>
+        <translation>cannot be given together with serialCode.</translation>
+    </message>
+</context>
+<context>
     <name>QueryCommand</name>
     <message>
         <source>重启设备</source>
@@ -1201,7 +1419,7 @@
     </message>
     <message>
         <source>%1：云服务器断开了连接，请检查远程ID号和远程密码</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: the relay server closed the connection; check the remote ID and the remote password</translation>
     </message>
 </context>
 <context>

@@ -48,8 +48,8 @@ bool reportWritable(const QString& path, QString* error)
 {
     const QFileInfo info(path);
     if (FileBytes::isMarkedReadOnly(path) || (info.exists() && !info.isFile()) || !info.dir().exists()) {
-        *error =
-            QStringLiteral("无法写报告“%1”：文件只读，或不是文件，或文件夹不存在。").arg(FileBytes::displayName(path));
+        *error = QCoreApplication::translate("BatchCommand", "无法写报告“%1”：文件只读，或不是文件，或文件夹不存在。")
+                     .arg(FileBytes::displayName(path));
         return false;
     }
     return true;
@@ -86,7 +86,7 @@ public:
             return done(1);
         }
         if (!manifest.notes.isEmpty()) {
-            CliOutput::line(err, QStringLiteral("dtuconf-cli: 下载前检查发现以下问题，按 --force 仍然下载："));
+            CliOutput::line(err, QStringLiteral("dtuconf-cli: ") + tr("下载前检查发现以下问题，按 --force 仍然下载："));
             for (const QString& note : std::as_const(manifest.notes))
                 CliOutput::line(err, QStringLiteral("  ") + note);
         }
@@ -98,7 +98,7 @@ public:
         if (!options.reportPath.isEmpty() && !reportWritable(options.reportPath, &error))
             return done(CliOutput::fail(err, error));
         if (!options.logDir.isEmpty() && !QDir().mkpath(options.logDir))
-            return done(CliOutput::fail(err, QStringLiteral("无法建立记录文件夹“%1”。").arg(options.logDir)));
+            return done(CliOutput::fail(err, tr("无法建立记录文件夹“%1”。").arg(options.logDir)));
         options.jobs = jobsWithinFileLimit(options.jobs, err);
         auto* run = new BatchRun(manifest.units, finished, options, out, err, done);
         run->start();

@@ -17,7 +17,7 @@ struct BatchOutcome
     QString road;    // "serial" or "relay"
     QString address; // the port, or the relay's host:port
     Result result = Result::Cancelled;
-    QString step;          // the step that ended the unit, e.g. "下载配置"
+    QString step;          // the step that ended the unit, e.g. "下载配置" (the batch's words: BatchWords)
     QString failedCommand; // e.g. "第3个变量“温度”", "进入配置"
     QString lastAnswer;    // what the unit last answered to it, readable
     int confirmed = 0;     // download commands confirmed
@@ -26,6 +26,8 @@ struct BatchOutcome
     QString info;   // the device information answer
     QString signal; // the signal strength answer
     QString message;
+    // The message as the screen shows it, when that is not the message's words translated (a word with a value).
+    QString shownMessage;
 
     // "ok", "failed", "cancelled", "skipped": the words of the report.
     static QString resultName(Result result);

@@ -1,5 +1,7 @@
 #include "BatchProgress.h"
 
+#include "BatchWords.h"
+
 #include <algorithm>
 
 namespace {
@@ -28,13 +30,12 @@ QString BatchProgress::endLine(const BatchOutcome& outcome)
 {
     QString line = outcome.unit + QStringLiteral(": ") + BatchOutcome::resultName(outcome.result);
     if (outcome.result == BatchOutcome::Result::Ok)
-        return line + QStringLiteral(", %1/%2 条命令, %3 s")
-                          .arg(outcome.confirmed)
-                          .arg(outcome.planned)
-                          .arg(outcome.seconds, 0, 'f', 1);
+        return line +
+               tr(", %1/%2 条命令, %3 s").arg(outcome.confirmed).arg(outcome.planned).arg(outcome.seconds, 0, 'f', 1);
     if (outcome.result == BatchOutcome::Result::Failed && !outcome.step.isEmpty())
-        line += QStringLiteral("（%1）").arg(outcome.step);
-    return outcome.message.isEmpty() ? line : line + QLatin1Char(' ') + outcome.message;
+        line += tr("（%1）").arg(BatchWords::shown(outcome.step));
+    const QString message = outcome.shownMessage.isEmpty() ? BatchWords::shown(outcome.message) : outcome.shownMessage;
+    return message.isEmpty() ? line : line + QLatin1Char(' ') + message;
 }
 
 BatchProgress::Running* BatchProgress::find(const QString& unit)
@@ -107,7 +108,7 @@ void BatchProgress::redraw()
     const int shown = std::min(int(m_running.size()), shownUnits);
     for (int i = 0; i < shown; ++i) {
         const Running& r = m_running.at(i);
-        text += QStringLiteral("  %1  %2").arg(shownName(r.unit), r.step);
+        text += QStringLiteral("  %1  %2").arg(shownName(r.unit), BatchWords::shown(r.step));
         if (r.position >= 0)
             text += QStringLiteral(" %1%").arg(r.position);
         text += QLatin1Char('\n');

@@ -5,7 +5,15 @@
 #include "table/CsvWriter.h"
 #include "table/TextGridFile.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct BatchReportText
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchReport)
+};
 
 enum Column {
     Unit,
@@ -117,17 +125,17 @@ bool readDone(const QString& path, QHash<QString, BatchOutcome>* done, QString* 
     if (!readTextGridFile(path, readCsv, &grid, error, &reason) && reason.isEmpty())
         return false;
     if (reason.isEmpty() && grid.isEmpty())
-        reason = QStringLiteral("文件是空的。");
+        reason = BatchReportText::tr("文件是空的。");
     QList<int> at;
     if (reason.isEmpty()) {
         for (const QString& name : columns())
             at << int(grid.first().indexOf(name));
         if (at.at(Unit) < 0 || at.at(Result) < 0)
-            reason = QStringLiteral("第一行应是报告的列名，至少有unit和result。");
+            reason = BatchReportText::tr("第一行应是报告的列名，至少有unit和result。");
     }
     if (!reason.isEmpty()) {
         if (error)
-            *error = QStringLiteral("无法读取报告“%1”：%2").arg(FileBytes::displayName(path), reason);
+            *error = BatchReportText::tr("无法读取报告“%1”：%2").arg(FileBytes::displayName(path), reason);
         return false;
     }
     done->clear();

@@ -2,6 +2,7 @@
 
 #include "BatchReport.h"
 #include "BatchUnitJob.h"
+#include "BatchWords.h"
 #include "CliDeviceRun.h"
 #include "CliInterrupts.h"
 #include "CliOutput.h"
@@ -49,7 +50,9 @@ BatchRun::BatchRun(const QList<FleetUnit>& units, const QHash<QString, BatchOutc
             o.seconds = before.seconds;
             o.info = before.info;
             o.signal = before.signal;
-            o.message = QStringLiteral("上次已完成（%1）").arg(QFileInfo(options.resumePath).fileName());
+            const QString resumedFrom = QFileInfo(options.resumePath).fileName();
+            o.message = BatchWords::reported(BatchWords::doneBefore).arg(resumedFrom);
+            o.shownMessage = BatchWords::tr(BatchWords::doneBefore).arg(resumedFrom);
             state = State::Ended;
         }
         m_outcomes << o;
@@ -123,7 +126,7 @@ void BatchRun::onInterrupted()
         if (m_states.at(i) != State::Queued)
             continue;
         m_states[i] = State::Ended;
-        m_outcomes[i].message = QStringLiteral("未开始：已停止");
+        m_outcomes[i].message = BatchWords::reported(BatchWords::notStarted);
         m_progress.unitFinished(m_outcomes.at(i));
     }
     if (m_running == 0)
@@ -175,7 +178,7 @@ void BatchRun::end()
     if (m_stopping)
         code = CliDeviceRun::InterruptedExit;
     if (!written)
-        code = CliOutput::fail(m_err, error + QStringLiteral("（报告已写到标准输出）"));
+        code = CliOutput::fail(m_err, error + tr("（报告已写到标准输出）"));
     const CliCommand::Done finished = m_finished;
     deleteLater();
     finished(code);

@@ -1,5 +1,6 @@
 #include "BatchUnitJob.h"
 
+#include "BatchWords.h"
 #include "CliDeviceRun.h"
 #include "CliLink.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString connectStep = QStringLiteral("连接");
+const QString connectStep = BatchWords::reported(BatchWords::connecting);
 
 // The unit's road as a single device command would open it; the transcript goes to DIR/UNIT.log.
 CliLink linkOf(const FleetUnit& unit, const QString& logDir)
@@ -92,7 +93,7 @@ int BatchUnitJob::stopped(const SessionResult& result)
     m_reported = true;
     m_outcome.result = BatchOutcome::Result::Cancelled;
     m_outcome.message = result.action == SessionResult::Action::Download ? SessionReport::downloadStopped(result)
-                                                                         : QStringLiteral("已停止");
+                                                                         : BatchWords::reported(BatchWords::stopped);
     return CliDeviceRun::InterruptedExit;
 }
 
@@ -102,7 +103,7 @@ void BatchUnitJob::addSteps(CliDeviceRun& run)
     if (m_options.enterConfig) {
         run.addStep(
             [this, pacing](DeviceSession& session, QString* refusal) {
-                begin(QStringLiteral("进入配置"));
+                begin(BatchWords::reported(BatchWords::enteringConfig));
                 return session.enterConfig(refusal, pacing);
             },
             [this](const SessionResult& result) {
@@ -110,14 +111,14 @@ void BatchUnitJob::addSteps(CliDeviceRun& run)
                     return stopped(result);
                 if (result.outcome == SessionResult::Outcome::Confirmed)
                     return -1;
-                return fail(QStringLiteral("进入配置"), result.lastAnswer,
+                return fail(BatchWords::reported(BatchWords::enteringConfig), result.lastAnswer,
                             result.linkError.isEmpty() ? ServiceCommands::configModeFailed(result.road)
                                                        : result.linkError);
             });
     }
     run.addStep(
         [this](DeviceSession& session, QString* refusal) {
-            begin(QStringLiteral("下载配置"));
+            begin(BatchWords::reported(BatchWords::downloading));
             return session.download(m_unit.plan, m_options.pacing, refusal);
         },
         [this](const SessionResult& result) {
@@ -130,10 +131,11 @@ void BatchUnitJob::addSteps(CliDeviceRun& run)
                         SessionReport::downloadFailed() + SessionReport::failureDetail(result));
         });
     // The queries go before the restart: a unit that is restarting answers nothing.
-    addQuery(run, ServiceCommands::InfoCommand, QStringLiteral("查询设备信息"), &m_outcome.info, true);
-    addQuery(run, ServiceCommands::SignalCommand, QStringLiteral("查询信号强度"), &m_outcome.signal, true);
+    addQuery(run, ServiceCommands::InfoCommand, BatchWords::reported(BatchWords::queryingInfo), &m_outcome.info, true);
+    addQuery(run, ServiceCommands::SignalCommand, BatchWords::reported(BatchWords::queryingSignal), &m_outcome.signal,
+             true);
     if (m_options.reboot)
-        addQuery(run, ServiceCommands::RebootCommand, QStringLiteral("重启设备"), nullptr, false);
+        addQuery(run, ServiceCommands::RebootCommand, BatchWords::reported(BatchWords::restarting), nullptr, false);
 }
 
 void BatchUnitJob::addQuery(CliDeviceRun& run, const QByteArray& command, const QString& name, QString* answer,
@@ -143,7 +145,7 @@ void BatchUnitJob::addQuery(CliDeviceRun& run, const QByteArray& command, const 
     run.addStep(
         [this, command, name, pacing](DeviceSession& session, QString* refusal) {
             begin(name);
-            return session.query(command, name, refusal, pacing);
+            return session.query(command, BatchWords::shown(name), refusal, pacing);
         },
         [this, name, answer, answerRequired](const SessionResult& result) {
             if (result.outcome == SessionResult::Outcome::Cancelled)
@@ -154,7 +156,7 @@ void BatchUnitJob::addQuery(CliDeviceRun& run, const QByteArray& command, const 
                 *answer = answerText(result.answer, m_unit.secrets());
             // A restart may well go unanswered; a query without an answer is a unit that is not there.
             if (result.answer.isEmpty() && answerRequired)
-                return fail(name, QString(), QStringLiteral("设备无应答"));
+                return fail(name, QString(), BatchWords::reported(BatchWords::noAnswer));
             return -1;
         });
 }
@@ -173,8 +175,8 @@ void BatchUnitJob::onDone(int code)
         m_outcome.result =
             code == CliDeviceRun::InterruptedExit ? BatchOutcome::Result::Cancelled : BatchOutcome::Result::Failed;
         m_outcome.failedCommand = m_outcome.step != connectStep ? m_outcome.step
-                                  : m_unit.road == Road::Serial ? QStringLiteral("打开串口")
-                                                                : QStringLiteral("连接云服务器");
+                                  : m_unit.road == Road::Serial ? BatchWords::reported(BatchWords::openingPort)
+                                                                : BatchWords::reported(BatchWords::connectingRelay);
         m_outcome.message = reason;
     }
     emit finished(m_outcome);

@@ -16,6 +16,7 @@ namespace {
 
 const QString Id = QStringLiteral("12345678");
 const QString Password = QStringLiteral("5A5A");
+const QByteArray ExampleProject = DTUCONF_SOURCE_DIR "/docs/example-project.json";
 
 // How English is asked for: the option (the environment stays Chinese, as ctest sets it) or the user's
 // language.
@@ -98,6 +99,12 @@ private slots:
         writeFile(m_dir.filePath(QStringLiteral("检查.json")),
                   R"({"protocol": "mqtt", "mqtt": {"host": "h", "port": "1883"},
                       "variables": [{"regType": "4X", "varName": "温度", "bindName": ""}]})");
+        // Batch manifests: one with an unknown column and a unit named twice, one a dry run accepts.
+        writeFile(m_dir.filePath(QStringLiteral("refused.csv")),
+                  "unit,project,port,colour\n泵站1," + ExampleProject + ",/dev/dtuconf-no-such-port-1,\n泵站1," +
+                      ExampleProject + ",/dev/dtuconf-no-such-port-2,\n");
+        writeFile(m_dir.filePath(QStringLiteral("fleet.csv")),
+                  "unit,project,port\n泵站1," + ExampleProject + ",/dev/dtuconf-no-such-port\n");
     }
 
     void messages_data()
@@ -190,6 +197,20 @@ private slots:
                                       << Asked::Option << 1
                                       << QStringList{"dtuconf-cli: Serial port not found: /dev/dtuconf-no-such-port"}
                                       << QStringList();
+        QTest::newRow("batch manifest refused")
+            << QStringList{"batch", m_dir.filePath(QStringLiteral("refused.csv"))} << Asked::Environment << 1
+            << QStringList{"  row 1, column 4 (colour): unknown column: expected unit, project, port, relay, id, "
+                           "password, or the member path of a setting in the project's JSON form (e.g. "
+                           "mqtt.clientId, uploadPeriod).",
+                           "  row 3, column 1 (unit): the same unit name as row 2."}
+            << QStringList{"泵站"};
+        QTest::newRow("batch dry run") << QStringList{"batch", "--dry-run", m_dir.filePath(QStringLiteral("fleet.csv"))}
+                                       << Asked::Option << 0
+                                       << QStringList{"# 泵站1 (serial /dev/dtuconf-no-such-port): COUNT commands"}
+                                       << QStringList{"泵站", "温度", "压力", "运行"};
+        QTest::newRow("batch jobs out of range")
+            << QStringList{"batch", "--jobs", "0", m_dir.filePath(QStringLiteral("fleet.csv"))} << Asked::Option << 2
+            << QStringList{"dtuconf-cli: --jobs must be a number of units from 1 to 1000"} << QStringList();
     }
 
     void messages()
@@ -244,6 +265,41 @@ private slots:
         if (!reason.isEmpty())
             QVERIFY2(run.err.split(QLatin1Char('\n')).contains(reason), qPrintable(run.err));
         QVERIFY2(chineseLeft(run.all(), {"温度", "压力", "运行"}).isEmpty(), qPrintable(run.all()));
+    }
+
+    void batch_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("unitLine"); // the unit's end line, up to its time or its message
+        QTest::newRow("ok") << QStringList() << 0 << "泵站1: ok, COUNT/COUNT commands, ";
+        QTest::newRow("silent unit") << QStringList{"--silent"} << 1
+                                     << "泵站1: failed (download) Download failed: the clear variables command was not "
+                                        "confirmed by the unit (command 1); the unit did not answer";
+    }
+
+    // A batch of one unit against the simulated unit: its end line and the summary in English; the report keeps
+    // its own words.
+    void batch()
+    {
+        QFETCH(QStringList, faults);
+        DtusimProcess sim;
+        QVERIFY2(sim.startRoad(false, faults, Id, Password), qPrintable(sim.errorText()));
+        const QString manifestPath = m_dir.filePath(QStringLiteral("sim.csv"));
+        writeFile(manifestPath, "unit,project,port\n泵站1," + ExampleProject + ',' + sim.ptyPath().toUtf8() + '\n');
+        const QString reportPath = m_dir.filePath(QStringLiteral("sim-report.csv"));
+        const ProgramRun run =
+            runCli(QStringList{"batch", manifestPath, "--fast", "--report", reportPath}, Asked::Environment);
+        QTEST(run.code, "code");
+        QFETCH(QString, unitLine);
+        QVERIFY2(run.err.startsWith(unitLine), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("\ndtuconf-cli: batch: 1 units: ")), qPrintable(run.err));
+        QVERIFY2(chineseLeft(run.all(), {"泵站"}).isEmpty(), qPrintable(run.all()));
+        QFile report(reportPath);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QString reported = QString::fromUtf8(report.readAll());
+        if (run.code != 0)
+            QVERIFY2(reported.contains(QStringLiteral(",failed,下载配置,")), qPrintable(reported));
     }
 
     // Another program holds the port: named so in English, not in the port layer's words.

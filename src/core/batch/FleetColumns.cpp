@@ -2,6 +2,7 @@
 
 #include "project/ProjectOverrides.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -22,6 +23,12 @@ QString FleetColumns::cell(const QStringList& row, int column)
 
 namespace {
 
+// The context of this file's texts in the translation catalogue.
+struct FleetColumnsText
+{
+    Q_DECLARE_TR_FUNCTIONS(FleetColumns)
+};
+
 // True when every row below the header leaves the column empty: spreadsheet programs write such columns.
 bool columnIsEmpty(const TextGrid& grid, int headerRow, int column)
 {
@@ -40,8 +47,8 @@ bool FleetColumns::read(const TextGrid& grid, PointTableProblems& problems)
     while (headerRow < grid.size() && isBlankRow(grid.at(headerRow)))
         ++headerRow;
     if (headerRow >= grid.size()) {
-        problems.addLine(
-            QStringLiteral("清单是空的：应有一行列名（unit、project、port或relay、id、password……）和每台设备一行。"));
+        problems.addLine(FleetColumnsText::tr(
+            "清单是空的：应有一行列名（unit、project、port或relay、id、password……）和每台设备一行。"));
         return false;
     }
     headers = grid.at(headerRow);
@@ -56,11 +63,11 @@ bool FleetColumns::read(const TextGrid& grid, PointTableProblems& problems)
         headers[c] = name;
         if (name.isEmpty()) {
             if (!columnIsEmpty(grid, headerRow, c))
-                problems.addCell(row, c + 1, QString(), QStringLiteral("列名为空，但下面有内容。"));
+                problems.addCell(row, c + 1, QString(), FleetColumnsText::tr("列名为空，但下面有内容。"));
             continue;
         }
         if (seen.contains(name.toLower())) {
-            problems.addCell(row, c + 1, name, QStringLiteral("列名重复。"));
+            problems.addCell(row, c + 1, name, FleetColumnsText::tr("列名重复。"));
             continue;
         }
         seen.insert(name.toLower());
@@ -71,15 +78,16 @@ bool FleetColumns::read(const TextGrid& grid, PointTableProblems& problems)
         else if (isProjectMemberPath(name))
             overrides.append({c, name});
         else
-            problems.addCell(row, c + 1, name,
-                             QStringLiteral("未知的列：应为unit、project、port、relay、id、password，或工程JSON形式中"
-                                            "某项设置的成员路径（如mqtt.clientId、uploadPeriod）。"));
+            problems.addCell(
+                row, c + 1, name,
+                FleetColumnsText::tr("未知的列：应为unit、project、port、relay、id、password，或工程JSON形式中"
+                                     "某项设置的成员路径（如mqtt.clientId、uploadPeriod）。"));
     }
     if (unit < 0)
-        problems.addLine(QStringLiteral("第%1行：缺少unit列（设备名称）。").arg(row));
+        problems.addLine(FleetColumnsText::tr("第%1行：缺少unit列（设备名称）。").arg(row));
     if (project < 0)
-        problems.addLine(QStringLiteral("第%1行：缺少project列（工程文件）。").arg(row));
+        problems.addLine(FleetColumnsText::tr("第%1行：缺少project列（工程文件）。").arg(row));
     if (port < 0 && id < 0)
-        problems.addLine(QStringLiteral("第%1行：缺少port列（串口）或id和password列（云服务器）。").arg(row));
+        problems.addLine(FleetColumnsText::tr("第%1行：缺少port列（串口）或id和password列（云服务器）。").arg(row));
     return unit >= 0 && project >= 0;
 }

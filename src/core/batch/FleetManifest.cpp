@@ -10,6 +10,7 @@
 #include "table/CsvReader.h"
 #include "table/TextGridFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -19,18 +20,24 @@
 
 namespace {
 
+// The context of this file's texts in the translation catalogue.
+struct FleetManifestText
+{
+    Q_DECLARE_TR_FUNCTIONS(FleetManifest)
+};
+
 // A unit's name is also the name of its transcript file: nothing that leaves the folder or that a file system
 // refuses.
 QString unitNameProblem(const QString& name)
 {
     if (name.isEmpty())
-        return QStringLiteral("设备名称为空。");
+        return FleetManifestText::tr("设备名称为空。");
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("设备名称不能是“%1”。").arg(name);
+        return FleetManifestText::tr("设备名称不能是“%1”。").arg(name);
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     for (const QChar c : name) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c))
-            return QStringLiteral("设备名称也用作记录文件名，不能含有控制字符或 %1 中的字符。").arg(forbidden);
+            return FleetManifestText::tr("设备名称也用作记录文件名，不能含有控制字符或 %1 中的字符。").arg(forbidden);
     }
     return QString();
 }
@@ -45,7 +52,8 @@ QString downloadProblem(const Project& project, Road road, bool force, DownloadP
     *findings = checkDownloadContent(road, project.settings, project.table);
     if (findings->isEmpty() || force)
         return QString();
-    return QStringLiteral("下载前检查发现问题（--force 仍然下载）：") + findings->join(QStringLiteral("；"));
+    return FleetManifestText::tr("下载前检查发现问题（--force 仍然下载）：") +
+           findings->join(FleetManifestText::tr("；", "between two findings of the check"));
 }
 
 class ManifestChecker
@@ -66,12 +74,12 @@ public:
             unit.row = r + 1;
             if (checkRow(grid.at(r), &unit)) {
                 for (const QString& finding : unit.findings)
-                    manifest->notes << QStringLiteral("第%1行（%2）：%3").arg(unit.row).arg(unit.name, finding);
+                    manifest->notes << FleetManifestText::tr("第%1行（%2）：%3").arg(unit.row).arg(unit.name, finding);
                 manifest->units << unit;
             }
         }
         if (manifest->units.isEmpty() && m_problems.isEmpty())
-            m_problems.addLine(QStringLiteral("清单中没有设备：列名行下面没有内容。"));
+            m_problems.addLine(FleetManifestText::tr("清单中没有设备：列名行下面没有内容。"));
         manifest->problems = m_problems.lines();
     }
 
@@ -79,7 +87,7 @@ private:
     bool addCell(const FleetUnit& unit, int column, const QString& reason)
     {
         if (column < 0)
-            m_problems.addLine(QStringLiteral("第%1行：%2").arg(unit.row).arg(reason));
+            m_problems.addLine(FleetManifestText::tr("第%1行：%2").arg(unit.row).arg(reason));
         else
             m_problems.addCell(unit.row, column + 1, m_columns.header(column), reason);
         return false;
@@ -95,7 +103,7 @@ private:
         }
         *value = qEnvironmentVariable(name.toLocal8Bit().constData());
         if (value->isEmpty())
-            return addCell(unit, column, QStringLiteral("环境变量%1未设置或为空。").arg(name));
+            return addCell(unit, column, FleetManifestText::tr("环境变量%1未设置或为空。").arg(name));
         return true;
     }
 
@@ -120,7 +128,7 @@ private:
         // Compared without case: the transcripts of two units must not share a file on any file system.
         const QString key = unit->name.toLower();
         if (m_units.contains(key))
-            addCell(*unit, m_columns.unit, QStringLiteral("与第%1行的设备名称重复。").arg(m_units.value(key)));
+            addCell(*unit, m_columns.unit, FleetManifestText::tr("与第%1行的设备名称重复。").arg(m_units.value(key)));
         else
             m_units.insert(key, unit->row);
     }
@@ -129,7 +137,7 @@ private:
     {
         const QString cell = FleetColumns::cell(row, m_columns.project).trimmed();
         if (cell.isEmpty())
-            return addCell(*unit, m_columns.project, QStringLiteral("没有给出工程文件。"));
+            return addCell(*unit, m_columns.project, FleetManifestText::tr("没有给出工程文件。"));
         unit->projectPath = QFileInfo(QDir(m_folder), cell).absoluteFilePath();
         if (projectFormatOf(unit->projectPath) == ProjectFormat::Unknown)
             return addCell(*unit, m_columns.project, unknownProjectFormatText(cell));
@@ -156,12 +164,14 @@ private:
         const QString password = FleetColumns::cell(row, m_columns.password).trimmed();
         const bool remote = !relay.isEmpty() || !unit->id.isEmpty() || !password.isEmpty();
         if (!unit->port.isEmpty() && remote) {
-            return addCell(*unit, m_columns.port,
-                           QStringLiteral("同一台设备只能经串口（port）或经云服务器（relay、id、password）之一。"));
+            return addCell(
+                *unit, m_columns.port,
+                FleetManifestText::tr("同一台设备只能经串口（port）或经云服务器（relay、id、password）之一。"));
         }
         if (unit->port.isEmpty() && !remote) {
-            return addCell(*unit, m_columns.port >= 0 ? m_columns.port : m_columns.id,
-                           QStringLiteral("没有给出串口（port）或云服务器的远程ID（id）和远程密码（password）。"));
+            return addCell(
+                *unit, m_columns.port >= 0 ? m_columns.port : m_columns.id,
+                FleetManifestText::tr("没有给出串口（port）或云服务器的远程ID（id）和远程密码（password）。"));
         }
         if (!remote) {
             unit->road = Road::Serial;
@@ -169,7 +179,7 @@ private:
             const QFileInfo info(unit->port);
             const QString key = info.exists() ? info.canonicalFilePath() : unit->port;
             if (m_ports.contains(key))
-                addCell(*unit, m_columns.port, QStringLiteral("与第%1行是同一个串口。").arg(m_ports.value(key)));
+                addCell(*unit, m_columns.port, FleetManifestText::tr("与第%1行是同一个串口。").arg(m_ports.value(key)));
             else
                 m_ports.insert(key, unit->row);
             return true;
@@ -188,7 +198,7 @@ private:
         const QString key = unit->relay.text() + QLatin1Char(' ') + unit->id.toUpper();
         if (m_logins.contains(key))
             addCell(*unit, m_columns.id,
-                    QStringLiteral("与第%1行是同一台设备（同一云服务器和远程ID）。").arg(m_logins.value(key)));
+                    FleetManifestText::tr("与第%1行是同一台设备（同一云服务器和远程ID）。").arg(m_logins.value(key)));
         else
             m_logins.insert(key, unit->row);
         return true;
@@ -272,7 +282,7 @@ bool readFleetManifest(const QString& path, bool force, FleetManifest* manifest,
         if (reason.isEmpty())
             return false;
         if (error)
-            *error = QStringLiteral("无法读取清单“%1”：%2").arg(FileBytes::displayName(path), reason);
+            *error = FleetManifestText::tr("无法读取清单“%1”：%2").arg(FileBytes::displayName(path), reason);
         return false;
     }
     ManifestChecker(QFileInfo(path).absolutePath(), force).check(grid, manifest);
@@ -280,6 +290,6 @@ bool readFleetManifest(const QString& path, bool force, FleetManifest* manifest,
         return true;
     manifest->units.clear();
     if (error)
-        *error = QStringLiteral("清单“%1”有错误，没有向任何设备发送：").arg(FileBytes::displayName(path));
+        *error = FleetManifestText::tr("清单“%1”有错误，没有向任何设备发送：").arg(FileBytes::displayName(path));
     return false;
 }

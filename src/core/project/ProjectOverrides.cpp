@@ -8,6 +8,7 @@
 #include "VariableTable.h"
 #include "VariableVocabulary.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -16,6 +17,12 @@
 #include <algorithm>
 
 namespace {
+
+// The context of this file's texts in the translation catalogue.
+struct ProjectOverridesText
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectOverrides)
+};
 
 const QString protocolPath = QStringLiteral("protocol");
 
@@ -116,9 +123,9 @@ bool setMember(QJsonObject& node, const QList<PathStep>& steps, int at, const QS
     QJsonArray array = node.value(step.name).toArray();
     const QString indexed = here + QStringLiteral("[%1]").arg(step.index);
     if (step.index >= array.size())
-        return fail(error, indexed, QStringLiteral("工程中只有%1个变量。").arg(array.size()));
+        return fail(error, indexed, ProjectOverridesText::tr("工程中只有%1个变量。").arg(array.size()));
     if (last)
-        return fail(error, indexed, QStringLiteral("应指定变量的成员，如%1.bindName。").arg(indexed));
+        return fail(error, indexed, ProjectOverridesText::tr("应指定变量的成员，如%1.bindName。").arg(indexed));
     QJsonObject child = array.at(step.index).toObject();
     if (!setMember(child, steps, at + 1, indexed, text, error))
         return false;
@@ -144,7 +151,7 @@ bool setOverride(QJsonObject& root, const ProjectOverride& o, QString* error)
 {
     QList<PathStep> steps;
     if (!splitPath(o.path, &steps) || !isProjectMemberPath(o.path))
-        return fail(error, o.path, QStringLiteral("不是工程JSON形式中的成员。"));
+        return fail(error, o.path, ProjectOverridesText::tr("不是工程JSON形式中的成员。"));
     if (lineMembers().contains(o.path))
         spellOutLine(root);
     return setMember(root, steps, 0, QString(), o.value, error);
@@ -260,7 +267,7 @@ QMap<int, QString> ProjectOverrider::apply(const QList<ProjectOverride>& overrid
         QString error;
         if (codeGiven && lineMembers().contains(overrides.at(i).path)) {
             // As in a JSON project: the line is given by its code or by its settings, never both.
-            refused.insert(i, QStringLiteral("不能与serialCode同时给出。"));
+            refused.insert(i, ProjectOverridesText::tr("不能与serialCode同时给出。"));
         } else if (overrides.at(i).path != protocolPath) {
             members << overrides.at(i);
             memberIndexes << i;
