@@ -127,8 +127,7 @@ void BatchUnitJob::addSteps(CliDeviceRun& run)
                 return stopped(result);
             if (result.outcome == SessionResult::Outcome::Confirmed)
                 return -1;
-            return fail(result.failedCommand, result.lastAnswer,
-                        SessionReport::downloadFailed() + SessionReport::failureDetail(result));
+            return fail(result.failedCommand, result.lastAnswer, SessionReport::downloadFailure(result));
         });
     // The queries go before the restart: a unit that is restarting answers nothing.
     addQuery(run, ServiceCommands::InfoCommand, BatchWords::reported(BatchWords::queryingInfo), &m_outcome.info, true);

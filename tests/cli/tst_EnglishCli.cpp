@@ -206,7 +206,7 @@ private slots:
             << QStringList{"泵站"};
         QTest::newRow("batch dry run") << QStringList{"batch", "--dry-run", m_dir.filePath(QStringLiteral("fleet.csv"))}
                                        << Asked::Option << 0
-                                       << QStringList{"# 泵站1 (serial /dev/dtuconf-no-such-port): COUNT commands"}
+                                       << QStringList{"# 泵站1 (serial /dev/dtuconf-no-such-port): 8 commands"}
                                        << QStringList{"泵站", "温度", "压力", "运行"};
         QTest::newRow("batch jobs out of range")
             << QStringList{"batch", "--jobs", "0", m_dir.filePath(QStringLiteral("fleet.csv"))} << Asked::Option << 2
@@ -272,7 +272,7 @@ private slots:
         QTest::addColumn<QStringList>("faults");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("unitLine"); // the unit's end line, up to its time or its message
-        QTest::newRow("ok") << QStringList() << 0 << "泵站1: ok, COUNT/COUNT commands, ";
+        QTest::newRow("ok") << QStringList() << 0 << "泵站1: ok, 8/8 commands, ";
         QTest::newRow("silent unit") << QStringList{"--silent"} << 1
                                      << "泵站1: failed (download) Download failed: the clear variables command was not "
                                         "confirmed by the unit (command 1); the unit did not answer";
