@@ -175,13 +175,6 @@ Download anyway?</translation>
     </message>
 </context>
 <context>
-    <name>InterfaceLanguage</name>
-    <message>
-        <source>不认识的语言：%1（可选 zh 或 en）</source>
-        <translation>Unknown language: %1 (choose zh or en)</translation>
-    </message>
-</context>
-<context>
     <name>LanguageMenu</name>
     <message>
         <source>界面语言将在下次启动程序时切换。</source>

@@ -71,9 +71,7 @@ int main(int argc, char* argv[])
     window.show();
     if (!languageOk)
         QTimer::singleShot(0, &window, [&window, &parser] {
-            Prompt::message(&window,
-                            QCoreApplication::translate("InterfaceLanguage", "不认识的语言：%1（可选 zh 或 en）")
-                                .arg(parser.value(QStringLiteral("lang"))));
+            Prompt::message(&window, InterfaceLanguage::unknownCodeText(parser.value(QStringLiteral("lang"))));
         });
     if (!relayOk)
         QTimer::singleShot(0, &window, [&window, error] { Prompt::message(&window, error); });

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -33,10 +34,15 @@ namespace {
 
 const QString catalogues = QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations");
 
-// The texts that still hold Chinese.
+// The texts that still hold Chinese. The transcript's bytes sent and received are the unit's and the
+// project's (the unit answers in Chinese), not the interface's: only its own words are checked.
 QStringList untranslated(const QStringList& texts)
 {
-    return ShownTexts::chinese(texts);
+    static const QRegularExpression payload(QStringLiteral("(sent|received) .*$"), QRegularExpression::MultilineOption);
+    QStringList own;
+    for (QString t : texts)
+        own << t.replace(payload, QStringLiteral("\\1"));
+    return ShownTexts::chinese(own);
 }
 
 VariableRecord variable(int regType, int dataType, int address, bool stored, bool scaled)

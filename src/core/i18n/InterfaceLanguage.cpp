@@ -55,6 +55,11 @@ QString code(Language language)
     return language == Language::Chinese ? QStringLiteral("zh") : QStringLiteral("en");
 }
 
+QString unknownCodeText(const QString& code)
+{
+    return QCoreApplication::translate("InterfaceLanguage", "不认识的语言：%1（可选 zh 或 en）").arg(code);
+}
+
 bool takeOption(QStringList& arguments, bool* given, Language* chosen, QString* error)
 {
     *given = false;
@@ -78,7 +83,7 @@ bool takeOption(QStringList& arguments, bool* given, Language* chosen, QString* 
             continue;
         }
         if (!parse(value, chosen)) {
-            *error = QCoreApplication::translate("InterfaceLanguage", "不认识的语言：%1（可选 zh 或 en）").arg(value);
+            *error = unknownCodeText(value);
             return false;
         }
         *given = true;

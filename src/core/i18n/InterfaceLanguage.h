@@ -18,6 +18,8 @@ Language fromEnvironment();
 // "zh" or "en" (case ignored), as --lang takes them; false for anything else.
 bool parse(const QString& code, Language* language);
 QString code(Language language);
+// The refusal of a code parse() does not take.
+QString unknownCodeText(const QString& code);
 
 // Takes "--lang CODE" or "--lang=CODE" out of arguments (the program's name excluded), wherever it stands
 // before a "--". False with *error set when the option has no code or an unknown one; *chosen is set only when
