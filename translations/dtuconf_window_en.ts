@@ -331,7 +331,7 @@ Download anyway?</translation>
     <name>NewVariableDialog</name>
     <message>
         <source>新建变量</source>
-        <translation>New Variable</translation>
+        <translation>New variable</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
     <name>VariablePage</name>
     <message>
         <source>新建变量</source>
-        <translation>New Variable</translation>
+        <translation>New variable</translation>
     </message>
     <message>
         <source>编辑变量</source>
