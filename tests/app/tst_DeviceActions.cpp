@@ -1,6 +1,7 @@
 #include "DeviceWindow.h"
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
+#include "Pty.h"
 
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -59,8 +61,15 @@ private slots:
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先选择串口！"});
         w.openPort(QStringLiteral("/dev/dtuconf-none"));
         const QStringList shown = texts(Prompt::takeMessages());
-        QCOMPARE(shown.size(), 1);
-        QVERIFY(shown.first().contains("/dev/dtuconf-none"));
+        QCOMPARE(shown, QStringList{"找不到串口：/dev/dtuconf-none"});
+        // A port another program holds is named as busy, not in the port layer's words.
+        Pty pty;
+        QVERIFY(pty.isOpen());
+        QSerialPort holder(pty.path());
+        QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+        w.openPort(pty.path());
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{QStringLiteral("串口被占用：") + pty.path()});
+        QVERIFY(!w.link->serialOpen());
     }
 
     void dropDownRefillsTheList()
