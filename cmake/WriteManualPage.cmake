@@ -3,6 +3,8 @@
 # compressed as Debian ships manual pages: gzip -9 without a name or a time stamp, so that the same page
 # makes the same bytes.
 cmake_minimum_required(VERSION 3.25)
+# In a sanitizer build, what the program leaves to the end of the process is no fault of the page.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 execute_process(COMMAND ${PROGRAM} --lang=en --manual-page
     OUTPUT_FILE ${OUTPUT}.new
     RESULT_VARIABLE result

@@ -31,6 +31,8 @@ ProgramRun runWindow(const QStringList& args, bool offscreen = false)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    // A folder only the user may enter, as Qt wants it; else the window warns on stderr.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf"), args);

@@ -93,7 +93,8 @@ doc="$root/usr/share/doc/dtuconf"
 head -n 1 "$doc/copyright" | grep -q -x 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "copyright is not in the machine-readable format: $(head -n 1 "$doc/copyright")"
 grep -q -x 'License: Expat' "$doc/copyright" || fail "copyright names no licence"
-changelog_version=$(dpkg-parsechangelog -l <(zcat "$doc/changelog.gz") -S Version 2>&1)
+zcat "$doc/changelog.gz" >"$work/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1)
 [ "$changelog_version" = "$version" ] || fail "the changelog's latest entry is '$changelog_version', not $version"
 for page in dtuconf dtuconf-cli; do
     gzip -t "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null || fail "no compressed manual page $page(1)"
@@ -101,8 +102,9 @@ done
 
 # lintian's errors fail the test; its warnings are shown.
 if command -v lintian >/dev/null; then
-    lintian --no-tag-display-limit "$deb" >"$work/lintian" 2>&1
+    lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
     grep -E '^[WI]: ' "$work/lintian"
+    echo "lintian: $(grep -c -E '^E: ' "$work/lintian") error(s), $(grep -c -E '^W: ' "$work/lintian") warning(s)"
     if grep -q -E '^E: ' "$work/lintian"; then
         cat "$work/lintian"
         fail "lintian reports errors"
