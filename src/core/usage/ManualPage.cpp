@@ -6,21 +6,23 @@
 
 namespace {
 
-// Text as man(7) prints it: a backslash and a minus as themselves, no line taken for a request.
+// Text as man(7) prints it: a backslash and a minus as themselves, no line of it taken for a request.
 QString escaped(const QString& text)
 {
     QString out;
     out.reserve(text.size() + 8);
+    bool lineStart = true;
     for (const QChar c : text) {
+        if (lineStart && (c == QLatin1Char('.') || c == QLatin1Char('\'')))
+            out += QStringLiteral("\\&");
         if (c == QLatin1Char('\\'))
             out += QStringLiteral("\\e");
         else if (c == QLatin1Char('-'))
             out += QStringLiteral("\\-");
         else
             out += c;
+        lineStart = c == QLatin1Char('\n');
     }
-    if (out.startsWith(QLatin1Char('.')) || out.startsWith(QLatin1Char('\'')))
-        out.prepend(QStringLiteral("\\&"));
     return out;
 }
 
