@@ -48,10 +48,11 @@ dtuconf_install_files(DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME 
     FILES ${packaging}/dtuconf-mime.xml)
 dtuconf_install_files(DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     FILES ${packaging}/dtuconf.svg)
-# The licence text is installed as soon as it exists (Debian's machine-readable copyright format).
-if(EXISTS ${packaging}/copyright)
-    dtuconf_install_files(DESTINATION ${CMAKE_INSTALL_DOCDIR} FILES ${packaging}/copyright)
-endif()
+# The licence and the changes, where Debian looks for them (/usr/share/doc/dtuconf): the copyright file in the
+# machine-readable format, its licence text taken from LICENSE; the changelog in Debian's format, gzipped
+# as for a native package (no Debian revision). Both are made again when their sources change.
+dtuconf_install_files(DESTINATION ${CMAKE_INSTALL_DOCDIR}
+    FILES ${CMAKE_BINARY_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 # Bash completion for the command-line tool is installed as soon as the script exists.
 if(EXISTS ${packaging}/dtuconf-cli.bash-completion)
     dtuconf_install_files(DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME dtuconf-cli
@@ -71,6 +72,9 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL dtuconf_write_install_ma
 set(DTUCONF_PACKAGE_MAINTAINER "dtuconf maintainers <maintainers@users.noreply.c-seed-3fe44143.example>"
     CACHE STRING "Maintainer field of the Debian package")
 set(DTUCONF_PACKAGE_HOMEPAGE "" CACHE STRING "Homepage field of the Debian package (left out when empty)")
+
+include(${CMAKE_CURRENT_LIST_DIR}/DtuconfPackageDocs.cmake)
+dtuconf_write_package_docs(${CMAKE_BINARY_DIR}/packaging)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dtuconf)
@@ -96,8 +100,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # platform plugin and the SVG icon engine (window icon). The CJK font shows the Chinese interface; Qt's own
 # catalogues put its standard buttons and file dialogs into Chinese (the window works in English without them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, qt6-translations-l10n")
+set(dtuconf_depends
+    qt6-qpa-plugins
+    libqt6svg6
+)
+set(dtuconf_recommends
+    fonts-wqy-microhei
+    qt6-translations-l10n
+)
+list(JOIN dtuconf_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN dtuconf_recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -161,42 +161,6 @@
         <source>显示本命令的用法</source>
         <translation>show this command&apos;s usage</translation>
     </message>
-    <message>
-        <source>[选项]</source>
-        <translation>[options]</translation>
-    </message>
-    <message>
-        <source>用法：dtuconf-cli %1</source>
-        <translation>Usage: dtuconf-cli %1</translation>
-    </message>
-    <message>
-        <source>参数：</source>
-        <translation>Arguments:</translation>
-    </message>
-    <message>
-        <source>选项：</source>
-        <translation>Options:</translation>
-    </message>
-    <message>
-        <source>缺少参数：%1</source>
-        <translation>missing argument: %1</translation>
-    </message>
-    <message>
-        <source>参数太多：最多 %1 个，给了 %2 个</source>
-        <translation>too many arguments: at most %1, %2 given</translation>
-    </message>
-    <message>
-        <source>未知选项：%1</source>
-        <translation>unknown option: %1</translation>
-    </message>
-    <message>
-        <source>选项 %1 缺少值</source>
-        <translation>option %1 needs a value</translation>
-    </message>
-    <message>
-        <source>选项 %1 不带值</source>
-        <translation>option %1 takes no value</translation>
-    </message>
 </context>
 <context>
     <name>CliContentCheck</name>
@@ -276,6 +240,61 @@
     <message>
         <source>必须输入远程ID号和远程密码！（--id 和 --password，或环境变量 DTUCONF_RELAY_PASSWORD）</source>
         <translation>The remote ID and the remote password are required! (--id and --password, or the environment variable DTUCONF_RELAY_PASSWORD)</translation>
+    </message>
+</context>
+<context>
+    <name>CliManualPage</name>
+    <message>
+        <source>从脚本配置 4G 云网关数据传输终端（DTU）</source>
+        <translation>configure cellular cloud-gateway data-transfer units from scripts</translation>
+    </message>
+    <message>
+        <source>命令 [选项] [参数]</source>
+        <translation>COMMAND [options] [arguments]</translation>
+    </message>
+    <message>
+        <source>help [命令]</source>
+        <translation>help [COMMAND]</translation>
+    </message>
+    <message>
+        <source>dtuconf-cli 做 dtuconf 窗口所做的事，不开窗口：新建、转换和查看项目文件（*.cloudv22 或其 JSON 形式），导出云平台变量文件和变量表，经串口或中继服务器把配置下载到设备，执行服务命令，并按清单批量配置多台设备。</source>
+        <translation>dtuconf-cli does what the dtuconf window does, without a window: it creates, converts and shows project files (*.cloudv22 or their JSON form), exports the cloud platform&apos;s variable file and point tables, downloads the configuration into a unit over a serial port or a relay server, runs service commands, and configures many units from a manifest.</translation>
+    </message>
+    <message>
+        <source>界面语言随 --lang 或用户的语言；文件和线路上的文字总是代码页 936（GBK）。</source>
+        <translation>The interface language follows --lang or the user&apos;s language; texts in files and on the wire are always code page 936 (GBK).</translation>
+    </message>
+    <message>
+        <source>每个命令还接受 -h、--help（显示该命令的用法）；dtuconf-cli help 命令 显示同样的用法。</source>
+        <translation>Every command also takes -h, --help (show the command&apos;s usage); dtuconf-cli help COMMAND shows the same usage.</translation>
+    </message>
+    <message>
+        <source>不给 --lang 时决定界面语言：中文（zh…）或英文（其余）。</source>
+        <translation>Decide the interface language without --lang: Chinese (zh...) or English (anything else).</translation>
+    </message>
+    <message>
+        <source>不给 --relay 时使用的中继服务器（主机[:端口]）。</source>
+        <translation>The relay server (HOST[:PORT]) used without --relay.</translation>
+    </message>
+    <message>
+        <source>不给 --password 时使用的远程密码，免得它出现在进程列表里。</source>
+        <translation>The remote password used without --password, so that it does not show in the process list.</translation>
+    </message>
+    <message>
+        <source>成功。</source>
+        <translation>Success.</translation>
+    </message>
+    <message>
+        <source>失败：文件、设备或下载出错，原因在标准错误上。</source>
+        <translation>Failure: a file, the unit or the download went wrong; the reason is on standard error.</translation>
+    </message>
+    <message>
+        <source>命令行有误：原因和用法在标准错误上，什么也没做。</source>
+        <translation>A wrong command line: the reason and the usage are on standard error; nothing was done.</translation>
+    </message>
+    <message>
+        <source>被 Ctrl+C 或 SIGTERM 在两条命令之间停下。</source>
+        <translation>Stopped by Ctrl+C or SIGTERM between two commands.</translation>
     </message>
 </context>
 <context>
@@ -947,6 +966,49 @@
     </message>
 </context>
 <context>
+    <name>ManualPage</name>
+    <message>
+        <source>用户命令</source>
+        <translation>User Commands</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>概要</source>
+        <translation>Synopsis</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Arguments</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>环境变量</source>
+        <translation>Environment</translation>
+    </message>
+    <message>
+        <source>退出状态</source>
+        <translation>Exit status</translation>
+    </message>
+    <message>
+        <source>另见</source>
+        <translation>See also</translation>
+    </message>
+</context>
+<context>
     <name>NewCommand</name>
     <message>
         <source>写一个新项目：设置页的默认值和一个示例变量（从不覆盖已有的文件）</source>
@@ -1547,6 +1609,45 @@
     </message>
 </context>
 <context>
+    <name>UsageText</name>
+    <message>
+        <source>[选项]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>用法：%1</source>
+        <translation>Usage: %1</translation>
+    </message>
+    <message>
+        <source>参数：</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>选项：</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>未知选项：%1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>选项 %1 缺少值</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>选项 %1 不带值</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>缺少参数：%1</source>
+        <translation>missing argument: %1</translation>
+    </message>
+    <message>
+        <source>参数太多：最多 %1 个，给了 %2 个</source>
+        <translation>too many arguments: at most %1, %2 given</translation>
+    </message>
+</context>
+<context>
     <name>VariableJson</name>
     <message>
         <source>0X、1X、3X、4X</source>
@@ -1953,12 +2054,20 @@
         <translation>help takes one command name only</translation>
     </message>
     <message>
-        <source>界面语言（可放在 -- 之前的任何位置）：</source>
-        <translation>Interface language (anywhere before --):</translation>
+        <source>界面语言：中文或英文，可放在 -- 之前的任何位置；不给时随环境变量 LANGUAGE、LC_ALL、LC_MESSAGES、LANG</source>
+        <translation>interface language: Chinese or English, anywhere before --; without it the environment variables LANGUAGE, LC_ALL, LC_MESSAGES, LANG decide</translation>
     </message>
     <message>
-        <source>  --lang zh|en  中文或英文；不给时随环境变量 LANGUAGE、LC_ALL、LC_MESSAGES、LANG</source>
-        <translation>  --lang zh|en  Chinese or English; without it the environment variables LANGUAGE, LC_ALL, LC_MESSAGES, LANG decide</translation>
+        <source>显示版本</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>显示本用法</source>
+        <translation>show this usage</translation>
+    </message>
+    <message>
+        <source>选项：</source>
+        <translation>Options:</translation>
     </message>
 </context>
 </TS>

@@ -791,4 +791,59 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
         <translation>The maximum number of variables has been reached!</translation>
     </message>
 </context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>编辑 DTU 的变量表和云端设置，保存项目，并经串口或中继服务器把配置下载到设备</source>
+        <translation>edit a unit&apos;s variables and cloud settings, save projects, and download the configuration into the unit over a serial port or a relay server</translation>
+    </message>
+    <message>
+        <source>启动时打开的项目文件</source>
+        <translation>project file to open at start</translation>
+    </message>
+    <message>
+        <source>中继服务器（不给时取环境变量 DTUCONF_RELAY，再不然上次连接的，再不然 %1:%2）</source>
+        <translation>relay server (default: $DTUCONF_RELAY, else the one last connected to, else %1:%2)</translation>
+    </message>
+    <message>
+        <source>启动时填入串口选择框的串口</source>
+        <translation>serial port typed into the port selector at start</translation>
+    </message>
+    <message>
+        <source>界面语言：中文或英文（不给时取菜单里选的，再不然随用户的语言）</source>
+        <translation>interface language: Chinese or English (default: the one chosen in the menu, else the user&apos;s language)</translation>
+    </message>
+    <message>
+        <source>显示版本</source>
+        <translation>show the version</translation>
+    </message>
+    <message>
+        <source>显示本用法</source>
+        <translation>show this usage</translation>
+    </message>
+    <message>
+        <source>4G 云网关数据传输终端（DTU）的配置工具</source>
+        <translation>configuration tool for cellular cloud-gateway data-transfer units</translation>
+    </message>
+    <message>
+        <source>dtuconf 是配置 4G 云网关数据传输终端的窗口程序。这种设备经串口轮询 Modbus 设备（PLC），把配置的变量经 MQTT、TCP、组态云协议或 HTTP 上报到云平台。</source>
+        <translation>dtuconf is the window program that configures cellular (4G) data-transfer units. Such a unit polls Modbus devices (PLCs) on its serial line and reports the configured variables to a cloud platform over MQTT, TCP, an MQTT-based cloud protocol or HTTP.</translation>
+    </message>
+    <message>
+        <source>窗口编辑变量表（站地址、寄存器、数据类型、名称、存储、换算）和云端设置，保存和打开项目文件（*.cloudv22），经串口或中继服务器把配置下载到设备，执行服务命令（进入配置、重启设备、查询设备信息、查询信号强度），并导出云平台变量文件。</source>
+        <translation>The window edits the variable table (station, register, data type, names, storage, scaling) and the cloud settings, saves and opens project files (*.cloudv22), downloads the configuration into a unit over a serial port or a relay server, runs service commands (configuration mode, restart, device information, signal strength), and exports the cloud platform&apos;s variable file.</translation>
+    </message>
+    <message>
+        <source>同样的事可用 dtuconf-cli 从脚本完成。</source>
+        <translation>dtuconf-cli does the same from scripts.</translation>
+    </message>
+    <message>
+        <source>不给 --relay 时使用的中继服务器（主机[:端口]）。</source>
+        <translation>The relay server (HOST[:PORT]) used without --relay.</translation>
+    </message>
+    <message>
+        <source>不给 --lang、菜单里也没选时决定界面语言：中文（zh…）或英文（其余）。</source>
+        <translation>Decide the interface language when neither --lang nor the menu chose one: Chinese (zh...) or English (anything else).</translation>
+    </message>
+</context>
 </TS>

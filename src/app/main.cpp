@@ -4,6 +4,7 @@
 #include "LanguageMenu.h"
 #include "MainWindow.h"
 #include "UserSettings.h"
+#include "WindowCommandLine.h"
 #include "i18n/QtTranslations.h"
 #include "ui/common/Prompt.h"
 
@@ -14,34 +15,50 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QIcon>
 #include <QTimer>
 
+namespace {
+
+// Where the window's remembered choices are kept, the interface language among them.
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("dtuconf"));
+    QCoreApplication::setApplicationName(QStringLiteral("dtuconf"));
+}
+
+// The usage, the version or a refused command line on the console; -1 when the window is to start.
+int answerOnConsole(const QStringList& arguments)
+{
+    QFile out;
+    QFile err;
+    out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return WindowCommandLine::answer(arguments, out, err);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // --help and --version need no display, as for any command-line program.
+    if (WindowCommandLine::answersOnConsole(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameApplication();
+        return answerOnConsole(QCoreApplication::arguments());
+    }
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dtuconf.svg")));
     // Wayland compositors take the icon and name from the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("dtuconf"));
-    // Where the window's remembered choices are kept.
-    QCoreApplication::setOrganizationName(QStringLiteral("dtuconf"));
-    QCoreApplication::setApplicationName(QStringLiteral("dtuconf"));
+    nameApplication();
+    // Qt has taken its own options (-style, -platform, ...) out of the arguments by now.
+    if (const int code = answerOnConsole(QCoreApplication::arguments()); code >= 0)
+        return code;
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Project file to open at start."));
-    parser.addOption({QStringLiteral("relay"),
-                      QStringLiteral("Relay server (default: $DTUCONF_RELAY, else %1:%2).")
-                          .arg(RelayAddress::defaultHost())
-                          .arg(RelayAddress::defaultPort),
-                      QStringLiteral("HOST[:PORT]")});
-    parser.addOption({QStringLiteral("port"), QStringLiteral("Serial port typed into the port selector at start."),
-                      QStringLiteral("DEV")});
-    parser.addOption(
-        {QStringLiteral("lang"),
-         QStringLiteral(
-             "Interface language: zh or en (default: the one chosen in the menu, else the user's language)."),
-         QStringLiteral("zh|en")});
-    parser.process(app);
+    parser.addOptions(WindowCommandLine::options());
+    parser.parse(QCoreApplication::arguments());
     bool languageOk = true;
     const InterfaceLanguage::Language language = LanguageMenu::startLanguage(
         parser.isSet(QStringLiteral("lang")), parser.value(QStringLiteral("lang")), &languageOk);

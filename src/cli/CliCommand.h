@@ -8,15 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "usage/DeclaredArgument.h"
+
 #include <functional>
 
-// A positional argument as a command declares it: the name its usage shows and what it stands for.
-struct CliArgument
-{
-    QString name;
-    QString description;
-    bool optional = false;
-};
+using CliArgument = DeclaredArgument;
 
 // One command of dtuconf-cli. A command declares its arguments and options once; from that declaration
 // the base parses the command line with QCommandLineParser, answers --help with the command's usage,
@@ -43,6 +39,8 @@ public:
     QString usage() const;
     // Every option as typed ("-v", "--verbose", "--port"), --help included.
     QStringList optionSpellings() const;
+    // options() and --help.
+    QList<QCommandLineOption> declaredOptions() const;
 
     // Parses args (the command name left out) and runs the command; done is told the exit code exactly once.
     void start(const QStringList& args, QIODevice& out, QIODevice& err, const Done& done);
@@ -68,8 +66,4 @@ protected:
         Q_UNUSED(err);
         return 70;
     }
-
-private:
-    QList<QCommandLineOption> declaredOptions() const; // options() and --help
-    QString parseFailure(const QCommandLineParser& parser, const QStringList& args) const;
 };

@@ -3,6 +3,7 @@
 #include "CliOutput.h"
 
 #include "ProductVersion.h"
+#include "usage/UsageText.h"
 
 #include <QCoreApplication>
 
@@ -40,6 +41,21 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands()
     return commands;
 }
 
+QList<QCommandLineOption> cliGeneralOptions()
+{
+    return {
+        QCommandLineOption(QStringLiteral("lang"),
+                           QCoreApplication::translate(
+                               "dtuconf-cli", "界面语言：中文或英文，可放在 -- 之前的任何位置；不给时随环境变量 "
+                                              "LANGUAGE、LC_ALL、LC_MESSAGES、LANG"),
+                           QStringLiteral("zh|en")),
+        QCommandLineOption({QStringLiteral("V"), QStringLiteral("version")},
+                           QCoreApplication::translate("dtuconf-cli", "显示版本")),
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           QCoreApplication::translate("dtuconf-cli", "显示本用法")),
+    };
+}
+
 namespace {
 
 void printHelp(QIODevice& device, const std::vector<std::unique_ptr<CliCommand>>& commands)
@@ -52,9 +68,11 @@ void printHelp(QIODevice& device, const std::vector<std::unique_ptr<CliCommand>>
     for (const auto& c : commands)
         CliOutput::line(device, QStringLiteral("  %1\n      %2").arg(c->synopsis(), c->description()));
     CliOutput::line(device, QString());
-    CliOutput::line(device, QCoreApplication::translate("dtuconf-cli", "界面语言（可放在 -- 之前的任何位置）："));
-    CliOutput::line(device, QCoreApplication::translate("dtuconf-cli", "  --lang zh|en  中文或英文；不给时随环境变量 "
-                                                                       "LANGUAGE、LC_ALL、LC_MESSAGES、LANG"));
+    CliOutput::line(device, QCoreApplication::translate("dtuconf-cli", "选项："));
+    QList<std::pair<QString, QString>> rows;
+    for (const QCommandLineOption& option : cliGeneralOptions())
+        rows.append({UsageText::optionTerm(option), option.description()});
+    device.write(UsageText::table(rows).toUtf8());
     CliOutput::line(device, QString());
     CliOutput::line(device, QCoreApplication::translate("dtuconf-cli", "各命令的参数和选项：dtuconf-cli help 命令，"
                                                                        "或 dtuconf-cli 命令 --help。"));

@@ -1,5 +1,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliInterrupts.h"
+#include "cli/CliManualPage.h"
+#include "cli/CliOutput.h"
 #include "i18n/InterfaceLanguage.h"
 
 #include <QCoreApplication>
@@ -21,12 +23,15 @@ int main(int argc, char* argv[])
     InterfaceLanguage::install(language);
     bool languageGiven = false;
     QString languageError;
-    if (!InterfaceLanguage::takeOption(arguments, &languageGiven, &language, &languageError)) {
-        err.write(languageError.toLocal8Bit() + '\n');
-        return 2;
-    }
+    if (!InterfaceLanguage::takeOption(arguments, &languageGiven, &language, &languageError))
+        return CliOutput::fail(err, languageError, CliCommand::UsageExit);
     if (languageGiven)
         InterfaceLanguage::install(language);
+    // The build writes the manual page from the commands' own declarations; not a command a user needs.
+    if (arguments == QStringList{QStringLiteral("--manual-page")}) {
+        out.write(cliManualPage().roff().toUtf8());
+        return 0;
+    }
     // Ctrl+C and SIGTERM stop a device command between two commands, with a message and exit status 130.
     CliInterrupts::instance().install();
     // Every command runs inside the one event loop; it ends the loop with its exit code.

@@ -1,6 +1,8 @@
 #include "cli/CliCommands.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -23,6 +25,27 @@ QStringList offered(const QStringList& words)
     QStringList lines = QString::fromUtf8(bash.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.sort();
     return lines;
+}
+
+// The words bash hands a completion function for a typed line: split at white space, and at = and :
+// (COMP_WORDBREAKS), which stand as words of their own; the last word is the one being completed.
+QStringList bashWords(const QString& line)
+{
+    QStringList words;
+    for (const QString& field : line.split(QLatin1Char(' '))) {
+        static const QRegularExpression breaks(QStringLiteral("([=:]+)"));
+        qsizetype at = 0;
+        for (auto match = breaks.globalMatch(field); match.hasNext();) {
+            const auto m = match.next();
+            if (m.capturedStart() > at)
+                words << field.mid(at, m.capturedStart() - at);
+            words << m.captured();
+            at = m.capturedEnd();
+        }
+        if (at < field.size() || at == 0)
+            words << field.mid(at);
+    }
+    return words;
 }
 
 QStringList sorted(QStringList list)
@@ -93,6 +116,47 @@ private slots:
                     QCOMPARE(offered({command, "--" + option.names().first(), ""}), sorted(words));
             }
         }
+    }
+
+    void optionValueForms_data()
+    {
+        QTest::addColumn<QString>("line"); // as typed, up to the cursor
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("--road=r") << "commands p.json --road=r" << QStringList{"relay"};
+        QTest::newRow("--road=") << "commands p.json --road=" << QStringList{"relay", "serial"};
+        QTest::newRow("--protocol=z") << "new --protocol=z" << QStringList{"zty"};
+        QTest::newRow("--lang=en, a command") << "--lang=en bat" << QStringList{"batch"};
+        QTest::newRow("--lang=") << "--lang=" << QStringList{"en", "zh"};
+        QTest::newRow("--lang=e after a command") << "show --lang=e" << QStringList{"en"};
+        QTest::newRow("--lang=zh, table's action") << "--lang=zh table e" << QStringList{"export"};
+        QTest::newRow("after --lang=en and --road=relay")
+            << "--lang=en commands --road=relay --pro" << QStringList{"--progress"};
+        QTest::newRow("a relay's address before it") << "info --relay=host:8585 --i" << QStringList{"--id"};
+        QTest::newRow("options as before") << "download --fo" << QStringList{"--force"};
+        QTest::newRow("the words as before") << "commands --road " << QStringList{"relay", "serial"};
+    }
+
+    // What bash splits at "=" (and ":") reads as one word again: an option's value in the --option=value form
+    // is completed as after "--option", and the command is found after "--lang=en".
+    void optionValueForms()
+    {
+        QFETCH(QString, line);
+        QTEST(offered(bashWords(line)), "expected");
+    }
+
+    // A value with ":" in it: bash puts an answer in place of what follows the last ":", so that is all the
+    // answer holds.
+    void valueWithColon()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("log:1.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(offered(bashWords(QStringLiteral("info --log=%1").arg(dir.filePath(QStringLiteral("log:1"))))),
+                 QStringList{"1.txt"});
+        QCOMPARE(offered(bashWords(QStringLiteral("info --log %1").arg(dir.filePath(QStringLiteral("log:1"))))),
+                 QStringList{"1.txt"});
     }
 
     void tableActions() { QCOMPARE(offered({"table", ""}), (QStringList{"export", "import"})); }

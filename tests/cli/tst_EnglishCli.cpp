@@ -117,8 +117,9 @@ private slots:
 
         QTest::newRow("help") << QStringList{"help"} << Asked::Environment << 0
                               << QStringList{"Usage: dtuconf-cli COMMAND [options] [arguments]", "Commands:",
-                                             "  --lang zh|en  Chinese or English; without it the environment "
-                                             "variables LANGUAGE, LC_ALL, LC_MESSAGES, LANG decide"}
+                                             "  --lang <zh|en>  interface language: Chinese or English, anywhere "
+                                             "before --; without it the environment variables LANGUAGE, LC_ALL, "
+                                             "LC_MESSAGES, LANG decide"}
                               << QStringList();
         QTest::newRow("no command") << QStringList() << Asked::Option << 2
                                     << QStringList{"Usage: dtuconf-cli COMMAND [options] [arguments]"} << QStringList();
@@ -148,8 +149,9 @@ private slots:
         QTest::newRow("wrong road") << QStringList{"commands", "--road", "bogus", "x.json"} << Asked::Option << 2
                                     << QStringList{"dtuconf-cli: --road takes serial or relay, not “bogus”"}
                                     << QStringList();
-        QTest::newRow("unknown language") << QStringList{"--lang", "xx", "help"} << Asked::Environment << 2
-                                          << QStringList{"unknown language: xx (zh or en)"} << QStringList();
+        QTest::newRow("unknown language")
+            << QStringList{"--lang", "xx", "help"} << Asked::Environment << 2
+            << QStringList{"dtuconf-cli: unknown language: xx (zh or en)"} << QStringList();
         QTest::newRow("not a project file") << QStringList{"show", "表.txt"} << Asked::Option << 2
                                             << QStringList{"dtuconf-cli: “表.txt” is not a project file (use "
                                                            ".cloudv22 or .json)."}

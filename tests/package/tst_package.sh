@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package as `cpack -G DEB` in the build folder does, then checks it as an installer
 # would meet it: the control fields, exactly the installed files and no others, the desktop entry's
-# references, and that both programs start from the unpacked contents with the system's libraries.
+# references, the documentation Debian expects (copyright, changelog, manual pages), that both programs start
+# from the unpacked contents with the system's libraries, and that lintian finds no error in it.
 # Usage: tst_package.sh CPACK BUILD_DIR INSTALLED_FILES_LIST VERSION
 set -uo pipefail
 cpack=$1 build=$2 manifest=$3 version=$4
@@ -86,6 +87,32 @@ for program in dtuconf dtuconf-cli; do
     readelf -d "$root/usr/bin/$program" | grep -q -E 'RPATH|RUNPATH' && fail "$program carries a library path"
 done
 
+# Debian's documentation: the copyright file in the machine-readable format, the changelog of this version,
+# both manual pages compressed.
+doc="$root/usr/share/doc/dtuconf"
+head -n 1 "$doc/copyright" | grep -q -x 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "copyright is not in the machine-readable format: $(head -n 1 "$doc/copyright")"
+grep -q -x 'License: Expat' "$doc/copyright" || fail "copyright names no licence"
+zcat "$doc/changelog.gz" >"$work/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1)
+[ "$changelog_version" = "$version" ] || fail "the changelog's latest entry is '$changelog_version', not $version"
+for page in dtuconf dtuconf-cli; do
+    gzip -t "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null || fail "no compressed manual page $page(1)"
+done
+
+# lintian's errors fail the test; its warnings are shown.
+if command -v lintian >/dev/null; then
+    lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1
+    grep -E '^[WI]: ' "$work/lintian"
+    echo "lintian: $(grep -c -E '^E: ' "$work/lintian") error(s), $(grep -c -E '^W: ' "$work/lintian") warning(s)"
+    if grep -q -E '^E: ' "$work/lintian"; then
+        cat "$work/lintian"
+        fail "lintian reports errors"
+    fi
+else
+    fail "lintian is not installed (scripts/deps.sh installs it)"
+fi
+
 for run in "${cli_runs[@]}"; do
     args=${run%%|*}
     expected=${run#*|}
@@ -96,8 +123,11 @@ for run in "${cli_runs[@]}"; do
         fail "dtuconf-cli $args does not print '$expected': $output"
     fi
 done
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/dtuconf" --help >"$work/gui-help" 2>&1 ||
+# The window's --help and --version need no display.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/dtuconf" --help >"$work/gui-help" 2>&1 ||
     fail "dtuconf --help exits non-zero: $(cat "$work/gui-help")"
+gui_version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/dtuconf" --version 2>&1)
+[ "$gui_version" = "dtuconf $version" ] || fail "dtuconf --version prints '$gui_version'"
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"
