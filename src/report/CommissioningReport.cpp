@@ -113,7 +113,8 @@ QString unitPart(const UnitFacts& unit)
         return {};
     QString html = heading(ReportText::tr("设备"));
     QList<std::pair<QString, QString>> rows;
-    for (const UnitIdentity::Field& f : UnitIdentity::parseText(unit.infoAnswer).fields())
+    const UnitIdentity identity = UnitIdentity::parseText(unit.infoAnswer);
+    for (const UnitIdentity::Field& f : identity.fields())
         rows.append({f.key, f.value});
     if (!unit.signalAnswer.isEmpty()) {
         const SignalReading reading = SignalReading::parse(unit.signalAnswer.toUtf8());

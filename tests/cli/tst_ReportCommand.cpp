@@ -32,6 +32,12 @@ QString pdfFonts(const QString& path)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// A finished device command lets go of its port once its objects are deleted: before the next one opens it.
+void releasePort()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 // report: the commissioning report as PDF, read back with pdftotext; batch --report-dir writes one per unit.
@@ -78,9 +84,13 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("******")));
         QVERIFY(!text.contains(QStringLiteral("设备")) || !text.contains(QStringLiteral("IMEI")));
         // The Chinese font travels inside the file.
-        const QString fonts = pdfFonts(pdf);
-        QVERIFY2(fonts.contains(QStringLiteral("yes")), qPrintable(fonts));
-        QVERIFY2(!fonts.contains(QStringLiteral(" no  ")), qPrintable(fonts));
+        const QStringList fonts = pdfFonts(pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString& font : fonts) {
+            // name, type, encoding, then emb, sub, uni, object ID, generation
+            const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QVERIFY2(columns.size() >= 5 && columns.at(columns.size() - 5) == QLatin1String("yes"), qPrintable(font));
+        }
     }
 
     // What a transcript of the unit tells: its identity, its signal and the download's result.
@@ -93,7 +103,8 @@ private slots:
                                                     QStringLiteral("--force")},
                                         QStringList{QStringLiteral("info")}, QStringList{QStringLiteral("signal")}}) {
             const CliRun run(step + sim.cliRoad() + QStringList{QStringLiteral("--log"), log});
-            QCOMPARE(run.code, 0);
+            QVERIFY2(run.code == 0, qPrintable(run.errText()));
+            releasePort();
         }
         const QString pdf = m_dir.filePath(QStringLiteral("unit.pdf"));
         const CliRun run(

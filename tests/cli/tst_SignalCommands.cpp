@@ -23,6 +23,12 @@ QJsonObject jsonOf(const QByteArray& line)
     return doc.object();
 }
 
+// A finished device command lets go of its port once its objects are deleted: before the next one opens it.
+void releasePort()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 // signal and info read: the decoded line, --json, and the watch against dtusim.
@@ -57,8 +63,10 @@ private slots:
         const CliRun plain(QStringList{QStringLiteral("signal")} << sim.cliRoad());
         QCOMPARE(plain.code, 0);
         QCOMPARE(plain.outText(), QStringLiteral("\r\n+CSQ: %1,99\r\n\r\nOK\r\n%2\n").arg(csq, line));
+        releasePort();
 
         const CliRun json(QStringList{QStringLiteral("signal"), QStringLiteral("--json")} << sim.cliRoad());
+        QCOMPARE(json.errText(), QString());
         QCOMPARE(json.code, 0);
         const QJsonObject o = jsonOf(json.out);
         QCOMPARE(o.value(QStringLiteral("answer")).toString(),
@@ -76,7 +84,9 @@ private slots:
         const CliRun run(QStringList{QStringLiteral("signal")} << sim.cliRoad());
         QCOMPARE(run.code, 0);
         QCOMPARE(run.outText(), QStringLiteral("\r\nERROR\r\n"));
+        releasePort();
         const CliRun json(QStringList{QStringLiteral("signal"), QStringLiteral("--json")} << sim.cliRoad());
+        QCOMPARE(json.code, 0);
         QCOMPARE(jsonOf(json.out).value(QStringLiteral("reading")).toBool(), false);
         QVERIFY(!jsonOf(json.out).contains(QStringLiteral("dbm")));
     }
