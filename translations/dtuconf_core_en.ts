@@ -70,6 +70,10 @@
         <source>--%1 须给一个路径</source>
         <translation>--%1 needs a path</translation>
     </message>
+    <message>
+        <source>每台配置成功的设备的调试报告写成 DIR/设备名.pdf</source>
+        <translation>write the commissioning report of every unit done as DIR/unit.pdf</translation>
+    </message>
 </context>
 <context>
     <name>BatchProgress</name>
@@ -442,6 +446,109 @@
     </message>
 </context>
 <context>
+    <name>CommissioningReport</name>
+    <message>
+        <source>项目</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>（未保存）</source>
+        <translation>(not saved)</translation>
+    </message>
+    <message>
+        <source>报告时间</source>
+        <translation>Report time</translation>
+    </message>
+    <message>
+        <source>协议</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>上传周期</source>
+        <translation>Upload period</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>云平台设置</source>
+        <translation>Cloud settings</translation>
+    </message>
+    <message>
+        <source>串口设置</source>
+        <translation>Serial line</translation>
+    </message>
+    <message>
+        <source>波特率</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>数据位</source>
+        <translation>Data bits</translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>停止位</source>
+        <translation>Stop bits</translation>
+    </message>
+    <message>
+        <source>应答等待</source>
+        <translation>Reply wait</translation>
+    </message>
+    <message>
+        <source>%1 毫秒</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>命令间隔</source>
+        <translation>Command interval</translation>
+    </message>
+    <message>
+        <source>变量表（%1 个）</source>
+        <translation>Variables (%1)</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>信号强度</source>
+        <translation>Signal strength</translation>
+    </message>
+    <message>
+        <source>最后一次下载</source>
+        <translation>Last download</translation>
+    </message>
+    <message>
+        <source>下载时间</source>
+        <translation>Download time</translation>
+    </message>
+    <message>
+        <source>已确认命令</source>
+        <translation>Commands confirmed</translation>
+    </message>
+    <message>
+        <source>调试报告</source>
+        <translation>Commissioning report</translation>
+    </message>
+    <message>
+        <source>无法生成报告：没有图形环境。</source>
+        <translation>Cannot write the report: no graphics environment.</translation>
+    </message>
+    <message>
+        <source>报告“%1”无法写入：%2</source>
+        <translation>Cannot write the report “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>ContentCheck</name>
     <message>
         <source>、</source>
@@ -614,6 +721,25 @@
     <message>
         <source>已断开</source>
         <translation>disconnected</translation>
+    </message>
+</context>
+<context>
+    <name>DiffCommand</name>
+    <message>
+        <source>比较两个项目：改动的设置（按 JSON 成员路径，密码只说已更改）和新增、删除、移动、改动的变量</source>
+        <translation>compare two projects: the settings changed (by JSON member path, passwords only as changed) and the variables added, removed, moved or changed</translation>
+    </message>
+    <message>
+        <source>原来的项目（.cloudv22 或 .json）</source>
+        <translation>the old project (.cloudv22 or .json)</translation>
+    </message>
+    <message>
+        <source>新的项目（.cloudv22 或 .json）</source>
+        <translation>the new project (.cloudv22 or .json)</translation>
+    </message>
+    <message>
+        <source>以 JSON 输出差异</source>
+        <translation>print the differences as JSON</translation>
     </message>
 </context>
 <context>
@@ -882,6 +1008,25 @@
     </message>
 </context>
 <context>
+    <name>InfoCommand</name>
+    <message>
+        <source>查询设备信息（AT+MINFO），照收到的显示</source>
+        <translation>query the device information (AT+MINFO), shown as received</translation>
+    </message>
+    <message>
+        <source>以 JSON 输出应答和其中的各项（IMEI、ICCID、固件……）</source>
+        <translation>print the answer and its fields (IMEI, ICCID, firmware…) as JSON</translation>
+    </message>
+    <message>
+        <source>查询设备信息</source>
+        <translation>Device information</translation>
+    </message>
+    <message>
+        <source>设备无应答</source>
+        <translation>no answer from the unit</translation>
+    </message>
+</context>
+<context>
     <name>InterfaceLanguage</name>
     <message>
         <source>--lang 需要 zh 或 en</source>
@@ -1129,6 +1274,17 @@
     </message>
 </context>
 <context>
+    <name>ProjectDiff</name>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>已更改</source>
+        <translation>changed</translation>
+    </message>
+</context>
+<context>
     <name>ProjectFile</name>
     <message>
         <source>文件大小为%1字节，按文件头（%2，%3个变量）应为%4字节。</source>
@@ -1262,22 +1418,6 @@
         <source>重启设备，显示设备的应答</source>
         <translation>restart the unit and show its answer</translation>
     </message>
-    <message>
-        <source>查询设备信息</source>
-        <translation>Device information</translation>
-    </message>
-    <message>
-        <source>查询设备信息（AT+MINFO），照收到的显示</source>
-        <translation>ask for the device information (AT+MINFO) and show it as received</translation>
-    </message>
-    <message>
-        <source>查询信号强度</source>
-        <translation>Signal strength</translation>
-    </message>
-    <message>
-        <source>查询信号强度（AT+CSQ?），照收到的显示</source>
-        <translation>ask for the signal strength (AT+CSQ?) and show it as received</translation>
-    </message>
 </context>
 <context>
     <name>RelayAddress</name>
@@ -1311,6 +1451,33 @@
     <message>
         <source>远程密码只能含十六进制数字（0-9、A-F）：第%1个字符不是。</source>
         <translation>The remote password may hold only hexadecimal digits (0-9, A-F): character %1 is not one.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>把项目的调试报告写成 PDF（密码已遮盖）；给出通讯记录时加上设备信息、信号和最后一次下载的结果</source>
+        <translation>write the project's commissioning report as PDF (passwords masked); with a transcript, also the unit's identity, its signal and the last download's result</translation>
+    </message>
+    <message>
+        <source>项目（.cloudv22 或 .json）</source>
+        <translation>project (.cloudv22 or .json)</translation>
+    </message>
+    <message>
+        <source>写出的 PDF 文件</source>
+        <translation>the PDF file to write</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>设备的通讯记录（--log 或窗口保存的记录）</source>
+        <translation>the unit's transcript (--log, or one the window saved)</translation>
+    </message>
+    <message>
+        <source>缺少 -o FILE.pdf</source>
+        <translation>-o FILE.pdf is missing</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1637,102 @@
     </message>
 </context>
 <context>
+    <name>SignalCommand</name>
+    <message>
+        <source>查询信号强度（AT+CSQ?），显示收到的应答和换算出的 dBm 与信号质量</source>
+        <translation>query the signal strength (AT+CSQ?): the answer as received, then its dBm and quality</translation>
+    </message>
+    <message>
+        <source>以 JSON 输出应答和换算结果</source>
+        <translation>print the answer and what is read from it as JSON</translation>
+    </message>
+    <message>
+        <source>连续监测：每次读数一行，直到 Ctrl+C 或 --count</source>
+        <translation>watch: one line per reading until Ctrl+C or --count</translation>
+    </message>
+    <message>
+        <source>连续监测的间隔秒数（默认串口 2，云服务器 3）</source>
+        <translation>seconds between readings of the watch (default 2 on the serial port, 3 through the relay)</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>连续监测读数这么多次后结束</source>
+        <translation>end the watch after this many readings</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>--interval 和 --count 只和 --watch 一起用</source>
+        <translation>--interval and --count go with --watch only</translation>
+    </message>
+    <message>
+        <source>--interval 应是 0.5 到 3600 之间的秒数</source>
+        <translation>--interval takes seconds from 0.5 to 3600</translation>
+    </message>
+    <message>
+        <source>--count 应是正整数</source>
+        <translation>--count takes a positive whole number</translation>
+    </message>
+    <message>
+        <source>查询信号强度</source>
+        <translation>Signal strength</translation>
+    </message>
+    <message>
+        <source>设备无应答</source>
+        <translation>no answer from the unit</translation>
+    </message>
+</context>
+<context>
+    <name>SignalOutput</name>
+    <message>
+        <source>设备无应答</source>
+        <translation>no answer from the unit</translation>
+    </message>
+</context>
+<context>
+    <name>SignalReading</name>
+    <message>
+        <source>未知</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>优</source>
+        <translation>excellent</translation>
+    </message>
+    <message>
+        <source>良</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>fair</translation>
+    </message>
+    <message>
+        <source>差</source>
+        <translation>poor</translation>
+    </message>
+    <message>
+        <source>无信号</source>
+        <translation>no signal</translation>
+    </message>
+    <message>
+        <source>信号：%1，%2</source>
+        <translation>Signal: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>SignalWatch</name>
+    <message>
+        <source>查询信号强度</source>
+        <translation>Signal strength</translation>
+    </message>
+</context>
+<context>
     <name>StrictInteger</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
@@ -1544,6 +1807,17 @@
     <message>
         <source>工作簿为空</source>
         <translation>the workbook is empty</translation>
+    </message>
+</context>
+<context>
+    <name>UnitFacts</name>
+    <message>
+        <source>通讯记录“%1”打不开：%2</source>
+        <translation>Cannot open the transcript “%1”: %2</translation>
+    </message>
+    <message>
+        <source>通讯记录“%1”太大。</source>
+        <translation>The transcript “%1” is too large.</translation>
     </message>
 </context>
 <context>
