@@ -110,9 +110,9 @@ private slots:
             const QByteArray a = QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact);
             return QString::fromUtf8(a.mid(1, a.size() - 2));
         };
+        // Slot 2 only follows the move up: it kept its order among the others and is not named.
         const QStringList expected{
-            QStringLiteral("> variables[2] → variables[1] %1").arg(q(nameAt(m_base, 2))),
-            QStringLiteral("> variables[3] → variables[2] %1: address: %2 → %3")
+            QStringLiteral("~ variables[3] → variables[2] %1: address: %2 → %3")
                 .arg(q(nameAt(m_base, 3)))
                 .arg(m_base.table.slot(3).address())
                 .arg(m_base.table.slot(3).address() + 1),
@@ -121,6 +121,25 @@ private slots:
             QStringLiteral("- variables[4] %1").arg(q(nameAt(m_base, 4))),
         };
         QCOMPARE(run.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    }
+
+    // A variable dragged past many others is one move; the others only make room.
+    void oneMoveIsOneLine()
+    {
+        const Project base = ProjectSamples::editorProject(0, 20);
+        Project changed = base;
+        const VariableRecord dragged = changed.table.slot(3);
+        changed.table.removeRecord(3);
+        QVERIFY(changed.table.insertRecord(15, dragged));
+        const CliRun run({QStringLiteral("diff"), QStringLiteral("--json"), save(QStringLiteral("m1.json"), base),
+                          save(QStringLiteral("m2.cloudv22"), changed)});
+        QCOMPARE(run.code, 1);
+        const QJsonArray vars = QJsonDocument::fromJson(run.out).object().value(QStringLiteral("variables")).toArray();
+        QCOMPARE(vars.size(), 1);
+        QCOMPARE(vars.at(0).toObject().value(QStringLiteral("change")).toString(), QStringLiteral("moved"));
+        QCOMPARE(vars.at(0).toObject().value(QStringLiteral("oldSlot")).toInt(), 3);
+        QCOMPARE(vars.at(0).toObject().value(QStringLiteral("newSlot")).toInt(), 15);
+        QCOMPARE(vars.at(0).toObject().value(QStringLiteral("name")).toString(), nameAt(base, 3));
     }
 
     // Only the slot's content changed, its name too: one changed variable, not a removal and an addition.

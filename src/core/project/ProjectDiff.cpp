@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -71,6 +72,41 @@ void compareObjects(const QJsonObject& a, const QJsonObject& b, const QString& p
     }
 }
 
+// The variables that changed their place among the others: all but the longest run that kept its order (a
+// longest increasing subsequence of the new slots, taken in the old order). One variable dragged elsewhere is
+// one move, not a move of every variable it passed.
+QSet<int> movedOnes(const QList<int>& partnerOfA)
+{
+    QList<int> olds; // old slots of the matched variables, in old order
+    for (int i = 0; i < partnerOfA.size(); ++i) {
+        if (partnerOfA.at(i) >= 0)
+            olds << i;
+    }
+    QList<int> tails; // index into olds of the smallest tail of a run of each length
+    QList<int> before(olds.size(), -1);
+    for (int k = 0; k < olds.size(); ++k) {
+        const int slot = partnerOfA.at(olds.at(k));
+        const auto at = std::lower_bound(tails.begin(), tails.end(), slot,
+                                         [&](int t, int value) { return partnerOfA.at(olds.at(t)) < value; });
+        const qsizetype length = at - tails.begin();
+        if (length > 0)
+            before[k] = tails.at(length - 1);
+        if (at == tails.end())
+            tails << k;
+        else
+            *at = k;
+    }
+    QSet<int> kept;
+    for (int k = tails.isEmpty() ? -1 : tails.last(); k >= 0; k = before.at(k))
+        kept.insert(olds.at(k));
+    QSet<int> moved;
+    for (int i : olds) {
+        if (!kept.contains(i))
+            moved.insert(i);
+    }
+    return moved;
+}
+
 // Variables matched by name first (the n-th of a name with the n-th of the same name), then whatever is left
 // at the same slot: a renamed variable is a change of its slot, not a removal and an addition.
 void compareVariables(const QJsonArray& a, const QJsonArray& b, const QHash<QString, int>& rank,
@@ -94,6 +130,7 @@ void compareVariables(const QJsonArray& a, const QJsonArray& b, const QHash<QStr
             partnerOfB[i] = i;
         }
     }
+    const QSet<int> moved = movedOnes(partnerOfA);
     QList<ProjectDiff::Variable> found;
     for (int i = 0; i < a.size(); ++i) {
         const QJsonObject va = a.at(i).toObject();
@@ -105,9 +142,9 @@ void compareVariables(const QJsonArray& a, const QJsonArray& b, const QHash<QStr
         const QJsonObject vb = b.at(j).toObject();
         ProjectDiff::Variable v{ProjectDiff::Variable::Change::Changed, i, j, vb.value(nameKey).toString(), {}};
         compareObjects(va, vb, QString(), rank, &v.fields);
-        if (i != j)
+        if (moved.contains(i))
             v.change = ProjectDiff::Variable::Change::Moved;
-        if (i != j || !v.fields.isEmpty())
+        if (moved.contains(i) || !v.fields.isEmpty())
             found.append(v);
     }
     for (int j = 0; j < b.size(); ++j) {
@@ -206,7 +243,10 @@ QStringList ProjectDiff::lines() const
             head = QStringLiteral("> %1 → %2 %3").arg(slotText(v.beforeSlot), slotText(v.afterSlot), shown(v.name));
             break;
         case Variable::Change::Changed:
-            head = QStringLiteral("~ %1 %2").arg(slotText(v.afterSlot), shown(v.name));
+            head =
+                v.beforeSlot == v.afterSlot
+                    ? QStringLiteral("~ %1 %2").arg(slotText(v.afterSlot), shown(v.name))
+                    : QStringLiteral("~ %1 → %2 %3").arg(slotText(v.beforeSlot), slotText(v.afterSlot), shown(v.name));
             break;
         }
         QStringList fields;
