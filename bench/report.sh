@@ -7,7 +7,7 @@ build=${BUILD_DIR:-build}
 runs=${RUNS:-10}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target dtuconf-cli bench_export >/dev/null
+cmake --build "$build" -j2 --target dtuconf-cli bench_export bench_report >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,6 +34,8 @@ time_runs() {
         { t[NR] = $1 }
         END { printf "min %.2f  median %.2f  max %.2f\n", t[1] / 1000, t[int((NR + 1) / 2)] / 1000, t[NR] / 1000 }'
 }
+echo "== in-process (bench_report)"
+"$build/bench/bench_report" --runs 10
 printf 'whole process, dtuconf-cli report of 128 variables (ms): '
 time_runs "$build/src/dtuconf-cli" report "$work/full.cloudv22" -o "$work/report.pdf" --unit-log "$work/unit.log"
 echo "PDF: $(stat -c %s "$work/report.pdf") bytes, $(pdfinfo "$work/report.pdf" 2>/dev/null | awk '/^Pages/ {print $2}') pages"

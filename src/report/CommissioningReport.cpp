@@ -1,5 +1,7 @@
 #include "CommissioningReport.h"
 
+#include "VariableTablePainter.h"
+
 #include "project/FileBytes.h"
 #include "project/LineSettings.h"
 #include "project/Secrets.h"
@@ -8,6 +10,7 @@
 #include "protocol/SignalReading.h"
 #include "protocol/UnitIdentity.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +18,10 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -90,21 +95,12 @@ QString linePart(const Project& project)
                   {ReportText::tr("命令间隔"), ReportText::tr("%1 毫秒").arg(sent.commandInterval)}});
 }
 
-QString variablePart(const Project& project)
+QList<QStringList> variableRows(const Project& project)
 {
-    const int count = project.table.variableCount();
-    QString html = heading(ReportText::tr("变量表（%1 个）").arg(count));
-    html += QStringLiteral("<table class=\"vars\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr><th>#</th>");
-    for (const QString& caption : shownVariableListHeaders())
-        html += QStringLiteral("<th>%1</th>").arg(esc(caption));
-    html += QStringLiteral("</tr>");
-    for (int i = 0; i < count; ++i) {
-        html += QStringLiteral("<tr><td>%1</td>").arg(i + 1);
-        for (const QString& cell : shownVariableRow(project.table.slot(i)))
-            html += QStringLiteral("<td>%1</td>").arg(esc(cell));
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
+    QList<QStringList> rows;
+    for (int i = 0; i < project.table.variableCount(); ++i)
+        rows << (QStringList{QString::number(i + 1)} + shownVariableRow(project.table.slot(i)));
+    return rows;
 }
 
 QString unitPart(const UnitFacts& unit)
@@ -130,6 +126,30 @@ QString unitPart(const UnitFacts& unit)
     return html + pairs(rows);
 }
 
+constexpr int Dpi = 300;
+
+// The text part laid out once for the PDF's pages and drawn page by page; returns where it ends on its last page.
+qreal paintText(QPdfWriter& writer, QPainter& painter, const QString& html, const QFont& font)
+{
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setDefaultFont(font);
+    document.setHtml(html);
+    const QSizeF page(writer.width(), writer.height());
+    document.setPageSize(page);
+    const int pages = document.pageCount();
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0)
+            writer.newPage();
+        painter.save();
+        painter.translate(0, -p * page.height());
+        document.drawContents(&painter, QRectF(QPointF(0, p * page.height()), page));
+        painter.restore();
+    }
+    const qreal bottom = document.documentLayout()->blockBoundingRect(document.lastBlock()).bottom();
+    return bottom - (pages - 1) * page.height();
+}
+
 } // namespace
 
 namespace CommissioningReport {
@@ -138,14 +158,13 @@ QString html(const ReportInput& input)
 {
     QString html = QStringLiteral("<html><head><style>"
                                   "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 12px; }"
-                                  "table.vars { font-size: 7pt; }"
                                   "</style></head><body>");
     html += QStringLiteral("<h1>%1</h1>").arg(esc(ReportText::tr("调试报告")));
     html += projectPart(input);
     html += cloudPart(input.project);
     html += linePart(input.project);
     html += unitPart(input.unit);
-    html += variablePart(input.project);
+    html += heading(ReportText::tr("变量表（%1 个）").arg(input.project.table.variableCount()));
     return html + QStringLiteral("</body></html>");
 }
 
@@ -164,15 +183,18 @@ bool writePdf(const ReportInput& input, const QString& path, QString* error)
         QPdfWriter writer(&file);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
                                          QPageLayout::Millimeter));
+        writer.setResolution(Dpi);
         writer.setTitle(ReportText::tr("调试报告"));
         writer.setCreator(QStringLiteral("dtuconf"));
-        QTextDocument document;
+        QPainter painter(&writer);
         QFont font;
         font.setFamilies(fontFamilies);
         font.setPointSizeF(9);
-        document.setDefaultFont(font);
-        document.setHtml(html(input));
-        document.print(&writer);
+        const qreal end = paintText(writer, painter, html(input), font);
+        font.setPointSizeF(7);
+        VariableTablePainter table(writer, painter, font);
+        table.paint(QStringList{QStringLiteral("#")} + shownVariableListHeaders(), variableRows(input.project),
+                    end + writer.resolution() / 12.0);
     }
     if (!file.commit()) {
         *error = ReportText::tr("报告“%1”无法写入：%2").arg(FileBytes::displayName(path), file.errorString());

@@ -19,7 +19,8 @@ struct ReportInput
 
 namespace CommissioningReport {
 
-// The report as the HTML a QTextDocument lays out.
+// The report's text as the HTML a QTextDocument lays out: everything up to the variable table's heading. The
+// table itself is drawn on the pages after it (VariableTablePainter).
 QString html(const ReportInput& input);
 
 // Writes the report as an A4 PDF with its fonts embedded, atomically. Needs a QGuiApplication (the CLI makes
