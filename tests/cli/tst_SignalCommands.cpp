@@ -6,8 +6,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -116,6 +119,27 @@ private slots:
         for (const QString& line : lines)
             QVERIFY2(shape.match(line).hasMatch(), qPrintable(line));
         QCOMPARE(sim.logged(), QByteArray("AT+CSQ?\r\n").repeated(3));
+    }
+
+    // Ctrl+C ends a watch as its normal end: exit 0, the readings so far on stdout, nothing on stderr; the real
+    // program, its real waits.
+    void watchEndsOnInterrupt()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(false, {}, Id, Password));
+        QProcess cli;
+        cli.start(QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf-cli"),
+                  QStringList{QStringLiteral("signal"), QStringLiteral("--watch"), QStringLiteral("--interval"),
+                              QStringLiteral("0.5")}
+                      << sim.cliRoad());
+        QVERIFY(cli.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.logged().count("\r\n") >= 2, 20000);
+        ::kill(pid_t(cli.processId()), SIGINT);
+        QVERIFY(cli.waitForFinished(20000));
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(cli.readAllStandardError(), QByteArray());
+        QVERIFY(cli.readAllStandardOutput().count('\n') >= 1);
     }
 
     void watchJsonLines()
