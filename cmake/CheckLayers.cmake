@@ -2,10 +2,11 @@
 # Fails, naming every offending line, when a file of <tree>/src or <tree>/tools includes a header of a
 # layer it may not use:
 #   src/core       the core only, and no widget or GUI header of Qt
+#   src/report     the core and itself; Qt's GUI headers but no widget header
 #   src/ui/common  the core and itself
 #   src/editing    the core, ui/common and itself
-#   src/app        the core, ui/common, editing and itself
-#   src/cli        the core and itself, no widget or GUI header of Qt
+#   src/app        the core, ui/common, editing, report and itself
+#   src/cli        the core, report and itself, no widget or GUI header of Qt
 #   tools/<name>   the core and its own folder, no widget or GUI header of Qt
 # An include is looked up as the compiler does: beside the file, then under src/core, then under src/.
 # Headers found nowhere in the tree (Qt, the system, generated files) are not layers.
@@ -18,6 +19,8 @@ function(layer_of path out)
     file(RELATIVE_PATH rel ${SOURCE_ROOT} ${path})
     if(rel MATCHES "^src/core/")
         set(layer core)
+    elseif(rel MATCHES "^src/report/")
+        set(layer report)
     elseif(rel MATCHES "^src/ui/common/")
         set(layer ui_common)
     elseif(rel MATCHES "^src/editing/")
@@ -42,9 +45,11 @@ function(allowed_layers layer out)
     elseif(layer STREQUAL "editing")
         set(allowed core ui_common editing)
     elseif(layer STREQUAL "app")
-        set(allowed core ui_common editing app)
+        set(allowed core ui_common editing app report)
     elseif(layer STREQUAL "cli")
-        set(allowed core cli)
+        set(allowed core cli report)
+    elseif(layer STREQUAL "report")
+        set(allowed core report)
     else()
         set(allowed core ${layer})
     endif()
@@ -79,7 +84,9 @@ foreach(file IN LISTS files)
             endif()
         elseif(line MATCHES "#[ \t]*include[ \t]*<((QtWidgets|QtGui)[^>]*)>")
             set(name ${CMAKE_MATCH_1})
-            if(NOT layer MATCHES "^(ui_common|editing|app)$")
+            if(layer STREQUAL "report" AND name MATCHES "^QtGui")
+                # The report lays out text and paints PDF pages: Qt Gui, never a widget.
+            elseif(NOT layer MATCHES "^(ui_common|editing|app)$")
                 list(APPEND faults "${shown} (${layer}) includes <${name}> (widgets)")
             endif()
         endif()

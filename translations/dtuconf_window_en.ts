@@ -480,6 +480,25 @@ Download anyway?</translation>
     </message>
 </context>
 <context>
+    <name>ReportAction</name>
+    <message>
+        <source>导出调试报告(PDF)…</source>
+        <translation>Export Commissioning Report (PDF)…</translation>
+    </message>
+    <message>
+        <source>导出调试报告</source>
+        <translation>Export Commissioning Report</translation>
+    </message>
+    <message>
+        <source>PDF 文件|*.pdf</source>
+        <translation>PDF file|*.pdf</translation>
+    </message>
+    <message>
+        <source>调试报告已导出。</source>
+        <translation>The commissioning report has been exported.</translation>
+    </message>
+</context>
+<context>
     <name>SerialLineGroup</name>
     <message>
         <source>PLC端参数设置</source>
@@ -523,6 +542,13 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
     <message>
         <source>设备返回信息</source>
         <translation>Device replies</translation>
+    </message>
+</context>
+<context>
+    <name>SignalWatcher</name>
+    <message>
+        <source>查询信号强度</source>
+        <translation>Signal strength</translation>
     </message>
 </context>
 <context>
@@ -581,6 +607,37 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
     <message>
         <source>保存记录失败！</source>
         <translation>Failed to save the log!</translation>
+    </message>
+</context>
+<context>
+    <name>UnitReadout</name>
+    <message>
+        <source>连续监测</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>反复查询信号强度（串口每 2 秒，云服务器每 3 秒），画出最近 5 分钟，用于调整天线位置</source>
+        <translation>Query the signal again and again (every 2 s on the serial port, 3 s through the relay) and plot the last 5 minutes, for placing the antenna</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>当前 %1</source>
+        <translation>now %1</translation>
+    </message>
+    <message>
+        <source>当前 %1，最低 %2，最高 %3</source>
+        <translation>now %1, lowest %2, highest %3</translation>
     </message>
 </context>
 <context>

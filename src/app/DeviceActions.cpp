@@ -58,6 +58,7 @@ QString DeviceActions::busyMessage()
 bool DeviceActions::prepare(bool gatherFirst)
 {
     QString refusal;
+    emit actionStarting();
     if (m_session->busy()) {
         Prompt::message(m_window, busyMessage());
         return false;
@@ -97,8 +98,8 @@ void DeviceActions::readSignalStrength()
 
 void DeviceActions::query(const QByteArray& command, const QString& name)
 {
-    if (prepare(false))
-        m_session->query(command, name, nullptr);
+    if (prepare(false) && m_session->query(command, name, nullptr))
+        emit queryStarted(command);
 }
 
 void DeviceActions::startDownload()

@@ -34,6 +34,10 @@ public:
 signals:
     // An action ended and its result has been shown (the message box closed).
     void actionFinished();
+    // A button asks for an action, before anything is checked: the signal watch gives way.
+    void actionStarting();
+    // A service query went out (the device information, the signal, the restart).
+    void queryStarted(const QByteArray& command);
 
 private:
     // Chooses the road from the mode box; false, with the refusal shown, when nothing may start.

@@ -1,6 +1,7 @@
 #include "BenchProbe.h"
 #include "DeviceActions.h"
 #include "DeviceLink.h"
+#include "FieldTools.h"
 #include "LanguageMenu.h"
 #include "MainWindow.h"
 #include "UserSettings.h"
@@ -80,7 +81,7 @@ int main(int argc, char* argv[])
     const bool relayOk = RelayAddress::resolve(relayText, &relay, &error);
     auto* session = new DeviceSession(&window);
     new DeviceLink(&window, session, relay);
-    new DeviceActions(&window, session);
+    FieldTools::install(&window, session, new DeviceActions(&window, session));
     if (parser.isSet(QStringLiteral("port")))
         window.portSelector()->setEditText(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())

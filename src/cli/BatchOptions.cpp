@@ -14,6 +14,8 @@ QList<QCommandLineOption> BatchOptions::declared()
                                   QStringLiteral("REPORT.csv")),
                QCommandLineOption(QStringLiteral("log-dir"), tr("每台设备的通讯记录追加写入 DIR/设备名.log"),
                                   QStringLiteral("DIR")),
+               QCommandLineOption(QStringLiteral("report-dir"), tr("每台配置成功的设备的调试报告写成 DIR/设备名.pdf"),
+                                  QStringLiteral("DIR")),
            } +
            CliPacing::options() +
            QList<QCommandLineOption>{
@@ -41,7 +43,8 @@ int BatchOptions::read(const QCommandLineParser& parsed, const CliCommand& comma
     // An empty path would write the report to stdout or the transcripts into the working folder unasked.
     const QList<std::pair<QString, QString*>> paths{{QStringLiteral("report"), &o.reportPath},
                                                     {QStringLiteral("log-dir"), &o.logDir},
-                                                    {QStringLiteral("resume"), &o.resumePath}};
+                                                    {QStringLiteral("resume"), &o.resumePath},
+                                                    {QStringLiteral("report-dir"), &o.reportDir}};
     for (const auto& [name, value] : paths) {
         *value = parsed.value(name);
         if (parsed.isSet(name) && value->isEmpty())

@@ -23,6 +23,7 @@ public:
     QString reportPath; // empty: the report goes to stdout
     QString logDir;     // empty: no transcripts
     QString resumePath; // empty: every unit runs
+    QString reportDir;  // empty: no commissioning reports; else DIR/unit.pdf for every unit configured
     DownloadPacing pacing;
     bool enterConfig = false;
     bool reboot = false;

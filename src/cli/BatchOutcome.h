@@ -25,6 +25,10 @@ struct BatchOutcome
     double seconds = 0;
     QString info;   // the device information answer
     QString signal; // the signal strength answer
+    QString imei;   // read from the answers; empty when they do not hold it
+    QString iccid;
+    QString firmware;
+    QString rssiDbm;
     QString message;
     // The message as the screen shows it, when that is not the message's words translated (a word with a value).
     QString shownMessage;

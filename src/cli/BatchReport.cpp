@@ -28,6 +28,10 @@ enum Column {
     Seconds,
     Info,
     Signal,
+    Imei,
+    Iccid,
+    Firmware,
+    RssiDbm,
     Message,
     ColumnCount
 };
@@ -47,6 +51,10 @@ QStringList row(const BatchOutcome& o)
     cells[Seconds] = QString::number(o.seconds, 'f', 1);
     cells[Info] = o.info;
     cells[Signal] = o.signal;
+    cells[Imei] = o.imei;
+    cells[Iccid] = o.iccid;
+    cells[Firmware] = o.firmware;
+    cells[RssiDbm] = o.rssiDbm;
     cells[Message] = o.message;
     return cells;
 }
@@ -67,6 +75,10 @@ BatchOutcome outcome(const QStringList& cells, const QList<int>& at)
     o.seconds = cell(Seconds).toDouble();
     o.info = cell(Info);
     o.signal = cell(Signal);
+    o.imei = cell(Imei);
+    o.iccid = cell(Iccid);
+    o.firmware = cell(Firmware);
+    o.rssiDbm = cell(RssiDbm);
     o.message = cell(Message);
     return o;
 }
@@ -107,7 +119,8 @@ QStringList columns()
             QStringLiteral("result"),     QStringLiteral("step"),      QStringLiteral("failedCommand"),
             QStringLiteral("lastAnswer"), QStringLiteral("confirmed"), QStringLiteral("planned"),
             QStringLiteral("seconds"),    QStringLiteral("info"),      QStringLiteral("signal"),
-            QStringLiteral("message")};
+            QStringLiteral("imei"),       QStringLiteral("iccid"),     QStringLiteral("firmware"),
+            QStringLiteral("rssiDbm"),    QStringLiteral("message")};
 }
 
 QByteArray csv(const QList<BatchOutcome>& outcomes)

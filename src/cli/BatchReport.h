@@ -9,7 +9,8 @@
 #include <QStringList>
 
 // The report of a batch: CSV, one row per unit of the manifest, in its order. Columns: unit, road, address,
-// result, step, failedCommand, lastAnswer, confirmed, planned, seconds, info, signal, message.
+// result, step, failedCommand, lastAnswer, confirmed, planned, seconds, info, signal, imei, iccid,
+// firmware, rssiDbm, message.
 namespace BatchReport {
 
 QStringList columns();

@@ -1,5 +1,7 @@
 #include "BatchUnitJob.h"
 
+#include "BatchUnitFacts.h"
+
 #include "BatchWords.h"
 #include "CliDeviceRun.h"
 #include "CliLink.h"
@@ -123,6 +125,7 @@ void BatchUnitJob::addSteps(CliDeviceRun& run)
         },
         [this](const SessionResult& result) {
             m_outcome.confirmed = result.confirmed;
+            BatchUnitFacts::noteDownload(result, &m_facts);
             if (result.outcome == SessionResult::Outcome::Cancelled)
                 return stopped(result);
             if (result.outcome == SessionResult::Outcome::Confirmed)
@@ -146,13 +149,14 @@ void BatchUnitJob::addQuery(CliDeviceRun& run, const QByteArray& command, const 
             begin(name);
             return session.query(command, BatchWords::shown(name), refusal, pacing);
         },
-        [this, name, answer, answerRequired](const SessionResult& result) {
+        [this, command, name, answer, answerRequired](const SessionResult& result) {
             if (result.outcome == SessionResult::Outcome::Cancelled)
                 return stopped(result);
             if (!result.linkError.isEmpty())
                 return fail(name, QString(), result.linkError);
             if (answer)
                 *answer = answerText(result.answer, m_unit.secrets());
+            BatchUnitFacts::noteAnswer(command, result.answer, m_unit.secrets(), &m_outcome, &m_facts);
             // A restart may well go unanswered; a query without an answer is a unit that is not there.
             if (result.answer.isEmpty() && answerRequired)
                 return fail(name, QString(), BatchWords::reported(BatchWords::noAnswer));
@@ -166,6 +170,12 @@ void BatchUnitJob::onDone(int code)
     if (code == 0) {
         m_outcome.result = BatchOutcome::Result::Ok;
         m_outcome.step.clear();
+        QString error;
+        if (!m_options.reportDir.isEmpty() &&
+            !BatchUnitFacts::writeReport(m_options.reportDir, m_unit, m_facts, &error)) {
+            m_outcome.result = BatchOutcome::Result::Failed;
+            m_outcome.message = error;
+        }
     } else if (!m_reported) {
         // No step's report said it: the road did not open, or it was not ready for the next step, or the
         // interrupt came while it was opening. The run told why on its err.

@@ -5,6 +5,7 @@
 
 #include "batch/FleetUnit.h"
 #include "device/SessionResult.h"
+#include "device/UnitFacts.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -53,4 +54,5 @@ private:
     QBuffer m_err; // the run's own messages: the reason a road could not be opened
     QElapsedTimer m_clock;
     bool m_reported = false; // a step's report has said how the unit ended
+    UnitFacts m_facts;       // for the unit's commissioning report (--report-dir)
 };

@@ -21,6 +21,8 @@ std::unique_ptr<CliCommand> makeRebootCommand();
 std::unique_ptr<CliCommand> makeInfoCommand();
 std::unique_ptr<CliCommand> makeSignalCommand();
 std::unique_ptr<CliCommand> makeBatchCommand();
+std::unique_ptr<CliCommand> makeDiffCommand();
+std::unique_ptr<CliCommand> makeReportCommand();
 
 std::vector<std::unique_ptr<CliCommand>> allCliCommands()
 {
@@ -38,6 +40,8 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands()
     commands.push_back(makeInfoCommand());
     commands.push_back(makeSignalCommand());
     commands.push_back(makeBatchCommand());
+    commands.push_back(makeDiffCommand());
+    commands.push_back(makeReportCommand());
     return commands;
 }
 

@@ -121,6 +121,10 @@ void CliDeviceRun::onInterrupted()
             m_session.cancelNow();
         return;
     }
+    if (m_idleInterruptExit >= 0) {
+        finish(m_idleInterruptExit);
+        return;
+    }
     fail(tr("已停止"), InterruptedExit);
 }
 

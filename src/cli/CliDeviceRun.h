@@ -39,6 +39,11 @@ public:
     void addStep(Step step, Report report);
     // Opens the log and the road, then runs the steps. Deletes itself once done has been told.
     void start();
+    // An interrupt while no action runs ends the run with this exit code and no message (a watch ends so);
+    // otherwise it is a stop: "已停止", exit 130. An interrupt during an action cancels it either way.
+    void setIdleInterruptExit(int code) { m_idleInterruptExit = code; }
+    // Ends the run with the reason, exit 1: for a step whose action starts later (after a wait) and is refused.
+    void abort(const QString& reason) { fail(reason); }
 
 private:
     void onRelayConnected();
@@ -62,4 +67,5 @@ private:
     bool m_connecting = false;
     bool m_finished = false;
     int m_interrupts = 0;
+    int m_idleInterruptExit = -1;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-// reboot, info and signal: send once, wait, print whatever the unit answered.
+// reboot: send once, wait, print whatever the unit answered.
 class QueryCommand : public CliCommand
 {
     Q_DECLARE_TR_FUNCTIONS(QueryCommand)
@@ -49,18 +49,4 @@ std::unique_ptr<CliCommand> makeRebootCommand()
     return std::make_unique<QueryCommand>(QStringLiteral("reboot"), ServiceCommands::RebootCommand,
                                           QueryCommand::tr("重启设备"), QueryCommand::tr("重启设备，显示设备的应答"),
                                           false);
-}
-
-std::unique_ptr<CliCommand> makeInfoCommand()
-{
-    return std::make_unique<QueryCommand>(QStringLiteral("info"), ServiceCommands::InfoCommand,
-                                          QueryCommand::tr("查询设备信息"),
-                                          QueryCommand::tr("查询设备信息（AT+MINFO），照收到的显示"), true);
-}
-
-std::unique_ptr<CliCommand> makeSignalCommand()
-{
-    return std::make_unique<QueryCommand>(QStringLiteral("signal"), ServiceCommands::SignalCommand,
-                                          QueryCommand::tr("查询信号强度"),
-                                          QueryCommand::tr("查询信号强度（AT+CSQ?），照收到的显示"), true);
 }

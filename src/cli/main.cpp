@@ -1,8 +1,10 @@
 #include "cli/CliCommands.h"
+#include "cli/CliGraphics.h"
 #include "cli/CliInterrupts.h"
 #include "cli/CliManualPage.h"
 #include "cli/CliOutput.h"
 #include "i18n/InterfaceLanguage.h"
+#include "report/ReportApplication.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,7 +12,12 @@
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
+    // Only the commands that lay out a report start Qt's GUI side (offscreen); the others start faster without.
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv, cliNeedsGraphics(given));
+    QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("dtuconf-cli"));
     QFile out;
     QFile err;

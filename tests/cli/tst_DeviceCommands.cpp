@@ -42,8 +42,9 @@ private slots:
                 << road << QStringList() << "info" << 0
                 << "\r\n+MINFO: 型号：4G DTU，固件：V2.2.0，IMEI：861234567890123\r\n\r\nOK\r\n"
                 << "" << QByteArray("AT+MINFO\r\n");
-            QTest::newRow(tag + "signal") << road << QStringList() << "signal" << 0 << "\r\n+CSQ: 24,99\r\n\r\nOK\r\n"
-                                          << "" << QByteArray("AT+CSQ?\r\n");
+            QTest::newRow(tag + "signal, read after the answer")
+                << road << QStringList() << "signal" << 0 << "\r\n+CSQ: 24,99\r\n\r\nOK\r\n信号：-65 dBm，优\n"
+                << "" << QByteArray("AT+CSQ?\r\n");
             QTest::newRow(tag + "reboot of a silent unit") << road << QStringList{"--silent"} << "reboot" << 0 << ""
                                                            << "" << QByteArray("AT+REBOOT\r\n");
             QTest::newRow(tag + "signal of a silent unit") << road << QStringList{"--silent"} << "signal" << 1 << ""

@@ -16,6 +16,8 @@ set(expected
     "src/cli/Command.cpp (cli) includes app/Window.h (app)"
     "src/core/project/Model.h (core) includes editing/List.h (editing)"
     "src/core/project/Model.h (core) includes <QtWidgets/QWidget> (widgets)"
+    "src/report/Page.h (report) includes ui/common/Box.h (ui_common)"
+    "src/report/Page.h (report) includes <QtWidgets/QLabel> (widgets)"
     "src/ui/common/Box.h (ui_common) includes ../../app/Window.h (app)"
     "tools/sim/Sim.cpp (tool_sim) includes cli/Command.h (cli)"
     "tools/sim/Sim.cpp (tool_sim) includes <QtGui/QColor> (widgets)")

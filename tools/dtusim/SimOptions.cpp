@@ -94,6 +94,9 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
          QStringLiteral("BYTES")},
         {QStringLiteral("nul-only"), QStringLiteral("Answer every command with NUL bytes only.")},
         {QStringLiteral("timeout"), QStringLiteral("Stop after this many seconds."), QStringLiteral("SECONDS")},
+        {QStringLiteral("csq"), QStringLiteral("The rssi AT+CSQ? reports: 0..31, or 99 for unknown (default 24)."),
+         QStringLiteral("N")},
+        {QStringLiteral("csq-walk"), QStringLiteral("Let the reported rssi wander from one query to the next.")},
     });
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -120,6 +123,7 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
     o.nulLead = parser.isSet(QStringLiteral("nul-lead"));
     o.hangupOnLogin = parser.isSet(QStringLiteral("hangup-on-login"));
     o.nulOnly = parser.isSet(QStringLiteral("nul-only"));
+    o.csqWalk = parser.isSet(QStringLiteral("csq-walk"));
     int port = o.port;
     if (!readInt(parser, QStringLiteral("port"), 0, &port, error) || port > 65535)
         return port <= 65535 ? false : (*error = QStringLiteral("--port: out of range"), false);
@@ -135,8 +139,13 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
         !readInt(parser, QStringLiteral("exit-after"), 0, &o.exitAfter, error) ||
         !readInt(parser, QStringLiteral("flood"), 1, &o.floodBytes, error) ||
         !readInt(parser, QStringLiteral("timeout"), 1, &o.timeoutSeconds, error) ||
-        !readInt(parser, QStringLiteral("count"), 1, &o.count, error))
+        !readInt(parser, QStringLiteral("count"), 1, &o.count, error) ||
+        !readInt(parser, QStringLiteral("csq"), 0, &o.csq, error))
         return false;
+    if (o.csq > 31 && o.csq != 99) {
+        *error = QStringLiteral("--csq: expected 0..31 or 99");
+        return false;
+    }
     if (!checkFleet(o, error))
         return false;
     *options = o;

@@ -34,6 +34,8 @@ struct SimOptions
     int floodBytes = 0;         // answer every command with this many bytes of garbage instead (0: off)
     bool nulOnly = false;       // answer every command with NUL bytes only
     int timeoutSeconds = 0;     // stop by itself (0: never)
+    int csq = 24;               // the rssi the signal query reports (0..31, 99 unknown)
+    bool csqWalk = false;       // the rssi wanders from one query to the next, as when an antenna is moved
 
     // False with a reason on bad input.
     static bool parse(const QStringList& arguments, SimOptions* options, QString* error);

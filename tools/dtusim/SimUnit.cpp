@@ -2,8 +2,10 @@
 
 #include "project/Cp936.h"
 
+#include <QRandomGenerator>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -24,7 +26,7 @@ SimUnit::SimUnit(const SimOptions& options, SimRecord& record, QObject* parent)
 {
 }
 
-QByteArray SimUnit::answerFor(const QByteArray& command)
+QByteArray SimUnit::answerFor(const QByteArray& command, int rssi)
 {
     if (command == "+++++\n")
         return "4G DTU Enter Config Mode OK\r\n";
@@ -32,7 +34,7 @@ QByteArray SimUnit::answerFor(const QByteArray& command)
         return "\r\n+MINFO: " + gbk(QStringLiteral("型号：4G DTU，固件：V2.2.0，IMEI：861234567890123")) +
                "\r\n\r\nOK\r\n";
     if (command.startsWith("AT+CSQ?"))
-        return "\r\n+CSQ: 24,99\r\n\r\nOK\r\n";
+        return "\r\n+CSQ: " + QByteArray::number(rssi) + ",99\r\n\r\nOK\r\n";
     if (command.startsWith("AT+"))
         return "\r\nOK\r\n";
     return "\r\nERROR\r\n";
@@ -94,9 +96,21 @@ void SimUnit::handle(const QByteArray& command)
         emit send(QByteArray(64, '\0'));
         return;
     }
-    const QByteArray answer =
-        m_record.commandNumber == m_options.errorOn ? QByteArray("\r\nERROR\r\n") : answerFor(command);
+    const QByteArray answer = m_record.commandNumber == m_options.errorOn ? QByteArray("\r\nERROR\r\n")
+                              : command.startsWith("AT+CSQ?")             ? answerFor(command, nextRssi())
+                                                                          : answerFor(command);
     reply(m_options.echo ? command + answer : answer);
+}
+
+int SimUnit::nextRssi()
+{
+    if (!m_options.csqWalk || m_options.csq == 99)
+        return m_options.csq;
+    // A walk of up to three steps either way, kept inside 0..31, so that successive readings move visibly.
+    const int from = m_record.csq < 0 ? m_options.csq : m_record.csq;
+    const int step = QRandomGenerator::global()->bounded(-3, 4);
+    m_record.csq = std::clamp(from + step, 0, 31);
+    return m_record.csq;
 }
 
 void SimUnit::reply(const QByteArray& answer)

@@ -12,6 +12,7 @@ struct SimRecord
     int received = 0;      // every command received
     int commandNumber = 0; // distinct commands: a repeat of the previous one keeps its number
     QByteArray previous;
+    int csq = -1; // the rssi last reported (-1: none yet)
     QFile log;
 };
 
@@ -25,8 +26,8 @@ public:
 
     void feed(const QByteArray& bytes);
 
-    // The answer a well-behaved unit gives to one command.
-    static QByteArray answerFor(const QByteArray& command);
+    // The answer a well-behaved unit gives to one command; the signal query reports rssi.
+    static QByteArray answerFor(const QByteArray& command, int rssi = 24);
 
 signals:
     void send(const QByteArray& bytes);
@@ -38,6 +39,7 @@ private:
     void handle(const QByteArray& command);
     void reply(const QByteArray& answer);
     void sendPiece(const QByteArray& piece, int delayMs);
+    int nextRssi();
 
     const SimOptions& m_options;
     SimRecord& m_record;

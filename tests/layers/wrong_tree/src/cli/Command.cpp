@@ -1,2 +1,3 @@
 #include "app/Window.h"
 #include "project/Model.h"
+#include "report/Page.h"

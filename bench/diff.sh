@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Times `dtuconf-cli diff` of two 128-variable projects (a project file against a JSON form with settings
+# changed and variables moved, changed and removed), the whole process. Goal: at most 50 ms.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+runs=${RUNS:-20}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2 --target dtuconf-cli bench_export >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/bench/bench_export" --make-project "$work/a.cloudv22"
+"$build/src/dtuconf-cli" convert "$work/a.cloudv22" "$work/a.json"
+python3 - "$work/a.json" "$work/b.json" <<'PY'
+import json, sys
+p = json.load(open(sys.argv[1], encoding="utf-8"))
+p["uploadPeriod"] = 61
+v = p["variables"]
+v.insert(100, v.pop(3))   # a move
+v[10]["address"] = (v[10]["address"] + 1) % 65536
+del v[50]                 # a removal
+json.dump(p, open(sys.argv[2], "w", encoding="utf-8"), ensure_ascii=False, indent=4)
+PY
+
+time_runs() {
+    local times=() start end
+    for ((i = 0; i < runs; i++)); do
+        start=$(date +%s%N)
+        "$@" >/dev/null || [ $? -eq 1 ]
+        end=$(date +%s%N)
+        times+=($(((end - start) / 1000)))
+    done
+    printf '%s\n' "${times[@]}" | sort -n | awk '
+        { t[NR] = $1 }
+        END { printf "min %.2f  median %.2f  max %.2f\n", t[1] / 1000, t[int((NR + 1) / 2)] / 1000, t[NR] / 1000 }'
+}
+printf 'whole process, dtuconf-cli diff of two 128-variable projects (ms): '
+time_runs "$build/src/dtuconf-cli" diff "$work/a.cloudv22" "$work/b.json"
+printf 'the same, --json (ms): '
+time_runs "$build/src/dtuconf-cli" diff "$work/a.cloudv22" "$work/b.json" --json
+printf 'for comparison, process start-up alone, dtuconf-cli help (ms): '
+time_runs "$build/src/dtuconf-cli" help
+echo "lines of difference: $("$build/src/dtuconf-cli" diff "$work/a.cloudv22" "$work/b.json" | wc -l || true)"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

@@ -1,0 +1,77 @@
+#include "ReportAction.h"
+
+#include "DeviceActions.h"
+#include "FileDialogs.h"
+#include "MainWindow.h"
+#include "ui/common/Prompt.h"
+
+#include "device/DeviceSession.h"
+#include "device/SessionReport.h"
+#include "project/Cp936.h"
+#include "protocol/ServiceCommands.h"
+#include "report/CommissioningReport.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+ReportAction::ReportAction(MainWindow* window, DeviceSession* session, DeviceActions* actions)
+    : QObject(window), m_window(window), m_action(new QAction(tr("导出调试报告(PDF)…"), window))
+{
+    m_action->setObjectName(QStringLiteral("actionExportReport"));
+    connect(m_action, &QAction::triggered, this, &ReportAction::exportReport);
+    // In the file menu, before 退出.
+    if (auto* file = window->menuBar()->findChild<QMenu*>(QStringLiteral("N1"))) {
+        QAction* exit = window->findChild<QAction*>(QStringLiteral("NExit"));
+        file->insertAction(exit, m_action);
+    }
+    connect(actions, &DeviceActions::queryStarted, this, [this](const QByteArray& command) { m_pending = command; });
+    connect(session, &DeviceSession::finished, this, &ReportAction::onFinished);
+}
+
+void ReportAction::noteSignal(const QByteArray& answer)
+{
+    m_facts.signalAnswer = Cp936::decode(answer);
+}
+
+void ReportAction::onFinished(const SessionResult& result)
+{
+    if (result.action == SessionResult::Action::Download) {
+        m_facts.downloadKnown = true;
+        m_facts.downloadSucceeded = result.outcome == SessionResult::Outcome::Confirmed;
+        m_facts.downloadTime = QDateTime::currentDateTime();
+        m_facts.confirmed = result.confirmed;
+        m_facts.total = result.total;
+        m_facts.downloadResult = SessionReport::summary(result);
+        return;
+    }
+    if (result.action != SessionResult::Action::Query)
+        return;
+    const QByteArray command = std::exchange(m_pending, QByteArray());
+    if (result.outcome != SessionResult::Outcome::Confirmed || result.answer.isEmpty())
+        return;
+    if (command == ServiceCommands::InfoCommand)
+        m_facts.infoAnswer = Cp936::decode(result.answer);
+    else if (command == ServiceCommands::SignalCommand)
+        noteSignal(result.answer);
+}
+
+void ReportAction::exportReport()
+{
+    if (!m_window->gatherCommSettings())
+        return;
+    const QString path = FileDialogs::saveFileName(m_window, QStringLiteral("report"), tr("导出调试报告"),
+                                                   tr("PDF 文件|*.pdf"), QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    ReportInput input;
+    input.project = m_window->project();
+    input.projectPath = m_window->projectPath();
+    input.unit = m_facts;
+    QString error;
+    if (!CommissioningReport::writePdf(input, path, &error)) {
+        Prompt::error(m_window, error);
+        return;
+    }
+    Prompt::message(m_window, tr("调试报告已导出。"));
+}

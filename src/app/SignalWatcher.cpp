@@ -1,0 +1,87 @@
+#include "SignalWatcher.h"
+
+#include "DeviceActions.h"
+#include "MainWindow.h"
+#include "SettingsPage.h"
+#include "UnitReadout.h"
+#include "ui/common/Prompt.h"
+
+#include "device/DeviceSession.h"
+#include "project/Secrets.h"
+#include "protocol/ServiceCommands.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QEvent>
+
+SignalWatcher::SignalWatcher(MainWindow* window, DeviceSession* session, DeviceActions* actions, UnitReadout* readout)
+    : QObject(window), m_window(window), m_session(session), m_readout(readout)
+{
+    connect(&m_timer, &QTimer::timeout, this, &SignalWatcher::tick);
+    connect(readout->watchToggle(), &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            start();
+        else
+            stop();
+    });
+    connect(actions, &DeviceActions::actionStarting, this, &SignalWatcher::onActionStarting);
+    connect(session, &DeviceSession::finished, this, [this](const SessionResult& result) {
+        if (!m_reading || result.action != SessionResult::Action::Query)
+            return;
+        m_reading = false;
+        if (result.outcome == SessionResult::Outcome::Cancelled)
+            return;
+        m_readout->showSignal(result.answer, QDateTime::currentDateTime(), true);
+        emit reading(result.answer);
+        if (!result.linkError.isEmpty())
+            stop();
+    });
+    // Leaving the settings page (another tab, the window hidden) ends the watch.
+    window->settingsPage()->installEventFilter(this);
+}
+
+bool SignalWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watching())
+        stop();
+    return QObject::eventFilter(watched, event);
+}
+
+void SignalWatcher::start()
+{
+    if (watching())
+        return;
+    m_readout->startPlot();
+    m_timer.start(m_window->chosenRoad() == Road::Serial ? SerialBeatMs : RelayBeatMs);
+    tick();
+}
+
+void SignalWatcher::stop()
+{
+    m_timer.stop();
+    m_readout->watchToggle()->setChecked(false);
+}
+
+void SignalWatcher::tick()
+{
+    if (!watching() || m_session->busy())
+        return; // another action runs: this reading is passed over
+    m_session->setRoad(m_window->chosenRoad());
+    m_session->setSecrets(Secrets::values(m_window->project().settings));
+    QString refusal;
+    if (!m_session->canStart(&refusal)) {
+        stop();
+        Prompt::message(m_window, refusal);
+        return;
+    }
+    m_reading = m_session->query(ServiceCommands::SignalCommand, tr("查询信号强度"), nullptr);
+}
+
+void SignalWatcher::onActionStarting()
+{
+    if (!watching() && !m_reading)
+        return;
+    // A reading on its way is let finish: cut short, its answer could still arrive and be taken for the next
+    // command's "OK". The action asked for meanwhile is refused as busy, as any action is while another runs.
+    stop();
+}

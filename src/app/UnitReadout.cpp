@@ -1,0 +1,110 @@
+#include "UnitReadout.h"
+
+#include "SignalPlot.h"
+
+#include "protocol/SignalReading.h"
+#include "protocol/UnitIdentity.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+UnitReadout::UnitReadout(QWidget* parent)
+    : QWidget(parent), m_signal(new QLabel(this)), m_bar(new QProgressBar(this)),
+      m_watch(new QCheckBox(tr("连续监测"), this)), m_plot(new SignalPlot(this)), m_range(new QLabel(this)),
+      m_identity(new QTableWidget(0, 2, this))
+{
+    setObjectName(QStringLiteral("PanelUnitReadout"));
+    m_signal->setObjectName(QStringLiteral("LabelSignal"));
+    m_bar->setObjectName(QStringLiteral("BarSignal"));
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    m_bar->setTextVisible(false);
+    m_bar->setMaximumHeight(14);
+    m_watch->setObjectName(QStringLiteral("CheckSignalWatch"));
+    m_watch->setToolTip(tr("反复查询信号强度（串口每 2 秒，云服务器每 3 秒），画出最近 5 分钟，用于调整天线位置"));
+    m_plot->setObjectName(QStringLiteral("SignalPlot"));
+    m_plot->setVisible(false);
+    m_range->setObjectName(QStringLiteral("LabelSignalRange"));
+    m_range->setVisible(false);
+    m_identity->setObjectName(QStringLiteral("TableDeviceInfo"));
+    m_identity->setHorizontalHeaderLabels({tr("项目"), tr("值")});
+    m_identity->horizontalHeader()->setStretchLastSection(true);
+    m_identity->verticalHeader()->setVisible(false);
+    m_identity->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_identity->setMaximumHeight(140);
+    m_identity->setVisible(false);
+
+    auto* signalRow = new QHBoxLayout;
+    signalRow->addWidget(m_signal);
+    signalRow->addWidget(m_bar, 1);
+    signalRow->addWidget(m_watch);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(signalRow);
+    layout->addWidget(m_plot);
+    layout->addWidget(m_range);
+    layout->addWidget(m_identity);
+}
+
+void UnitReadout::showSignal(const QByteArray& answer, const QDateTime& time, bool watching)
+{
+    const SignalReading reading = SignalReading::parse(answer);
+    if (reading.isValid()) {
+        m_signal->setText(QStringLiteral("%1  %2").arg(reading.dbmText(), reading.qualityText()));
+        m_bar->setValue(reading.percent());
+    } else {
+        m_signal->clear();
+        m_bar->setValue(0);
+    }
+    if (!watching)
+        return;
+    m_plot->add(time, reading.isKnown(), reading.dbm());
+    updateRange();
+}
+
+void UnitReadout::startPlot()
+{
+    m_plot->clear();
+    m_plot->setVisible(true);
+    m_range->clear();
+    m_range->setVisible(true);
+}
+
+void UnitReadout::updateRange()
+{
+    QList<int> known;
+    for (const SignalPlot::Reading& r : m_plot->readings()) {
+        if (r.known)
+            known << r.dbm;
+    }
+    const auto word = [](int dbm) {
+        const SignalReading r = SignalReading::fromRssi((dbm + 113) / 2);
+        return tr("%1（%2）").arg(r.dbmText(), r.qualityText());
+    };
+    const SignalPlot::Reading& last = m_plot->readings().last();
+    const QString current = last.known ? word(last.dbm) : SignalReading::qualityText(SignalReading::Quality::None);
+    if (known.isEmpty()) {
+        m_range->setText(tr("当前 %1").arg(current));
+        return;
+    }
+    const auto [low, high] = std::minmax_element(known.begin(), known.end());
+    m_range->setText(tr("当前 %1，最低 %2，最高 %3").arg(current, word(*low), word(*high)));
+}
+
+void UnitReadout::showInfo(const QByteArray& answer)
+{
+    const UnitIdentity identity = UnitIdentity::parse(answer);
+    m_identity->setRowCount(int(identity.fields().size()));
+    for (int r = 0; r < identity.fields().size(); ++r) {
+        m_identity->setItem(r, 0, new QTableWidgetItem(identity.fields().at(r).key));
+        m_identity->setItem(r, 1, new QTableWidgetItem(identity.fields().at(r).value));
+    }
+    m_identity->setVisible(!identity.isEmpty());
+}

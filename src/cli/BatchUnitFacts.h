@@ -1,0 +1,26 @@
+#pragma once
+
+#include "BatchOutcome.h"
+
+#include "batch/FleetUnit.h"
+#include "device/SessionResult.h"
+#include "device/UnitFacts.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// What a batch learns of each unit beyond its result: the identity and signal columns of the report and, with
+// --report-dir, the unit's commissioning report.
+namespace BatchUnitFacts {
+
+// The answer of a query (device information or signal), its secrets masked: into the columns imei, iccid,
+// firmware or rssiDbm, and into the unit's facts.
+void noteAnswer(const QByteArray& command, const QByteArray& answer, const QList<QByteArray>& secrets,
+                BatchOutcome* outcome, UnitFacts* facts);
+void noteDownload(const SessionResult& result, UnitFacts* facts);
+
+// DIR/unit.pdf, for a unit whose download was confirmed; false with the reason.
+bool writeReport(const QString& dir, const FleetUnit& unit, const UnitFacts& facts, QString* error);
+
+} // namespace BatchUnitFacts

@@ -1,0 +1,57 @@
+#include "CliCommand.h"
+#include "CliOutput.h"
+#include "CliProject.h"
+
+#include "report/CommissioningReport.h"
+
+#include <memory>
+
+namespace {
+
+const QString outputOption = QStringLiteral("output");
+const QString unitLogOption = QStringLiteral("unit-log");
+
+// report: the commissioning report of a project as PDF, with what a transcript tells of the unit.
+class ReportCommand : public CliCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportCommand)
+public:
+    QString name() const override { return QStringLiteral("report"); }
+    QString description() const override
+    {
+        return tr("把项目的调试报告写成 PDF（密码已遮盖）；给出通讯记录时加上设备信息、信号和最后一次下载的结果");
+    }
+    QList<CliArgument> arguments() const override
+    {
+        return {{QStringLiteral("PROJECT"), tr("项目（.cloudv22 或 .json）")}};
+    }
+    QList<QCommandLineOption> options() const override
+    {
+        return {QCommandLineOption({QStringLiteral("o"), outputOption}, tr("写出的 PDF 文件"), tr("文件")),
+                QCommandLineOption(unitLogOption, tr("设备的通讯记录（--log 或窗口保存的记录）"), tr("文件"))};
+    }
+
+    int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err) override
+    {
+        Q_UNUSED(out);
+        if (!parsed.isSet(outputOption))
+            return usageError(err, tr("缺少 -o FILE.pdf"));
+        ReportInput input;
+        input.projectPath = parsed.positionalArguments().first();
+        if (const int code = CliProject::load(input.projectPath, input.project, err))
+            return code;
+        QString error;
+        if (parsed.isSet(unitLogOption) && !UnitFacts::readTranscript(parsed.value(unitLogOption), &input.unit, &error))
+            return CliOutput::fail(err, error);
+        if (!CommissioningReport::writePdf(input, parsed.value(outputOption), &error))
+            return CliOutput::fail(err, error);
+        return 0;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CliCommand> makeReportCommand()
+{
+    return std::make_unique<ReportCommand>();
+}

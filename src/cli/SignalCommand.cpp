@@ -1,0 +1,115 @@
+#include "CliCommand.h"
+#include "CliDeviceRun.h"
+#include "CliDeviceSteps.h"
+#include "CliLink.h"
+#include "CliOutput.h"
+#include "SignalOutput.h"
+#include "SignalWatch.h"
+
+#include "project/Cp936.h"
+#include "protocol/ServiceCommands.h"
+#include "protocol/SignalReading.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace {
+
+const QString jsonOption = QStringLiteral("json");
+const QString watchOption = QStringLiteral("watch");
+const QString intervalOption = QStringLiteral("interval");
+const QString countOption = QStringLiteral("count");
+
+constexpr int SerialBeatMs = 2000;
+constexpr int RelayBeatMs = 3000;
+constexpr double LongestIntervalSeconds = 3600;
+
+// signal: the answer as received, then read: the dBm and the quality word; or the same as JSON.
+class SignalCommand : public CliCommand
+{
+    Q_DECLARE_TR_FUNCTIONS(SignalCommand)
+public:
+    QString name() const override { return QStringLiteral("signal"); }
+    QString description() const override
+    {
+        return tr("查询信号强度（AT+CSQ?），显示收到的应答和换算出的 dBm 与信号质量");
+    }
+    QList<QCommandLineOption> options() const override
+    {
+        QList<QCommandLineOption> list = CliLink::options();
+        list << QCommandLineOption(jsonOption, tr("以 JSON 输出应答和换算结果"))
+             << QCommandLineOption(watchOption, tr("连续监测：每次读数一行，直到 Ctrl+C 或 --count"))
+             << QCommandLineOption(intervalOption, tr("连续监测的间隔秒数（默认串口 2，云服务器 3）"), tr("秒"))
+             << QCommandLineOption(countOption, tr("连续监测读数这么多次后结束"), tr("次数"));
+        return list;
+    }
+
+    void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
+    {
+        const bool watch = parsed.isSet(watchOption);
+        int intervalMs = 0;
+        int count = 0;
+        if (!watch && (parsed.isSet(intervalOption) || parsed.isSet(countOption)))
+            return done(usageError(err, tr("--interval 和 --count 只和 --watch 一起用")));
+        if (parsed.isSet(intervalOption)) {
+            bool ok = false;
+            const double seconds = parsed.value(intervalOption).toDouble(&ok);
+            if (!ok || seconds < 0.5 || seconds > LongestIntervalSeconds)
+                return done(CliOutput::fail(err, tr("--interval 应是 0.5 到 3600 之间的秒数"), UsageExit));
+            intervalMs = int(seconds * 1000);
+        }
+        if (parsed.isSet(countOption)) {
+            bool ok = false;
+            count = parsed.value(countOption).toInt(&ok);
+            if (!ok || count < 1)
+                return done(CliOutput::fail(err, tr("--count 应是正整数"), UsageExit));
+        }
+        CliDeviceRun* run = CliDeviceRun::forOptions(parsed, *this, out, err, done);
+        if (!run)
+            return;
+        const bool json = parsed.isSet(jsonOption);
+        if (watch) {
+            if (intervalMs == 0)
+                intervalMs = run->session().road() == Road::Serial ? SerialBeatMs : RelayBeatMs;
+            SignalWatch::add(*run, intervalMs, count, json, out, err);
+        } else {
+            addReading(*run, json, out, err);
+        }
+        run->start();
+    }
+
+private:
+    static void addReading(CliDeviceRun& run, bool json, QIODevice& out, QIODevice& err)
+    {
+        run.addStep(
+            [](DeviceSession& session, QString* refusal) {
+                return session.query(ServiceCommands::SignalCommand, tr("查询信号强度"), refusal);
+            },
+            [json, &out, &err](const SessionResult& result) {
+                if (result.outcome == SessionResult::Outcome::Cancelled)
+                    return CliDeviceSteps::reportStopped(result, err);
+                if (!result.linkError.isEmpty())
+                    return CliOutput::fail(err, result.linkError);
+                if (result.answer.isEmpty())
+                    return CliOutput::fail(err, tr("设备无应答"));
+                if (json) {
+                    out.write(SignalOutput::jsonLine(SignalOutput::signalJson(result.answer)));
+                    return 0;
+                }
+                out.write(Cp936::decode(result.answer).toUtf8());
+                if (!result.answer.endsWith('\n'))
+                    out.write("\n");
+                const SignalReading reading = SignalReading::parse(result.answer);
+                if (reading.isValid())
+                    CliOutput::line(out, reading.decodedLine());
+                return 0;
+            });
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CliCommand> makeSignalCommand()
+{
+    return std::make_unique<SignalCommand>();
+}

@@ -1,0 +1,190 @@
+#include "DeviceWindow.h"
+#include "DtusimProcess.h"
+#include "TestFiles.h"
+
+#include "app/FieldTools.h"
+#include "app/ReportAction.h"
+#include "app/SignalPlot.h"
+#include "app/SignalWatcher.h"
+#include "app/UnitReadout.h"
+#include "project/Secrets.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Id = QStringLiteral("12345678");
+const QString Password = QStringLiteral("1234");
+
+// The commands the unit received, one a line, in order.
+QList<QByteArray> commands(const DtusimProcess& sim)
+{
+    QList<QByteArray> list = sim.logged().split('\n');
+    list.removeAll(QByteArray());
+    return list;
+}
+
+} // namespace
+
+// The signal read, the watch, the identity table and the commissioning report, in the window.
+class TestFieldTools : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { freshPrompt(); }
+
+    void roads_data()
+    {
+        QTest::addColumn<bool>("remote");
+        QTest::newRow("serial") << false;
+        QTest::newRow("relay") << true;
+    }
+
+    void readoutOfTheButtons_data() { roads_data(); }
+
+    void readoutOfTheButtons()
+    {
+        QFETCH(bool, remote);
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(remote, {QStringLiteral("--csq"), QStringLiteral("12")}, Id, Password));
+        DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
+        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        QVERIFY(w.connect(remote, sim.ptyPath(), Id, Password));
+        QVERIFY(w.click(w.device()->readStrength()));
+        QCOMPARE(tools.readout->signalLabel()->text(), QStringLiteral("-89 dBm  中"));
+        QVERIFY(w.click(w.device()->readVersion()));
+        QTableWidget* table = tools.readout->identityTable();
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("型号"));
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("IMEI"));
+        QCOMPARE(table->item(2, 1)->text(), QStringLiteral("861234567890123"));
+        // The signal read-out stays with the signal answer.
+        QCOMPARE(tools.readout->signalLabel()->text(), QStringLiteral("-89 dBm  中"));
+        QVERIFY(Prompt::takeMessages().isEmpty());
+    }
+
+    void watchStopsOnTheToggle_data() { roads_data(); }
+
+    // Readings follow each other and stop with the toggle; the unit receives nothing but the queries.
+    void watchStopsOnTheToggle()
+    {
+        QFETCH(bool, remote);
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(remote, {QStringLiteral("--csq-walk")}, Id, Password));
+        DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
+        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        QVERIFY(w.connect(remote, sim.ptyPath(), Id, Password));
+        tools.readout->watchToggle()->setChecked(true);
+        QVERIFY(tools.watcher->watching());
+        QTRY_VERIFY_WITH_TIMEOUT(tools.readout->plot()->readings().size() >= 2, 20000);
+        QVERIFY(tools.readout->rangeLabel()->text().startsWith(QStringLiteral("当前 ")));
+        QVERIFY(tools.readout->rangeLabel()->text().contains(QStringLiteral("最低 ")));
+        tools.readout->watchToggle()->setChecked(false);
+        QVERIFY(!tools.watcher->watching());
+        QTRY_VERIFY_WITH_TIMEOUT(!w.session->busy(), 10000);
+        const qsizetype sent = commands(sim).size();
+        QTest::qWait(remote ? 3500 : 2500);
+        QCOMPARE(commands(sim).size(), sent);
+        for (const QByteArray& c : commands(sim))
+            QCOMPARE(c, QByteArray("AT+CSQ?\r"));
+        QVERIFY(Prompt::takeMessages().isEmpty());
+    }
+
+    // Another action stops the watch; no query goes out while it runs nor after it.
+    void watchStopsOnAnotherAction()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(false, {}, Id, Password));
+        DeviceWindow w;
+        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
+        tools.readout->watchToggle()->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(tools.readout->plot()->readings().size() >= 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.session->busy(), 10000);
+        QVERIFY(w.click(w.device()->readVersion()));
+        QVERIFY(!tools.watcher->watching());
+        QVERIFY(!tools.readout->watchToggle()->isChecked());
+        QTest::qWait(2500);
+        const QList<QByteArray> sent = commands(sim);
+        QCOMPARE(sent.last(), QByteArray("AT+MINFO\r"));
+        QCOMPARE(sent.count(QByteArray("AT+MINFO\r")), 1);
+        QVERIFY(Prompt::takeMessages().isEmpty());
+    }
+
+    // An action asked for while a reading is on its way waits for nothing: it is refused as busy, and the
+    // reading ends before anything else is sent.
+    void actionDuringAReading()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(false, {}, Id, Password));
+        DeviceWindow w;
+        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
+        tools.readout->watchToggle()->setChecked(true);
+        QVERIFY(w.session->busy());
+        w.device()->readVersion()->click();
+        QVERIFY(!tools.watcher->watching());
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{DeviceActions::busyMessage()});
+        QTRY_VERIFY_WITH_TIMEOUT(!w.session->busy(), 10000);
+        QTest::qWait(2500);
+        QCOMPARE(commands(sim), QList<QByteArray>{QByteArray("AT+CSQ?\r")});
+    }
+
+    void watchStopsWhenThePageIsLeft()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(false, {}, Id, Password));
+        DeviceWindow w;
+        w.window.show();
+        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
+        auto* pages = w.window.findChild<QTabWidget*>();
+        QVERIFY(pages);
+        pages->setCurrentWidget(w.page());
+        tools.readout->watchToggle()->setChecked(true);
+        QVERIFY(tools.watcher->watching());
+        pages->setCurrentIndex(pages->indexOf(w.page()) == 0 ? 1 : 0);
+        QVERIFY(!tools.watcher->watching());
+        QVERIFY(!tools.readout->watchToggle()->isChecked());
+    }
+
+    // The report of the window's project with what the session learnt of the unit, the password masked.
+    void reportFromTheMenu()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: scripts/deps.sh");
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(false, {}, Id, Password));
+        ProjectWindow w(RelayAddress::defaultPort, 3);
+        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
+        QVERIFY(w.click(w.device()->readVersion()));
+        QVERIFY(w.click(w.device()->readStrength()));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        Prompt::queueFileName(pdf);
+        QAction* action = w.window.findChild<QAction*>(QStringLiteral("actionExportReport"));
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{QStringLiteral("调试报告已导出。")});
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(shown.contains(QStringLiteral("861234567890123")), qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("-65 dBm")));
+        for (const QByteArray& secret : Secrets::values(w.window.project().settings))
+            QVERIFY(!TestFiles::read(pdf).contains(secret) && !shown.contains(QString::fromUtf8(secret)));
+    }
+};
+
+QTEST_MAIN(TestFieldTools)
+#include "tst_FieldTools.moc"

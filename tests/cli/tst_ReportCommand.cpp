@@ -1,0 +1,173 @@
+#include "CliRun.h"
+#include "DtusimProcess.h"
+#include "ProjectSamples.h"
+#include "TestFiles.h"
+
+#include "cli/CliLink.h"
+#include "project/ProjectLoader.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The text of a PDF as pdftotext reads it back; empty when it cannot.
+QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfFonts(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {path});
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A finished device command lets go of its port once its objects are deleted: before the next one opens it.
+void releasePort()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+// report: the commissioning report as PDF, read back with pdftotext; batch --report-dir writes one per unit.
+class TestReportCommand : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    Project m_project = ProjectSamples::editorProject(0, 6);
+    QString m_projectPath;
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed: scripts/deps.sh");
+        CliLink::setTiming({40, 300, 80, 600});
+        QString error;
+        QVERIFY(m_project.settings.mqtt.setText(Mqtt::Password, QStringLiteral("Pw0rdSecret"), &error));
+        QVERIFY(m_project.settings.mqtt.setText(Mqtt::ClientId, QStringLiteral("pump-07"), &error));
+        m_projectPath = m_dir.filePath(QStringLiteral("泵站.json"));
+        QVERIFY2(saveProject(m_projectPath, m_project, &error), qPrintable(error));
+    }
+
+    void projectOnly()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("only.pdf"));
+        const CliRun run({QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), pdf});
+        QCOMPARE(run.errText(), QString());
+        QCOMPARE(run.code, 0);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("调试报告")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("泵站")));
+        QVERIFY(text.contains(QStringLiteral("pump-07")));
+        QVERIFY(text.contains(QStringLiteral("变量表（6 个）")));
+        // The variable table as the list shows it: its captions and every variable's bind name.
+        QVERIFY(text.contains(QStringLiteral("变量名称")));
+        for (int i = 0; i < m_project.table.variableCount(); ++i) {
+            const QString bind = m_project.table.slot(i).text(VariableRecord::Text::BindName);
+            QVERIFY2(text.contains(bind), qPrintable(bind));
+        }
+        QVERIFY(!text.contains(QStringLiteral("Pw0rdSecret")));
+        QVERIFY(!TestFiles::read(pdf).contains("Pw0rdSecret"));
+        QVERIFY(text.contains(QStringLiteral("******")));
+        QVERIFY(!text.contains(QStringLiteral("设备")) || !text.contains(QStringLiteral("IMEI")));
+        // The Chinese font travels inside the file.
+        const QStringList fonts = pdfFonts(pdf).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QVERIFY(!fonts.isEmpty());
+        for (const QString& font : fonts) {
+            // name, type, encoding, then emb, sub, uni, object ID, generation
+            const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QVERIFY2(columns.size() >= 5 && columns.at(columns.size() - 5) == QLatin1String("yes"), qPrintable(font));
+        }
+    }
+
+    // What a transcript of the unit tells: its identity, its signal and the download's result.
+    void withUnitLog()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(false, {QStringLiteral("--csq"), QStringLiteral("18")}, {}, {}));
+        const QString log = m_dir.filePath(QStringLiteral("unit.log"));
+        for (const QStringList& step : {QStringList{QStringLiteral("download"), m_projectPath, QStringLiteral("--fast"),
+                                                    QStringLiteral("--force")},
+                                        QStringList{QStringLiteral("info")}, QStringList{QStringLiteral("signal")}}) {
+            const CliRun run(step + sim.cliRoad() + QStringList{QStringLiteral("--log"), log});
+            QVERIFY2(run.code == 0, qPrintable(run.errText()));
+            releasePort();
+        }
+        const QString pdf = m_dir.filePath(QStringLiteral("unit.pdf"));
+        const CliRun run(
+            {QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), pdf, QStringLiteral("--unit-log"), log});
+        QCOMPARE(run.errText(), QString());
+        QCOMPARE(run.code, 0);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("861234567890123")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("V2.2.0")));
+        QVERIFY(text.contains(QStringLiteral("-77 dBm")));
+        QVERIFY(text.contains(QStringLiteral("下载成功！")));
+        const int planned = 5 + m_project.table.variableCount();
+        QVERIFY2(text.contains(QStringLiteral("%1 / %1").arg(planned)), qPrintable(text));
+        QVERIFY(!TestFiles::read(pdf).contains("Pw0rdSecret"));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no output") << QStringList{"report", "PROJECT"} << 2;
+        QTest::newRow("missing transcript")
+            << QStringList{"report", "PROJECT", "-o", "x.pdf", "--unit-log", "none.log"} << 1;
+        QTest::newRow("unwritable output") << QStringList{"report", "PROJECT", "-o", "/nonexistent/dir/x.pdf"} << 1;
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, args);
+        args.replaceInStrings(QStringLiteral("PROJECT"), m_projectPath);
+        args.replaceInStrings(QRegularExpression(QStringLiteral("^(x.pdf|none.log)$")),
+                              m_dir.filePath(QStringLiteral("\\1")));
+        const CliRun run(args);
+        QTEST(run.code, "code");
+        QVERIFY(!run.errText().isEmpty());
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("x.pdf"))));
+    }
+
+    // One report per unit configured, named after the unit; the report's identity columns filled.
+    void batchReportDir()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.startFleet({QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--link-prefix"),
+                                m_dir.filePath(QStringLiteral("tty"))}));
+        const QString manifest = m_dir.filePath(QStringLiteral("units.csv"));
+        QVERIFY(TestFiles::write(
+            manifest, QStringLiteral("unit,project,port\nA1,泵站.json,%1\nB2,泵站.json,%2\n")
+                          .arg(m_dir.filePath(QStringLiteral("tty1")), m_dir.filePath(QStringLiteral("tty2")))
+                          .toUtf8()));
+        const QString dir = m_dir.filePath(QStringLiteral("reports"));
+        const CliRun run({QStringLiteral("batch"), manifest, QStringLiteral("--fast"), QStringLiteral("--force"),
+                          QStringLiteral("--report-dir"), dir});
+        QCOMPARE(run.code, 0);
+        const QStringList lines = run.outText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QVERIFY2(lines.first().contains(QStringLiteral(",imei,iccid,firmware,rssiDbm,")), qPrintable(lines.first()));
+        QVERIFY2(lines.at(1).contains(QStringLiteral(",861234567890123,,V2.2.0,-65,")), qPrintable(lines.at(1)));
+        for (const QString& unit : {QStringLiteral("A1"), QStringLiteral("B2")}) {
+            const QString text = pdfText(QDir(dir).filePath(unit + QStringLiteral(".pdf")));
+            QVERIFY2(text.contains(QStringLiteral("861234567890123")), qPrintable(unit));
+            QVERIFY(!text.contains(QStringLiteral("Pw0rdSecret")));
+        }
+    }
+};
+
+QTEST_MAIN(TestReportCommand)
+#include "tst_ReportCommand.moc"

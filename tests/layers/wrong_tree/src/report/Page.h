@@ -1,0 +1,6 @@
+#pragma once
+
+#include "project/Model.h"
+#include "ui/common/Box.h"
+#include <QtGui/QTextDocument>
+#include <QtWidgets/QLabel>
