@@ -96,7 +96,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # platform plugin and the SVG icon engine (window icon). The CJK font shows the Chinese interface; Qt's own
 # catalogues put its standard buttons and file dialogs into Chinese (the window works in English without them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+# DejaVu Sans draws the unit symbols (℃ among them) that the Chinese font leaves blank.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -26,7 +26,7 @@ public:
     void feed(const QByteArray& bytes);
 
     // The answer a well-behaved unit gives to one command.
-    static QByteArray answerFor(const QByteArray& command);
+    QByteArray answerFor(const QByteArray& command) const;
 
 signals:
     void send(const QByteArray& bytes);
