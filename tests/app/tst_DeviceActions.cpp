@@ -196,14 +196,16 @@ private slots:
         QVERIFY(relay.listen(QHostAddress::LocalHost, 0));
         DeviceWindow w(relay.serverPort());
         QVERIFY(w.connectRelay(QStringLiteral("1234567"), QStringLiteral("12345")));
-        QVERIFY(relay.waitForNewConnection(10000));
+        QVERIFY(relay.hasPendingConnections() || relay.waitForNewConnection(10000));
         QTcpSocket* socket = relay.nextPendingConnection();
         const QByteArray expected = QByteArray::fromHex("FA1234567A1234");
         QByteArray login;
-        for (int i = 0; i < 100 && login.size() < expected.size(); ++i) {
-            socket->waitForReadyRead(100);
-            login += socket->readAll();
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                login += socket->readAll();
+                return login.size() >= expected.size();
+            }(),
+            10000);
         QCOMPARE(login.toHex(' '), expected.toHex(' '));
         QVERIFY(Prompt::takeMessages().isEmpty());
         QVERIFY2(w.window.transcriptPane()->text().contains(QStringLiteral("最后一位不发送")),
@@ -381,7 +383,8 @@ private slots:
         const QList<Prompt::Shown> shown = Prompt::takeMessages();
         QCOMPARE(texts(shown), QStringList{message});
         // A failure has the error icon; a success is a plain notice.
-        QCOMPARE(shown.first().icon, message == QStringLiteral("下载成功！") ? Prompt::Icon::None : Prompt::Icon::Error);
+        QCOMPARE(shown.first().icon,
+                 message == QStringLiteral("下载成功！") ? Prompt::Icon::None : Prompt::Icon::Error);
         QVERIFY(barShownWithBox);
         QVERIFY(bar->isHidden());
         positions.removeAll(0);

@@ -359,11 +359,10 @@ private slots:
         QVERIFY(writeProjectJson(path("pw1234.json"), project, &error));
         Fleet fleet;
         QVERIFY(fleet.start(1, "12345678,1234\n", {"--echo", "--info", info}, {"--echo", "--info", info}));
-        QVERIFY(TestFiles::write(path("pw.csv"),
-                                 manifest({{"unit", "project", "port", "relay", "id", "password"},
-                                           {"s1", "pw1234.json", fleet.tty("1").toUtf8(), "", "", ""},
-                                           {"r1", "pw1234.json", "", fleet.relayAddress().toUtf8(), "12345678",
-                                            "1234"}})));
+        QVERIFY(TestFiles::write(
+            path("pw.csv"), manifest({{"unit", "project", "port", "relay", "id", "password"},
+                                      {"s1", "pw1234.json", fleet.tty("1").toUtf8(), "", "", ""},
+                                      {"r1", "pw1234.json", "", fleet.relayAddress().toUtf8(), "12345678", "1234"}})));
         QDir(path("pwlogs")).removeRecursively();
         const CliRun run({"batch", path("pw.csv"), "--log-dir", path("pwlogs")});
         QCOMPARE(run.code, 0);

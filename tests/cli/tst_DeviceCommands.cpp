@@ -115,7 +115,8 @@ private slots:
         QTest::addColumn<QStringList>("faults");
         for (const char* command : {"info", "enter-config"}) {
             QTest::addRow("%s, wrong password", command) << command << "9999" << QStringList();
-            QTest::addRow("%s, hangs up on the login", command) << command << Password << QStringList{"--hangup-on-login"};
+            QTest::addRow("%s, hangs up on the login", command)
+                << command << Password << QStringList{"--hangup-on-login"};
         }
     }
 

@@ -55,7 +55,7 @@ DeviceSession::DeviceSession(QObject* parent) : QObject(parent)
     connect(&m_relay, &RelayRoad::loginSent, this, [this](int bytes) {
         QString text = DeviceSessionText::tr("登录 发送 %1（%2 字节）").arg(RedactedText::mask()).arg(bytes);
         if (m_loginCut)
-            text += QLatin1Char(' ') + DeviceSessionText::tr("远程ID和远程密码合计为奇数位，最后一位不发送");
+            text += QLatin1Char(' ') + DeviceSessionText::tr("登录文本为奇数位，最后一位不发送");
         emit transcriptLine(stamped(Road::Relay, text));
     });
 }
@@ -151,10 +151,9 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
         m_planSecrets.append(c.secrets);
     m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
     connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
-    connect(m_download, &DownloadRun::sent, this,
-            [this](int index, int attempt, const QByteArray& bytes) {
-                logSent(stepOf(index), attempt, bytes, m_planSecrets.value(index));
-            });
+    connect(m_download, &DownloadRun::sent, this, [this](int index, int attempt, const QByteArray& bytes) {
+        logSent(stepOf(index), attempt, bytes, m_planSecrets.value(index));
+    });
     connect(m_download, &DownloadRun::received, this,
             [this](int index, int attempt, const QByteArray& bytes) { logReceived(stepOf(index), attempt, bytes); });
     connect(m_download, &DownloadRun::fellBack, this, [this](int index) {
@@ -220,8 +219,7 @@ void DeviceSession::log(const QString& step, const QString& text)
     emit transcriptLine(stamped(m_busy ? m_actionRoad : m_road, step + QLatin1Char(' ') + text));
 }
 
-void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& bytes,
-                            const QList<SecretSpan>& secrets)
+void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& bytes, const QList<SecretSpan>& secrets)
 {
     if (transcribing())
         flushReceived();
@@ -229,7 +227,8 @@ void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& 
     m_receivedText.setEchoOf(bytes, secrets);
     if (!transcribing())
         return;
-    log(step, DeviceSessionText::tr("%1 发送 %2").arg(attemptText(attempt), RedactedText::renderCommand(bytes, secrets)));
+    log(step,
+        DeviceSessionText::tr("%1 发送 %2").arg(attemptText(attempt), RedactedText::renderCommand(bytes, secrets)));
 }
 
 void DeviceSession::logReceived(const QString& step, int attempt, const QByteArray& bytes)

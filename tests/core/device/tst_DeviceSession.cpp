@@ -229,8 +229,8 @@ private slots:
             b.session.setTiming(shortWaits());
             b.session.setRoad(Road::Relay);
             QSignalSpy connected(&b.session.relayRoad(), &RelayRoad::connected);
-            QVERIFY(b.session.connectRelay({QStringLiteral("127.0.0.1"), b.sim.relayPort()}, Id,
-                                           QStringLiteral("1234"), nullptr));
+            QVERIFY(b.session.connectRelay({QStringLiteral("127.0.0.1"), b.sim.relayPort()}, Id, QStringLiteral("1234"),
+                                           nullptr));
             QVERIFY(connected.wait(10000));
         }
         QVERIFY(b.session.query(ServiceCommands::InfoCommand, QStringLiteral("查询设备信息"), nullptr));
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
 
         const QString transcript = lines.join(QLatin1Char('\n'));
-        QVERIFY2(transcript.contains(QStringLiteral("接收 \\r\\n+MINFO: ") + info), qPrintable(transcript));
+        QVERIFY2(transcript.contains(QStringLiteral("\\r\\n+MINFO: ") + info + QStringLiteral("\\r\\n")), qPrintable(transcript));
         QStringList channelLines = lines.filter(QStringLiteral("AT+DSCADDRV2@"));
         if (relay) {
             QVERIFY(channelLines.isEmpty()); // the relay road does not send the channel

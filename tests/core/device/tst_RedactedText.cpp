@@ -53,10 +53,11 @@ private slots:
         QTest::newRow("the secret's digits in other fields")
             << QByteArray("IMEI:861234567890123,ID:12345678,1234\r\nOK\r\n")
             << "IMEI:861234567890123,ID:12345678,1234\\r\\nOK\\r\\n";
-        QTest::newRow("echo") << Command + "OK\r\n" << "AT+X@user,******,300\\r\\nOK\\r\\n";
+        QTest::newRow("echo") << Command + "OK\r\n"
+                              << "AT+X@user,******,300\\r\\nOK\\r\\n";
         QTest::newRow("echo cut inside the secret") << QByteArray("AT+X@user,12") << "AT+X@user,******";
-        QTest::newRow("echo with another value there") << QByteArray("AT+X@user,99\r\nERROR")
-                                                       << "AT+X@user,******\\r\\nERROR";
+        QTest::newRow("echo with another value there")
+            << QByteArray("AT+X@user,99\r\nERROR") << "AT+X@user,******\\r\\nERROR";
         QTest::newRow("echo of another command") << QByteArray("AT+Z@user,1234,300") << "AT+Z@user,1234,300";
     }
 
