@@ -254,10 +254,6 @@
         <translation>through the relay server: its address (without it the environment variable DTUCONF_RELAY, else 127.0.0.1; port 8585 by default)</translation>
     </message>
     <message>
-        <source>走云服务器：设备的远程ID号（十六进制数字，偶数个）</source>
-        <translation>through the relay server: the unit&apos;s remote ID (hexadecimal digits, an even number of them)</translation>
-    </message>
-    <message>
         <source>远程密码（十六进制数字）；也可放在环境变量 DTUCONF_RELAY_PASSWORD 里，不出现在进程列表中</source>
         <translation>the remote password (hexadecimal digits); or in the environment variable DTUCONF_RELAY_PASSWORD, which keeps it out of the process list</translation>
     </message>
@@ -276,6 +272,10 @@
     <message>
         <source>必须输入远程ID号和远程密码！（--id 和 --password，或环境变量 DTUCONF_RELAY_PASSWORD）</source>
         <translation>The remote ID and the remote password are required! (--id and --password, or the environment variable DTUCONF_RELAY_PASSWORD)</translation>
+    </message>
+    <message>
+        <source>走云服务器：设备的远程ID号（十六进制数字）</source>
+        <translation>through the relay server: the unit&apos;s remote ID (hexadecimal digits)</translation>
     </message>
 </context>
 <context>
@@ -614,6 +614,10 @@
     <message>
         <source>已断开</source>
         <translation>disconnected</translation>
+    </message>
+    <message>
+        <source>登录文本为奇数位，最后一位不发送</source>
+        <translation>the login text has an odd number of digits: its last digit is not sent</translation>
     </message>
 </context>
 <context>
@@ -1305,12 +1309,15 @@
         <translation>The remote ID may hold only hexadecimal digits (0-9, A-F): character %1, “%2”, is not one.</translation>
     </message>
     <message>
-        <source>远程ID号须有偶数个十六进制数字（两个数字占一个字节），现有%1个。</source>
-        <translation>The remote ID needs an even number of hexadecimal digits (two digits make one byte); it has %1.</translation>
-    </message>
-    <message>
         <source>远程密码只能含十六进制数字（0-9、A-F）：第%1个字符不是。</source>
         <translation>The remote password may hold only hexadecimal digits (0-9, A-F): character %1 is not one.</translation>
+    </message>
+</context>
+<context>
+    <name>RelayRoad</name>
+    <message>
+        <source>中继服务器断开了连接：请检查远程ID和远程密码。</source>
+        <translation>The relay server closed the connection: check the remote ID and the remote password.</translation>
     </message>
 </context>
 <context>
@@ -1708,6 +1715,14 @@
     <message>
         <source>变量名称错误！</source>
         <translation>Variable name error!</translation>
+    </message>
+    <message>
+        <source>站地址超过范围（%1-%2），请修改！</source>
+        <translation>The station address is out of range (%1-%2), please correct it!</translation>
+    </message>
+    <message>
+        <source>站地址错误！</source>
+        <translation>Station address error!</translation>
     </message>
 </context>
 <context>

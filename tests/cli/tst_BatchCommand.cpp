@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(wrong.value("result"), QStringLiteral("failed"));
         QCOMPARE(wrong.value("failedCommand"), QStringLiteral("清除变量命令"));
         QVERIFY(wrong.value("message").startsWith(QStringLiteral("下载失败！")));
-        QVERIFY2(wrong.value("message").contains(QStringLiteral("请检查远程ID号和远程密码")),
+        QVERIFY2(wrong.value("message").contains(QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。")),
                  qPrintable(wrong.value("message")));
         QVERIFY(first.errText().contains("batch: 5 units: 2 ok, 3 failed"));
 
@@ -368,8 +368,9 @@ private slots:
         QCOMPARE(run.code, 0);
         const QHash<QString, Row> rows = reportRows(run.out);
         QCOMPARE(rows.size(), 2);
+        // Both units echo: the info column holds the echoed query, then the answer, as sent.
         for (const Row& row : rows)
-            QCOMPARE(row.value("info"), QStringLiteral("+MINFO: ") + info);
+            QCOMPARE(row.value("info"), QStringLiteral("AT+MINFO / +MINFO: ") + info);
         const QString serialLog = QString::fromUtf8(TestFiles::read(path("pwlogs/s1.log")));
         const QStringList channel = serialLog.split('\n').filter(QStringLiteral("AT+DSCADDRV2@"));
         QCOMPARE(channel.size(), 2); // sent, and echoed back
