@@ -100,9 +100,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # platform plugin and the SVG icon engine (window icon). The CJK font shows the Chinese interface; Qt's own
 # catalogues put its standard buttons and file dialogs into Chinese (the window works in English without them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# DejaVu Sans draws the unit symbols (℃ among them) that the Chinese font leaves blank.
 set(dtuconf_depends
     qt6-qpa-plugins
     libqt6svg6
+    fonts-dejavu-core
 )
 set(dtuconf_recommends
     fonts-wqy-microhei

@@ -1,6 +1,7 @@
 # One test executable per tst_*.cpp file, named after the file, registered with ctest.
 # Tests run headless; every test has a timeout so that a hang fails instead of stalling CI. The programs
-# follow the user's language: tests see the Chinese texts (LANGUAGE) unless they ask for English.
+# follow the user's language: tests see the Chinese texts (LANGUAGE) unless they ask for English. Each runs
+# in the home DTUCONF_TEST_ENVIRONMENT names (tests/CMakeLists.txt), never the user's.
 # Helpers shared by tests live in tests/support/ and are compiled once into dtuconf_test_support.
 function(dtuconf_test_support)
     file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp
@@ -27,6 +28,7 @@ function(dtuconf_add_tests dir)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} dtuconf_test_support Qt6::Test)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE=zh_CN")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE=zh_CN;${DTUCONF_TEST_ENVIRONMENT}"
+            FIXTURES_REQUIRED untouched_settings)
     endforeach()
 endfunction()

@@ -5,7 +5,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang clang-tidy
     qt6-base-dev qt6-serialport-dev libgl-dev libqt6svg6 dpkg-dev
     libxlsxwriter-dev libminizip-dev python3 python3-openpyxl
-    socat xvfb xauth fonts-wqy-microhei qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
+    socat xvfb xauth fonts-wqy-microhei fonts-dejavu-core qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     lintian man-db groff-base poppler-utils
 )
 missing=()

@@ -281,6 +281,10 @@
             <source>必须输入远程ID号和远程密码！（--id 和 --password，或环境变量 DTUCONF_RELAY_PASSWORD）</source>
             <translation>The remote ID and the remote password are required! (--id and --password, or the environment variable DTUCONF_RELAY_PASSWORD)</translation>
         </message>
+        <message>
+            <source>走云服务器：设备的远程ID号（十六进制数字）</source>
+            <translation>through the relay server: the unit's remote ID (hexadecimal digits)</translation>
+        </message>
     </context>
     <context>
         <name>CliManualPage</name>
@@ -776,6 +780,10 @@
         <message>
             <source>已断开</source>
             <translation>disconnected</translation>
+        </message>
+        <message>
+            <source>登录文本为奇数位，最后一位不发送</source>
+            <translation>the login text has an odd number of digits: its last digit is not sent</translation>
         </message>
     </context>
     <context>
@@ -1568,6 +1576,13 @@
         </message>
     </context>
     <context>
+        <name>RelayRoad</name>
+        <message>
+            <source>中继服务器断开了连接：请检查远程ID和远程密码。</source>
+            <translation>The relay server closed the connection: check the remote ID and the remote password.</translation>
+        </message>
+    </context>
+    <context>
         <name>ReportCommand</name>
         <message>
             <source>把项目的调试报告写成 PDF（密码已遮盖）；给出通讯记录时加上设备信息、信号和最后一次下载的结果</source>
@@ -2135,6 +2150,14 @@
         <message>
             <source>变量名称错误！</source>
             <translation>Variable name error!</translation>
+        </message>
+        <message>
+            <source>站地址超过范围（%1-%2），请修改！</source>
+            <translation>The station address is out of range (%1-%2), please correct it!</translation>
+        </message>
+        <message>
+            <source>站地址错误！</source>
+            <translation>Station address error!</translation>
         </message>
     </context>
     <context>

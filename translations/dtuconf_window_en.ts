@@ -164,6 +164,21 @@ Download anyway?</translation>
     </message>
 </context>
 <context>
+    <name>DownloadGuard</name>
+    <message>
+        <source>下载正在进行。停止下载并继续？</source>
+        <translation>A download is running. Stop the download and go on?</translation>
+    </message>
+    <message>
+        <source>停止并继续</source>
+        <translation>Stop and go on</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ExportAction</name>
     <message>
         <source>导出云文件</source>
@@ -762,10 +777,6 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
         <translation>Output data type</translation>
     </message>
     <message>
-        <source>站地址（1-255）</source>
-        <translation>Station address (1-255)</translation>
-    </message>
-    <message>
         <source>地址</source>
         <translation>Address</translation>
     </message>
@@ -784,6 +795,10 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>站地址（0-255）</source>
+        <translation>Station address (0-255)</translation>
     </message>
 </context>
 <context>

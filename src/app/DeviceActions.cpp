@@ -3,6 +3,7 @@
 #include "DeviceControls.h"
 #include "DeviceLink.h"
 #include "DownloadContentPrompt.h"
+#include "DownloadGuard.h"
 #include "MainWindow.h"
 #include "SettingsPage.h"
 #include "TranscriptPane.h"
@@ -12,7 +13,6 @@
 #include "device/DeviceSession.h"
 #include "device/SessionReport.h"
 #include "project/Cp936.h"
-#include "project/Secrets.h"
 #include "protocol/ServiceCommands.h"
 
 #include <QCheckBox>
@@ -43,6 +43,8 @@ DeviceActions::DeviceActions(MainWindow* window, DeviceSession* session)
     connect(session, &DeviceSession::busyChanged, this, &DeviceActions::updateStop);
     connect(session, &DeviceSession::finished, this, &DeviceActions::onFinished);
     connect(session, &DeviceSession::transcriptLine, window->transcriptPane(), &TranscriptPane::appendLine);
+    // A running download holds close, 退出, 新建 and 打开 until it has been stopped.
+    window->setDownloadGuard(new DownloadGuard(window, session, this));
 }
 
 void DeviceActions::setTiming(const ExchangeTiming& timing)
@@ -67,11 +69,12 @@ bool DeviceActions::prepare(bool gatherFirst)
         return false;
     // The road is chosen once, when the action starts; it keeps it if the mode box changes meanwhile.
     m_session->setRoad(m_window->chosenRoad());
-    m_session->setSecrets(Secrets::values(m_window->project().settings));
     if (!m_session->canStart(&refusal)) {
         Prompt::message(m_window, refusal);
         return false;
     }
+    // What an earlier action or the relay left in "设备返回信息" is no answer to this one.
+    m_window->settingsPage()->deviceAnswers()->clear();
     return true;
 }
 
@@ -111,7 +114,7 @@ void DeviceActions::startDownload()
     QString error;
     // Every command is built and checked before the first one goes out.
     if (!buildDownloadPlan(m_session->road(), project.settings, project.table, &plan, &error)) {
-        Prompt::message(m_window, error);
+        Prompt::error(m_window, error);
         return;
     }
     if (!confirmDownloadContent(m_window, m_session->road(), project))
@@ -120,8 +123,12 @@ void DeviceActions::startDownload()
     pacing.fast = m_window->settingsPage()->device()->fastDownload()->isChecked();
     QProgressBar* bar = m_window->settingsPage()->downloadProgress();
     bar->setValue(plan.initialPosition);
+    // The road may have dropped, or another action started, while the content question was open.
+    if (!m_session->download(plan, pacing, &error)) {
+        Prompt::error(m_window, error);
+        return;
+    }
     bar->show();
-    m_session->download(plan, pacing, nullptr);
 }
 
 void DeviceActions::stopDownload()
@@ -147,10 +154,10 @@ void DeviceActions::onFinished(const SessionResult& result)
     case SessionResult::Action::EnterConfig:
         if (!result.linkError.isEmpty())
             showLinkError(result);
+        else if (result.outcome == SessionResult::Outcome::Confirmed)
+            Prompt::message(m_window, ServiceCommands::configModeEntered());
         else
-            Prompt::message(m_window, result.outcome == SessionResult::Outcome::Confirmed
-                                          ? ServiceCommands::configModeEntered()
-                                          : ServiceCommands::configModeFailed(result.road));
+            Prompt::error(m_window, ServiceCommands::configModeFailed(result.road));
         break;
     case SessionResult::Action::Query:
         m_window->settingsPage()->deviceAnswers()->setPlainText(Cp936::decode(result.answer));
@@ -169,20 +176,19 @@ void DeviceActions::showLinkError(const SessionResult& result)
 
 void DeviceActions::showDownloadResult(const SessionResult& result)
 {
-    QString text;
     switch (result.outcome) {
     case SessionResult::Outcome::Confirmed:
-        text = SessionReport::downloadSucceeded();
+        Prompt::message(m_window, SessionReport::downloadSucceeded());
         break;
     case SessionResult::Outcome::Cancelled:
-        text = SessionReport::downloadStopped(result);
+        Prompt::message(m_window, SessionReport::downloadStopped(result));
         break;
     case SessionResult::Outcome::Refused:
     case SessionResult::Outcome::LinkLost:
-        text = SessionReport::downloadFailed() + QLatin1Char('\n') + SessionReport::failureDetail(result);
+        Prompt::error(m_window,
+                      SessionReport::downloadFailed() + QLatin1Char('\n') + SessionReport::failureDetail(result));
         break;
     }
-    Prompt::message(m_window, text);
     // The bar keeps its last position while the box is open and goes away with it, also after a link
     // failure, so it never stays behind as if a download were still running.
     m_window->settingsPage()->downloadProgress()->hide();

@@ -35,6 +35,8 @@ DeviceLink::DeviceLink(MainWindow* window, DeviceSession* session, const RelayAd
     connect(session, &DeviceSession::linkFault, this, [this](Road road, const QString& message) {
         if (road == Road::Serial)
             Prompt::error(m_window, message, serialErrorCaption());
+        else if (message == RelayRoad::loginDroppedMessage())
+            Prompt::error(m_window, message, relayErrorCaption());
         else
             Prompt::error(m_window, tr("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
                           relayErrorCaption());

@@ -2,6 +2,7 @@
 
 #include "CloudGroup.h"
 #include "DeviceControls.h"
+#include "DownloadGuard.h"
 #include "ExportAction.h"
 #include "FileDialogs.h"
 #include "LanguageMenu.h"
@@ -240,9 +241,14 @@ void MainWindow::exitProgram()
     close();
 }
 
+bool MainWindow::mayLeave(const std::function<void()>& retry)
+{
+    return !m_downloadGuard || m_downloadGuard->mayLeave(retry);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!confirmLeavingProject()) {
+    if (!mayLeave([this] { close(); }) || !confirmLeavingProject()) {
         event->ignore();
         return;
     }
@@ -379,7 +385,7 @@ bool MainWindow::writeProject(const QString& path)
 
 void MainWindow::newProject()
 {
-    if (!confirmLeavingProject())
+    if (!mayLeave([this] { newProject(); }) || !confirmLeavingProject())
         return;
     // New keeps the table and the page: changes not saved stay marked, as they are still nowhere on disk.
     const bool modified = isProjectModified();
@@ -414,7 +420,7 @@ bool MainWindow::openProject(const QString& path)
 
 void MainWindow::chooseAndOpenProject()
 {
-    if (!confirmLeavingProject())
+    if (!mayLeave([this] { chooseAndOpenProject(); }) || !confirmLeavingProject())
         return;
     const QString path = FileDialogs::openFileName(this, FileDialogs::Project, tr("打开文件"), projectFilter);
     if (!path.isEmpty())
@@ -423,7 +429,7 @@ void MainWindow::chooseAndOpenProject()
 
 void MainWindow::openRecentFile(const QString& path)
 {
-    if (confirmLeavingProject())
+    if (mayLeave([this, path] { openRecentFile(path); }) && confirmLeavingProject())
         openProject(path);
 }
 

@@ -6,6 +6,9 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <functional>
+
+class DownloadGuard;
 class LinkStatus;
 class ModifiedTracker;
 class QComboBox;
@@ -69,6 +72,8 @@ public:
     TranscriptPane* transcriptPane() const { return m_transcript; }
     // The status the timer shows on the serial and relay buttons; none reads as closed / not connected.
     void setLinkStatus(const LinkStatus* status) { m_linkStatus = status; }
+    // What holds close, 退出, 新建, 打开 and 最近打开的文件 while a download runs; none: nothing does.
+    void setDownloadGuard(DownloadGuard* guard) { m_downloadGuard = guard; }
 
     void onPageChanged(int index);
     void refreshLinkStatus();
@@ -96,6 +101,8 @@ private:
     // What a save would write now; a page a save would refuse reads as that refusal.
     QByteArray savedForm() const;
     void openRecentFile(const QString& path);
+    // False while a download holds the window (the guard calls retry once it may go on).
+    bool mayLeave(const std::function<void()>& retry);
     // gatherCommSettings without the focus; refusedEntry is the entry of a refused text.
     bool gatherPage(QWidget** refusedEntry);
     QWidget* buildPortSelector();
@@ -112,6 +119,7 @@ private:
     QPushButton* m_openPortButton = nullptr;
     QTimer* m_statusTimer;
     const LinkStatus* m_linkStatus = nullptr;
+    DownloadGuard* m_downloadGuard = nullptr;
     TranscriptPane* m_transcript = nullptr;
     QSplitter* m_split = nullptr;
     ModifiedTracker* m_modified = nullptr;

@@ -37,6 +37,10 @@ SettingsPage::SettingsPage(QWidget* parent)
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_progress->setVisible(false);
+    // The bar's row keeps its height while the bar is hidden, so showing it never grows the window.
+    QSizePolicy keepPlace = m_progress->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_progress->setSizePolicy(keepPlace);
     auto* note = new QLabel(operatingNote(), this);
     note->setObjectName(QStringLiteral("Label37"));
 

@@ -8,6 +8,7 @@
 #include "WindowCommandLine.h"
 #include "i18n/QtTranslations.h"
 #include "ui/common/Prompt.h"
+#include "ui/common/SymbolFont.h"
 
 #include "device/DeviceSession.h"
 #include "i18n/InterfaceLanguage.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
         return answerOnConsole(QCoreApplication::arguments());
     }
     QApplication app(argc, argv);
+    SymbolFont::apply();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dtuconf.svg")));
     // Wayland compositors take the icon and name from the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("dtuconf"));

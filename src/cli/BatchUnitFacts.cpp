@@ -11,24 +11,18 @@
 
 namespace BatchUnitFacts {
 
-void noteAnswer(const QByteArray& command, const QByteArray& answer, const QList<QByteArray>& secrets,
-                BatchOutcome* outcome, UnitFacts* facts)
+void noteAnswer(const QByteArray& command, const QByteArray& answer, BatchOutcome* outcome, UnitFacts* facts)
 {
-    QByteArray masked = answer;
-    for (const QByteArray& secret : secrets) {
-        if (!secret.isEmpty())
-            masked.replace(secret, "******");
-    }
     if (command == ServiceCommands::InfoCommand) {
-        const UnitIdentity identity = UnitIdentity::parse(masked);
+        const UnitIdentity identity = UnitIdentity::parse(answer);
         outcome->imei = identity.imei();
         outcome->iccid = identity.iccid();
         outcome->firmware = identity.firmware();
-        facts->infoAnswer = Cp936::decode(masked);
+        facts->infoAnswer = Cp936::decode(answer);
     } else if (command == ServiceCommands::SignalCommand) {
-        const SignalReading reading = SignalReading::parse(masked);
+        const SignalReading reading = SignalReading::parse(answer);
         outcome->rssiDbm = reading.isKnown() ? QString::number(reading.dbm()) : QString();
-        facts->signalAnswer = Cp936::decode(masked);
+        facts->signalAnswer = Cp936::decode(answer);
     }
 }
 

@@ -14,10 +14,9 @@
 // --report-dir, the unit's commissioning report.
 namespace BatchUnitFacts {
 
-// The answer of a query (device information or signal), its secrets masked: into the columns imei, iccid,
+// The answer of a query (device information or signal), as the unit sent it: into the columns imei, iccid,
 // firmware or rssiDbm, and into the unit's facts.
-void noteAnswer(const QByteArray& command, const QByteArray& answer, const QList<QByteArray>& secrets,
-                BatchOutcome* outcome, UnitFacts* facts);
+void noteAnswer(const QByteArray& command, const QByteArray& answer, BatchOutcome* outcome, UnitFacts* facts);
 void noteDownload(const SessionResult& result, UnitFacts* facts);
 
 // DIR/unit.pdf, for a unit whose download was confirmed; false with the reason.

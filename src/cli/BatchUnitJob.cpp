@@ -45,15 +45,10 @@ BatchUnitJob::BatchUnitJob(const FleetUnit& unit, const BatchOptions& options, Q
     m_outcome.planned = int(unit.plan.commands.size());
 }
 
-QString BatchUnitJob::answerText(const QByteArray& answer, const QList<QByteArray>& secrets)
+QString BatchUnitJob::answerText(const QByteArray& answer)
 {
-    QByteArray masked = answer;
-    for (const QByteArray& secret : secrets) {
-        if (!secret.isEmpty())
-            masked.replace(secret, "******");
-    }
     QStringList lines;
-    for (const QString& line : Cp936::decode(masked).split(QLatin1Char('\n'))) {
+    for (const QString& line : Cp936::decode(answer).split(QLatin1Char('\n'))) {
         if (const QString text = line.trimmed(); !text.isEmpty())
             lines << text;
     }
@@ -67,7 +62,6 @@ void BatchUnitJob::start()
     m_clock.start();
     begin(connectStep);
     auto* run = new CliDeviceRun(linkOf(m_unit, m_options.logDir), m_out, m_err, [this](int code) { onDone(code); });
-    run->session().setSecrets(m_unit.secrets());
     connect(&run->session(), &DeviceSession::progress, this, &BatchUnitJob::positionChanged);
     addSteps(*run);
     // From the event loop: a road that cannot be opened ends the run inside start().
@@ -155,8 +149,8 @@ void BatchUnitJob::addQuery(CliDeviceRun& run, const QByteArray& command, const 
             if (!result.linkError.isEmpty())
                 return fail(name, QString(), result.linkError);
             if (answer)
-                *answer = answerText(result.answer, m_unit.secrets());
-            BatchUnitFacts::noteAnswer(command, result.answer, m_unit.secrets(), &m_outcome, &m_facts);
+                *answer = answerText(result.answer);
+            BatchUnitFacts::noteAnswer(command, result.answer, &m_outcome, &m_facts);
             // A restart may well go unanswered; a query without an answer is a unit that is not there.
             if (result.answer.isEmpty() && answerRequired)
                 return fail(name, QString(), BatchWords::reported(BatchWords::noAnswer));

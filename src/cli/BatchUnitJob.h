@@ -26,9 +26,9 @@ public:
     void start();
     const FleetUnit& unit() const { return m_unit; }
 
-    // The answer of a query as one line of the report: code page 936 shown as text, the secrets masked, the
-    // blank lines and the closing "OK" left out.
-    static QString answerText(const QByteArray& answer, const QList<QByteArray>& secrets);
+    // The answer of a query as one line of the report: code page 936 shown as text, the blank lines and the
+    // closing "OK" left out, nothing else altered (a query carries no secret for the unit to echo).
+    static QString answerText(const QByteArray& answer);
 
 signals:
     // The step now running, e.g. "下载配置", and the download's progress position.

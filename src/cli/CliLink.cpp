@@ -21,7 +21,7 @@ QList<QCommandLineOption> CliLink::options()
         QCommandLineOption(QStringLiteral("relay"),
                            tr("走云服务器：其地址（不给时取环境变量 DTUCONF_RELAY，再不然 127.0.0.1；端口默认 8585）"),
                            QStringLiteral("HOST[:PORT]")),
-        QCommandLineOption(QStringLiteral("id"), tr("走云服务器：设备的远程ID号（十六进制数字，偶数个）"),
+        QCommandLineOption(QStringLiteral("id"), tr("走云服务器：设备的远程ID号（十六进制数字）"),
                            QStringLiteral("HEX")),
         QCommandLineOption(
             QStringLiteral("password"),

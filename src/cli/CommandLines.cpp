@@ -1,7 +1,6 @@
 #include "CommandLines.h"
 
 #include "project/Cp936.h"
-#include "project/Secrets.h"
 
 namespace CommandLines {
 
@@ -23,7 +22,14 @@ QStringList progress(const DownloadPlan& plan)
 
 bool maskedPlan(Road road, const Project& project, DownloadPlan* plan, QString* error)
 {
-    return buildDownloadPlan(road, Secrets::masked(project.settings), project.table, plan, error);
+    // The plan that a download sends, so a refusal is the download's own; only its display is masked.
+    if (!buildDownloadPlan(road, project.settings, project.table, plan, error))
+        return false;
+    for (PlannedCommand& c : plan->commands) {
+        c.text = SecretFields::maskedCommand(c.text, c.secrets);
+        c.secrets.clear();
+    }
+    return true;
 }
 
 } // namespace CommandLines

@@ -17,8 +17,8 @@ QString readable(const QByteArray& command);
 // One line per command: the progress position once it is confirmed, a tab, the readable command.
 QStringList progress(const DownloadPlan& plan);
 
-// The same plan built from the project's settings with the MQTT password and the device key masked, for
-// display; false with the reason when a download of the project would be refused.
+// The plan a download of the project sends, with the secret fields its commands carry (the MQTT password,
+// the device key) masked, for display; false with the reason when a download of the project would be refused.
 bool maskedPlan(Road road, const Project& project, DownloadPlan* plan, QString* error);
 
 } // namespace CommandLines

@@ -8,7 +8,6 @@
 #include "CliProject.h"
 
 #include "device/SessionReport.h"
-#include "project/Secrets.h"
 #include "protocol/LineCommandValues.h"
 #include "protocol/ServiceCommands.h"
 
@@ -74,7 +73,6 @@ public:
         if (const int code = contentRefusal(link.kind(), project, parsed.isSet(QStringLiteral("force")), err))
             return done(code);
         auto* run = new CliDeviceRun(link, out, err, done);
-        run->session().setSecrets(Secrets::values(project.settings));
         if (parsed.isSet(QStringLiteral("enter-config")))
             CliDeviceSteps::addEnterConfig(*run, out, err);
         const QString leftOut =

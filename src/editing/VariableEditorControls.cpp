@@ -186,7 +186,7 @@ void buildVariableEditorControls(QDialog* dialog, VariableEditorControls* c)
         pickList(dialog, "ComboBoxDataType", VariableVocabulary::shown(VariableVocabulary::dataTypeDialogItems()));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(topGroup(dialog, QT_TRANSLATE_NOOP("VariableEditorControls", "站地址（1-255）"),
+    top->addWidget(topGroup(dialog, QT_TRANSLATE_NOOP("VariableEditorControls", "站地址（0-255）"),
                             label(dialog, QT_TRANSLATE_NOOP("VariableEditorControls", "地址")), c->station));
     top->addWidget(topGroup(dialog, QT_TRANSLATE_NOOP("VariableEditorControls", "寄存器类型"), c->regType));
     top->addWidget(topGroup(dialog, QT_TRANSLATE_NOOP("VariableEditorControls", "数据类型"), c->dataType));

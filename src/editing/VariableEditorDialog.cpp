@@ -215,7 +215,7 @@ void VariableEditorDialog::writeRecord(VariableRecord& r, qint32 station, qint32
 {
     const auto flag = [](int index) { return index != 0 ? 1 : 0; };
     const auto put = [&](Text field) { r.setTextBytes(field, texts[std::size_t(field)]); };
-    r.setStation(station & 0xFF);
+    r.setStation(station);
     r.setRegType(choiceValue(m_controls.regType, m_controls.regType->currentIndex()));
     r.setDataType(choiceValue(m_controls.dataType, m_controls.dataType->currentIndex()));
     r.setAddress(quint16(address & 0xFFFF));
@@ -259,6 +259,10 @@ void VariableEditorDialog::acceptEntries()
     qint32 station = 0;
     if (!readInteger(m_controls.station, &station))
         return;
+    if (station < 0 || station > VariableRules::MaxStation) {
+        Prompt::error(this, VariableRules::stationOutOfRangeText(), VariableRules::stationErrorCaption());
+        return;
+    }
     TextBytes texts;
     if (!collectTexts(&texts))
         return;

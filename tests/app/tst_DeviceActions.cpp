@@ -8,6 +8,7 @@
 #include "app/DeviceLink.h"
 #include "app/MainWindow.h"
 #include "app/SettingsPage.h"
+#include "app/TranscriptPane.h"
 #include "ui/common/Prompt.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
@@ -164,9 +166,6 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("ID not hex") << "zz" << Password
                                     << QStringLiteral("远程ID号只能含十六进制数字（0-9、A-F）：第1个字符“z”不是。");
-        QTest::newRow("odd number of ID digits")
-            << "1234567" << Password
-            << QStringLiteral("远程ID号须有偶数个十六进制数字（两个数字占一个字节），现有7个。");
         QTest::newRow("password not hex")
             << Id << "pass!" << QStringLiteral("远程密码只能含十六进制数字（0-9、A-F）：第1个字符不是。");
     }
@@ -188,6 +187,90 @@ private slots:
         QCOMPARE(shown.first().caption, QStringLiteral("远程配置连接错误！"));
         QCOMPARE(shown.first().icon, Prompt::Icon::Error);
         QVERIFY(!relay.waitForNewConnection(200));
+    }
+
+    // An ID of an odd number of digits is packed as it is: its last digit shares a byte with the "A".
+    void oddIdLogsIn()
+    {
+        QTcpServer relay;
+        QVERIFY(relay.listen(QHostAddress::LocalHost, 0));
+        DeviceWindow w(relay.serverPort());
+        QVERIFY(w.connectRelay(QStringLiteral("1234567"), QStringLiteral("12345")));
+        QVERIFY(relay.hasPendingConnections() || relay.waitForNewConnection(10000));
+        QTcpSocket* socket = relay.nextPendingConnection();
+        const QByteArray expected = QByteArray::fromHex("FA1234567A1234");
+        QByteArray login;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                login += socket->readAll();
+                return login.size() >= expected.size();
+            }(),
+            10000);
+        QCOMPARE(login.toHex(' '), expected.toHex(' '));
+        QVERIFY(Prompt::takeMessages().isEmpty());
+        QVERIFY2(w.window.transcriptPane()->text().contains(QStringLiteral("最后一位不发送")),
+                 qPrintable(w.window.transcriptPane()->text()));
+    }
+
+    // A relay that closes the connection right after the login did not take the ID or the password: a box
+    // says so, and the next action clears what "设备返回信息" still shows.
+    void relayDropsTheLogin_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("wrong password") << "9999" << QStringList();
+        QTest::newRow("hangs up on the login") << Password << QStringList{"--hangup-on-login"};
+    }
+
+    void relayDropsTheLogin()
+    {
+        QFETCH(QString, password);
+        QFETCH(QStringList, faults);
+        DtusimProcess sim;
+        QVERIFY(sim.start(QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults));
+        DeviceWindow w(sim.relayPort());
+        QVERIFY(w.connectRelay(Id, password));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.link->relayConnected(), 10000);
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().text, QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。"));
+        QCOMPARE(shown.first().caption, QStringLiteral("远程配置连接错误！"));
+        QCOMPARE(shown.first().icon, Prompt::Icon::Error);
+        QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接断开！"));
+
+        DtusimProcess unit;
+        QVERIFY(unit.start({}));
+        w.setRemote(false);
+        w.openPort(unit.ptyPath());
+        QVERIFY(w.click(w.device()->enterConfig()));
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
+        QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QString());
+    }
+
+    // The road dropping while "仍然下载？" is open: the download is refused with the reason, and no bar is left.
+    void roadDropsWhileAsked()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password}));
+        DeviceWindow w(sim.relayPort());
+        w.window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        w.window.restoreCommSettings();
+        DownloadFixtures::fillTable(w.window.project().table, 2);
+        QVERIFY(w.window.project().table.slot(0).setTextBytes(VariableRecord::Text::BindName, QByteArray()));
+        QVERIFY(w.connectRelay(Id, Password));
+        Prompt::takeMessages();
+        Prompt::setMessageObserver([&](const Prompt::Shown& shown) {
+            if (shown.icon == Prompt::Icon::Question)
+                w.link->relayRoad().disconnectFromRelay();
+        });
+        Prompt::queueChoice(0); // 是: download anyway
+        w.device()->download()->click();
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.last().text, QStringLiteral("请先连接云服务器！"));
+        QCOMPARE(shown.last().icon, Prompt::Icon::Error);
+        QVERIFY(w.page()->downloadProgress()->isHidden());
+        QVERIFY(!w.session->busy());
     }
 
     void relayUnreachable()
@@ -297,7 +380,11 @@ private slots:
         Prompt::setMessageObserver([&](const Prompt::Shown&) { barShownWithBox = !bar->isHidden(); });
         QVERIFY(w.click(w.device()->download()));
         QFETCH(QString, message);
-        QCOMPARE(texts(Prompt::takeMessages()), QStringList{message});
+        const QList<Prompt::Shown> shown = Prompt::takeMessages();
+        QCOMPARE(texts(shown), QStringList{message});
+        // A failure has the error icon; a success is a plain notice.
+        QCOMPARE(shown.first().icon,
+                 message == QStringLiteral("下载成功！") ? Prompt::Icon::None : Prompt::Icon::Error);
         QVERIFY(barShownWithBox);
         QVERIFY(bar->isHidden());
         positions.removeAll(0);

@@ -135,6 +135,26 @@ private slots:
         QCOMPARE(sim.logged(), before + planBytes(w));
     }
 
+    // The bar has a place of its own: showing and hiding it never changes the window's size or the page's.
+    void barKeepsItsPlace()
+    {
+        Window w(RelayAddress::defaultPort);
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        const QSize window = w.window.size();
+        const QSize page = w.page()->sizeHint();
+        QProgressBar* bar = w.page()->downloadProgress();
+        for (int i = 0; i < 3; ++i) {
+            bar->show();
+            QTest::qWait(20);
+            QCOMPARE(w.page()->sizeHint(), page);
+            QCOMPARE(w.window.size(), window);
+            bar->hide();
+            QTest::qWait(20);
+            QCOMPARE(w.window.size(), window);
+        }
+    }
+
     // 快速下载 is remembered between runs, and a fast download sends exactly what a classic one does.
     void fastDownloadRemembered()
     {

@@ -4,6 +4,7 @@
 #include "project/Project.h"
 
 #include "ReadOnlyFile.h"
+#include "TemporarySettings.h"
 #include "XlsxCells.h"
 
 #include <QDir>

@@ -129,8 +129,9 @@ private slots:
         QCOMPARE(saved.readAll(), before);
     }
 
-    // The relay hangs up as soon as the login has arrived: the link reports the disconnection, and a
-    // download then stops at its first check without sending anything.
+    // The relay hangs up as soon as the login has arrived: the link reports the disconnection with a box that
+    // says the relay did not take the login, and a download then stops at its first check without sending
+    // anything.
     void hangUpRightAfterLogin()
     {
         DtusimProcess sim;
@@ -141,7 +142,8 @@ private slots:
         QPlainTextEdit* answers = w.window.settingsPage()->deviceAnswers();
         QTRY_COMPARE(answers->toPlainText(), QStringLiteral("云平台连接断开！"));
         QVERIFY(!w.link->relayConnected());
-        QVERIFY(Prompt::takeMessages().isEmpty());
+        const QString dropped = QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。");
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{dropped});
         QVERIFY(w.click(w.device()->download()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先连接云服务器！"});
         QVERIFY(w.window.settingsPage()->downloadProgress()->isHidden());
@@ -150,6 +152,7 @@ private slots:
         // Connecting again works as the first time did.
         QVERIFY(w.connect(true, QString()));
         QTRY_COMPARE(answers->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{dropped});
     }
 };
 

@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(wrong.value("result"), QStringLiteral("failed"));
         QCOMPARE(wrong.value("failedCommand"), QStringLiteral("清除变量命令"));
         QVERIFY(wrong.value("message").startsWith(QStringLiteral("下载失败！")));
-        QVERIFY2(wrong.value("message").contains(QStringLiteral("请检查远程ID号和远程密码")),
+        QVERIFY2(wrong.value("message").contains(QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。")),
                  qPrintable(wrong.value("message")));
         QVERIFY(first.errText().contains("batch: 5 units: 2 ok, 3 failed"));
 
@@ -343,6 +343,43 @@ private slots:
         QVERIFY(!QFile::exists(path("never.csv")));
         QCOMPARE(fleet.serial.loggedBy("1"), QByteArray());
         QCOMPARE(fleet.relay.loggedBy("A4000001"), QByteArray());
+    }
+
+    // Secrets are masked where they stand: with the MQTT and the relay password "1234", the info column holds the
+    // unit's answer as sent, 1234 and 12345678 included, and the echoed channel command in the transcript shows
+    // the password field masked.
+    void answerAsSentInTheReport()
+    {
+        const QString info = QStringLiteral("IMEI:861234567890123,ID:12345678,1234");
+        Project project;
+        project.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        QVERIFY(project.settings.mqtt.setTextBytes(Mqtt::Password, "1234"));
+        DownloadFixtures::fillTable(project.table, 1);
+        QString error;
+        QVERIFY(writeProjectJson(path("pw1234.json"), project, &error));
+        Fleet fleet;
+        QVERIFY(fleet.start(1, "12345678,1234\n", {"--echo", "--info", info}, {"--echo", "--info", info}));
+        QVERIFY(TestFiles::write(
+            path("pw.csv"), manifest({{"unit", "project", "port", "relay", "id", "password"},
+                                      {"s1", "pw1234.json", fleet.tty("1").toUtf8(), "", "", ""},
+                                      {"r1", "pw1234.json", "", fleet.relayAddress().toUtf8(), "12345678", "1234"}})));
+        QDir(path("pwlogs")).removeRecursively();
+        const CliRun run({"batch", path("pw.csv"), "--log-dir", path("pwlogs")});
+        QCOMPARE(run.code, 0);
+        const QHash<QString, Row> rows = reportRows(run.out);
+        QCOMPARE(rows.size(), 2);
+        // Both units echo: the info column holds the echoed query, then the answer, as sent.
+        for (const Row& row : rows)
+            QCOMPARE(row.value("info"), QStringLiteral("AT+MINFO / +MINFO: ") + info);
+        const QString serialLog = QString::fromUtf8(TestFiles::read(path("pwlogs/s1.log")));
+        const QStringList channel = serialLog.split('\n').filter(QStringLiteral("AT+DSCADDRV2@"));
+        QCOMPARE(channel.size(), 2); // sent, and echoed back
+        for (const QString& line : channel) {
+            QVERIFY2(line.contains(QStringLiteral(",user,******")), qPrintable(line));
+            QVERIFY2(!line.contains(QStringLiteral("1234")), qPrintable(line));
+        }
+        for (const QString& unit : {QStringLiteral("s1"), QStringLiteral("r1")})
+            QVERIFY(TestFiles::read(path("pwlogs/" + unit + ".log")).contains("+MINFO: " + info.toUtf8()));
     }
 
     // --dry-run prints what each unit would receive, as `commands --progress` does, and sends nothing.

@@ -7,6 +7,7 @@
 
 #include <QSerialPort>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -77,6 +78,63 @@ private slots:
         QTEST(sim.logged(), "received");
     }
 
+    // Secrets are masked where they stand, never by their bytes: with the relay password 1234, an answer holding
+    // 1234 and 12345678 in other fields reads exactly as sent on stdout, with -v and in --log. An ID of an odd
+    // number of digits logs in (dtusim takes only the exact packet), and -v says the login's last digit is cut.
+    void answerAsSent_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("8-digit ID") << Id;
+        QTest::newRow("7-digit ID") << "1234567";
+    }
+
+    void answerAsSent()
+    {
+        QFETCH(QString, id);
+        const QString info = QStringLiteral("IMEI:861234567890123,ICCID:89860012345678901234,ID:12345678,1234");
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("unit.log"));
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(true, {"--info", info}, id, QStringLiteral("1234")));
+        const CliRun run(QStringList{"info", "-v", "--log", log} + sim.cliRoad());
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.outText(), QStringLiteral("\r\n+MINFO: ") + info + QStringLiteral("\r\n\r\nOK\r\n"));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(file.readAll());
+        for (const QString& transcript : {run.errText(), logged}) {
+            QVERIFY2(transcript.contains(QStringLiteral("+MINFO: ") + info), qPrintable(transcript));
+            QCOMPARE(transcript.contains(QStringLiteral("最后一位不发送")), id.size() % 2 == 0);
+        }
+    }
+
+    // A relay that closes the connection right after the login did not take the ID or the password.
+    void relayDropsTheLogin_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("faults");
+        for (const char* command : {"info", "enter-config"}) {
+            QTest::addRow("%s, wrong password", command) << command << "9999" << QStringList();
+            QTest::addRow("%s, hangs up on the login", command)
+                << command << Password << QStringList{"--hangup-on-login"};
+        }
+    }
+
+    void relayDropsTheLogin()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, password);
+        QFETCH(QStringList, faults);
+        DtusimProcess sim;
+        QVERIFY(sim.startRoad(true, faults, Id, Password));
+        const CliRun run({command, "--relay", QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()), "--id", Id,
+                          "--password", password});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.errText(), QStringLiteral("dtuconf-cli: 中继服务器断开了连接：请检查远程ID和远程密码。\n"));
+        QCOMPARE(run.outText(), QString());
+    }
+
     void relayAddressFromTheEnvironment()
     {
         DtusimProcess sim;
@@ -141,9 +199,6 @@ private slots:
             QTest::newRow(tag + "password not hex")
                 << command << Id << "pass!C0FFEE"
                 << QStringLiteral("远程密码只能含十六进制数字（0-9、A-F）：第1个字符不是。");
-            QTest::newRow(tag + "odd number of ID digits")
-                << command << "1234567"
-                << "C0FFEE" << QStringLiteral("远程ID号须有偶数个十六进制数字（两个数字占一个字节），现有7个。");
             QTest::newRow(tag + "too long") << command << QString(190, '1') << "C0FFEE0123"
                                             << QStringLiteral("远程ID号和远程密码太长：两者合计不能超过 197 个字符！");
             QTest::newRow(tag + "empty ID")

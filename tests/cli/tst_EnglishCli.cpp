@@ -185,10 +185,11 @@ private slots:
             << QStringList{"dtuconf-cli: The remote ID may hold only hexadecimal digits (0-9, A-F): character 1, "
                            "“z”, is not one."}
             << QStringList();
-        QTest::newRow("relay ID of odd length")
-            << QStringList{"info", "--id", "123", "--password", "12"} << Asked::Environment << 2
-            << QStringList{"dtuconf-cli: The remote ID needs an even number of hexadecimal digits (two digits "
-                           "make one byte); it has 3."}
+        QTest::newRow("relay login too long")
+            << QStringList{"info", "--id", QString(190, QLatin1Char('1')), "--password", "12345678"}
+            << Asked::Environment << 2
+            << QStringList{"dtuconf-cli: The remote ID and the remote password are too long: together they may "
+                           "have at most 197 characters!"}
             << QStringList();
         QTest::newRow("relay password missing")
             << QStringList{"signal", "--id", "1234"} << Asked::Option << 2

@@ -30,6 +30,8 @@ private slots:
     void refusals();
     void integerEncoding_data();
     void integerEncoding();
+    void stationOutOfRange_data();
+    void stationOutOfRange();
     void newWritesEveryControl();
     void firstUnchangedNewIsTheCoresDefault();
     void hiddenControlsAreStoredAsTheyStand();
@@ -181,12 +183,8 @@ void TestVariableEditorOk::integerEncoding_data()
                                      << " 7" << 12 << 7;
     QTest::newRow("station 0") << "0"
                                << "0" << 0 << 0;
-    QTest::newRow("station 256") << "0"
-                                 << "256" << 0 << 0;
-    QTest::newRow("station 300") << "0"
-                                 << "300" << 0 << 44;
-    QTest::newRow("station -1") << "0"
-                                << "-1" << 0 << 255;
+    QTest::newRow("station 255") << "0"
+                                 << "255" << 0 << 255;
 }
 
 void TestVariableEditorOk::integerEncoding()
@@ -207,6 +205,48 @@ void TestVariableEditorOk::integerEncoding()
     QTEST(r.station(), "storedStation");
     QCOMPARE(r.kindReserved(), 3);
     QCOMPARE(m_table.variableCount(), 0); // the list command commits the new slot, not the dialog
+}
+
+// A station outside 0..255 is refused by either dialog, which stays open; nothing is wrapped into 8 bits.
+void TestVariableEditorOk::stationOutOfRange_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<QString>("station");
+    for (const bool modify : {false, true}) {
+        for (const char* station : {"256", "300", "-1", "70000"})
+            QTest::addRow("%s, %s", modify ? "Modify" : "New", station) << modify << station;
+    }
+}
+
+void TestVariableEditorOk::stationOutOfRange()
+{
+    QFETCH(bool, modify);
+    QFETCH(QString, station);
+    addRecords({QStringLiteral("T1"), QStringLiteral("T2")});
+    const VariableTable before = m_table;
+    QWidget* d = modify ? static_cast<QWidget*>(m_modifyDialog.get()) : m_newDialog.get();
+    if (modify)
+        m_state.editIndex = 1;
+    d->show();
+    if (!modify)
+        edit(d, "EditVarName")->setText(QStringLiteral("N"));
+    edit(d, "EditPlcAddr")->setText(station);
+    ok(d);
+    const QList<Prompt::Shown> shown = Prompt::takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().text, QStringLiteral("站地址超过范围（0-255），请修改！"));
+    QCOMPARE(shown.first().caption, QStringLiteral("站地址错误！"));
+    QCOMPARE(shown.first().icon, Prompt::Icon::Error);
+    QVERIFY(d->isVisible());
+    QVERIFY(!m_state.dialogAccepted);
+    for (int slot = 0; slot < 3; ++slot)
+        QCOMPARE(bytesOf(m_table.slot(slot)), bytesOf(before.slot(slot)));
+    // The entry put right, OK goes through.
+    edit(d, "EditPlcAddr")->setText(QStringLiteral("255"));
+    ok(d);
+    QVERIFY(Prompt::takeMessages().isEmpty());
+    QVERIFY(m_state.dialogAccepted);
+    QCOMPARE(m_table.slot(modify ? 1 : 2).station(), 255);
 }
 
 // The point-table import and `dtuconf-cli new` take the New dialog's defaults from the core: they must be

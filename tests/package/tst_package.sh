@@ -12,8 +12,9 @@ cli_runs=(
     "help|convert"
     "--version|dtuconf-cli $version"
 )
-# Packages the Depends field must name: Qt's libraries (found by dpkg-shlibdeps) and the plugins Qt loads.
-required_depends=(libqt6core6 libqt6widgets6 libqt6network6 libqt6serialport6 qt6-qpa-plugins libqt6svg6)
+# Packages the Depends field must name: Qt's libraries (found by dpkg-shlibdeps), the plugins Qt loads and the
+# font that draws the unit symbols.
+required_depends=(libqt6core6 libqt6widgets6 libqt6network6 libqt6serialport6 qt6-qpa-plugins libqt6svg6 fonts-dejavu-core)
 
 failures=0
 fail() {

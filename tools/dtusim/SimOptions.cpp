@@ -70,6 +70,8 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
          QStringLiteral("DIR")},
         {QStringLiteral("silent"), QStringLiteral("Never answer.")},
         {QStringLiteral("echo"), QStringLiteral("Send every command back before its answer.")},
+        {QStringLiteral("info"), QStringLiteral("The text of the device information answer (+MINFO: TEXT)."),
+         QStringLiteral("TEXT")},
         {QStringLiteral("error-on"), QStringLiteral("Answer ERROR to the N-th command and its repeats."),
          QStringLiteral("N")},
         {QStringLiteral("split"), QStringLiteral("Send replies in two pieces (the OK split between them).")},
@@ -119,6 +121,7 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
         o.faultUnits = parser.value(QStringLiteral("fault-units")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     o.silent = parser.isSet(QStringLiteral("silent"));
     o.echo = parser.isSet(QStringLiteral("echo"));
+    o.info = parser.value(QStringLiteral("info"));
     o.split = parser.isSet(QStringLiteral("split"));
     o.nulLead = parser.isSet(QStringLiteral("nul-lead"));
     o.hangupOnLogin = parser.isSet(QStringLiteral("hangup-on-login"));

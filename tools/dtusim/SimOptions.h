@@ -20,6 +20,7 @@ struct SimOptions
     QString logPath;            // every received command, exact bytes
     bool silent = false;        // never answer
     bool echo = false;          // send every command back before its answer, as a unit with echo on
+    QString info;               // the text of the device information answer (empty: a sample one)
     int errorOn = 0;            // answer "ERROR" to this command (1-based; a repeat counts as the same command)
     bool split = false;         // send each reply in two pieces
     int splitGapMs = 500;       // time between the two pieces

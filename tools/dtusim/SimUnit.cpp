@@ -26,13 +26,16 @@ SimUnit::SimUnit(const SimOptions& options, SimRecord& record, QObject* parent)
 {
 }
 
-QByteArray SimUnit::answerFor(const QByteArray& command, int rssi)
+QByteArray SimUnit::answerFor(const QByteArray& command, int rssi) const
 {
     if (command == "+++++\n")
         return "4G DTU Enter Config Mode OK\r\n";
-    if (command.startsWith("AT+MINFO"))
-        return "\r\n+MINFO: " + gbk(QStringLiteral("型号：4G DTU，固件：V2.2.0，IMEI：861234567890123")) +
-               "\r\n\r\nOK\r\n";
+    if (command.startsWith("AT+MINFO")) {
+        const QString info = m_options.info.isEmpty()
+                                 ? QStringLiteral("型号：4G DTU，固件：V2.2.0，IMEI：861234567890123")
+                                 : m_options.info;
+        return "\r\n+MINFO: " + gbk(info) + "\r\n\r\nOK\r\n";
+    }
     if (command.startsWith("AT+CSQ?"))
         return "\r\n+CSQ: " + QByteArray::number(rssi) + ",99\r\n\r\nOK\r\n";
     if (command.startsWith("AT+"))

@@ -27,7 +27,7 @@ public:
     void feed(const QByteArray& bytes);
 
     // The answer a well-behaved unit gives to one command; the signal query reports rssi.
-    static QByteArray answerFor(const QByteArray& command, int rssi = 24);
+    QByteArray answerFor(const QByteArray& command, int rssi = 24) const;
 
 signals:
     void send(const QByteArray& bytes);

@@ -5,6 +5,7 @@
 
 #include "link/CommandExchange.h"
 #include "link/OneShotQuery.h"
+#include "link/RelayLogin.h"
 #include "protocol/ServiceCommands.h"
 
 #include <QCoreApplication>
@@ -52,8 +53,10 @@ DeviceSession::DeviceSession(QObject* parent) : QObject(parent)
     connect(&m_relay, &DeviceRoad::readyChanged, this, [this](bool ready) { onRoadReady(Road::Relay, ready); });
     // The login carries the remote ID and password: only that it went out is told, never its bytes.
     connect(&m_relay, &RelayRoad::loginSent, this, [this](int bytes) {
-        emit transcriptLine(stamped(
-            Road::Relay, DeviceSessionText::tr("登录 发送 %1（%2 字节）").arg(RedactedText::mask()).arg(bytes)));
+        QString text = DeviceSessionText::tr("登录 发送 %1（%2 字节）").arg(RedactedText::mask()).arg(bytes);
+        if (m_loginCut)
+            text += QLatin1Char(' ') + DeviceSessionText::tr("登录文本为奇数位，最后一位不发送");
+        emit transcriptLine(stamped(Road::Relay, text));
     });
 }
 
@@ -77,17 +80,8 @@ DeviceRoad& DeviceSession::roadOf(Road road)
 bool DeviceSession::connectRelay(const RelayAddress& address, const QString& id, const QString& password,
                                  QString* error)
 {
-    m_relaySecret = password.toUtf8();
-    setSecrets(m_projectSecrets);
+    m_loginCut = relayLoginCut(id, password);
     return m_relay.connectTo(address, id, password, error);
-}
-
-void DeviceSession::setSecrets(const QList<QByteArray>& secrets)
-{
-    m_projectSecrets = secrets;
-    const QList<QByteArray> all = QList<QByteArray>(secrets) << m_relaySecret;
-    m_sentText.setSecrets(all);
-    m_receivedText.setSecrets(all);
 }
 
 bool DeviceSession::canStart(QString* refusal) const
@@ -146,14 +140,20 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
 {
     const QString pace = pacing.fast ? DeviceSessionText::tr("快速节奏，命令间隔 %1 ms").arg(pacing.gapMs)
                                      : DeviceSessionText::tr("经典节奏");
-    m_planSize = int(plan.commands.size());
+    // A refused request leaves the running action's total and step labels alone.
+    const int planSize = int(plan.commands.size());
     if (!begin(SessionResult::Action::Download,
-               DeviceSessionText::tr("下载配置：%1 条命令，%2").arg(m_planSize).arg(pace), refusal))
+               DeviceSessionText::tr("下载配置：%1 条命令，%2").arg(planSize).arg(pace), refusal))
         return false;
+    m_planSize = planSize;
+    m_planSecrets.clear();
+    for (const PlannedCommand& c : plan.commands)
+        m_planSecrets.append(c.secrets);
     m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
     connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
-    connect(m_download, &DownloadRun::sent, this,
-            [this](int index, int attempt, const QByteArray& bytes) { logSent(stepOf(index), attempt, bytes); });
+    connect(m_download, &DownloadRun::sent, this, [this](int index, int attempt, const QByteArray& bytes) {
+        logSent(stepOf(index), attempt, bytes, m_planSecrets.value(index));
+    });
     connect(m_download, &DownloadRun::received, this,
             [this](int index, int attempt, const QByteArray& bytes) { logReceived(stepOf(index), attempt, bytes); });
     connect(m_download, &DownloadRun::fellBack, this, [this](int index) {
@@ -219,12 +219,16 @@ void DeviceSession::log(const QString& step, const QString& text)
     emit transcriptLine(stamped(m_busy ? m_actionRoad : m_road, step + QLatin1Char(' ') + text));
 }
 
-void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& bytes)
+void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& bytes, const QList<SecretSpan>& secrets)
 {
+    if (transcribing())
+        flushReceived();
+    // Also without a transcript: the result's last answer is shown with the same masking.
+    m_receivedText.setEchoOf(bytes, secrets);
     if (!transcribing())
         return;
-    flushReceived();
-    log(step, DeviceSessionText::tr("%1 发送 %2").arg(attemptText(attempt), m_sentText.render(bytes)));
+    log(step,
+        DeviceSessionText::tr("%1 发送 %2").arg(attemptText(attempt), RedactedText::renderCommand(bytes, secrets)));
 }
 
 void DeviceSession::logReceived(const QString& step, int attempt, const QByteArray& bytes)
@@ -235,7 +239,9 @@ void DeviceSession::logReceived(const QString& step, int attempt, const QByteArr
         flushReceived();
     m_rxStep = step;
     m_rxAttempt = attempt;
-    log(step, DeviceSessionText::tr("%1 接收 %2").arg(attemptText(attempt), m_receivedText.feed(bytes)));
+    // Nothing to show yet when the whole piece could still be the start of an echo.
+    if (const QString text = m_receivedText.feed(bytes); !text.isEmpty())
+        log(step, DeviceSessionText::tr("%1 接收 %2").arg(attemptText(attempt), text));
 }
 
 void DeviceSession::flushReceived()
@@ -251,7 +257,7 @@ void DeviceSession::onExchangeFinished(const ExchangeResult& exchange)
     result.action = SessionResult::Action::EnterConfig;
     result.road = m_actionRoad;
     result.linkError = exchange.linkError;
-    result.lastAnswer = m_receivedText.render(exchange.reply);
+    result.lastAnswer = m_receivedText.renderAnswer(exchange.reply);
     switch (exchange.outcome) {
     case ExchangeResult::Outcome::Confirmed:
         result.outcome = SessionResult::Outcome::Confirmed;
@@ -281,7 +287,7 @@ void DeviceSession::onQueryFinished(const QByteArray& answer, const QString& lin
 void DeviceSession::onDownloadFinished(const SessionResult& run)
 {
     SessionResult result = run;
-    result.lastAnswer = m_receivedText.render(run.answer);
+    result.lastAnswer = m_receivedText.renderAnswer(run.answer);
     end(result);
 }
 

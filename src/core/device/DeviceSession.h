@@ -42,13 +42,11 @@ public:
     void setRoad(Road road) { m_road = road; }
     Road road() const { return m_road; }
 
-    // The relay login carries the remote password: it is masked in the transcript like the project's secrets.
+    // The relay login carries the remote ID and password: the transcript shows it as one mask with its length.
     bool connectRelay(const RelayAddress& address, const QString& id, const QString& password, QString* error);
 
     // Tests shorten the waits; the unit's real ones otherwise.
     void setTiming(const ExchangeTiming& timing) { m_timing = timing; }
-    // Texts never to show in the transcript: the project's MQTT password and 组态云 device key.
-    void setSecrets(const QList<QByteArray>& secrets);
 
     bool busy() const { return m_busy; }
     bool downloading() const;
@@ -87,7 +85,9 @@ private:
     // Transcript lines are built only for a listener: a batch without transcripts runs many sessions at once.
     bool transcribing() const;
     void log(const QString& step, const QString& text);
-    void logSent(const QString& step, int attempt, const QByteArray& bytes);
+    // A sent command shows with the secret fields it carries masked; the answers that follow mask the same
+    // fields where they echo it, and nothing else.
+    void logSent(const QString& step, int attempt, const QByteArray& bytes, const QList<SecretSpan>& secrets = {});
     void logReceived(const QString& step, int attempt, const QByteArray& bytes);
     void flushReceived();
     void onExchangeFinished(const ExchangeResult& result);
@@ -103,10 +103,9 @@ private:
     Road m_road = Road::Serial;
     Road m_actionRoad = Road::Serial;
     ExchangeTiming m_timing = ExchangeTiming::standard();
-    RedactedText m_sentText;
     RedactedText m_receivedText;
-    QList<QByteArray> m_projectSecrets;
-    QByteArray m_relaySecret;
+    QList<QList<SecretSpan>> m_planSecrets; // the running download's secret fields, by command
+    bool m_loginCut = false;                // the login text has an odd length: its last digit is not sent
     bool m_busy = false;
     SessionResult::Action m_action = SessionResult::Action::Query;
     QString m_step; // the transcript's label of the running service command

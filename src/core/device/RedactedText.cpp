@@ -39,87 +39,50 @@ QString cp936Pair(const QByteArray& data, qsizetype at)
 
 } // namespace
 
-void RedactedText::setSecrets(const QList<QByteArray>& secrets)
-{
-    m_secrets.clear();
-    for (const QByteArray& s : secrets)
-        addSecret(s);
-}
-
-void RedactedText::addSecret(const QByteArray& secret)
-{
-    if (secret.isEmpty() || m_secrets.contains(secret))
-        return;
-    // Longest first, so a secret that holds another is masked whole.
-    qsizetype at = 0;
-    while (at < m_secrets.size() && m_secrets.at(at).size() >= secret.size())
-        ++at;
-    m_secrets.insert(at, secret);
-}
-
-qsizetype RedactedText::secretAt(const QByteArray& data, qsizetype at) const
-{
-    for (const QByteArray& s : m_secrets) {
-        if (data.size() - at >= s.size() && memcmp(data.constData() + at, s.constData(), size_t(s.size())) == 0)
-            return s.size();
-    }
-    return 0;
-}
-
-bool RedactedText::secretCouldStart(const QByteArray& data, qsizetype at) const
-{
-    const qsizetype rest = data.size() - at;
-    for (const QByteArray& s : m_secrets) {
-        if (rest < s.size() && memcmp(data.constData() + at, s.constData(), size_t(rest)) == 0)
-            return true;
-    }
-    return false;
-}
-
-QString RedactedText::renderFrom(const QByteArray& data, bool holdTail, qsizetype* consumed) const
+QString RedactedText::render(const QByteArray& bytes)
 {
     QString text;
     qsizetype at = 0;
-    while (at < data.size()) {
-        if (const qsizetype n = secretAt(data, at)) {
-            text += mask();
-            at += n;
-            continue;
-        }
-        if (holdTail && secretCouldStart(data, at))
-            break;
-        // A pair is shown as its character only when no secret begins inside it.
-        const QString pair = cp936Pair(data, at);
-        if (!pair.isEmpty() && !secretAt(data, at + 1) && !(holdTail && secretCouldStart(data, at + 1))) {
+    while (at < bytes.size()) {
+        if (const QString pair = cp936Pair(bytes, at); !pair.isEmpty()) {
             text += pair;
             at += 2;
             continue;
         }
-        text += asciiByte(uchar(data.at(at)));
+        text += asciiByte(uchar(bytes.at(at)));
         ++at;
     }
-    if (consumed)
-        *consumed = at;
     return text;
 }
 
-QString RedactedText::render(const QByteArray& bytes) const
+QString RedactedText::renderCommand(const QByteArray& command, const QList<SecretSpan>& secrets)
 {
-    return renderFrom(bytes, false, nullptr);
+    return render(SecretFields::maskedCommand(command, secrets));
+}
+
+void RedactedText::setEchoOf(const QByteArray& command, const QList<SecretSpan>& secrets)
+{
+    m_command = command;
+    m_secrets = secrets;
+}
+
+QString RedactedText::renderAnswer(const QByteArray& answer) const
+{
+    return render(SecretFields::maskedAnswer(answer, m_command, m_secrets));
 }
 
 QString RedactedText::feed(const QByteArray& piece)
 {
     const QByteArray data = m_held + piece;
     qsizetype consumed = 0;
-    const QString text = renderFrom(data, true, &consumed);
+    const QByteArray shown = SecretFields::maskedAnswer(data, m_command, m_secrets, false, &consumed);
     m_held = data.mid(consumed);
-    return text;
+    return render(shown);
 }
 
 QString RedactedText::flush()
 {
-    const bool held = !m_held.isEmpty();
+    const QByteArray held = m_held;
     m_held.clear();
-    return held ? mask() : QString();
+    return renderAnswer(held);
 }

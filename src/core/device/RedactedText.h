@@ -1,38 +1,39 @@
 #pragma once
 
+#include "protocol/SecretFields.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 // Bytes to and from the unit as one readable line: printable ASCII as is (a backslash as \\), code page 936
-// characters as themselves, CR and LF as \r and \n, every other byte as \xHH; and every secret, wherever it
-// stands and whatever bytes surround it, as ******, never in clear nor as \xHH.
+// characters as themselves, CR and LF as \r and \n, every other byte as \xHH. Secrets are masked by where
+// they stand (SecretFields): the secret fields of a sent command, and the same fields where an answer echoes
+// that command. Nothing else is masked, so an answer otherwise reads exactly as the unit sent it.
 class RedactedText
 {
 public:
-    static QString mask() { return QStringLiteral("******"); }
+    static QString mask() { return SecretFields::mask(); }
 
-    // Empty secrets are ignored.
-    void setSecrets(const QList<QByteArray>& secrets);
-    void addSecret(const QByteArray& secret);
+    // Bytes as they are.
+    static QString render(const QByteArray& bytes);
+    // A sent command with its secret fields masked.
+    static QString renderCommand(const QByteArray& command, const QList<SecretSpan>& secrets);
 
-    // A whole text.
-    QString render(const QByteArray& bytes) const;
+    // The command whose echo the answers that follow may hold (a command without secrets: nothing to mask).
+    void setEchoOf(const QByteArray& command, const QList<SecretSpan>& secrets);
+    // A whole answer to that command.
+    QString renderAnswer(const QByteArray& answer) const;
 
-    // A stream that arrives in pieces (the answer of one attempt): the tail of a piece that could begin a
-    // secret is held back until the next piece shows whether it does, so a secret split between two reads
-    // is still masked.
+    // An answer that arrives in pieces (the answer of one attempt): the tail of a piece that could begin an
+    // echo is held back until the next piece shows whether it does, so a secret split between two reads is
+    // still masked.
     QString feed(const QByteArray& piece);
-    // The end of the stream: what was held back is the beginning of a secret and shows masked.
+    // The end of the stream: what was held back shows, any part of a secret field in it masked.
     QString flush();
 
 private:
-    // Renders data from the start; with holdTail it stops where the rest could begin a secret and says
-    // where in *consumed.
-    QString renderFrom(const QByteArray& data, bool holdTail, qsizetype* consumed) const;
-    qsizetype secretAt(const QByteArray& data, qsizetype at) const;
-    bool secretCouldStart(const QByteArray& data, qsizetype at) const;
-
-    QList<QByteArray> m_secrets;
+    QByteArray m_command;
+    QList<SecretSpan> m_secrets;
     QByteArray m_held;
 };

@@ -64,6 +64,11 @@ bool relayLoginPacket(const QString& id, const QString& password, QByteArray* pa
     return true;
 }
 
+bool relayLoginCut(const QString& id, const QString& password)
+{
+    return (3 + id.size() + password.size()) % 2 != 0;
+}
+
 bool checkRelayCredentials(const QString& id, const QString& password, QString* error)
 {
     QString reason;
@@ -74,10 +79,6 @@ bool checkRelayCredentials(const QString& id, const QString& password, QString* 
             QCoreApplication::translate("RelayLogin", "远程ID号只能含十六进制数字（0-9、A-F）：第%1个字符“%2”不是。")
                 .arg(at + 1)
                 .arg(id.at(at));
-    } else if (id.size() % 2 != 0) {
-        reason = QCoreApplication::translate("RelayLogin",
-                                             "远程ID号须有偶数个十六进制数字（两个数字占一个字节），现有%1个。")
-                     .arg(id.size());
     } else if (const qsizetype at = firstNonHex(password); at >= 0) {
         // The character itself is part of the password and is not shown.
         reason = QCoreApplication::translate("RelayLogin", "远程密码只能含十六进制数字（0-9、A-F）：第%1个字符不是。")

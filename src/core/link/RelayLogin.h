@@ -9,8 +9,8 @@
 QByteArray packHexPairs(const QString& text, int maxBytes = 100);
 
 // Whether a remote ID and password can go into the login as the relay reads it: both given, hex digits only
-// (anything else would cut the packet there), an even number of ID digits (the ID fills whole bytes; an
-// odd one would share its last byte with the "A" that follows it) and a login text that fits the packet.
+// (anything else would cut the packet there) and a login text that fits the packet. An ID of any length is
+// packed as it is: with an odd number of digits its last one shares a byte with the "A" that follows it.
 // False with *error saying what is wrong; the password's characters never appear in it.
 bool checkRelayCredentials(const QString& id, const QString& password, QString* error);
 
@@ -18,5 +18,8 @@ bool checkRelayCredentials(const QString& id, const QString& password, QString* 
 // 200 characters does not fit the 100-byte packet and is refused (false, *error says so; the
 // password itself never appears in it).
 bool relayLoginPacket(const QString& id, const QString& password, QByteArray* packet, QString* error);
+
+// The login text "FA" + ID + "A" + password has an odd length: its last digit is not sent.
+bool relayLoginCut(const QString& id, const QString& password);
 
 constexpr int RelayLoginPacketBytes = 100;

@@ -2,12 +2,18 @@
 
 #include "RelayLogin.h"
 
+#include <QCoreApplication>
+
 RelayRoad::RelayRoad(QObject* parent) : DeviceRoad(parent)
 {
     connect(&m_socket, &QTcpSocket::connected, this, &RelayRoad::onConnected);
     connect(&m_socket, &QTcpSocket::disconnected, this, &RelayRoad::onDisconnected);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &RelayRoad::onError);
-    connect(&m_socket, &QTcpSocket::readyRead, this, &DeviceRoad::inputArrived);
+    connect(&m_socket, &QTcpSocket::readyRead, this, [this] {
+        // Whatever comes back passed the login.
+        m_sinceLogin.invalidate();
+        emit inputArrived();
+    });
 }
 
 RelayRoad::~RelayRoad()
@@ -24,13 +30,20 @@ bool RelayRoad::connectTo(const RelayAddress& address, const QString& id, const 
         return false;
     m_loginPacket = packet;
     m_fault.clear();
+    m_sinceLogin.invalidate();
     m_socket.abort();
     m_socket.connectToHost(address.host, address.port);
     return true;
 }
 
+QString RelayRoad::loginDroppedMessage()
+{
+    return QCoreApplication::translate("RelayRoad", "中继服务器断开了连接：请检查远程ID和远程密码。");
+}
+
 void RelayRoad::disconnectFromRelay()
 {
+    m_sinceLogin.invalidate();
     // abort, not a graceful close: nothing queued for the unit may leave after the user hung up.
     m_socket.abort();
 }
@@ -63,6 +76,7 @@ void RelayRoad::onConnected()
 {
     // The relay takes the first bytes of a connection as the login; no answer comes back for it.
     m_socket.write(m_loginPacket);
+    m_sinceLogin.start();
     emit loginSent(int(m_loginPacket.size()));
     emit connected();
     emit readyChanged(true);
@@ -70,6 +84,14 @@ void RelayRoad::onConnected()
 
 void RelayRoad::onDisconnected()
 {
+    // Closed by the relay right after the login: the ID or the password was not taken. Told as a fault, so the
+    // waiting command or the window says why, rather than a bare disconnection.
+    if (m_sinceLogin.isValid() && m_sinceLogin.elapsed() < LoginDropMs) {
+        m_sinceLogin.invalidate();
+        m_fault = loginDroppedMessage();
+        emit faulted(m_fault);
+    }
+    m_sinceLogin.invalidate();
     emit disconnected();
     emit readyChanged(false);
 }
@@ -79,6 +101,7 @@ void RelayRoad::onError(QAbstractSocket::SocketError error)
     // The relay hanging up is a disconnection, not a failure: disconnected() reports it.
     if (error == QAbstractSocket::RemoteHostClosedError)
         return;
+    m_sinceLogin.invalidate();
     m_fault = m_socket.errorString();
     const QString message = m_fault;
     m_socket.abort();

@@ -3,6 +3,7 @@
 #include "DeviceRoad.h"
 #include "RelayAddress.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTcpSocket>
 
@@ -20,6 +21,11 @@ public:
     // Closes the connection; disconnected() follows when it was up.
     void disconnectFromRelay();
     bool isConnected() const;
+
+    // A relay that refuses the login closes the connection without a word, soon after it.
+    static QString loginDroppedMessage();
+    // How soon after the login a close by the relay counts as a refused login.
+    static constexpr int LoginDropMs = 5000;
 
     Road kind() const override { return Road::Relay; }
     bool ready() const override { return isConnected(); }
@@ -43,5 +49,6 @@ private:
 
     QTcpSocket m_socket;
     QByteArray m_loginPacket;
+    QElapsedTimer m_sinceLogin; // valid from the login until the connection ends or is closed here
     QString m_fault;
 };

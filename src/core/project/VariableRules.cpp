@@ -75,6 +75,14 @@ QString addressErrorCaption()
 {
     return VariableRulesText::tr("变量地址错误！");
 }
+QString stationOutOfRangeText()
+{
+    return VariableRulesText::tr("站地址超过范围（%1-%2），请修改！").arg(0).arg(MaxStation);
+}
+QString stationErrorCaption()
+{
+    return VariableRulesText::tr("站地址错误！");
+}
 QString varNameEmptyText()
 {
     return VariableRulesText::tr("变量名称不允许为空，请修改！");

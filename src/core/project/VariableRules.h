@@ -40,6 +40,9 @@ constexpr int FloatDecimals = 4;
 // The dialogs' refusals of OK, with their captions.
 QString addressTooLargeText();
 QString addressErrorCaption();
+// A station outside 0..MaxStation: refused, never wrapped into the record's eight bits.
+QString stationOutOfRangeText();
+QString stationErrorCaption();
 QString varNameEmptyText();
 QString varNameTakenText();
 QString varNameErrorCaption();

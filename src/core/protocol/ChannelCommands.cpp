@@ -1,48 +1,89 @@
 #include "ChannelCommands.h"
 
+#include "project/Secrets.h"
+
 namespace {
 
-QByteArray mqttCommand(const SettingsRecord& r)
+// A command as it is put together, with the places of the secret fields it carries.
+class CommandText
+{
+public:
+    explicit CommandText(const QByteArray& head) : m_text(head) {}
+
+    CommandText& operator<<(const QByteArray& bytes)
+    {
+        m_text += bytes;
+        return *this;
+    }
+
+    // A field of the record, as stored; a secret one is marked where it lands.
+    CommandText& field(const SettingsRecord& r, int f)
+    {
+        const QByteArray bytes = r.textBytes(f);
+        if (Secrets::isSecretField(r, f) && !bytes.isEmpty())
+            m_secrets.append({m_text.size(), bytes.size()});
+        m_text += bytes;
+        return *this;
+    }
+
+    QByteArray take(QList<SecretSpan>* secrets) const
+    {
+        if (secrets)
+            *secrets = m_secrets;
+        return m_text;
+    }
+
+private:
+    QByteArray m_text;
+    QList<SecretSpan> m_secrets;
+};
+
+QByteArray mqttCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
 {
     using namespace Mqtt;
-    QByteArray c = "AT+DSCADDRV2@mqtt,";
+    CommandText c("AT+DSCADDRV2@mqtt,");
     for (int f : {Host, Port, User, Password, Heartbeat, SubscribeTopic, PublishTopic, SubscribeReply})
-        c += r.textBytes(f) + ',';
-    return c + "2,100\r\n";
+        c.field(r, f) << ",";
+    return (c << "2,100\r\n").take(secrets);
 }
 
-QByteArray tcpCommand(const SettingsRecord& r)
+QByteArray tcpCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
 {
     using namespace Tcp;
     // The registration packet goes out whether or not "允许" is ticked; the unit decides what to do with it.
-    QByteArray c = "AT+DSCADDRV2@tcp,";
+    CommandText c("AT+DSCADDRV2@tcp,");
     for (int f : {Host, Port, RegisterPacket, HeartbeatPacket, Heartbeat})
-        c += r.textBytes(f) + ',';
-    return c + "2\r\n";
+        c.field(r, f) << ",";
+    return (c << "2\r\n").take(secrets);
 }
 
-QByteArray ztyCommand(const SettingsRecord& r)
+QByteArray ztyCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
 {
     using namespace Zty;
     // An MQTT connection whose user name, heartbeat and topics derive from the device ID.
     const QByteArray id = r.textBytes(DeviceId);
-    QByteArray c = "AT+DSCADDRV2@mqtt,";
-    c += r.textBytes(Host) + ',' + r.textBytes(Port) + ',' + id + ',' + r.textBytes(DeviceKey) + ',' +
-         QByteArray::number(ZtyHeartbeatSeconds) + ',';
-    c += "sys/device/" + id + "/write_variant,";
-    c += "sys/device/" + id + "/variant_data,";
-    c += "sys/device/" + id + "/write_variant_reply,2,100\r\n";
-    return c;
+    CommandText c("AT+DSCADDRV2@mqtt,");
+    c.field(r, Host) << ",";
+    c.field(r, Port) << ",";
+    c.field(r, DeviceId) << ",";
+    c.field(r, DeviceKey) << "," << QByteArray::number(ZtyHeartbeatSeconds) << ",";
+    c << "sys/device/" + id + "/write_variant,";
+    c << "sys/device/" + id + "/variant_data,";
+    c << "sys/device/" + id + "/write_variant_reply,2,100\r\n";
+    return c.take(secrets);
 }
 
-QByteArray httpCommand(const SettingsRecord& r)
+QByteArray httpCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
 {
     using namespace Http;
-    QByteArray c = "AT+DSCADDRV2@http,";
-    c += r.textBytes(Host) + ',' + r.textBytes(Port) + ',' + r.textBytes(Head) + ',';
-    c += r.byteValue(Method) != 0 ? "post," : "get,";
-    c += r.textBytes(Timeout) + ',' + r.textBytes(Url) + ",2\r\n";
-    return c;
+    CommandText c("AT+DSCADDRV2@http,");
+    c.field(r, Host) << ",";
+    c.field(r, Port) << ",";
+    c.field(r, Head) << ",";
+    c << (r.byteValue(Method) != 0 ? "post," : "get,");
+    c.field(r, Timeout) << ",";
+    c.field(r, Url) << ",2\r\n";
+    return c.take(secrets);
 }
 
 } // namespace
@@ -52,17 +93,19 @@ QByteArray clearCommand()
     return QByteArrayLiteral("AT+CLRVAR?\r\n");
 }
 
-QByteArray buildChannelCommand(const CommSettings& settings)
+QByteArray buildChannelCommand(const CommSettings& settings, QList<SecretSpan>* secrets)
 {
+    if (secrets)
+        secrets->clear();
     switch (settings.protocol) {
     case CommSettings::ProtocolMqtt:
-        return mqttCommand(settings.mqtt);
+        return mqttCommand(settings.mqtt, secrets);
     case CommSettings::ProtocolTcp:
-        return tcpCommand(settings.tcp);
+        return tcpCommand(settings.tcp, secrets);
     case CommSettings::ProtocolZty:
-        return ztyCommand(settings.zty);
+        return ztyCommand(settings.zty, secrets);
     case CommSettings::ProtocolHttp:
-        return httpCommand(settings.http);
+        return httpCommand(settings.http, secrets);
     default:
         return QByteArray();
     }
@@ -73,12 +116,16 @@ bool hasDeviceIdCommand(int protocol)
     return protocol == CommSettings::ProtocolMqtt || protocol == CommSettings::ProtocolZty;
 }
 
-QByteArray buildDeviceIdCommand(const CommSettings& settings)
+QByteArray buildDeviceIdCommand(const CommSettings& settings, QList<SecretSpan>* secrets)
 {
+    if (secrets)
+        secrets->clear();
     const int field = deviceIdField(settings.protocol);
     if (field < 0)
         return QByteArray();
-    return "AT+DTUID@" + settings.record(settings.protocol)->textBytes(field) + "\r\n";
+    CommandText c("AT+DTUID@");
+    c.field(*settings.record(settings.protocol), field) << "\r\n";
+    return c.take(secrets);
 }
 
 QList<int> channelCommandFields(int protocol)

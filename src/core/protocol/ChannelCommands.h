@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SecretFields.h"
+
 #include "project/CommSettings.h"
 
 #include <QByteArray>
@@ -15,13 +17,14 @@ constexpr int ZtyHeartbeatSeconds = 20;
 QByteArray clearCommand();
 
 // "AT+DSCADDRV2@" with the chosen protocol's fields; empty for a protocol outside 0..3 (no command exists).
-QByteArray buildChannelCommand(const CommSettings& settings);
+// *secrets, when asked for, says where the secret fields (the MQTT password, the device key) stand in it.
+QByteArray buildChannelCommand(const CommSettings& settings, QList<SecretSpan>* secrets = nullptr);
 
 // Only MQTT and the 组态云 protocol have a device-ID command.
 bool hasDeviceIdCommand(int protocol);
 
 // "AT+DTUID@" with the MQTT client ID or the 组态云 device ID; empty for protocols without one.
-QByteArray buildDeviceIdCommand(const CommSettings& settings);
+QByteArray buildDeviceIdCommand(const CommSettings& settings, QList<SecretSpan>* secrets = nullptr);
 
 // The text fields of protocol's record that go into its channel command, and the one that goes into its
 // device-ID command (-1 when there is none), so that they can be checked before anything is sent.

@@ -38,12 +38,13 @@ class PlanWriter
 public:
     PlanWriter(DownloadPlan& plan, Progress& progress) : m_plan(plan), m_progress(progress) {}
 
-    void add(const QByteArray& text, const QString& description, int advancesBefore, int advancesAfter)
+    void add(const QByteArray& text, const QString& description, int advancesBefore, int advancesAfter,
+             const QList<SecretSpan>& secrets = {})
     {
         m_progress.advance(advancesBefore);
         const int before = m_progress.position();
         m_progress.advance(advancesAfter);
-        m_plan.commands.append(PlannedCommand{text, description, before, m_progress.position()});
+        m_plan.commands.append(PlannedCommand{text, description, before, m_progress.position(), secrets});
     }
 
 private:
@@ -79,9 +80,13 @@ bool buildDownloadPlan(Road road, const CommSettings& settings, const VariableTa
         writer.add(clearCommand(), DownloadPlanText::tr("清除变量命令"), 0, 1);
         // The device-ID step advances the bar also when the protocol has no such command.
         const bool hasDeviceId = hasDeviceIdCommand(settings.protocol);
-        writer.add(buildChannelCommand(settings), DownloadPlanText::tr("云端通道命令"), 0, hasDeviceId ? 1 : 2);
-        if (hasDeviceId)
-            writer.add(buildDeviceIdCommand(settings), DownloadPlanText::tr("设备ID命令"), 0, 1);
+        QList<SecretSpan> secrets;
+        const QByteArray channel = buildChannelCommand(settings, &secrets);
+        writer.add(channel, DownloadPlanText::tr("云端通道命令"), 0, hasDeviceId ? 1 : 2, secrets);
+        if (hasDeviceId) {
+            const QByteArray deviceId = buildDeviceIdCommand(settings, &secrets);
+            writer.add(deviceId, DownloadPlanText::tr("设备ID命令"), 0, 1, secrets);
+        }
     } else {
         // The relay road makes up for the two commands it leaves out right after the clear command.
         writer.add(clearCommand(), DownloadPlanText::tr("清除变量命令"), 0, 3);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SecretFields.h"
+
 #include "link/Road.h"
 
 #include "project/CommSettings.h"
@@ -16,6 +18,9 @@ struct PlannedCommand
     QString description; // names the command when it fails, e.g. "清除变量命令", "第3个变量“温度”"
     int positionBefore;  // progress bar position while the command is sent
     int position;        // progress bar position once the unit has confirmed it
+    // The secret fields the text carries: whatever shows the command, or an answer that echoes it, masks
+    // them (SecretFields); `commands` alone prints the exact bytes.
+    QList<SecretSpan> secrets = {};
 };
 
 // Everything a download sends, worked out before the first byte goes out.

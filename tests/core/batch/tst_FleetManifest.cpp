@@ -58,7 +58,8 @@ private slots:
                                path("ttyS9").toUtf8() +
                                ",,,,C-s1,,\r\n"
                                "r1,projects/zty.cloudv22,,127.0.0.1:8585,12345678,env:DTUCONF_TEST_PASSWORD,,30,\r\n"
-                               "r2,projects/mqtt.json,,,ABCDEF01,C0FFEE,,,\r\n";
+                               // An ID of an odd number of digits is taken as it is.
+                               "r2,projects/mqtt.json,,,ABCDEF0,C0FFEE,,,\r\n";
         FleetManifest manifest;
         QString error;
         QVERIFY2(read(csv, &manifest, &error), qPrintable(error + manifest.problems.join('\n')));
@@ -79,6 +80,7 @@ private slots:
         QVERIFY(r1.secrets().contains("C0FFEE") && r1.secrets().contains("K9"));
         // No relay given: the environment's.
         QCOMPARE(manifest.units.at(2).address(), QStringLiteral("relay.example.net:9000"));
+        QCOMPARE(manifest.units.at(2).id, QStringLiteral("ABCDEF0"));
         QVERIFY(manifest.notes.isEmpty());
     }
 
@@ -132,8 +134,6 @@ private slots:
             {"第3行 第6列（relay）：云服务器端口无效"});
         row("an ID that is not hex", "u,projects/mqtt.json,,8765432Z,C0FFEE,,,\r\n",
             {"第3行 第4列（id）：远程ID号只能含十六进制数字"});
-        row("an ID of an odd number of digits", "u,projects/mqtt.json,,8765432,C0FFEE,,,\r\n",
-            {"第3行 第4列（id）：远程ID号须有偶数个十六进制数字"});
         row("a password that is not hex", "u,projects/mqtt.json,,87654321,C0FFEZ,,,\r\n",
             {"第3行 第5列（password）：远程密码只能含十六进制数字"});
         row("a password from a variable that is not set",

@@ -92,6 +92,27 @@ private slots:
         QCOMPARE(b.sim.logged(), QByteArray("+++++\n"));
     }
 
+    // A download refused while another runs changes nothing of the running one: its total and step labels.
+    void refusedDownloadLeavesTheRunningOne()
+    {
+        Bench b;
+        QStringList lines;
+        connect(&b.session, &DeviceSession::transcriptLine, this, [&](const QString& line) { lines << line; });
+        QVERIFY(b.start(false, {"--answer-delay-ms", "30"}));
+        const DownloadPlan running = b.plan(DownloadFixtures::settings(0), 3); // 8 commands
+        const DownloadPlan second = b.plan(DownloadFixtures::settings(0), 20);
+        QVERIFY(b.session.download(running, {}, nullptr));
+        QString refusal;
+        QVERIFY(!b.session.download(second, {}, &refusal));
+        QCOMPARE(refusal, DeviceSession::busyMessage());
+        const SessionResult result = b.finish();
+        QCOMPARE(result.outcome, SessionResult::Outcome::Confirmed);
+        QCOMPARE(result.total, 8);
+        QCOMPARE(result.confirmed, 8);
+        QVERIFY(!lines.filter(QStringLiteral(" 8/8 ")).isEmpty());
+        QVERIFY2(lines.filter(QStringLiteral("/25 ")).isEmpty(), qPrintable(lines.join('\n')));
+    }
+
     // Stopped, a download finishes the command on its way, sends nothing more and says how far it got; the
     // road stays open and the next download is taken up.
     void stopBetweenCommands_data()
@@ -159,7 +180,6 @@ private slots:
         connect(&b.session, &DeviceSession::transcriptLine, this, [&](const QString& line) { lines << line; });
         // Echoed back in two pieces, so a secret may be split between two reads.
         QVERIFY(b.start(relay, {"--echo", "--split", "--split-gap", "5"}));
-        b.session.setSecrets(Secrets::values(settings));
         QVERIFY(b.session.enterConfig(nullptr));
         b.finish();
         QVERIFY(b.session.download(b.plan(settings, 2), {}, nullptr));
@@ -181,6 +201,57 @@ private slots:
         for (const QString& f : forbidden)
             QVERIFY2(!transcript.contains(f, Qt::CaseInsensitive),
                      qPrintable(f + QStringLiteral(" in:\n") + transcript));
+    }
+
+    // Secrets are masked where they stand, never by their bytes: with the MQTT password and the relay
+    // password "1234", an answer holding 1234 and 12345678 in other fields reads exactly as sent, and a unit
+    // that echoes the channel command shows its password field masked, as the sent command does.
+    void answersShownAsSent_data()
+    {
+        QTest::addColumn<bool>("relay");
+        QTest::newRow("serial") << false;
+        QTest::newRow("relay") << true;
+    }
+
+    void answersShownAsSent()
+    {
+        QFETCH(bool, relay);
+        CommSettings settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        QVERIFY(settings.mqtt.setTextBytes(Mqtt::Password, "1234"));
+        const QString info = QStringLiteral("IMEI:861234567890123,ICCID:89860012345678901234,ID:12345678,1234");
+        Bench b;
+        QStringList lines;
+        connect(&b.session, &DeviceSession::transcriptLine, this, [&](const QString& line) { lines << line; });
+        const QStringList relayLogin{"--relay", "--port", "0", "--id", Id, "--password", "1234"};
+        const QStringList unit{"--echo", "--info", info};
+        QVERIFY(relay ? b.sim.start(relayLogin + unit) : b.start(false, unit));
+        if (relay) {
+            b.session.setTiming(shortWaits());
+            b.session.setRoad(Road::Relay);
+            QSignalSpy connected(&b.session.relayRoad(), &RelayRoad::connected);
+            QVERIFY(b.session.connectRelay({QStringLiteral("127.0.0.1"), b.sim.relayPort()}, Id, QStringLiteral("1234"),
+                                           nullptr));
+            QVERIFY(connected.wait(10000));
+        }
+        QVERIFY(b.session.query(ServiceCommands::InfoCommand, QStringLiteral("查询设备信息"), nullptr));
+        const SessionResult queried = b.finish();
+        QVERIFY2(queried.answer.contains(info.toLatin1()), queried.answer.constData());
+        QVERIFY(b.session.download(b.plan(settings, 1), {}, nullptr));
+        QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
+
+        const QString transcript = lines.join(QLatin1Char('\n'));
+        QVERIFY2(transcript.contains(QStringLiteral("\\r\\n+MINFO: ") + info + QStringLiteral("\\r\\n")), qPrintable(transcript));
+        QStringList channelLines = lines.filter(QStringLiteral("AT+DSCADDRV2@"));
+        if (relay) {
+            QVERIFY(channelLines.isEmpty()); // the relay road does not send the channel
+            return;
+        }
+        const QString masked = QStringLiteral("AT+DSCADDRV2@mqtt,mq.example.net,1811,user,******,300,");
+        // Sent, and received as the unit echoes it (possibly over two reads: the masked field whole in one).
+        QCOMPARE(channelLines.filter(QStringLiteral(" 发送 ") + masked).size(), 1);
+        QCOMPARE(channelLines.filter(QStringLiteral(" 接收 ") + masked).size(), 1);
+        for (const QString& line : channelLines)
+            QVERIFY2(!line.contains(QStringLiteral("1234")), qPrintable(line));
     }
 };
 

@@ -18,6 +18,9 @@ private slots:
                                                    << "1234" << QByteArray::fromHex("FA12345678A123");
         QTest::newRow("odd ID shares its last byte with A") << "1234567"
                                                             << "1234" << QByteArray::fromHex("FA1234567A1234");
+        QTest::newRow("odd ID, odd total: the password's last digit is not sent")
+            << "1234567"
+            << "12345" << QByteArray::fromHex("FA1234567A1234");
         QTest::newRow("lower case packs as upper case") << "abcdef12"
                                                         << "5e" << QByteArray::fromHex("FAABCDEF12A5");
         QTest::newRow("non-hex cuts the rest, password too") << "12G45678"
@@ -82,9 +85,13 @@ private slots:
         QTest::newRow("full-width digit in the ID")
             << QStringLiteral("１２") << "1234"
             << QStringLiteral("远程ID号只能含十六进制数字（0-9、A-F）：第1个字符“１”不是。");
-        QTest::newRow("odd number of ID digits")
-            << "1234567"
-            << "1234" << QStringLiteral("远程ID号须有偶数个十六进制数字（两个数字占一个字节），现有7个。");
+        // The ID's last digit shares its byte with the "A"; the login's total is odd, its last digit not sent.
+        QTest::newRow("odd number of ID digits") << "1234567"
+                                                 << "1234"
+                                                 << "";
+        QTest::newRow("one ID digit") << "1"
+                                      << "1234"
+                                      << "";
         QTest::newRow("password not hex")
             << "12345678"
             << "pass!" << QStringLiteral("远程密码只能含十六进制数字（0-9、A-F）：第1个字符不是。");

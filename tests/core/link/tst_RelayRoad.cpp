@@ -67,15 +67,21 @@ private slots:
         QCOMPARE(QueryOnce(road, "AT+CSQ?\r\n", shortWaits(), &linkError).isEmpty(), faults.contains("--silent"));
     }
 
+    // A relay that closes the connection right after the login did not take it: told as a fault with the
+    // reason, which the command then waiting takes as its link error.
     void wrongLoginIsClosedByTheRelay()
     {
         DtusimProcess sim;
         QVERIFY(sim.start(relayArguments({})));
         RelayRoad road;
         QSignalSpy disconnected(&road, &RelayRoad::disconnected);
+        QSignalSpy faulted(&road, &RelayRoad::faulted);
         QVERIFY(connectRoad(road, sim.relayPort(), QStringLiteral("9999")));
         QVERIFY(disconnected.wait(10000));
         QVERIFY(!road.isConnected());
+        QCOMPARE(faulted.size(), 1);
+        QCOMPARE(faulted.first().first().toString(), QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。"));
+        QCOMPARE(road.takeFault(), RelayRoad::loginDroppedMessage());
         QString message;
         QVERIFY(!requireReadyRoad(road, &message));
         QCOMPARE(message, QStringLiteral("请先连接云服务器！"));
@@ -145,7 +151,6 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::newRow("too long") << QString(300, '1') << Password;
         QTest::newRow("ID not hex") << "zz" << Password;
-        QTest::newRow("odd ID") << "1234567" << Password;
         QTest::newRow("password not hex") << Id << "pass!";
         QTest::newRow("no password") << Id << "";
     }

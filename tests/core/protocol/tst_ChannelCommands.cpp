@@ -1,5 +1,6 @@
 #include "DownloadFixtures.h"
 
+#include "project/Secrets.h"
 #include "protocol/ChannelCommands.h"
 
 #include <QtTest>
@@ -85,6 +86,35 @@ private slots:
         QFETCH(CommSettings, settings);
         QFETCH(QByteArray, expected);
         QCOMPARE(buildChannelCommand(settings), expected);
+    }
+
+    // The command marks where its secret fields stand: masking there gives exactly the command built from
+    // settings whose secrets are the mask, for every protocol; a secret that is empty marks nothing.
+    void secretFieldsMarked_data()
+    {
+        QTest::addColumn<CommSettings>("settings");
+        QTest::addColumn<int>("marked");
+        for (int p = 0; p < 4; ++p) {
+            const bool hasSecret = p == CommSettings::ProtocolMqtt || p == CommSettings::ProtocolZty;
+            QTest::addRow("%s", qPrintable(CommSettings::protocolName(p))) << settings(p) << (hasSecret ? 1 : 0);
+        }
+        CommSettings empty = settings(CommSettings::ProtocolMqtt);
+        setTexts(empty.mqtt, {{Mqtt::Password, ""}});
+        QTest::newRow("MQTT without a password") << empty << 0;
+        CommSettings digits = settings(CommSettings::ProtocolMqtt);
+        setTexts(digits.mqtt, {{Mqtt::Port, "1234"}, {Mqtt::Password, "1234"}, {Mqtt::User, "1234"}});
+        QTest::newRow("the password's digits in other fields") << digits << 1;
+    }
+
+    void secretFieldsMarked()
+    {
+        QFETCH(CommSettings, settings);
+        QList<SecretSpan> secrets;
+        const QByteArray command = buildChannelCommand(settings, &secrets);
+        QTEST(int(secrets.size()), "marked");
+        QCOMPARE(SecretFields::maskedCommand(command, secrets), buildChannelCommand(Secrets::masked(settings)));
+        QVERIFY(!buildDeviceIdCommand(settings, &secrets).isEmpty() || !hasDeviceIdCommand(settings.protocol));
+        QVERIFY(secrets.isEmpty()); // the device ID is no secret
     }
 
     void deviceIdCommand_data()
