@@ -27,6 +27,28 @@
         <source>无法建立记录文件夹“%1”。</source>
         <translation>Cannot create the transcript folder “%1”.</translation>
     </message>
+    <message>
+        <source>报告的 reason 列（固定的代码，与界面语言无关；--resume 只读它和 unit 列）：</source>
+        <translation>The report&apos;s reason column (fixed codes, the same in every interface language; --resume reads only it and the unit column):</translation>
+    </message>
+</context>
+<context>
+    <name>BatchDryRun</name>
+    <message>
+        <source># %1（%2）：跳过，%3 里已完成</source>
+        <translation># %1 (%2): skipped, done in %3</translation>
+    </message>
+    <message numerus="yes">
+        <source># %1（%2）：%n 条命令</source>
+        <translation>
+            <numerusform># %1 (%2): %n command</numerusform>
+            <numerusform># %1 (%2): %n commands</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source># 要发送的内容与 %1 里完成时的不同，重新配置</source>
+        <translation># what is to be sent differs from what was done in %1: configured again</translation>
+    </message>
 </context>
 <context>
     <name>BatchOptions</name>
@@ -51,10 +73,6 @@
         <translation>restart the unit after the queries (only when every step before succeeded)</translation>
     </message>
     <message>
-        <source>跳过这份报告里结果为 ok 或 skipped 的设备</source>
-        <translation>skip the units whose result in this report is ok or skipped</translation>
-    </message>
-    <message>
         <source>只写出每台设备会收到的命令（同 commands --progress，密码遮盖），什么也不发送</source>
         <translation>only write the commands each unit would receive (as commands --progress, passwords masked); send nothing</translation>
     </message>
@@ -70,16 +88,50 @@
         <source>--%1 须给一个路径</source>
         <translation>--%1 needs a path</translation>
     </message>
+    <message>
+        <source>跳过这份报告里 reason 为 ok 或 skipped、且要发送的内容（指纹）没有变的设备</source>
+        <translation>skip the units whose reason in this report is ok or skipped and whose planned bytes (fingerprint) are unchanged</translation>
+    </message>
 </context>
 <context>
     <name>BatchProgress</name>
     <message>
-        <source>, %1/%2 条命令, %3 s</source>
-        <translation>, %1/%2 commands, %3 s</translation>
-    </message>
-    <message>
         <source>（%1）</source>
         <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>skipped</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1：%2，%3/%n 条命令，%4 秒</source>
+        <translation>
+            <numerusform>%1: %2, %3/%n command, %4 s</numerusform>
+            <numerusform>%1: %2, %3/%n commands, %4 s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>已结束 %1 / %n 台，%2 台未成功，%3 台进行中</source>
+        <translation>
+            <numerusform>%1 / %n unit done, %2 not ok, %3 running</numerusform>
+            <numerusform>%1 / %n units done, %2 not ok, %3 running</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -89,12 +141,12 @@
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <source>第一行应是报告的列名，至少有unit和result。</source>
-        <translation>The first row must hold the report&apos;s column names, at least unit and result.</translation>
-    </message>
-    <message>
         <source>无法读取报告“%1”：%2</source>
         <translation>Cannot read the report “%1”: %2</translation>
+    </message>
+    <message>
+        <source>第一行应是报告的列名，至少有unit和reason（或result）。</source>
+        <translation>the first row must hold the report&apos;s column names, at least unit and reason (or result).</translation>
     </message>
 </context>
 <context>
@@ -103,56 +155,28 @@
         <source>（报告已写到标准输出）</source>
         <translation> (the report was written to standard output)</translation>
     </message>
-</context>
-<context>
-    <name>BatchWords</name>
     <message>
-        <source>连接</source>
-        <translation>connect</translation>
+        <source>上次已完成（%1）</source>
+        <translation>done before (%1)</translation>
     </message>
     <message>
-        <source>进入配置</source>
-        <translation>enter configuration mode</translation>
+        <source>%1 里没有它的指纹，无法确认它收到的就是现在要发送的内容，重新配置</source>
+        <translation>%1 holds no fingerprint for it, so what it received cannot be known to be what is to be sent now: configured again</translation>
     </message>
     <message>
-        <source>下载配置</source>
-        <translation>download</translation>
-    </message>
-    <message>
-        <source>查询设备信息</source>
-        <translation>query the device information</translation>
-    </message>
-    <message>
-        <source>查询信号强度</source>
-        <translation>query the signal strength</translation>
-    </message>
-    <message>
-        <source>重启设备</source>
-        <translation>restart the unit</translation>
-    </message>
-    <message>
-        <source>打开串口</source>
-        <translation>open the serial port</translation>
-    </message>
-    <message>
-        <source>连接云服务器</source>
-        <translation>connect to the relay server</translation>
-    </message>
-    <message>
-        <source>已停止</source>
-        <translation>stopped</translation>
+        <source>要发送的内容与 %1 里完成时的不同，重新配置</source>
+        <translation>what is to be sent differs from what was done in %1: configured again</translation>
     </message>
     <message>
         <source>未开始：已停止</source>
         <translation>not started: stopped</translation>
     </message>
-    <message>
-        <source>设备无应答</source>
-        <translation>no answer from the unit</translation>
-    </message>
-    <message>
-        <source>上次已完成（%1）</source>
-        <translation>done before (%1)</translation>
+    <message numerus="yes">
+        <source>batch：%n 台设备：%1 台成功，%2 台失败，%3 台取消，%4 台跳过，%5 秒</source>
+        <translation>
+            <numerusform>batch: %n unit: %1 ok, %2 failed, %3 cancelled, %4 skipped, %5 s</numerusform>
+            <numerusform>batch: %n units: %1 ok, %2 failed, %3 cancelled, %4 skipped, %5 s</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -226,17 +250,6 @@
     <message>
         <source>已停止</source>
         <translation>Stopped</translation>
-    </message>
-</context>
-<context>
-    <name>CliDeviceSteps</name>
-    <message>
-        <source>已停止</source>
-        <translation>Stopped</translation>
-    </message>
-    <message>
-        <source>设备无应答</source>
-        <translation>no answer from the unit</translation>
     </message>
 </context>
 <context>
@@ -615,6 +628,41 @@
         <source>已断开</source>
         <translation>disconnected</translation>
     </message>
+    <message>
+        <source>这份下载计划是为%1编排的，不能经%2发送。</source>
+        <translation>This download plan was made for the %1 and cannot be sent over the %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStep</name>
+    <message>
+        <source>连接云服务器</source>
+        <translation>Connect to the relay server</translation>
+    </message>
+    <message>
+        <source>打开串口</source>
+        <translation>Open the serial port</translation>
+    </message>
+    <message>
+        <source>进入配置</source>
+        <translation>Enter configuration mode</translation>
+    </message>
+    <message>
+        <source>下载配置</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>查询设备信息</source>
+        <translation>Device information</translation>
+    </message>
+    <message>
+        <source>查询信号强度</source>
+        <translation>Signal strength</translation>
+    </message>
+    <message>
+        <source>重启设备</source>
+        <translation>Restart the unit</translation>
+    </message>
 </context>
 <context>
     <name>DownloadChecks</name>
@@ -676,10 +724,6 @@
     <message>
         <source>全部命令确认后重启设备</source>
         <translation>restart the unit once every command is confirmed</translation>
-    </message>
-    <message>
-        <source>重启设备</source>
-        <translation>Restart the unit</translation>
     </message>
 </context>
 <context>
@@ -879,6 +923,30 @@
     <message>
         <source>清单“%1”有错误，没有向任何设备发送：</source>
         <translation>The manifest “%1” has errors; nothing was sent to any unit:</translation>
+    </message>
+    <message>
+        <source>须在%1到%2之间：%3会被改成%4发送。</source>
+        <translation>must be from %1 to %2: %3 would be sent as %4.</translation>
+    </message>
+    <message>
+        <source>串口参数中%1没有对应的设置，会按默认值发送。</source>
+        <translation>the serial line setting %1 has no such value and would be sent as its default.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>第%1行：清单最多%2台设备，这是第%3台。</source>
+        <translation>row %1: a manifest holds at most %2 units; this is unit %3.</translation>
+    </message>
+    <message>
+        <source>第%1行有%2个单元格，列名行有%3个：每行的单元格数须与列名行相同。</source>
+        <translation>row %1 has %2 cells and the header row %3: every row must have as many cells as the header row.</translation>
+    </message>
+    <message>
+        <source>%1：经云服务器下载不发送云平台通道命令和设备ID命令，这一项没有送到设备（要更改请经串口下载）</source>
+        <translation>%1: a download through the relay server does not send the cloud channel and device ID commands, so this setting did not reach the unit (to change it, download over the serial port)</translation>
     </message>
 </context>
 <context>
@@ -1255,24 +1323,12 @@
 <context>
     <name>QueryCommand</name>
     <message>
-        <source>重启设备</source>
-        <translation>Restart the unit</translation>
-    </message>
-    <message>
         <source>重启设备，显示设备的应答</source>
         <translation>restart the unit and show its answer</translation>
     </message>
     <message>
-        <source>查询设备信息</source>
-        <translation>Device information</translation>
-    </message>
-    <message>
         <source>查询设备信息（AT+MINFO），照收到的显示</source>
         <translation>ask for the device information (AT+MINFO) and show it as received</translation>
-    </message>
-    <message>
-        <source>查询信号强度</source>
-        <translation>Signal strength</translation>
     </message>
     <message>
         <source>查询信号强度（AT+CSQ?），照收到的显示</source>
@@ -1470,6 +1526,13 @@
     </message>
 </context>
 <context>
+    <name>StepFailure</name>
+    <message>
+        <source>设备无应答</source>
+        <translation>no answer from the unit</translation>
+    </message>
+</context>
+<context>
     <name>StrictInteger</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value.</source>
@@ -1544,6 +1607,57 @@
     <message>
         <source>工作簿为空</source>
         <translation>the workbook is empty</translation>
+    </message>
+</context>
+<context>
+    <name>UnitReason</name>
+    <message>
+        <source>各步都已完成</source>
+        <translation>every step done</translation>
+    </message>
+    <message>
+        <source>--resume 的报告里已完成，且要发送的内容没有变</source>
+        <translation>done in the report --resume names, with the same planned bytes</translation>
+    </message>
+    <message>
+        <source>被中断，没有开始</source>
+        <translation>not started: the run was interrupted first</translation>
+    </message>
+    <message>
+        <source>运行中被中断（在两条命令之间停下）</source>
+        <translation>interrupted while it ran (stopped between two commands)</translation>
+    </message>
+    <message>
+        <source>发送前的检查拒绝了，什么也没有发送</source>
+        <translation>refused by the check before sending; nothing was sent</translation>
+    </message>
+    <message>
+        <source>串口打不开，或连不上云服务器</source>
+        <translation>the serial port could not be opened, or the relay server not reached</translation>
+    </message>
+    <message>
+        <source>设备应答之前云服务器就断开了连接（远程ID或密码不对）</source>
+        <translation>the relay server closed the connection before the unit answered (a wrong remote ID or password)</translation>
+    </message>
+    <message>
+        <source>设备对某条命令没有应答</source>
+        <translation>the unit did not answer a command</translation>
+    </message>
+    <message>
+        <source>设备对某条命令应答ERROR</source>
+        <translation>the unit answered ERROR to a command</translation>
+    </message>
+    <message>
+        <source>设备应答了，但不是确认</source>
+        <translation>the unit answered, but not with the confirmation</translation>
+    </message>
+    <message>
+        <source>等待应答时串口或云服务器连接断了</source>
+        <translation>the serial port or the relay connection was lost while a command waited</translation>
+    </message>
+    <message>
+        <source>通讯记录文件打不开，什么也没有发送</source>
+        <translation>the transcript file could not be opened; nothing was sent</translation>
     </message>
 </context>
 <context>

@@ -147,9 +147,7 @@ void DeviceActions::onFinished(const SessionResult& result)
         if (!result.linkError.isEmpty())
             showLinkError(result);
         else
-            Prompt::message(m_window, result.outcome == SessionResult::Outcome::Confirmed
-                                          ? ServiceCommands::configModeEntered()
-                                          : ServiceCommands::configModeFailed(result.road));
+            Prompt::message(m_window, SessionReport::words(result).headline);
         break;
     case SessionResult::Action::Query:
         m_window->settingsPage()->deviceAnswers()->setPlainText(Cp936::decode(result.answer));
@@ -168,19 +166,7 @@ void DeviceActions::showLinkError(const SessionResult& result)
 
 void DeviceActions::showDownloadResult(const SessionResult& result)
 {
-    QString text;
-    switch (result.outcome) {
-    case SessionResult::Outcome::Confirmed:
-        text = SessionReport::downloadSucceeded();
-        break;
-    case SessionResult::Outcome::Cancelled:
-        text = SessionReport::downloadStopped(result);
-        break;
-    case SessionResult::Outcome::Refused:
-    case SessionResult::Outcome::LinkLost:
-        text = SessionReport::downloadFailed() + QLatin1Char('\n') + SessionReport::failureDetail(result);
-        break;
-    }
+    const QString text = SessionReport::words(result).box();
     Prompt::message(m_window, text);
     // The bar keeps its last position while the box is open and goes away with it, also after a link
     // failure, so it never stays behind as if a download were still running.

@@ -72,6 +72,8 @@ QString CliCommand::usage() const
         rows.append({optionTerm(option), option.description()});
     text += QLatin1Char('\n') + tr("选项：") + QLatin1Char('\n');
     appendTable(text, rows);
+    if (const QString more = epilog(); !more.isEmpty())
+        text += QLatin1Char('\n') + more;
     return text;
 }
 

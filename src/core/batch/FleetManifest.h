@@ -14,6 +14,8 @@
 // keeps the project's value, and `env:NAME` also serves the secret members (`mqtt.password`, `zty.deviceKey`).
 struct FleetManifest
 {
+    static constexpr int MaxUnits = 1000;
+
     QList<FleetUnit> units;
     // Every refusal, "第R行 第C列（列名）：原因" (up to 50 and how many more); empty when every row was accepted.
     QStringList problems;

@@ -5,7 +5,9 @@
 #include "WaitTimer.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <QString>
 
 // Refuses an action whose road is not ready: false with the text to show in *message.
@@ -80,12 +82,17 @@ private:
     void onRoadFault();
     void endAttempt();
     void finish(ExchangeResult::Outcome outcome, const QString& linkError = QString());
+    void onDeadline();
     bool inFastAttempt() const { return m_running && m_inAttempt && m_pacing == Pacing::Fast; }
 
     DeviceRoad& m_road;
     ExchangeTiming m_timing;
     WaitTimer m_poll;     // classic: the wait before each poll
-    WaitTimer m_deadline; // fast: the end of an attempt that never sees its marker
+    // Fast: the end of an attempt that never sees its marker. Left running between attempts and moved on when it
+    // fires early (see onDeadline): with hundreds of units, starting and stopping a timer for every command
+    // costs more than the command itself.
+    QTimer m_deadline;
+    QElapsedTimer m_attemptClock;
     QByteArray m_command;
     QByteArray m_success;
     QByteArray m_failure;
