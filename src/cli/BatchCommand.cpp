@@ -2,9 +2,9 @@
 #include "BatchOptions.h"
 #include "BatchReport.h"
 #include "BatchRun.h"
-#include "UnitReason.h"
 #include "CliCommand.h"
 #include "CliOutput.h"
+#include "UnitReason.h"
 
 #include "batch/FleetManifest.h"
 #include "project/FileBytes.h"
@@ -73,7 +73,8 @@ public:
     QList<QCommandLineOption> options() const override { return BatchOptions::declared(); }
     QString epilog() const override
     {
-        QString text = tr("报告的 reason 列（固定的代码，与界面语言无关；--resume 只读它和 unit 列）：") + QLatin1Char('\n');
+        QString text =
+            tr("报告的 reason 列（固定的代码，与界面语言无关；--resume 只读它和 unit 列）：") + QLatin1Char('\n');
         for (const QString& line : reasonCodeLines())
             text += QStringLiteral("  ") + line + QLatin1Char('\n');
         return text;

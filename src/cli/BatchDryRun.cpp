@@ -30,19 +30,23 @@ int printBatchDryRun(const QList<FleetUnit>& units, const QHash<QString, BatchOu
         QString where = unit.roadName() + QLatin1Char(' ') + unit.address();
         if (unit.road == Road::Relay)
             where += QStringLiteral(" id ") + unit.id;
-        const bool sameAsDone = done.contains(unit.name) && done.value(unit.name).fingerprint == planFingerprint(unit.plan);
+        const bool sameAsDone =
+            done.contains(unit.name) && done.value(unit.name).fingerprint == planFingerprint(unit.plan);
         if (sameAsDone) {
-            CliOutput::line(out, BatchDryRunText::tr("# %1（%2）：跳过，%3 里已完成").arg(unit.name, where, options.resumePath));
+            CliOutput::line(
+                out, BatchDryRunText::tr("# %1（%2）：跳过，%3 里已完成").arg(unit.name, where, options.resumePath));
             continue;
         }
         DownloadPlan plan;
         QString error;
         if (!CommandLines::maskedPlan(unit.road, unit.project, &plan, &error))
             return CliOutput::fail(err, QStringLiteral("%1: %2").arg(unit.name, error));
-        CliOutput::line(out, BatchDryRunText::tr("# %1（%2）：%n 条命令", nullptr, int(plan.commands.size()))
-                                 .arg(unit.name, where));
+        CliOutput::line(
+            out,
+            BatchDryRunText::tr("# %1（%2）：%n 条命令", nullptr, int(plan.commands.size())).arg(unit.name, where));
         if (done.contains(unit.name))
-            CliOutput::line(out, BatchDryRunText::tr("# 要发送的内容与 %1 里完成时的不同，重新配置").arg(options.resumePath));
+            CliOutput::line(
+                out, BatchDryRunText::tr("# 要发送的内容与 %1 里完成时的不同，重新配置").arg(options.resumePath));
         for (const QString& note : unit.notes)
             CliOutput::line(out, QStringLiteral("# ") + note);
         if (options.enterConfig)

@@ -2,12 +2,12 @@
 
 #include "BatchOutcome.h"
 
-#include <QIODevice>
 #include <QHash>
+#include <QIODevice>
 #include <QList>
-#include <QStringList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 // What a batch shows while it runs. On a terminal: one line per running unit (name, step, position) and a

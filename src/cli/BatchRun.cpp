@@ -58,10 +58,10 @@ BatchRun::BatchRun(const QList<FleetUnit>& units, const QHash<QString, BatchOutc
                 state = State::Ended;
             } else {
                 // Done before, but with other bytes: what it holds is not what the manifest now asks for.
-                const QString why = before.fingerprint.isEmpty()
-                                        ? tr("%1 里没有它的指纹，无法确认它收到的就是现在要发送的内容，重新配置")
-                                              .arg(resumedFrom)
-                                        : tr("要发送的内容与 %1 里完成时的不同，重新配置").arg(resumedFrom);
+                const QString why =
+                    before.fingerprint.isEmpty()
+                        ? tr("%1 里没有它的指纹，无法确认它收到的就是现在要发送的内容，重新配置").arg(resumedFrom)
+                        : tr("要发送的内容与 %1 里完成时的不同，重新配置").arg(resumedFrom);
                 o.notes = o.notes.isEmpty() ? why : o.notes + QStringLiteral("; ") + why;
                 m_againWhy.insert(unit.name, why);
             }

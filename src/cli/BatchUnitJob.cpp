@@ -61,9 +61,8 @@ QString BatchUnitJob::answerText(const QByteArray& answer, const QList<QByteArra
 void BatchUnitJob::start()
 {
     m_clock.start();
-    auto* run =
-        new CliDeviceRun(linkOf(m_unit, m_options.logDir), std::make_shared<Reporter>(*this), nullptr,
-                         [this](int code) { onDone(code); });
+    auto* run = new CliDeviceRun(linkOf(m_unit, m_options.logDir), std::make_shared<Reporter>(*this), nullptr,
+                                 [this](int code) { onDone(code); });
     run->session().setSecrets(m_unit.secrets());
     connect(&run->session(), &DeviceSession::progress, this, &BatchUnitJob::positionChanged);
     CliDeviceSteps steps(*run, m_options.pacing);

@@ -3,9 +3,8 @@
 void CliDeviceSteps::addEnterConfig()
 {
     const Pacing pacing = servicePacing();
-    m_run.addStep(DeviceStep::EnterConfig, [pacing](DeviceSession& session, QString* refusal) {
-        return session.enterConfig(refusal, pacing);
-    });
+    m_run.addStep(DeviceStep::EnterConfig,
+                  [pacing](DeviceSession& session, QString* refusal) { return session.enterConfig(refusal, pacing); });
 }
 
 void CliDeviceSteps::addDownload(const DownloadPlan& plan)

@@ -97,8 +97,7 @@ CliLink CliLink::serial(const QString& port, const CommSettings& projectSettings
     return link;
 }
 
-CliLink CliLink::relay(const RelayAddress& address, const QString& id, const QString& password,
-                       const QString& logPath)
+CliLink CliLink::relay(const RelayAddress& address, const QString& id, const QString& password, const QString& logPath)
 {
     CliLink link;
     link.m_relay = true;

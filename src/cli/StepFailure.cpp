@@ -34,7 +34,7 @@ std::optional<StepFailure> judgeStep(DeviceStep step, const SessionResult& resul
         return f;
     case SessionResult::Outcome::LinkLost:
         f.reason = loginUnproven && result.road == Road::Relay && result.confirmed == 0 ? UnitReason::LoginDropped
-                                                                                         : UnitReason::LinkLost;
+                                                                                        : UnitReason::LinkLost;
         return f;
     case SessionResult::Outcome::Refused:
         f.reason = unconfirmed(result.lastAnswer);

@@ -25,8 +25,7 @@ constexpr std::array<ReasonText, 12> reasons{{
      QT_TRANSLATE_NOOP("UnitReason", "设备应答之前云服务器就断开了连接（远程ID或密码不对）")},
     {UnitReason::NoAnswer, "no-answer", QT_TRANSLATE_NOOP("UnitReason", "设备对某条命令没有应答")},
     {UnitReason::ErrorAnswer, "error-answer", QT_TRANSLATE_NOOP("UnitReason", "设备对某条命令应答ERROR")},
-    {UnitReason::UnexpectedAnswer, "unexpected-answer",
-     QT_TRANSLATE_NOOP("UnitReason", "设备应答了，但不是确认")},
+    {UnitReason::UnexpectedAnswer, "unexpected-answer", QT_TRANSLATE_NOOP("UnitReason", "设备应答了，但不是确认")},
     {UnitReason::LinkLost, "link-lost", QT_TRANSLATE_NOOP("UnitReason", "等待应答时串口或云服务器连接断了")},
     {UnitReason::TranscriptFailed, "transcript-failed",
      QT_TRANSLATE_NOOP("UnitReason", "通讯记录文件打不开，什么也没有发送")},
@@ -58,6 +57,7 @@ QStringList reasonCodeLines()
 {
     QStringList lines;
     for (const ReasonText& r : reasons)
-        lines << QStringLiteral("%1: %2").arg(QLatin1String(r.code), QCoreApplication::translate("UnitReason", r.meaning));
+        lines << QStringLiteral("%1: %2").arg(QLatin1String(r.code),
+                                              QCoreApplication::translate("UnitReason", r.meaning));
     return lines;
 }

@@ -350,27 +350,35 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("step");
-        QTest::newRow("ok") << "relay" << QStringList() << QStringList() << "ok" << "";
-        QTest::newRow("no answer") << "relay" << QStringList{"--silent"} << QStringList() << "no-answer" << "下载配置";
+        QTest::newRow("ok") << "relay" << QStringList() << QStringList() << "ok"
+                            << "";
+        QTest::newRow("no answer") << "relay" << QStringList{"--silent"} << QStringList() << "no-answer"
+                                   << "下载配置";
         QTest::newRow("ERROR to the channel command")
-            << "serial" << QStringList{"--error-on", "2"} << QStringList() << "error-answer" << "下载配置";
+            << "serial" << QStringList{"--error-on", "2"} << QStringList() << "error-answer"
+            << "下载配置";
         QTest::newRow("garbage for an answer")
-            << "serial" << QStringList{"--flood", "40"} << QStringList() << "unexpected-answer" << "下载配置";
+            << "serial" << QStringList{"--flood", "40"} << QStringList() << "unexpected-answer"
+            << "下载配置";
         QTest::newRow("configuration mode refused")
             << "serial" << QStringList{"--error-on", "1"} << QStringList{"--enter-config"} << "error-answer"
             << "进入配置";
         QTest::newRow("the relay hangs up during the download")
-            << "relay" << QStringList{"--hangup-after", "2"} << QStringList() << "link-lost" << "下载配置";
+            << "relay" << QStringList{"--hangup-after", "2"} << QStringList() << "link-lost"
+            << "下载配置";
         QTest::newRow("the relay closes the connection at the login")
-            << "relay" << QStringList{"--hangup-on-login"} << QStringList() << "login-dropped" << "下载配置";
+            << "relay" << QStringList{"--hangup-on-login"} << QStringList() << "login-dropped"
+            << "下载配置";
         QTest::newRow("the signal query unanswered")
-            << "relay" << QStringList{"--silent-after", "7"} << QStringList() << "no-answer" << "查询信号强度";
+            << "relay" << QStringList{"--silent-after", "7"} << QStringList() << "no-answer"
+            << "查询信号强度";
         QTest::newRow("no such port") << "/dev/dtuconf-none" << QStringList() << QStringList() << "no-connection"
                                       << "打开串口";
         QTest::newRow("no relay listening") << "closed relay" << QStringList() << QStringList() << "no-connection"
                                             << "连接云服务器";
         QTest::newRow("the transcript cannot be written")
-            << "relay" << QStringList() << QStringList{"--log-dir"} << "transcript-failed" << "连接云服务器";
+            << "relay" << QStringList() << QStringList{"--log-dir"} << "transcript-failed"
+            << "连接云服务器";
     }
 
     void reasonCodes()
@@ -380,7 +388,8 @@ private slots:
         QFETCH(QStringList, options);
         Fleet fleet;
         const bool serial = road == QLatin1String("serial");
-        QVERIFY(fleet.start(1, "A6000001,ABCDEF01\n", serial ? faults : QStringList(), serial ? QStringList() : faults));
+        QVERIFY(
+            fleet.start(1, "A6000001,ABCDEF01\n", serial ? faults : QStringList(), serial ? QStringList() : faults));
         QByteArrayList row{"u", "mqtt.json", "", "", "", ""};
         if (serial) {
             row[2] = fleet.tty("1").toUtf8();
@@ -397,8 +406,8 @@ private slots:
         } else {
             row[2] = road.toUtf8();
         }
-        QVERIFY(TestFiles::write(path("reason.csv"), manifest({{"unit", "project", "port", "relay", "id", "password"},
-                                                                row})));
+        QVERIFY(TestFiles::write(path("reason.csv"),
+                                 manifest({{"unit", "project", "port", "relay", "id", "password"}, row})));
         if (options.contains("--log-dir")) {
             // A folder where the unit's transcript file would be.
             QDir(path("reason-logs")).removeRecursively();
@@ -422,8 +431,10 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("English, then Chinese") << "en" << "zh";
-        QTest::newRow("Chinese, then English") << "zh" << "en";
+        QTest::newRow("English, then Chinese") << "en"
+                                               << "zh";
+        QTest::newRow("Chinese, then English") << "zh"
+                                               << "en";
     }
 
     void resumeAcrossLanguages()
@@ -431,15 +442,15 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         Fleet fleet;
-        QVERIFY(fleet.start(1, "A7000001,ABCDEF01\nA7000002,BEEF4242\n", {},
-                            {"--fault-units", "A7000002", "--error-on", "1"}));
-        const QByteArray relay = fleet.relayAddress().toUtf8();
-        QVERIFY(TestFiles::write(path("languages.csv"),
-                                 manifest({{"unit", "project", "relay", "id", "password"},
-                                           {"done", "mqtt.json", relay, "A7000001", "ABCDEF01"},
-                                           {"late", "mqtt.json", relay, "A7000002", "BEEF4242"}})));
-        // The late unit refuses its first command, and only the first: it fails the first run alone.
-        const ProgramRun one = runProgram(first, {"batch", path("languages.csv"), "--report", path("lang-1.csv"), "--fast"});
+        QVERIFY(fleet.start(1, "A7000001,ABCDEF01\n", {"--error-on", "2"}));
+        QVERIFY(
+            TestFiles::write(path("languages.csv"),
+                             manifest({{"unit", "project", "port", "relay", "id", "password"},
+                                       {"done", "mqtt.json", "", fleet.relayAddress().toUtf8(), "A7000001", "ABCDEF01"},
+                                       {"late", "mqtt.json", fleet.tty("1").toUtf8(), "", "", ""}})));
+        // The late unit refuses its second command, and only that one: it fails the first run alone.
+        const ProgramRun one =
+            runProgram(first, {"batch", path("languages.csv"), "--report", path("lang-1.csv"), "--fast"});
         QCOMPARE(one.code, 1);
         QHash<QString, Row> rows = reportRows(TestFiles::read(path("lang-1.csv")));
         QCOMPARE(rows.value("done").value("reason"), QStringLiteral("ok"));
@@ -451,7 +462,7 @@ private slots:
         const QByteArray doneBefore = fleet.relay.loggedBy("A7000001");
         const ProgramRun two = runProgram(second, {"batch", path("languages.csv"), "--resume", path("lang-1.csv"),
                                                    "--report", path("lang-2.csv"), "--fast"});
-        QCOMPARE(two.code, 0);
+        QVERIFY2(two.code == 0, qPrintable(two.err));
         rows = reportRows(TestFiles::read(path("lang-2.csv")));
         QCOMPARE(rows.value("done").value("reason"), QStringLiteral("skipped"));
         QCOMPARE(rows.value("late").value("reason"), QStringLiteral("ok"));
@@ -482,18 +493,18 @@ private slots:
         Project project;
         QString error;
         QVERIFY(loadProject(path("changing.json"), project, &error));
+        project.table = VariableTable();
         DownloadFixtures::fillTable(project.table, 4);
         QVERIFY(writeProjectJson(path("changing.json"), project, &error));
         const QByteArray sameBefore = fleet.relay.loggedBy("A8000001");
         const QByteArray changedBefore = fleet.relay.loggedBy("A8000002");
-        const CliRun two({"batch", path("changing.csv"), "--resume", path("changing-1.csv"), "--report",
-                          path("changing-2.csv")});
-        QCOMPARE(two.code, 0);
+        const CliRun two(
+            {"batch", path("changing.csv"), "--resume", path("changing-1.csv"), "--report", path("changing-2.csv")});
+        QVERIFY2(two.code == 0, qPrintable(two.errText()));
         const QHash<QString, Row> rows = reportRows(TestFiles::read(path("changing-2.csv")));
         QCOMPARE(rows.value("same").value("reason"), QStringLiteral("skipped"));
         QCOMPARE(rows.value("changed").value("reason"), QStringLiteral("ok"));
-        QVERIFY(rows.value("changed").value("fingerprint") !=
-                reportRows(report).value("changed").value("fingerprint"));
+        QVERIFY(rows.value("changed").value("fingerprint") != reportRows(report).value("changed").value("fingerprint"));
         const QString why = QStringLiteral("要发送的内容与 changing-1.csv 里完成时的不同，重新配置");
         QVERIFY2(rows.value("changed").value("notes").contains(why), qPrintable(rows.value("changed").value("notes")));
         QVERIFY2(two.errText().contains(QStringLiteral("changed：") + why), qPrintable(two.errText()));
@@ -538,14 +549,14 @@ private slots:
         const QByteArray mqtt = progressOf("mqtt.json", {}, "relay");
         const QByteArray service = "-\t+++++\\n\n";
         const QByteArray queries = "-\tAT+MINFO\\r\\n\n-\tAT+CSQ?\\r\\n\n-\tAT+REBOOT\\r\\n\n";
-        const QByteArray expected = "# s1（serial " + fleet.tty("1").toUtf8() + "）：" +
-                                    QByteArray::number(zty.count('\n')) + " 条命令\n" + service + zty + queries +
-                                    "# r1（relay " + fleet.relayAddress().toUtf8() + " id A5000001）：" +
-                                    QByteArray::number(mqtt.count('\n')) + " 条命令\n" +
-                                    QStringLiteral("# mqtt.clientId：经云服务器下载不发送云平台通道命令和设备ID命令，这一项"
-                                                   "没有送到设备（要更改请经串口下载）\n")
-                                        .toUtf8() +
-                                    service + mqtt + queries;
+        const QByteArray expected =
+            "# s1（serial " + fleet.tty("1").toUtf8() + "）：" + QByteArray::number(zty.count('\n')) + " 条命令\n" +
+            service + zty + queries + "# r1（relay " + fleet.relayAddress().toUtf8() + " id A5000001）：" +
+            QByteArray::number(mqtt.count('\n')) + " 条命令\n" +
+            QStringLiteral("# mqtt.clientId：经云服务器下载不发送云平台通道命令和设备ID命令，这一项"
+                           "没有送到设备（要更改请经串口下载）\n")
+                .toUtf8() +
+            service + mqtt + queries;
         QCOMPARE(run.out, expected);
         for (const QByteArray& secret : Secrets)
             QVERIFY(!run.out.contains(secret));
@@ -622,7 +633,8 @@ private slots:
         QCOMPARE(QString::fromUtf8(shown.left(firstDraw)),
                  QStringLiteral("  a  下载配置 40%\n  b  \n已结束 0 / 3 台，0 台未成功，2 台进行中\n"));
         QCOMPARE(QString::fromUtf8(shown.mid(firstDraw)),
-                 QStringLiteral("\x1b[3F\x1b[Ja：成功，8/8 条命令，0.0 秒\n  b  \n已结束 1 / 3 台，0 台未成功，1 台进行中\n"));
+                 QStringLiteral(
+                     "\x1b[3F\x1b[Ja：成功，8/8 条命令，0.0 秒\n  b  \n已结束 1 / 3 台，0 台未成功，1 台进行中\n"));
     }
 
     // A running unit's line stays within a terminal's width whatever the name, so redrawing never goes astray.
@@ -671,7 +683,6 @@ private:
         static const QRegularExpression chinese(QStringLiteral("[\\x{3400}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
         return chinese.match(text).hasMatch();
     }
-
 
     // A project's JSON form with members replaced by path, as an installer would edit it by hand.
     QString overridden(const QString& project, const QJsonObject& changes)

@@ -66,7 +66,8 @@ private slots:
         const QString five = QStringLiteral("five.cloudv22");
         const QStringList none;
         // Serial, MQTT: clear, channel, device ID, serial line, upload period, then 5 variables.
-        QTest::newRow("serial: all confirmed") << "serial" << five << none << none << 0 << 10 << 1 << "下载成功！" << none;
+        QTest::newRow("serial: all confirmed")
+            << "serial" << five << none << none << 0 << 10 << 1 << "下载成功！" << none;
         QTest::newRow("relay: all confirmed") << "relay" << five << none << none << 0 << 8 << 1 << "下载成功！" << none;
         QTest::newRow("serial: OK split, NUL-led")
             << "serial" << five << none << QStringList{"--split", "--split-gap", "30", "--nul-lead"} << 0 << 10 << 1
@@ -84,11 +85,11 @@ private slots:
         QTest::newRow("serial: clean, --force changes nothing")
             << "serial" << five << QStringList{"--force"} << none << 0 << 10 << 1 << "下载成功！" << none;
         QTest::newRow("serial: findings refuse")
-            << "serial" << "findings.cloudv22" << none << none << 1 << 0 << 0 << "没有下载（--force 仍然下载）"
-            << found;
+            << "serial"
+            << "findings.cloudv22" << none << none << 1 << 0 << 0 << "没有下载（--force 仍然下载）" << found;
         QTest::newRow("serial: findings with --force")
-            << "serial" << "findings.cloudv22" << QStringList{"--force"} << none << 0 << 10 << 1 << "下载成功！"
-            << found;
+            << "serial"
+            << "findings.cloudv22" << QStringList{"--force"} << none << 0 << 10 << 1 << "下载成功！" << found;
     }
 
     void download()

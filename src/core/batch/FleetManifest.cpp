@@ -122,10 +122,11 @@ public:
             unit.row = r + 1;
             // A cell too many or too few shifts every value after it into another column's setting.
             if (grid.at(r).size() != m_columns.headers.size()) {
-                m_problems.addLine(FleetManifestText::tr("第%1行有%2个单元格，列名行有%3个：每行的单元格数须与列名行相同。")
-                                       .arg(unit.row)
-                                       .arg(grid.at(r).size())
-                                       .arg(m_columns.headers.size()));
+                m_problems.addLine(
+                    FleetManifestText::tr("第%1行有%2个单元格，列名行有%3个：每行的单元格数须与列名行相同。")
+                        .arg(unit.row)
+                        .arg(grid.at(r).size())
+                        .arg(m_columns.headers.size()));
                 continue;
             }
             if (checkRow(grid.at(r), &unit)) {

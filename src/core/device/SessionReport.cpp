@@ -85,8 +85,9 @@ SessionWords words(const SessionResult& result)
     } else if (!result.linkError.isEmpty()) {
         w.headline = result.linkError;
     } else if (result.action == SessionResult::Action::EnterConfig) {
-        w.headline = result.outcome == SessionResult::Outcome::Confirmed ? ServiceCommands::configModeEntered()
-                                                                         : ServiceCommands::configModeFailed(result.road);
+        w.headline = result.outcome == SessionResult::Outcome::Confirmed
+                         ? ServiceCommands::configModeEntered()
+                         : ServiceCommands::configModeFailed(result.road);
     } else {
         w.headline = SessionReportText::tr("应答 %1 字节").arg(result.answer.size());
     }

@@ -9,8 +9,8 @@
 struct SessionWords
 {
     QString headline; // "下载成功！", "下载失败！", "下载已停止：…", "成功进入配置模式！", the link's message, …
-    QString detail;   // a failed download: which command ended it and why; else empty
-    QString line;     // headline and detail as one line, for a line of output, the report and the transcript
+    QString detail; // a failed download: which command ended it and why; else empty
+    QString line;   // headline and detail as one line, for a line of output, the report and the transcript
 
     // A message box: the headline with the detail on a line of its own.
     QString box() const { return detail.isEmpty() ? headline : headline + QLatin1Char('\n') + detail; }

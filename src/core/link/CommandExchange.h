@@ -7,8 +7,8 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 
 // Refuses an action whose road is not ready: false with the text to show in *message.
 bool requireReadyRoad(const DeviceRoad& road, QString* message);
@@ -87,7 +87,7 @@ private:
 
     DeviceRoad& m_road;
     ExchangeTiming m_timing;
-    WaitTimer m_poll;     // classic: the wait before each poll
+    WaitTimer m_poll; // classic: the wait before each poll
     // Fast: the end of an attempt that never sees its marker. Left running between attempts and moved on when it
     // fires early (see onDeadline): with hundreds of units, starting and stopping a timer for every command
     // costs more than the command itself.

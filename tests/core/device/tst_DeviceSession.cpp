@@ -110,8 +110,8 @@ private slots:
         DownloadFixtures::fillTable(table, 2);
         DownloadPlan plan;
         QString error;
-        QVERIFY(buildDownloadPlan(relay ? Road::Serial : Road::Relay, DownloadFixtures::settings(0), table, &plan,
-                                  &error));
+        QVERIFY(
+            buildDownloadPlan(relay ? Road::Serial : Road::Relay, DownloadFixtures::settings(0), table, &plan, &error));
         QCOMPARE(plan.road, relay ? Road::Serial : Road::Relay);
         QString refusal;
         QVERIFY(!b.session.download(plan, {}, &refusal));
