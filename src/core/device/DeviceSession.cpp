@@ -162,10 +162,12 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
     connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
     // Only a listener makes the transcript: a batch without transcripts runs a thousand downloads at once.
     if (transcribing()) {
-        connect(m_download, &DownloadRun::sent, this,
-                [this](int index, int attempt, const QByteArray& bytes) { logSent(stepOf(index), attempt, bytes); });
-        connect(m_download, &DownloadRun::received, this, [this](int index, int attempt, const QByteArray& bytes) {
-            logReceived(stepOf(index), attempt, bytes);
+        DownloadRun* run = m_download;
+        connect(&run->exchange(), &CommandExchange::sent, this, [this, run](const QByteArray& bytes, int attempt) {
+            logSent(stepOf(run->confirmed()), attempt, bytes);
+        });
+        connect(&run->exchange(), &CommandExchange::received, this, [this, run](const QByteArray& bytes, int attempt) {
+            logReceived(stepOf(run->confirmed()), attempt, bytes);
         });
     }
     connect(m_download, &DownloadRun::fellBack, this, [this](int index) {

@@ -1,6 +1,7 @@
 #include "CommandExchange.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QTimer>
 
 namespace {
@@ -52,9 +53,7 @@ CommandExchange::CommandExchange(DeviceRoad& road, const ExchangeTiming& timing,
     : QObject(parent), m_road(road), m_timing(timing)
 {
     connect(&m_poll, &WaitTimer::expired, this, &CommandExchange::onPoll);
-    m_deadline.setSingleShot(true);
-    m_deadline.setTimerType(Qt::PreciseTimer);
-    connect(&m_deadline, &QTimer::timeout, this, &CommandExchange::onDeadline);
+    connect(&m_deadline, &WaitTimer::expired, this, &CommandExchange::onDeadline);
     connect(&m_road, &DeviceRoad::inputArrived, this, &CommandExchange::onInput);
     connect(&m_road, &DeviceRoad::faulted, this, &CommandExchange::onRoadFault);
     // What arrived before the road closed still counts; onInput() then ends the command as gone.
@@ -173,7 +172,9 @@ void CommandExchange::onInput()
 
 bool CommandExchange::takeChunk(const char* chunk, qint64 count)
 {
-    if (count > 0)
+    // The bytes are copied only for a listener (the transcript).
+    static const QMetaMethod receivedSignal = QMetaMethod::fromSignal(&CommandExchange::received);
+    if (count > 0 && isSignalConnected(receivedSignal))
         emit received(QByteArray(chunk, count), m_attempt);
     switch (takePollChunk(m_reply, chunk, count, m_success, m_failure)) {
     case ReplyVerdict::Confirmed:

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 // Refuses an action whose road is not ready: false with the text to show in *message.
 bool requireReadyRoad(const DeviceRoad& road, QString* message);
@@ -89,9 +88,8 @@ private:
     ExchangeTiming m_timing;
     WaitTimer m_poll; // classic: the wait before each poll
     // Fast: the end of an attempt that never sees its marker. Left running between attempts and moved on when it
-    // fires early (see onDeadline): with hundreds of units, starting and stopping a timer for every command
-    // costs more than the command itself.
-    QTimer m_deadline;
+    // ends early (see onDeadline): a thousand units confirm a command every few milliseconds each.
+    WaitTimer m_deadline;
     QElapsedTimer m_attemptClock;
     QByteArray m_command;
     QByteArray m_success;
