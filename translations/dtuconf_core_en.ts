@@ -28,8 +28,8 @@
         <translation>Cannot create the transcript folder “%1”.</translation>
     </message>
     <message>
-        <source>报告的 reason 列（固定的代码，与界面语言无关；--resume 只读它和 unit 列）：</source>
-        <translation>The report&apos;s reason column (fixed codes, the same in every interface language; --resume reads only it and the unit column):</translation>
+        <source>报告的 reason 列（固定的代码，与界面语言无关；--resume 只读它和 unit、fingerprint 两列）：</source>
+        <translation>The report&apos;s reason column (fixed codes, the same in every interface language; --resume reads only it and the unit and fingerprint columns):</translation>
     </message>
 </context>
 <context>
@@ -1621,7 +1621,7 @@
     </message>
     <message>
         <source>被中断，没有开始</source>
-        <translation>not started: the run was interrupted first</translation>
+        <translation>the run was interrupted before it started</translation>
     </message>
     <message>
         <source>运行中被中断（在两条命令之间停下）</source>

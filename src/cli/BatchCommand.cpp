@@ -74,7 +74,7 @@ public:
     QString epilog() const override
     {
         QString text =
-            tr("报告的 reason 列（固定的代码，与界面语言无关；--resume 只读它和 unit 列）：") + QLatin1Char('\n');
+            tr("报告的 reason 列（固定的代码，与界面语言无关；--resume 只读它和 unit、fingerprint 两列）：") + QLatin1Char('\n');
         for (const QString& line : reasonCodeLines())
             text += QStringLiteral("  ") + line + QLatin1Char('\n');
         return text;
