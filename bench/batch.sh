@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Times `dtuconf-cli batch` of a 128-variable project to 50 units behind one simulated relay (127.0.0.1), side
-# by side with one unit alone: classic pacing with the unit answering at once, then --fast with the unit
-# answering after 20 ms. Each unit is downloaded and asked for its device information and signal strength.
-# Goals: 50 units at once (--jobs 50) in classic pacing within 1.2 x one unit alone (whose floor is the
-# download's 131 x 400 ms = 52.4 s); --fast, 20 ms answers: 50 units within 10 s; processor time of the
-# batch at most 10 % of one core; peak memory at most 150 MB. Takes about 3 minutes.
+# Times `dtuconf-cli batch` of a 128-variable project (download, device information, signal strength: 133
+# commands a unit) to UNITS units (default 1000) behind one simulated relay (127.0.0.1), side by side with one
+# unit alone: --fast with the units answering after 20 ms, then classic pacing with the units answering at
+# once. Each row gives the wall time, the processor time of dtuconf-cli per command sent (user + system), its
+# peak memory and the machine's load average when the run started: the figures are only as good as the
+# machine is quiet. Goals at 1000 units: --fast within 2 x one unit alone, at most 25 us of processor time per
+# command and 120 MB; classic within 1.05 x one unit alone (the download's floor is 131 x 400 ms = 52.4 s).
+# Takes about 4 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
-units=${UNITS:-50}
+units=${UNITS:-1000}
+commands=133 # 131 of the download, then the two queries
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j2 --target dtuconf-cli dtusim bench_export >/dev/null
+# The simulator holds one socket per unit.
+ulimit -n "$(ulimit -Hn)" 2>/dev/null || true
 
 work=$(mktemp -d)
 sim=
@@ -24,7 +29,7 @@ trap cleanup EXIT
 
 "$build/bench/bench_export" --make-project "$work/bench.cloudv22"
 for i in $(seq "$units"); do
-    printf '%08d,C0FFEE%02X\n' "$((20000000 + i))" "$i"
+    printf '%08d,C0FFEE%02X\n' "$((20000000 + i))" "$((i % 256))"
 done >"$work/units.txt"
 
 # start_relay DELAY: one simulated relay with every unit behind it, answering after DELAY ms.
@@ -38,50 +43,58 @@ start_relay() {
     relay=$(head -n1 "$work/relay")
 }
 
-# manifest N: the first N units, each with a client ID of its own.
+# manifest N: the first N units.
 manifest() {
-    echo "unit,project,relay,id,password,mqtt.clientId"
+    echo "unit,project,relay,id,password"
     head -n "$1" "$work/units.txt" | while IFS=, read -r id password; do
-        echo "u$id,bench.cloudv22,$relay,$id,$password,C$id"
+        echo "u$id,bench.cloudv22,$relay,$id,$password"
     done
 }
 
-# timed NAME N ARGS...: one batch of the first N units; leaves "wall cpu-seconds peak-kB" in $work/NAME.
+# timed NAME N ARGS...: one batch of the first N units; leaves "wall cpu-seconds peak-kB load" in $work/NAME.
 timed() {
-    local name=$1 n=$2
+    local name=$1 n=$2 load
     shift 2
     manifest "$n" >"$work/$name.csv"
-    /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$build/src/dtuconf-cli" batch "$work/$name.csv" \
-        --report "$work/$name-report.csv" "$@" 2>"$work/err" || { cat "$work/err"; exit 1; }
+    load=$(cut -d' ' -f1 /proc/loadavg)
+    /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$build/src/dtuconf-cli" --lang en batch "$work/$name.csv" \
+        --jobs "$n" --report "$work/$name-report.csv" "$@" 2>"$work/err" || { tail -n 5 "$work/err"; exit 1; }
     local ok
-    ok=$(grep -c ',ok,' "$work/$name-report.csv" || true)
-    [[ "$ok" == "$n" ]] || { echo "$name: only $ok of $n units ok"; cat "$work/err"; exit 1; }
+    ok=$(grep -c ',ok,ok,' "$work/$name-report.csv" || true)
+    [[ "$ok" == "$n" ]] || { echo "$name: only $ok of $n units ok"; tail -n 5 "$work/err"; exit 1; }
     read -r wall user sys peak <"$work/time"
-    echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') $peak" >"$work/$name"
+    echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') $peak $load" >"$work/$name"
 }
 
 # row NAME N GOAL: one line of the table.
 row() {
-    read -r wall cpu peak <"$work/$1"
-    awk -v name="$1" -v n="$2" -v goal="$3" -v wall="$wall" -v cpu="$cpu" -v peak="$peak" 'BEGIN {
-        printf "%-22s %4d  %7.2f s  %-22s %5.2f%%  %6.1f MB\n", name, n, wall, goal, cpu * 100 / wall, peak / 1024 }'
+    read -r wall cpu peak load <"$work/$1"
+    awk -v name="$1" -v n="$2" -v goal="$3" -v wall="$wall" -v cpu="$cpu" -v peak="$peak" -v load="$load" \
+        -v c="$commands" 'BEGIN {
+        printf "%-12s %5d  %7.2f s  %-24s %6.2f s  %6.1f us  %6.1f MB  %5.2f\n", name, n, wall, goal, cpu,
+               cpu * 1e6 / (n * c), peak / 1024, load }'
 }
 
-start_relay 0
-timed classic-one 1
-timed classic-all "$units" --jobs "$units"
+ratio() {
+    read -r all _ _ _ <"$work/$1"
+    read -r one _ _ _ <"$work/$2"
+    awk -v a="$all" -v o="$one" 'BEGIN { printf "%.2f", a / o }'
+}
+
 start_relay 20
 timed fast-one 1 --fast
-timed fast-all "$units" --fast --jobs "$units"
+timed fast-all "$units" --fast
+start_relay 0
+timed classic-one 1
+timed classic-all "$units"
 
-read -r one _ _ <"$work/classic-one"
-echo "goals: classic, $units at once <= 1.2 x one alone (download floor 52.4 s); fast, 20 ms answers, $units <= 10 s;"
-echo "       CPU <= 10% of one core; peak memory <= 150 MB"
-echo "run                   units     wall    goal                    CPU     memory"
-row classic-one 1 "(floor 52.4 s)"
-row classic-all "$units" "<= $(awk -v o="$one" 'BEGIN { printf "%.2f s (1.2 x one)", 1.2 * o }')"
+read -r fastOne _ _ _ <"$work/fast-one"
+read -r classicOne _ _ _ <"$work/classic-one"
+echo "goals at $units units: --fast <= 2 x one unit, <= 25 us CPU a command, <= 120 MB; classic <= 1.05 x one unit"
+echo "run          units     wall    goal                          CPU  CPU/command    memory   load"
 row fast-one 1 ""
-row fast-all "$units" "<= 10 s"
-read -r all _ _ <"$work/classic-all"
-echo "classic: $units at once take $(awk -v a="$all" -v o="$one" 'BEGIN { printf "%.3f", a / o }') x one alone"
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+row fast-all "$units" "<= $(awk -v o="$fastOne" 'BEGIN { printf "%.2f s (2 x one)", 2 * o }')"
+row classic-one 1 "(floor 52.4 s)"
+row classic-all "$units" "<= $(awk -v o="$classicOne" 'BEGIN { printf "%.2f s (1.05 x one)", 1.05 * o }')"
+echo "fast: $units units take $(ratio fast-all fast-one) x one; classic: $(ratio classic-all classic-one) x one"
+echo "load average now: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores (the simulator shares them)"

@@ -157,7 +157,7 @@ void DeviceActions::onFinished(const SessionResult& result)
         else if (result.outcome == SessionResult::Outcome::Confirmed)
             Prompt::message(m_window, ServiceCommands::configModeEntered());
         else
-            Prompt::error(m_window, ServiceCommands::configModeFailed(result.road));
+            Prompt::error(m_window, SessionReport::words(result).headline);
         break;
     case SessionResult::Action::Query:
         m_window->settingsPage()->deviceAnswers()->setPlainText(Cp936::decode(result.answer));
@@ -176,19 +176,12 @@ void DeviceActions::showLinkError(const SessionResult& result)
 
 void DeviceActions::showDownloadResult(const SessionResult& result)
 {
-    switch (result.outcome) {
-    case SessionResult::Outcome::Confirmed:
-        Prompt::message(m_window, SessionReport::downloadSucceeded());
-        break;
-    case SessionResult::Outcome::Cancelled:
-        Prompt::message(m_window, SessionReport::downloadStopped(result));
-        break;
-    case SessionResult::Outcome::Refused:
-    case SessionResult::Outcome::LinkLost:
-        Prompt::error(m_window,
-                      SessionReport::downloadFailed() + QLatin1Char('\n') + SessionReport::failureDetail(result));
-        break;
-    }
+    const QString text = SessionReport::words(result).box();
+    // Only a confirmed or stopped download is no failure.
+    if (result.outcome == SessionResult::Outcome::Confirmed || result.outcome == SessionResult::Outcome::Cancelled)
+        Prompt::message(m_window, text);
+    else
+        Prompt::error(m_window, text);
     // The bar keeps its last position while the box is open and goes away with it, also after a link
     // failure, so it never stays behind as if a download were still running.
     m_window->settingsPage()->downloadProgress()->hide();

@@ -4,6 +4,7 @@
 #include "BatchRun.h"
 #include "CliCommand.h"
 #include "CliOutput.h"
+#include "UnitReason.h"
 
 #include "batch/FleetManifest.h"
 #include "project/FileBytes.h"
@@ -70,9 +71,18 @@ public:
                  tr("设备清单（CSV）：unit、project、port 或 relay/id/password，其余每列按 JSON 成员路径改一项设置")}};
     }
     QList<QCommandLineOption> options() const override { return BatchOptions::declared(); }
+    QString epilog() const override
+    {
+        QString text =
+            tr("报告的 reason 列（固定的代码，与界面语言无关；--resume 只读它和 unit、fingerprint 两列）：") + QLatin1Char('\n');
+        for (const QString& line : reasonCodeLines())
+            text += QStringLiteral("  ") + line + QLatin1Char('\n');
+        return text;
+    }
 
     void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
     {
+        static_assert(BatchOptions::maximumJobs == FleetManifest::MaxUnits, "--jobs goes up to a whole manifest");
         BatchOptions options;
         if (const int code = BatchOptions::read(parsed, *this, err, &options))
             return done(code);

@@ -21,7 +21,8 @@ QList<QCommandLineOption> BatchOptions::declared()
            QList<QCommandLineOption>{
                QCommandLineOption(QStringLiteral("enter-config"), tr("先让设备进入配置模式，设备不确认就不再配置这台")),
                QCommandLineOption(QStringLiteral("reboot"), tr("查询之后重启设备（只在前面各步都成功时）")),
-               QCommandLineOption(QStringLiteral("resume"), tr("跳过这份报告里结果为 ok 或 skipped 的设备"),
+               QCommandLineOption(QStringLiteral("resume"),
+                                  tr("跳过这份报告里 reason 为 ok 或 skipped、且要发送的内容（指纹）没有变的设备"),
                                   QStringLiteral("REPORT.csv")),
                QCommandLineOption(QStringLiteral("dry-run"),
                                   tr("只写出每台设备会收到的命令（同 commands --progress，密码遮盖），什么也不发送")),

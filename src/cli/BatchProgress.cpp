@@ -1,7 +1,5 @@
 #include "BatchProgress.h"
 
-#include "BatchWords.h"
-
 #include <algorithm>
 
 namespace {
@@ -26,50 +24,80 @@ BatchProgress::BatchProgress(QIODevice& device, bool terminal, int total, QObjec
     connect(&m_redraw, &QTimer::timeout, this, &BatchProgress::redraw);
 }
 
-QString BatchProgress::endLine(const BatchOutcome& outcome)
+QString BatchProgress::resultWord(BatchOutcome::Result result)
 {
-    QString line = outcome.unit + QStringLiteral(": ") + BatchOutcome::resultName(outcome.result);
-    if (outcome.result == BatchOutcome::Result::Ok)
-        return line +
-               tr(", %1/%2 条命令, %3 s").arg(outcome.confirmed).arg(outcome.planned).arg(outcome.seconds, 0, 'f', 1);
-    if (outcome.result == BatchOutcome::Result::Failed && !outcome.step.isEmpty())
-        line += tr("（%1）").arg(BatchWords::shown(outcome.step));
-    const QString message = outcome.shownMessage.isEmpty() ? BatchWords::shown(outcome.message) : outcome.shownMessage;
-    return message.isEmpty() ? line : line + QLatin1Char(' ') + message;
+    switch (result) {
+    case BatchOutcome::Result::Ok:
+        return tr("成功");
+    case BatchOutcome::Result::Failed:
+        return tr("失败");
+    case BatchOutcome::Result::Cancelled:
+        return tr("已取消");
+    case BatchOutcome::Result::Skipped:
+        break;
+    }
+    return tr("已跳过");
 }
 
-BatchProgress::Running* BatchProgress::find(const QString& unit)
+QString BatchProgress::endLine(const BatchOutcome& outcome)
 {
-    const auto it = std::find_if(m_running.begin(), m_running.end(), [&](const Running& r) { return r.unit == unit; });
-    return it == m_running.end() ? nullptr : &*it;
+    if (outcome.result == BatchOutcome::Result::Ok)
+        return tr("%1：%2，%3/%n 条命令，%4 秒", nullptr, outcome.planned)
+            .arg(outcome.unit, resultWord(outcome.result))
+            .arg(outcome.confirmed)
+            .arg(outcome.seconds, 0, 'f', 1);
+    QString line = tr("%1：%2").arg(outcome.unit, resultWord(outcome.result));
+    if (outcome.result == BatchOutcome::Result::Failed && !outcome.step.isEmpty())
+        line += tr("（%1）").arg(outcome.step);
+    return outcome.message.isEmpty() ? line : line + QLatin1Char(' ') + outcome.message;
+}
+
+void BatchProgress::note(const QString& unit, const QString& text)
+{
+    const QString line = tr("%1：%2").arg(unit, text);
+    if (!m_terminal) {
+        m_device.write((line + QLatin1Char('\n')).toUtf8());
+        return;
+    }
+    m_ended << line;
+    changed();
 }
 
 void BatchProgress::unitStarted(const QString& unit)
 {
-    m_running.append({unit, QString(), -1});
+    m_running.insert(unit, Running());
+    m_order.append(unit);
     changed();
 }
 
 void BatchProgress::unitStep(const QString& unit, const QString& step)
 {
-    if (Running* r = find(unit)) {
-        r->step = step;
-        r->position = -1;
+    // Only a terminal shows the running units; a log gets their ends.
+    if (!m_terminal)
+        return;
+    const auto it = m_running.find(unit);
+    if (it != m_running.end()) {
+        it->step = step;
+        it->position = -1;
         changed();
     }
 }
 
 void BatchProgress::unitPosition(const QString& unit, int position)
 {
-    if (Running* r = find(unit)) {
-        r->position = position;
+    if (!m_terminal)
+        return;
+    const auto it = m_running.find(unit);
+    if (it != m_running.end()) {
+        it->position = position;
         changed();
     }
 }
 
 void BatchProgress::unitFinished(const BatchOutcome& outcome)
 {
-    m_running.removeIf([&](const Running& r) { return r.unit == outcome.unit; });
+    if (m_running.remove(outcome.unit))
+        m_order.removeOne(outcome.unit);
     ++m_done;
     if (!outcome.done())
         ++m_failed;
@@ -89,9 +117,8 @@ void BatchProgress::changed()
 
 QString BatchProgress::countsLine() const
 {
-    return QStringLiteral("%1 / %2 done, %3 not ok, %4 running")
+    return tr("已结束 %1 / %n 台，%2 台未成功，%3 台进行中", nullptr, m_total)
         .arg(m_done)
-        .arg(m_total)
         .arg(m_failed)
         .arg(m_running.size());
 }
@@ -107,8 +134,8 @@ void BatchProgress::redraw()
     m_ended.clear();
     const int shown = std::min(int(m_running.size()), shownUnits);
     for (int i = 0; i < shown; ++i) {
-        const Running& r = m_running.at(i);
-        text += QStringLiteral("  %1  %2").arg(shownName(r.unit), BatchWords::shown(r.step));
+        const Running r = m_running.value(m_order.at(i));
+        text += QStringLiteral("  %1  %2").arg(shownName(m_order.at(i)), r.step);
         if (r.position >= 0)
             text += QStringLiteral(" %1%").arg(r.position);
         text += QLatin1Char('\n');

@@ -2,10 +2,12 @@
 
 #include "BatchOutcome.h"
 
+#include <QHash>
 #include <QIODevice>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 // What a batch shows while it runs. On a terminal: one line per running unit (name, step, position) and a
@@ -24,18 +26,20 @@ public:
     // Draws what is pending and leaves the cursor below it.
     void finish();
 
-    // "unit-07: ok, 131/131 条命令, 52.6 s" or "unit-08: failed（下载配置）下载失败！…".
+    // A line about one unit that is not its end, e.g. why a unit done before runs again.
+    void note(const QString& unit, const QString& text);
+
+    // "unit-07：成功，131/131 条命令，52.6 秒" or "unit-08：失败（下载配置）下载失败！…", in the interface language.
     static QString endLine(const BatchOutcome& outcome);
+    static QString resultWord(BatchOutcome::Result result);
 
 private:
     struct Running
     {
-        QString unit;
         QString step;
         int position = -1;
     };
 
-    Running* find(const QString& unit);
     void changed();
     void redraw();
     QString countsLine() const;
@@ -45,7 +49,9 @@ private:
     int m_total;
     int m_done = 0;
     int m_failed = 0;
-    QList<Running> m_running;
+    // By name: a thousand units at once each report every command's position.
+    QHash<QString, Running> m_running;
+    QStringList m_order; // the running units in the order they started
     QStringList m_ended; // end lines not yet drawn
     int m_drawnLines = 0;
     QTimer m_redraw;

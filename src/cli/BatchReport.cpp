@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <array>
+
 namespace {
 
 // The context of this file's texts in the translation catalogue.
@@ -15,72 +17,74 @@ struct BatchReportText
     Q_DECLARE_TR_FUNCTIONS(BatchReport)
 };
 
-enum Column {
-    Unit,
-    Road,
-    Address,
-    Result,
-    Step,
-    FailedCommand,
-    LastAnswer,
-    Confirmed,
-    Planned,
-    Seconds,
-    Info,
-    Signal,
-    Imei,
-    Iccid,
-    Firmware,
-    RssiDbm,
-    Message,
-    ColumnCount
+// One column of the report: its name and either the text member it shows or how it writes and reads a cell.
+struct Column
+{
+    const char* name;
+    QString BatchOutcome::*text = nullptr;
+    QString (*write)(const BatchOutcome&) = nullptr;
+    void (*read)(BatchOutcome&, const QString&) = nullptr;
+};
+
+const std::array columns{
+    Column{"unit", &BatchOutcome::unit},
+    Column{"road", &BatchOutcome::road},
+    Column{"address", &BatchOutcome::address},
+    Column{"result", nullptr, [](const BatchOutcome& o) { return BatchOutcome::resultName(o.result); },
+           [](BatchOutcome& o, const QString& cell) { BatchOutcome::parseResult(cell, &o.result); }},
+    Column{"reason", nullptr, [](const BatchOutcome& o) { return reasonCode(o.reason); },
+           [](BatchOutcome& o, const QString& cell) { parseReason(cell, &o.reason); }},
+    Column{"step", &BatchOutcome::step},
+    Column{"failedCommand", &BatchOutcome::failedCommand},
+    Column{"lastAnswer", &BatchOutcome::lastAnswer},
+    Column{"confirmed", nullptr, [](const BatchOutcome& o) { return QString::number(o.confirmed); },
+           [](BatchOutcome& o, const QString& cell) { o.confirmed = cell.toInt(); }},
+    Column{"planned", nullptr, [](const BatchOutcome& o) { return QString::number(o.planned); },
+           [](BatchOutcome& o, const QString& cell) { o.planned = cell.toInt(); }},
+    Column{"seconds", nullptr, [](const BatchOutcome& o) { return QString::number(o.seconds, 'f', 1); },
+           [](BatchOutcome& o, const QString& cell) { o.seconds = cell.toDouble(); }},
+    Column{"info", &BatchOutcome::info},
+    Column{"signal", &BatchOutcome::signal},
+    Column{"imei", &BatchOutcome::imei},
+    Column{"iccid", &BatchOutcome::iccid},
+    Column{"firmware", &BatchOutcome::firmware},
+    Column{"rssiDbm", &BatchOutcome::rssiDbm},
+    Column{"message", &BatchOutcome::message},
+    Column{"notes", &BatchOutcome::notes},
+    Column{"fingerprint", &BatchOutcome::fingerprint},
 };
 
 QStringList row(const BatchOutcome& o)
 {
-    QStringList cells(ColumnCount);
-    cells[Unit] = o.unit;
-    cells[Road] = o.road;
-    cells[Address] = o.address;
-    cells[Result] = BatchOutcome::resultName(o.result);
-    cells[Step] = o.step;
-    cells[FailedCommand] = o.failedCommand;
-    cells[LastAnswer] = o.lastAnswer;
-    cells[Confirmed] = QString::number(o.confirmed);
-    cells[Planned] = QString::number(o.planned);
-    cells[Seconds] = QString::number(o.seconds, 'f', 1);
-    cells[Info] = o.info;
-    cells[Signal] = o.signal;
-    cells[Imei] = o.imei;
-    cells[Iccid] = o.iccid;
-    cells[Firmware] = o.firmware;
-    cells[RssiDbm] = o.rssiDbm;
-    cells[Message] = o.message;
+    QStringList cells;
+    for (const Column& c : columns)
+        cells << (c.text ? o.*c.text : c.write(o));
     return cells;
 }
 
+// A row of a report, by the columns it has (an older report lacks some).
 BatchOutcome outcome(const QStringList& cells, const QList<int>& at)
 {
-    auto cell = [&](Column c) { return at.at(c) >= 0 ? cells.value(at.at(c)).trimmed() : QString(); };
     BatchOutcome o;
-    o.unit = cell(Unit);
-    o.road = cell(Road);
-    o.address = cell(Address);
-    BatchOutcome::parseResult(cell(Result), &o.result);
-    o.step = cell(Step);
-    o.failedCommand = cell(FailedCommand);
-    o.lastAnswer = cell(LastAnswer);
-    o.confirmed = cell(Confirmed).toInt();
-    o.planned = cell(Planned).toInt();
-    o.seconds = cell(Seconds).toDouble();
-    o.info = cell(Info);
-    o.signal = cell(Signal);
-    o.imei = cell(Imei);
-    o.iccid = cell(Iccid);
-    o.firmware = cell(Firmware);
-    o.rssiDbm = cell(RssiDbm);
-    o.message = cell(Message);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (at.at(int(c)) < 0)
+            continue;
+        const QString cell = cells.value(at.at(int(c))).trimmed();
+        if (columns.at(c).text)
+            o.*columns.at(c).text = cell;
+        else
+            columns.at(c).read(o, cell);
+    }
     return o;
+}
+
+int columnIndex(const char* name)
+{
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (qstrcmp(columns.at(c).name, name) == 0)
+            return int(c);
+    }
+    return -1;
 }
 
 } // namespace
@@ -111,16 +115,30 @@ bool BatchOutcome::parseResult(const QString& name, Result* result)
     return false;
 }
 
+BatchOutcome::Result BatchOutcome::resultOf(UnitReason reason)
+{
+    switch (reason) {
+    case UnitReason::Ok:
+        return Result::Ok;
+    case UnitReason::Skipped:
+        return Result::Skipped;
+    case UnitReason::NotStarted:
+    case UnitReason::Cancelled:
+        return Result::Cancelled;
+    default:
+        break;
+    }
+    return Result::Failed;
+}
+
 namespace BatchReport {
 
 QStringList columns()
 {
-    return {QStringLiteral("unit"),       QStringLiteral("road"),      QStringLiteral("address"),
-            QStringLiteral("result"),     QStringLiteral("step"),      QStringLiteral("failedCommand"),
-            QStringLiteral("lastAnswer"), QStringLiteral("confirmed"), QStringLiteral("planned"),
-            QStringLiteral("seconds"),    QStringLiteral("info"),      QStringLiteral("signal"),
-            QStringLiteral("imei"),       QStringLiteral("iccid"),     QStringLiteral("firmware"),
-            QStringLiteral("rssiDbm"),    QStringLiteral("message")};
+    QStringList names;
+    for (const Column& c : ::columns)
+        names << QString::fromLatin1(c.name);
+    return names;
 }
 
 QByteArray csv(const QList<BatchOutcome>& outcomes)
@@ -135,7 +153,7 @@ bool readDone(const QString& path, QHash<QString, BatchOutcome>* done, QString* 
 {
     TextGrid grid;
     QString reason;
-    if (!readTextGridFile(path, readCsv, &grid, error, &reason) && reason.isEmpty())
+    if (!readTextGridFile(path, readFleetCsv, &grid, error, &reason) && reason.isEmpty())
         return false;
     if (reason.isEmpty() && grid.isEmpty())
         reason = BatchReportText::tr("文件是空的。");
@@ -143,17 +161,30 @@ bool readDone(const QString& path, QHash<QString, BatchOutcome>* done, QString* 
     if (reason.isEmpty()) {
         for (const QString& name : columns())
             at << int(grid.first().indexOf(name));
-        if (at.at(Unit) < 0 || at.at(Result) < 0)
-            reason = BatchReportText::tr("第一行应是报告的列名，至少有unit和result。");
+        const bool codes = at.at(columnIndex("reason")) >= 0 || at.at(columnIndex("result")) >= 0;
+        if (at.at(columnIndex("unit")) < 0 || !codes)
+            reason = BatchReportText::tr("第一行应是报告的列名，至少有unit和reason（或result）。");
     }
     if (!reason.isEmpty()) {
         if (error)
             *error = BatchReportText::tr("无法读取报告“%1”：%2").arg(FileBytes::displayName(path), reason);
         return false;
     }
+    const bool haveReason = at.at(columnIndex("reason")) >= 0;
     done->clear();
     for (int r = 1; r < grid.size(); ++r) {
-        const BatchOutcome o = outcome(grid.at(r), at); // a result it does not know counts as not done
+        BatchOutcome o = outcome(grid.at(r), at);
+        // The reason decides; a report from before it had one is read by its result. A code it does not know
+        // counts as not done.
+        if (haveReason) {
+            UnitReason code = UnitReason::NotStarted;
+            const bool known = parseReason(grid.at(r).value(at.at(columnIndex("reason"))).trimmed(), &code);
+            o.result = known ? BatchOutcome::resultOf(code) : BatchOutcome::Result::Failed;
+        } else {
+            BatchOutcome::Result result = BatchOutcome::Result::Failed;
+            BatchOutcome::parseResult(grid.at(r).value(at.at(columnIndex("result"))).trimmed(), &result);
+            o.result = result;
+        }
         if (!o.unit.isEmpty() && o.done())
             done->insert(o.unit, o);
     }

@@ -2,12 +2,12 @@
 
 #include "BatchReport.h"
 #include "BatchUnitJob.h"
-#include "BatchWords.h"
 #include "CliDeviceRun.h"
 #include "CliInterrupts.h"
 #include "CliOutput.h"
 
 #include "project/FileBytes.h"
+#include "protocol/PlanFingerprint.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -21,6 +21,8 @@ BatchOutcome queuedOutcome(const FleetUnit& unit)
     o.road = unit.roadName();
     o.address = unit.address();
     o.planned = int(unit.plan.commands.size());
+    o.fingerprint = planFingerprint(unit.plan);
+    o.notes = unit.notes.join(QStringLiteral("; "));
     return o;
 }
 
@@ -38,22 +40,31 @@ BatchRun::BatchRun(const QList<FleetUnit>& units, const QHash<QString, BatchOutc
     : m_units(units), m_options(options), m_out(out), m_err(err), m_finished(std::move(finished)),
       m_progress(err, CliOutput::isTerminal(err), int(units.size()))
 {
+    const QString resumedFrom = QFileInfo(options.resumePath).fileName();
     for (const FleetUnit& unit : units) {
         BatchOutcome o = queuedOutcome(unit);
         State state = State::Queued;
         if (done.contains(unit.name)) {
-            // The earlier row's answers stay, so that a report resumed from this one still knows them.
             const BatchOutcome& before = done.value(unit.name);
-            o.result = BatchOutcome::Result::Skipped;
-            o.confirmed = before.confirmed;
-            o.planned = before.planned;
-            o.seconds = before.seconds;
-            o.info = before.info;
-            o.signal = before.signal;
-            const QString resumedFrom = QFileInfo(options.resumePath).fileName();
-            o.message = BatchWords::reported(BatchWords::doneBefore).arg(resumedFrom);
-            o.shownMessage = BatchWords::tr(BatchWords::doneBefore).arg(resumedFrom);
-            state = State::Ended;
+            if (before.fingerprint == o.fingerprint) {
+                // The earlier row stays, so that a report resumed from this one still knows its answers.
+                const QString notes = o.notes;
+                o = before;
+                o.result = BatchOutcome::Result::Skipped;
+                o.reason = UnitReason::Skipped;
+                o.step.clear();
+                o.notes = notes;
+                o.message = tr("上次已完成（%1）").arg(resumedFrom);
+                state = State::Ended;
+            } else {
+                // Done before, but with other bytes: what it holds is not what the manifest now asks for.
+                const QString why =
+                    before.fingerprint.isEmpty()
+                        ? tr("%1 里没有它的指纹，无法确认它收到的就是现在要发送的内容，重新配置").arg(resumedFrom)
+                        : tr("要发送的内容与 %1 里完成时的不同，重新配置").arg(resumedFrom);
+                o.notes = o.notes.isEmpty() ? why : o.notes + QStringLiteral("; ") + why;
+                m_againWhy.insert(unit.name, why);
+            }
         }
         m_outcomes << o;
         m_states << state;
@@ -67,6 +78,8 @@ void BatchRun::start()
     for (const BatchOutcome& o : std::as_const(m_outcomes)) {
         if (o.result == BatchOutcome::Result::Skipped)
             m_progress.unitFinished(o);
+        else if (m_againWhy.contains(o.unit))
+            m_progress.note(o.unit, m_againWhy.value(o.unit));
     }
     QTimer::singleShot(0, this, &BatchRun::fill);
 }
@@ -91,7 +104,7 @@ void BatchRun::startUnit(int index)
     ++m_running;
     if (unit.road == Road::Serial)
         m_busyPorts.insert(portKey(unit));
-    auto* job = new BatchUnitJob(unit, m_options, this);
+    auto* job = new BatchUnitJob(unit, m_options, m_outcomes.at(index), this);
     const QString name = unit.name;
     connect(job, &BatchUnitJob::stepChanged, this,
             [this, name](const QString& step) { m_progress.unitStep(name, step); });
@@ -126,7 +139,8 @@ void BatchRun::onInterrupted()
         if (m_states.at(i) != State::Queued)
             continue;
         m_states[i] = State::Ended;
-        m_outcomes[i].message = BatchWords::reported(BatchWords::notStarted);
+        m_outcomes[i].reason = UnitReason::NotStarted;
+        m_outcomes[i].message = tr("未开始：已停止");
         m_progress.unitFinished(m_outcomes.at(i));
     }
     if (m_running == 0)
@@ -138,8 +152,7 @@ QString BatchRun::summary() const
     int counts[4] = {};
     for (const BatchOutcome& o : m_outcomes)
         ++counts[int(o.result)];
-    return QStringLiteral("batch: %1 units: %2 ok, %3 failed, %4 cancelled, %5 skipped, %6 s")
-        .arg(m_outcomes.size())
+    return tr("batch：%n 台设备：%1 台成功，%2 台失败，%3 台取消，%4 台跳过，%5 秒", nullptr, int(m_outcomes.size()))
         .arg(counts[int(BatchOutcome::Result::Ok)])
         .arg(counts[int(BatchOutcome::Result::Failed)])
         .arg(counts[int(BatchOutcome::Result::Cancelled)])

@@ -25,7 +25,8 @@ class BatchRun : public QObject
 {
     Q_OBJECT
 public:
-    // done: the units an earlier report found done (--resume), by name; they are skipped.
+    // done: the units an earlier report found done (--resume), by name; they are skipped when the plan's
+    // fingerprint is the one the report holds, and run again otherwise.
     BatchRun(const QList<FleetUnit>& units, const QHash<QString, BatchOutcome>& done, const BatchOptions& options,
              QIODevice& out, QIODevice& err, CliCommand::Done finished);
 
@@ -52,6 +53,7 @@ private:
     CliCommand::Done m_finished;
     BatchProgress m_progress;
     QSet<QString> m_busyPorts;
+    QHash<QString, QString> m_againWhy; // units done in the resumed report that run again, and why
     int m_running = 0;
     bool m_stopping = false;
     bool m_ended = false;

@@ -16,7 +16,11 @@ QString CliCommand::synopsis() const
 
 QString CliCommand::usage() const
 {
-    return UsageText::usage(QStringLiteral("dtuconf-cli"), synopsis(), description(), arguments(), declaredOptions());
+    QString text =
+        UsageText::usage(QStringLiteral("dtuconf-cli"), synopsis(), description(), arguments(), declaredOptions());
+    if (const QString more = epilog(); !more.isEmpty())
+        text += QLatin1Char('\n') + more;
+    return text;
 }
 
 QStringList CliCommand::optionSpellings() const

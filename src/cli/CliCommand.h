@@ -32,6 +32,8 @@ public:
     virtual QString description() const = 0; // one line
     virtual QList<CliArgument> arguments() const { return {}; }
     virtual QList<QCommandLineOption> options() const { return {}; }
+    // What the usage says after the options, lines ending in a line feed; empty for most commands.
+    virtual QString epilog() const { return QString(); }
 
     // "convert [选项] IN OUT": the name and the arguments, optional ones in brackets.
     QString synopsis() const;

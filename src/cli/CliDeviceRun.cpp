@@ -1,18 +1,17 @@
 #include "CliDeviceRun.h"
 
 #include "CliInterrupts.h"
-#include "CliOutput.h"
 
-#include "device/SessionReport.h"
-
-CliDeviceRun::CliDeviceRun(const CliLink& link, QIODevice& out, QIODevice& err, CliCommand::Done done)
-    : m_link(link), m_out(out), m_err(err), m_done(std::move(done))
+CliDeviceRun::CliDeviceRun(const CliLink& link, std::shared_ptr<StepReporter> reporter, QIODevice* transcriptEcho,
+                           CliCommand::Done done)
+    : m_link(link), m_reporter(std::move(reporter)), m_transcriptEcho(link.verbose() ? transcriptEcho : nullptr),
+      m_done(std::move(done))
 {
     m_session.setTiming(CliLink::timing());
     m_session.setRoad(link.kind());
     m_connectTimeout.setSingleShot(true);
     connect(&m_connectTimeout, &QTimer::timeout, this, [this] { onRelayFault(QString()); });
-    if (!link.logPath().isEmpty() || link.verbose())
+    if (!link.logPath().isEmpty() || m_transcriptEcho)
         connect(&m_session, &DeviceSession::transcriptLine, this, &CliDeviceRun::writeTranscript);
     connect(&m_session, &DeviceSession::finished, this, &CliDeviceRun::onFinished);
     connect(&m_session.relayRoad(), &RelayRoad::connected, this, &CliDeviceRun::onRelayConnected);
@@ -20,35 +19,31 @@ CliDeviceRun::CliDeviceRun(const CliLink& link, QIODevice& out, QIODevice& err, 
     connect(&CliInterrupts::instance(), &CliInterrupts::interrupted, this, &CliDeviceRun::onInterrupted);
 }
 
-CliDeviceRun* CliDeviceRun::forOptions(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& out,
-                                       QIODevice& err, const CliCommand::Done& done)
+void CliDeviceRun::addStep(DeviceStep step, Start start, bool answerRequired)
 {
-    CliLink link;
-    if (const int code = link.read(parsed, command, err)) {
-        done(code);
-        return nullptr;
-    }
-    return new CliDeviceRun(link, out, err, done);
+    m_steps.append({step, std::move(start), answerRequired});
 }
 
-void CliDeviceRun::addStep(Step step, Report report)
+DeviceStep CliDeviceRun::currentStep() const
 {
-    m_steps.append({std::move(step), std::move(report)});
+    return m_next >= 0 && m_next < m_steps.size() ? m_steps.at(m_next).step : DeviceStep::Connect;
 }
 
 void CliDeviceRun::start()
 {
     QString error;
+    m_reporter->started(DeviceStep::Connect);
     if (!m_link.logPath().isEmpty()) {
         m_log.setFileName(m_link.logPath());
         if (!m_log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            fail(tr("通讯记录文件 %1 打不开：%2").arg(m_link.logPath(), m_log.errorString()));
+            fail(DeviceStep::Connect, UnitReason::TranscriptFailed,
+                 tr("通讯记录文件 %1 打不开：%2").arg(m_link.logPath(), m_log.errorString()));
             return;
         }
     }
     if (m_link.kind() == Road::Serial) {
         if (!m_link.loadLine(&error) || !m_session.serialRoad().open(m_link.line(), &error)) {
-            fail(error);
+            fail(DeviceStep::Connect, UnitReason::NoConnection, error);
             return;
         }
         runNext();
@@ -57,7 +52,7 @@ void CliDeviceRun::start()
     RelayAddress address;
     if (!m_link.relayAddress(&address, &error) ||
         !m_session.connectRelay(address, m_link.id(), m_link.password(), &error)) {
-        fail(error);
+        fail(DeviceStep::Connect, UnitReason::NoConnection, error);
         return;
     }
     m_connecting = true;
@@ -82,30 +77,41 @@ void CliDeviceRun::onRelayFault(const QString& message)
     RelayAddress address;
     m_link.relayAddress(&address, nullptr);
     m_session.relayRoad().disconnectFromRelay();
-    fail(tr("云服务器 %1 连接失败：%2").arg(address.text(), message.isEmpty() ? tr("超时") : message));
+    fail(DeviceStep::Connect, UnitReason::NoConnection,
+         tr("云服务器 %1 连接失败：%2").arg(address.text(), message.isEmpty() ? tr("超时") : message));
 }
 
 void CliDeviceRun::runNext()
 {
+    ++m_next;
     if (m_next >= m_steps.size()) {
         finish(0);
         return;
     }
+    const Step& step = m_steps.at(m_next);
+    m_reporter->started(step.step);
     QString refusal;
-    if (!m_steps.at(m_next).first(m_session, &refusal))
-        fail(refusal);
+    if (step.start(m_session, &refusal))
+        return;
+    // A road that is no longer ready was lost between two steps; anything else is the session's check.
+    QString notReady;
+    const bool roadGone = !m_session.busy() && !m_session.canStart(&notReady);
+    fail(step.step, roadGone ? UnitReason::LinkLost : UnitReason::RefusedByCheck, refusal);
 }
 
 void CliDeviceRun::onFinished(const SessionResult& result)
 {
-    if (m_finished)
+    if (m_finished || m_next < 0 || m_next >= m_steps.size())
         return;
-    const int code = m_steps.at(m_next).second(result);
-    ++m_next;
-    if (code >= 0)
-        finish(code);
-    else
-        runNext();
+    const Step& step = m_steps.at(m_next);
+    // Before the first step is done on the relay road, nothing shows that the relay took the login.
+    const bool loginUnproven = m_next == 0;
+    if (const std::optional<StepFailure> failure = judgeStep(step.step, result, step.answerRequired, loginUnproven)) {
+        finish(m_reporter->failed(*failure));
+        return;
+    }
+    m_reporter->succeeded(step.step, result);
+    runNext();
 }
 
 void CliDeviceRun::onInterrupted()
@@ -125,7 +131,7 @@ void CliDeviceRun::onInterrupted()
         finish(m_idleInterruptExit);
         return;
     }
-    fail(tr("已停止"), InterruptedExit);
+    fail(currentStep(), UnitReason::Cancelled, tr("已停止"), InterruptedExit);
 }
 
 void CliDeviceRun::writeTranscript(const QString& line)
@@ -135,15 +141,20 @@ void CliDeviceRun::writeTranscript(const QString& line)
         m_log.write(bytes);
         m_log.flush();
     }
-    if (m_link.verbose())
-        m_err.write(bytes);
+    if (m_transcriptEcho)
+        m_transcriptEcho->write(bytes);
 }
 
-int CliDeviceRun::fail(const QString& reason, int code)
+void CliDeviceRun::fail(DeviceStep step, UnitReason reason, const QString& message, int code)
 {
-    CliOutput::fail(m_err, reason, code);
-    finish(code);
-    return code;
+    StepFailure f;
+    f.step = step;
+    f.reason = reason;
+    if (reason != UnitReason::Cancelled)
+        f.failedCommand = deviceStepName(step, m_link.kind() == Road::Relay);
+    f.message = message;
+    f.exitCode = code;
+    finish(m_reporter->failed(f));
 }
 
 void CliDeviceRun::finish(int code)

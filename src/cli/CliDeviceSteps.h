@@ -1,22 +1,28 @@
 #pragma once
 
 #include "CliDeviceRun.h"
+#include "DeviceStep.h"
 
-#include <QByteArray>
-#include <QIODevice>
-#include <QString>
+#include "device/DownloadPacing.h"
+#include "protocol/DownloadPlan.h"
 
-// The steps the device commands are made of, each with the report dtuconf-cli gives of it.
-namespace CliDeviceSteps {
+// The one builder of the steps of `download`, the service commands and a batch's units, with one pacing rule
+// for all of them: classic by default; with fast pacing the download confirms each command as soon as its
+// "OK" is complete, and the acknowledgement of configuration mode and the queries end as soon as their
+// answer is.
+class CliDeviceSteps
+{
+public:
+    CliDeviceSteps(CliDeviceRun& run, const DownloadPacing& pacing) : m_run(run), m_pacing(pacing) {}
 
-// "+++++": "成功进入配置模式！" on out and on; otherwise the mode's failure message, exit 1.
-void addEnterConfig(CliDeviceRun& run, QIODevice& out, QIODevice& err);
-// One command sent once; its answer as received (code page 936 shown as UTF-8) on out. An empty answer
-// fails with "设备无应答" when answerRequired.
-void addQuery(CliDeviceRun& run, const QByteArray& command, const QString& name, bool answerRequired, QIODevice& out,
-              QIODevice& err);
+    void addEnterConfig();
+    void addDownload(const DownloadPlan& plan);
+    // Info, Signal or Reboot: sent once; Info and Signal must be answered.
+    void addQuery(DeviceStep step);
 
-// The exit code of an action that was stopped, with its reason on err.
-int reportStopped(const SessionResult& result, QIODevice& err);
+private:
+    Pacing servicePacing() const { return m_pacing.fast ? Pacing::Fast : Pacing::Classic; }
 
-} // namespace CliDeviceSteps
+    CliDeviceRun& m_run;
+    DownloadPacing m_pacing;
+};

@@ -42,8 +42,7 @@ void CliLink::setTiming(const ExchangeTiming& timing)
     g_timing = timing;
 }
 
-int CliLink::read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err,
-                  const QString& lineFallbackFile)
+int CliLink::read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err)
 {
     // --id alone also picks the relay road: its address then comes from DTUCONF_RELAY or the default.
     m_relay = parsed.isSet(QStringLiteral("relay")) || parsed.isSet(QStringLiteral("id"));
@@ -54,8 +53,7 @@ int CliLink::read(const QCommandLineParser& parsed, const CliCommand& command, Q
     m_logPath = parsed.value(QStringLiteral("log"));
     if (!m_relay) {
         m_line.portName = parsed.value(QStringLiteral("port"));
-        const QString lineFrom = parsed.value(QStringLiteral("line-from"));
-        m_lineFile = lineFrom.isEmpty() ? lineFallbackFile : lineFrom;
+        m_lineFile = parsed.value(QStringLiteral("line-from"));
         return 0;
     }
     m_relayText = parsed.value(QStringLiteral("relay"));
@@ -71,6 +69,12 @@ int CliLink::read(const QCommandLineParser& parsed, const CliCommand& command, Q
     if (!checkRelayCredentials(m_id, m_password, &error))
         return CliOutput::fail(err, error, CliCommand::UsageExit);
     return 0;
+}
+
+void CliLink::useProjectLine(const CommSettings& settings)
+{
+    if (!m_relay && m_lineFile.isEmpty())
+        m_line = SerialLine::forProject(m_line.portName, settings);
 }
 
 bool CliLink::loadLine(QString* error)
@@ -93,11 +97,12 @@ CliLink CliLink::serial(const QString& port, const CommSettings& projectSettings
     return link;
 }
 
-CliLink CliLink::relay(const QString& relayText, const QString& id, const QString& password, const QString& logPath)
+CliLink CliLink::relay(const RelayAddress& address, const QString& id, const QString& password, const QString& logPath)
 {
     CliLink link;
     link.m_relay = true;
-    link.m_relayText = relayText;
+    link.m_address = address;
+    link.m_addressKnown = true;
     link.m_id = id;
     link.m_password = password;
     link.m_logPath = logPath;
@@ -106,5 +111,9 @@ CliLink CliLink::relay(const QString& relayText, const QString& id, const QStrin
 
 bool CliLink::relayAddress(RelayAddress* address, QString* error) const
 {
+    if (m_addressKnown) {
+        *address = m_address;
+        return true;
+    }
     return RelayAddress::resolve(m_relayText, address, error);
 }

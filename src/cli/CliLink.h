@@ -26,16 +26,18 @@ public:
 
     // Reads the shared options of a parsed command line: 0, or the exit code after the reason went to err
     // (a missing or doubled road with the command's usage; a relay ID or password the login cannot carry,
-    // refused before anything is sent). A project file given as lineFallbackFile supplies the line settings
-    // when --line-from is absent (download FILE).
-    int read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err,
-             const QString& lineFallbackFile = QString());
-    // Reads the line settings from the project file named by the options, if any.
+    // refused before anything is sent).
+    int read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err);
+    // The line settings of the project a command has read already (download FILE), unless --line-from names
+    // another project.
+    void useProjectLine(const CommSettings& settings);
+    // Reads the line settings from the project file --line-from names, if any.
     bool loadLine(QString* error);
     // The road of one unit set up without a command line (a batch's row, checked beforehand): the port opened
     // with the project's line settings, or the relay with its login; the transcript appended to logPath if given.
     static CliLink serial(const QString& port, const CommSettings& projectSettings, const QString& logPath);
-    static CliLink relay(const QString& relayText, const QString& id, const QString& password, const QString& logPath);
+    static CliLink relay(const RelayAddress& address, const QString& id, const QString& password,
+                         const QString& logPath);
     // The relay's address from --relay, DTUCONF_RELAY or the default.
     bool relayAddress(RelayAddress* address, QString* error) const;
 
@@ -55,6 +57,8 @@ private:
     SerialLine m_line;
     QString m_lineFile; // project file with the line settings
     QString m_relayText;
+    RelayAddress m_address;
+    bool m_addressKnown = false; // resolved already (a batch's row): m_relayText is not read again
     QString m_id;
     QString m_password;
     QString m_logPath;

@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CliConsoleReporter.h"
 #include "CliContentCheck.h"
 #include "CliDeviceRun.h"
 #include "CliDeviceSteps.h"
@@ -8,24 +9,11 @@
 #include "CliProject.h"
 
 #include "device/SessionReport.h"
-#include "protocol/LineCommandValues.h"
-#include "protocol/ServiceCommands.h"
 
 #include <QCoreApplication>
 #include <memory>
 
 namespace {
-
-// "[##########          ]  50%" redrawn in place.
-void drawBar(QIODevice& device, int position)
-{
-    constexpr int width = 40;
-    const int filled = position * width / 100;
-    device.write(QStringLiteral("\r[%1%2] %3%")
-                     .arg(QString(filled, QLatin1Char('#')), QString(width - filled, QLatin1Char(' ')))
-                     .arg(position, 3)
-                     .toUtf8());
-}
 
 class DownloadCommand : public CliCommand
 {
@@ -57,7 +45,7 @@ public:
     {
         const QString file = parsed.positionalArguments().first();
         CliLink link;
-        if (const int code = link.read(parsed, *this, err, file))
+        if (const int code = link.read(parsed, *this, err))
             return done(code);
         DownloadPacing pacing;
         if (const int code = CliPacing::read(parsed, *this, err, &pacing))
@@ -66,54 +54,30 @@ public:
         Project project;
         if (const int code = CliProject::load(file, project, err))
             return done(code);
+        // The port opens with the project's line settings: the file is read once.
+        link.useProjectLine(project.settings);
         // Everything is built and checked before the port is opened: a refusal sends nothing.
         DownloadPlan plan;
         if (!buildDownloadPlan(link.kind(), project.settings, project.table, &plan, &error))
             return done(CliOutput::fail(err, error));
         if (const int code = contentRefusal(link.kind(), project, parsed.isSet(QStringLiteral("force")), err))
             return done(code);
-        auto* run = new CliDeviceRun(link, out, err, done);
+        auto reporter = std::make_shared<CliConsoleReporter>(out, err);
+        if (link.kind() == Road::Relay)
+            reporter->setLeftOut(SessionReport::relayLeftOut(project.settings.protocol));
+        auto* run = new CliDeviceRun(link, reporter, &err, done);
+        if (!link.verbose() && CliOutput::isTerminal(err)) {
+            reporter->setBar(plan.initialPosition);
+            QObject::connect(&run->session(), &DeviceSession::progress, run,
+                             [reporter](int position) { reporter->drawBar(position); });
+        }
+        CliDeviceSteps steps(*run, pacing);
         if (parsed.isSet(QStringLiteral("enter-config")))
-            CliDeviceSteps::addEnterConfig(*run, out, err);
-        const QString leftOut =
-            link.kind() == Road::Relay ? SessionReport::relayLeftOut(project.settings.protocol) : QString();
-        addDownload(*run, plan, pacing, leftOut, !link.verbose() && CliOutput::isTerminal(err), out, err);
+            steps.addEnterConfig();
+        steps.addDownload(plan);
         if (parsed.isSet(QStringLiteral("reboot")))
-            CliDeviceSteps::addQuery(*run, ServiceCommands::RebootCommand, tr("重启设备"), false, out, err);
+            steps.addQuery(DeviceStep::Reboot);
         run->start();
-    }
-
-private:
-    // leftOut: a line told after a confirmed download, what the road did not send.
-    static void addDownload(CliDeviceRun& run, const DownloadPlan& plan, const DownloadPacing& pacing,
-                            const QString& leftOut, bool bar, QIODevice& out, QIODevice& err)
-    {
-        if (bar)
-            QObject::connect(&run.session(), &DeviceSession::progress, &run,
-                             [&err](int position) { drawBar(err, position); });
-        run.addStep(
-            [plan, pacing, bar, &err](DeviceSession& session, QString* refusal) {
-                if (bar)
-                    drawBar(err, plan.initialPosition);
-                return session.download(plan, pacing, refusal);
-            },
-            [bar, leftOut, &out, &err](const SessionResult& result) {
-                if (bar)
-                    err.write("\n");
-                switch (result.outcome) {
-                case SessionResult::Outcome::Confirmed:
-                    CliOutput::line(out, SessionReport::downloadSucceeded());
-                    if (!leftOut.isEmpty())
-                        CliOutput::line(out, leftOut);
-                    return -1;
-                case SessionResult::Outcome::Cancelled:
-                    return CliDeviceSteps::reportStopped(result, err);
-                case SessionResult::Outcome::Refused:
-                case SessionResult::Outcome::LinkLost:
-                    break;
-                }
-                return CliOutput::fail(err, SessionReport::downloadFailure(result));
-            });
     }
 };
 

@@ -1,7 +1,7 @@
 #include "CliCommand.h"
+#include "CliConsoleReporter.h"
 #include "CliDeviceRun.h"
 #include "CliDeviceSteps.h"
-#include "CliLink.h"
 
 #include <memory>
 
@@ -17,10 +17,10 @@ public:
 
     void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
     {
-        CliDeviceRun* run = CliDeviceRun::forOptions(parsed, *this, out, err, done);
+        CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done);
         if (!run)
             return;
-        CliDeviceSteps::addEnterConfig(*run, out, err);
+        CliDeviceSteps(*run, DownloadPacing()).addEnterConfig();
         run->start();
     }
 };

@@ -1,11 +1,8 @@
 #include "CliCommand.h"
+#include "CliConsoleReporter.h"
 #include "CliDeviceRun.h"
 #include "CliDeviceSteps.h"
 #include "CliLink.h"
-#include "CliOutput.h"
-#include "SignalOutput.h"
-
-#include "protocol/ServiceCommands.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -29,28 +26,12 @@ public:
 
     void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
     {
-        CliDeviceRun* run = CliDeviceRun::forOptions(parsed, *this, out, err, done);
+        auto reporter = std::make_shared<CliConsoleReporter>(out, err);
+        reporter->setJson(parsed.isSet(jsonOption));
+        CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done, reporter);
         if (!run)
             return;
-        if (!parsed.isSet(jsonOption)) {
-            CliDeviceSteps::addQuery(*run, ServiceCommands::InfoCommand, tr("查询设备信息"), true, out, err);
-            run->start();
-            return;
-        }
-        run->addStep(
-            [](DeviceSession& session, QString* refusal) {
-                return session.query(ServiceCommands::InfoCommand, tr("查询设备信息"), refusal);
-            },
-            [&out, &err](const SessionResult& result) {
-                if (result.outcome == SessionResult::Outcome::Cancelled)
-                    return CliDeviceSteps::reportStopped(result, err);
-                if (!result.linkError.isEmpty())
-                    return CliOutput::fail(err, result.linkError);
-                if (result.answer.isEmpty())
-                    return CliOutput::fail(err, tr("设备无应答"));
-                out.write(SignalOutput::jsonLine(SignalOutput::infoJson(result.answer)));
-                return 0;
-            });
+        CliDeviceSteps(*run, DownloadPacing()).addQuery(DeviceStep::Info);
         run->start();
     }
 };

@@ -1,14 +1,10 @@
 #include "CliCommand.h"
+#include "CliConsoleReporter.h"
 #include "CliDeviceRun.h"
 #include "CliDeviceSteps.h"
 #include "CliLink.h"
 #include "CliOutput.h"
-#include "SignalOutput.h"
 #include "SignalWatch.h"
-
-#include "project/Cp936.h"
-#include "protocol/ServiceCommands.h"
-#include "protocol/SignalReading.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -64,47 +60,27 @@ public:
             if (!ok || count < 1)
                 return done(CliOutput::fail(err, tr("--count 应是正整数"), UsageExit));
         }
-        CliDeviceRun* run = CliDeviceRun::forOptions(parsed, *this, out, err, done);
-        if (!run)
-            return;
         const bool json = parsed.isSet(jsonOption);
         if (watch) {
+            auto reporter = std::make_shared<SignalWatchReporter>(count, json, out, err);
+            CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done, reporter);
+            if (!run)
+                return;
             if (intervalMs == 0)
                 intervalMs = run->session().road() == Road::Serial ? SerialBeatMs : RelayBeatMs;
-            SignalWatch::add(*run, intervalMs, count, json, out, err);
-        } else {
-            addReading(*run, json, out, err);
+            reporter->begin(*run, intervalMs);
+            run->start();
+            return;
         }
+        auto reporter = std::make_shared<CliConsoleReporter>(out, err);
+        reporter->setJson(json);
+        CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done, reporter);
+        if (!run)
+            return;
+        CliDeviceSteps(*run, DownloadPacing()).addQuery(DeviceStep::Signal);
         run->start();
     }
 
-private:
-    static void addReading(CliDeviceRun& run, bool json, QIODevice& out, QIODevice& err)
-    {
-        run.addStep(
-            [](DeviceSession& session, QString* refusal) {
-                return session.query(ServiceCommands::SignalCommand, tr("查询信号强度"), refusal);
-            },
-            [json, &out, &err](const SessionResult& result) {
-                if (result.outcome == SessionResult::Outcome::Cancelled)
-                    return CliDeviceSteps::reportStopped(result, err);
-                if (!result.linkError.isEmpty())
-                    return CliOutput::fail(err, result.linkError);
-                if (result.answer.isEmpty())
-                    return CliOutput::fail(err, tr("设备无应答"));
-                if (json) {
-                    out.write(SignalOutput::jsonLine(SignalOutput::signalJson(result.answer)));
-                    return 0;
-                }
-                out.write(Cp936::decode(result.answer).toUtf8());
-                if (!result.answer.endsWith('\n'))
-                    out.write("\n");
-                const SignalReading reading = SignalReading::parse(result.answer);
-                if (reading.isValid())
-                    CliOutput::line(out, reading.decodedLine());
-                return 0;
-            });
-    }
 };
 
 } // namespace

@@ -7,91 +7,69 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
-
-struct Watch
-{
-    CliDeviceRun* run = nullptr;
-    QIODevice* out = nullptr;
-    QIODevice* err = nullptr;
-    int intervalMs = 0;
-    int count = 0;
-    bool json = false;
-    int readings = 0;
-    QElapsedTimer clock;
-};
 
 QString queryName()
 {
     return QCoreApplication::translate("SignalWatch", "查询信号强度");
 }
 
-void addReading(const std::shared_ptr<Watch>& watch);
+} // namespace
 
-// Reports one reading; the next one is a step of its own, added here so that the run keeps going.
-int report(std::shared_ptr<Watch> watch, const SessionResult& result)
+void SignalWatchReporter::begin(CliDeviceRun& run, int intervalMs)
 {
-    if (result.outcome == SessionResult::Outcome::Cancelled)
-        return 0; // Ctrl+C during a reading ends the watch as it does between two readings
-    if (!result.linkError.isEmpty())
-        return CliOutput::fail(*watch->err, result.linkError);
-    const QDateTime now = QDateTime::currentDateTime();
-    if (watch->json) {
-        QJsonObject o = SignalOutput::signalJson(result.answer);
-        o.insert(QStringLiteral("time"), now.toString(Qt::ISODate));
-        watch->out->write(SignalOutput::jsonLine(o));
-    } else {
-        CliOutput::line(*watch->out, SignalOutput::watchLine(now, result.answer));
-    }
-    ++watch->readings;
-    if (watch->count > 0 && watch->readings >= watch->count)
-        return 0;
-    addReading(watch);
-    return -1;
+    m_run = &run;
+    m_intervalMs = intervalMs;
+    run.setIdleInterruptExit(0);
+    addReading();
 }
 
-bool start(const std::shared_ptr<Watch>& watch, DeviceSession& session, QString* refusal)
+void SignalWatchReporter::succeeded(DeviceStep step, const SessionResult& result)
 {
-    if (watch->readings == 0) {
-        watch->clock.start();
+    if (step != DeviceStep::Signal)
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (m_json) {
+        QJsonObject o = SignalOutput::signalJson(result.answer);
+        o.insert(QStringLiteral("time"), now.toString(Qt::ISODate));
+        m_out.write(SignalOutput::jsonLine(o));
+    } else {
+        CliOutput::line(m_out, SignalOutput::watchLine(now, result.answer));
+    }
+    ++m_readings;
+    if (m_count == 0 || m_readings < m_count)
+        addReading();
+}
+
+int SignalWatchReporter::failed(const StepFailure& failure)
+{
+    // Ctrl+C during a reading ends the watch as it does between two readings.
+    if (failure.reason == UnitReason::Cancelled)
+        return 0;
+    return CliOutput::fail(m_err, failure.message, failure.exitCode);
+}
+
+void SignalWatchReporter::addReading()
+{
+    m_run->addStep(DeviceStep::Signal,
+                   [this](DeviceSession& session, QString* refusal) { return startReading(session, refusal); });
+}
+
+bool SignalWatchReporter::startReading(DeviceSession& session, QString* refusal)
+{
+    if (m_readings == 0) {
+        m_clock.start();
         return session.query(ServiceCommands::SignalCommand, queryName(), refusal);
     }
     // Readings on a fixed beat from the first one; a reading that took longer than the beat is followed at once.
-    const qint64 due = qint64(watch->intervalMs) * watch->readings - watch->clock.elapsed();
-    QTimer::singleShot(std::max<qint64>(0, due), watch->run, [watch, &session] {
+    const qint64 due = qint64(m_intervalMs) * m_readings - m_clock.elapsed();
+    CliDeviceRun* run = m_run;
+    QTimer::singleShot(std::max<qint64>(0, due), run, [run, &session] {
         QString later;
         if (!session.query(ServiceCommands::SignalCommand, queryName(), &later))
-            watch->run->abort(later);
+            run->abort(later);
     });
     return true;
 }
-
-void addReading(const std::shared_ptr<Watch>& watch)
-{
-    watch->run->addStep([watch](DeviceSession& session, QString* refusal) { return start(watch, session, refusal); },
-                        [watch](const SessionResult& result) { return report(watch, result); });
-}
-
-} // namespace
-
-namespace SignalWatch {
-
-void add(CliDeviceRun& run, int intervalMs, int count, bool json, QIODevice& out, QIODevice& err)
-{
-    auto watch = std::make_shared<Watch>();
-    watch->run = &run;
-    watch->out = &out;
-    watch->err = &err;
-    watch->intervalMs = intervalMs;
-    watch->count = count;
-    watch->json = json;
-    run.setIdleInterruptExit(0);
-    addReading(watch);
-}
-
-} // namespace SignalWatch

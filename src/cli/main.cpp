@@ -12,6 +12,10 @@
 
 int main(int argc, char* argv[])
 {
+    // Qt's own event loop rather than glib's: glib keeps socket notifiers and their polls in lists searched
+    // from end to end, and a batch with hundreds of sockets spent most of its time there.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QStringList given;
     for (int i = 1; i < argc; ++i)
         given << QString::fromLocal8Bit(argv[i]);

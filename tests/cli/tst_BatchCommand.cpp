@@ -17,6 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -180,16 +182,25 @@ private slots:
         QCOMPARE(rows.size(), 5);
         for (const Row& row : rows) {
             QCOMPARE(row.value("result"), QStringLiteral("ok"));
+            QCOMPARE(row.value("reason"), QStringLiteral("ok"));
+            QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(row.value("fingerprint")).hasMatch(),
+                     qPrintable(row.value("fingerprint")));
             QCOMPARE(row.value("confirmed"), row.value("planned"));
             QVERIFY(row.value("info").startsWith(QStringLiteral("+MINFO: 型号：4G DTU")));
             QCOMPARE(row.value("signal"), QStringLiteral("+CSQ: 24,99"));
         }
         QCOMPARE(rows.value("s2").value("road"), QStringLiteral("serial"));
+        // r1's client ID goes out only in the device-ID command, which the relay road does not send.
+        QVERIFY2(rows.value("r1").value("notes").startsWith(
+                     QStringLiteral("mqtt.clientId：经云服务器下载不发送云平台通道命令和设备ID命令")),
+                 qPrintable(rows.value("r1").value("notes")));
+        QCOMPARE(rows.value("s1").value("notes"), QString());
         QCOMPARE(rows.value("r2").value("address"), relay);
         // Not a terminal: one line per unit as it ends, and the summary.
         const QStringList lines = run.errText().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 6);
-        QVERIFY2(lines.last().startsWith("dtuconf-cli: batch: 5 units: 5 ok, 0 failed"), qPrintable(lines.last()));
+        QVERIFY2(lines.last().startsWith(QStringLiteral("dtuconf-cli: batch：5 台设备：5 台成功，0 台失败")),
+                 qPrintable(lines.last()));
 
         QByteArrayList shown = {report, run.out, run.err};
         for (const auto& [unit, simName, project, changes] : units) {
@@ -225,21 +236,24 @@ private slots:
         QCOMPARE(rows.value("ok-r").value("result"), QStringLiteral("ok"));
         const Row refuses = rows.value("refuses");
         QCOMPARE(refuses.value("result"), QStringLiteral("failed"));
+        QCOMPARE(refuses.value("reason"), QStringLiteral("error-answer"));
         QCOMPARE(refuses.value("step"), QStringLiteral("下载配置"));
         QCOMPARE(refuses.value("failedCommand"), QStringLiteral("云端通道命令"));
         QVERIFY(refuses.value("lastAnswer").contains("ERROR"));
         QCOMPARE(refuses.value("confirmed"), QStringLiteral("1"));
         const Row silent = rows.value("silent");
         QCOMPARE(silent.value("result"), QStringLiteral("failed"));
+        QCOMPARE(silent.value("reason"), QStringLiteral("no-answer"));
         QCOMPARE(silent.value("failedCommand"), QStringLiteral("清除变量命令"));
         QVERIFY(silent.value("message").contains(QStringLiteral("设备没有应答")));
         const Row wrong = rows.value("wrong-login");
         QCOMPARE(wrong.value("result"), QStringLiteral("failed"));
+        QCOMPARE(wrong.value("reason"), QStringLiteral("login-dropped"));
         QCOMPARE(wrong.value("failedCommand"), QStringLiteral("清除变量命令"));
         QVERIFY(wrong.value("message").startsWith(QStringLiteral("下载失败！")));
         QVERIFY2(wrong.value("message").contains(QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。")),
                  qPrintable(wrong.value("message")));
-        QVERIFY(first.errText().contains("batch: 5 units: 2 ok, 3 failed"));
+        QVERIFY(first.errText().contains(QStringLiteral("batch：5 台设备：2 台成功，3 台失败")));
 
         const QByteArray mqttSerial = commandsOf("mqtt.json", {}, "serial");
         const QByteArray mqttRelay = commandsOf("mqtt.json", {}, "relay");
@@ -261,6 +275,7 @@ private slots:
         rows = reportRows(TestFiles::read(path("second.csv")));
         QCOMPARE(rows.value("ok-s").value("result"), QStringLiteral("skipped"));
         QCOMPARE(rows.value("ok-r").value("result"), QStringLiteral("skipped"));
+        QCOMPARE(rows.value("ok-r").value("reason"), QStringLiteral("skipped"));
         QCOMPARE(rows.value("ok-r").value("signal"), QStringLiteral("+CSQ: 24,99")); // kept from the first report
         QCOMPARE(rows.value("refuses").value("result"), QStringLiteral("ok"));
         QCOMPARE(rows.value("silent").value("result"), QStringLiteral("failed"));
@@ -308,12 +323,13 @@ private slots:
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 130);
         const QString err = QString::fromUtf8(cli.readAllStandardError());
-        QVERIFY2(err.contains("batch: 3 units: 0 ok, 0 failed, 3 cancelled"), qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("batch：3 台设备：0 台成功，0 台失败，3 台取消")), qPrintable(err));
         const QHash<QString, Row> rows = reportRows(TestFiles::read(path("interrupted.csv")));
         QCOMPARE(rows.size(), 3);
         for (const char* unit : {"u1", "u2"}) {
             const Row row = rows.value(unit);
             QCOMPARE(row.value("result"), QStringLiteral("cancelled"));
+            QCOMPARE(row.value("reason"), QStringLiteral("cancelled"));
             QVERIFY2(row.value("message").startsWith(QStringLiteral("下载已停止：已确认")),
                      qPrintable(row.value("message")));
             // Each command the unit received was confirmed: nothing was cut off half-way.
@@ -321,8 +337,180 @@ private slots:
             QCOMPARE(QString::number(fleet.relay.loggedBy(id).count("\r\n")), row.value("confirmed"));
         }
         QCOMPARE(rows.value("u3").value("result"), QStringLiteral("cancelled"));
+        QCOMPARE(rows.value("u3").value("reason"), QStringLiteral("not-started"));
         QCOMPARE(rows.value("u3").value("message"), QStringLiteral("未开始：已停止"));
         QCOMPARE(fleet.relay.loggedBy("A3000003"), QByteArray());
+    }
+
+    // Every way a unit can end has its code in the report, whatever words the run used.
+    void reasonCodes_data()
+    {
+        QTest::addColumn<QString>("road"); // "serial", "relay", or a port that is not there
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("ok") << "relay" << QStringList() << QStringList() << "ok"
+                            << "";
+        QTest::newRow("no answer") << "relay" << QStringList{"--silent"} << QStringList() << "no-answer"
+                                   << "下载配置";
+        QTest::newRow("ERROR to the channel command")
+            << "serial" << QStringList{"--error-on", "2"} << QStringList() << "error-answer"
+            << "下载配置";
+        QTest::newRow("garbage for an answer")
+            << "serial" << QStringList{"--flood", "40"} << QStringList() << "unexpected-answer"
+            << "下载配置";
+        QTest::newRow("configuration mode refused")
+            << "serial" << QStringList{"--error-on", "1"} << QStringList{"--enter-config"} << "error-answer"
+            << "进入配置";
+        QTest::newRow("the relay hangs up during the download")
+            << "relay" << QStringList{"--hangup-after", "2"} << QStringList() << "link-lost"
+            << "下载配置";
+        QTest::newRow("the relay closes the connection at the login")
+            << "relay" << QStringList{"--hangup-on-login"} << QStringList() << "login-dropped"
+            << "下载配置";
+        QTest::newRow("the signal query unanswered")
+            << "relay" << QStringList{"--silent-after", "7"} << QStringList() << "no-answer"
+            << "查询信号强度";
+        QTest::newRow("no such port") << "/dev/dtuconf-none" << QStringList() << QStringList() << "no-connection"
+                                      << "打开串口";
+        QTest::newRow("no relay listening") << "closed relay" << QStringList() << QStringList() << "no-connection"
+                                            << "连接云服务器";
+        QTest::newRow("the transcript cannot be written")
+            << "relay" << QStringList() << QStringList{"--log-dir"} << "transcript-failed"
+            << "连接云服务器";
+    }
+
+    void reasonCodes()
+    {
+        QFETCH(QString, road);
+        QFETCH(QStringList, faults);
+        QFETCH(QStringList, options);
+        Fleet fleet;
+        const bool serial = road == QLatin1String("serial");
+        QVERIFY(
+            fleet.start(1, "A6000001,ABCDEF01\n", serial ? faults : QStringList(), serial ? QStringList() : faults));
+        QByteArrayList row{"u", "mqtt.json", "", "", "", ""};
+        if (serial) {
+            row[2] = fleet.tty("1").toUtf8();
+        } else if (road == QLatin1String("relay")) {
+            row[3] = fleet.relayAddress().toUtf8();
+            row[4] = "A6000001";
+            row[5] = "ABCDEF01";
+        } else if (road == QLatin1String("closed relay")) {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            row[3] = "127.0.0.1:" + QByteArray::number(probe.serverPort());
+            row[4] = "A6000001";
+            row[5] = "ABCDEF01";
+        } else {
+            row[2] = road.toUtf8();
+        }
+        QVERIFY(TestFiles::write(path("reason.csv"),
+                                 manifest({{"unit", "project", "port", "relay", "id", "password"}, row})));
+        if (options.contains("--log-dir")) {
+            // A folder where the unit's transcript file would be.
+            QDir(path("reason-logs")).removeRecursively();
+            QVERIFY(QDir().mkpath(path("reason-logs/u.log")));
+            options << path("reason-logs");
+        }
+        const CliRun run(QStringList{"batch", path("reason.csv"), "--report", path("reason-report.csv")} + options);
+        QFETCH(QString, reason);
+        QCOMPARE(run.code, reason == QLatin1String("ok") ? 0 : 1);
+        const Row unit = reportRows(TestFiles::read(path("reason-report.csv"))).value("u");
+        QCOMPARE(unit.value("reason"), reason);
+        QTEST(unit.value("step"), "step");
+        QCOMPARE(unit.value("result"), reason == QLatin1String("ok") ? QStringLiteral("ok") : QStringLiteral("failed"));
+        if (reason != QLatin1String("ok"))
+            QVERIFY2(!unit.value("message").isEmpty(), qPrintable(run.errText()));
+    }
+
+    // A report is read by its codes, never its words: one written in English resumes in Chinese and the other
+    // way round. The unit done is skipped, the one that failed runs again, and each report is in one language.
+    void resumeAcrossLanguages_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("English, then Chinese") << "en"
+                                               << "zh";
+        QTest::newRow("Chinese, then English") << "zh"
+                                               << "en";
+    }
+
+    void resumeAcrossLanguages()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        Fleet fleet;
+        QVERIFY(fleet.start(1, "A7000001,ABCDEF01\n", {"--error-on", "2"}));
+        QVERIFY(
+            TestFiles::write(path("languages.csv"),
+                             manifest({{"unit", "project", "port", "relay", "id", "password"},
+                                       {"done", "mqtt.json", "", fleet.relayAddress().toUtf8(), "A7000001", "ABCDEF01"},
+                                       {"late", "mqtt.json", fleet.tty("1").toUtf8(), "", "", ""}})));
+        // The late unit refuses its second command, and only that one: it fails the first run alone.
+        const ProgramRun one =
+            runProgram(first, {"batch", path("languages.csv"), "--report", path("lang-1.csv"), "--fast"});
+        QCOMPARE(one.code, 1);
+        QHash<QString, Row> rows = reportRows(TestFiles::read(path("lang-1.csv")));
+        QCOMPARE(rows.value("done").value("reason"), QStringLiteral("ok"));
+        QCOMPARE(rows.value("late").value("reason"), QStringLiteral("error-answer"));
+        const bool english = first == QLatin1String("en");
+        QCOMPARE(containsChinese(rows.value("late").value("message") + rows.value("late").value("step")), !english);
+        QCOMPARE(containsChinese(one.err.section('\n', -2)), !english); // the summary line
+
+        const QByteArray doneBefore = fleet.relay.loggedBy("A7000001");
+        const ProgramRun two = runProgram(second, {"batch", path("languages.csv"), "--resume", path("lang-1.csv"),
+                                                   "--report", path("lang-2.csv"), "--fast"});
+        QVERIFY2(two.code == 0, qPrintable(two.err));
+        rows = reportRows(TestFiles::read(path("lang-2.csv")));
+        QCOMPARE(rows.value("done").value("reason"), QStringLiteral("skipped"));
+        QCOMPARE(rows.value("late").value("reason"), QStringLiteral("ok"));
+        QCOMPARE(fleet.relay.loggedBy("A7000001"), doneBefore);
+        // The skipped row speaks the second run's language.
+        QCOMPARE(containsChinese(rows.value("done").value("message")), second == QLatin1String("zh"));
+    }
+
+    // A unit reported ok whose project changed since is configured again, and the progress says why; one whose
+    // plan is the same is skipped. The report holds a hash of the plan, never its bytes.
+    void changedPlanRunsAgain()
+    {
+        Fleet fleet;
+        QVERIFY(fleet.start(1, "A8000001,ABCDEF01\nA8000002,BEEF4242\n"));
+        const QByteArray relay = fleet.relayAddress().toUtf8();
+        QVERIFY(QFile::copy(path("mqtt.json"), path("changing.json")));
+        QVERIFY(TestFiles::write(path("changing.csv"),
+                                 manifest({{"unit", "project", "relay", "id", "password"},
+                                           {"same", "mqtt.json", relay, "A8000001", "ABCDEF01"},
+                                           {"changed", "changing.json", relay, "A8000002", "BEEF4242"}})));
+        const CliRun one({"batch", path("changing.csv"), "--report", path("changing-1.csv")});
+        QCOMPARE(one.code, 0);
+        const QByteArray report = TestFiles::read(path("changing-1.csv"));
+        for (const QByteArray& secret : Secrets)
+            QVERIFY(!report.contains(secret));
+
+        // The project gets another variable: its plan, and so its fingerprint, changes.
+        Project project;
+        QString error;
+        QVERIFY(loadProject(path("changing.json"), project, &error));
+        project.table = VariableTable();
+        DownloadFixtures::fillTable(project.table, 4);
+        QVERIFY(writeProjectJson(path("changing.json"), project, &error));
+        const QByteArray sameBefore = fleet.relay.loggedBy("A8000001");
+        const QByteArray changedBefore = fleet.relay.loggedBy("A8000002");
+        const CliRun two(
+            {"batch", path("changing.csv"), "--resume", path("changing-1.csv"), "--report", path("changing-2.csv")});
+        QVERIFY2(two.code == 0, qPrintable(two.errText()));
+        const QHash<QString, Row> rows = reportRows(TestFiles::read(path("changing-2.csv")));
+        QCOMPARE(rows.value("same").value("reason"), QStringLiteral("skipped"));
+        QCOMPARE(rows.value("changed").value("reason"), QStringLiteral("ok"));
+        QVERIFY(rows.value("changed").value("fingerprint") != reportRows(report).value("changed").value("fingerprint"));
+        const QString why = QStringLiteral("要发送的内容与 changing-1.csv 里完成时的不同，重新配置");
+        QVERIFY2(rows.value("changed").value("notes").contains(why), qPrintable(rows.value("changed").value("notes")));
+        QVERIFY2(two.errText().contains(QStringLiteral("changed：") + why), qPrintable(two.errText()));
+        QCOMPARE(fleet.relay.loggedBy("A8000001"), sameBefore);
+        QVERIFY(fleet.relay.loggedBy("A8000002").size() > changedBefore.size());
+        QVERIFY(fleet.relay.loggedBy("A8000002").endsWith(commandsOf("changing.json", {}, "relay") + Queries));
     }
 
     // One refused row: nothing reaches any unit, no report is written, and the row and column are named.
@@ -389,9 +577,9 @@ private slots:
         QVERIFY(fleet.start(1, "A5000001,ABCDEF01\n"));
         QVERIFY(TestFiles::write(
             path("dry.csv"),
-            manifest({{"unit", "project", "port", "relay", "id", "password", "zty.deviceId"},
-                      {"s1", "zty.json", fleet.tty("1").toUtf8(), "", "", "", "Z-1"},
-                      {"r1", "mqtt.json", "", fleet.relayAddress().toUtf8(), "A5000001", "ABCDEF01", ""}})));
+            manifest({{"unit", "project", "port", "relay", "id", "password", "zty.deviceId", "mqtt.clientId"},
+                      {"s1", "zty.json", fleet.tty("1").toUtf8(), "", "", "", "Z-1", ""},
+                      {"r1", "mqtt.json", "", fleet.relayAddress().toUtf8(), "A5000001", "ABCDEF01", "", "C-r1"}})));
         const CliRun run({"batch", path("dry.csv"), "--dry-run", "--enter-config", "--reboot"});
         QCOMPARE(run.code, 0);
         const QByteArray zty = progressOf("zty.json", QJsonObject{{"zty.deviceId", "Z-1"}}, "serial");
@@ -399,9 +587,13 @@ private slots:
         const QByteArray service = "-\t+++++\\n\n";
         const QByteArray queries = "-\tAT+MINFO\\r\\n\n-\tAT+CSQ?\\r\\n\n-\tAT+REBOOT\\r\\n\n";
         const QByteArray expected =
-            "# s1 (serial " + fleet.tty("1").toUtf8() + "): " + QByteArray::number(zty.count('\n')) + " commands\n" +
-            service + zty + queries + "# r1 (relay " + fleet.relayAddress().toUtf8() +
-            " id A5000001): " + QByteArray::number(mqtt.count('\n')) + " commands\n" + service + mqtt + queries;
+            "# s1（serial " + fleet.tty("1").toUtf8() + "）：" + QByteArray::number(zty.count('\n')) + " 条命令\n" +
+            service + zty + queries + "# r1（relay " + fleet.relayAddress().toUtf8() + " id A5000001）：" +
+            QByteArray::number(mqtt.count('\n')) + " 条命令\n" +
+            QStringLiteral("# mqtt.clientId：经云服务器下载不发送云平台通道命令和设备ID命令，这一项"
+                           "没有送到设备（要更改请经串口下载）\n")
+                .toUtf8() +
+            service + mqtt + queries;
         QCOMPARE(run.out, expected);
         for (const QByteArray& secret : Secrets)
             QVERIFY(!run.out.contains(secret));
@@ -463,7 +655,7 @@ private slots:
         progress.unitStarted("b");
         progress.unitStep("a", QStringLiteral("下载配置"));
         progress.unitPosition("a", 40);
-        QTRY_VERIFY(!terminal || shown.endsWith("0 / 3 done, 0 not ok, 2 running\n"));
+        QTRY_VERIFY(!terminal || shown.endsWith("已结束 0 / 3 台，0 台未成功，2 台进行中\n"));
         const qsizetype firstDraw = shown.size();
         BatchOutcome done;
         done.unit = "a";
@@ -472,12 +664,14 @@ private slots:
         progress.unitFinished(done);
         progress.finish();
         if (!terminal) {
-            QCOMPARE(shown, QByteArray("a: ok, 8/8 条命令, 0.0 s\n"));
+            QCOMPARE(QString::fromUtf8(shown), QStringLiteral("a：成功，8/8 条命令，0.0 秒\n"));
             return;
         }
-        QCOMPARE(shown.left(firstDraw), QByteArray("  a  下载配置 40%\n  b  \n0 / 3 done, 0 not ok, 2 running\n"));
-        QCOMPARE(shown.mid(firstDraw),
-                 QByteArray("\x1b[3F\x1b[Ja: ok, 8/8 条命令, 0.0 s\n  b  \n1 / 3 done, 0 not ok, 1 running\n"));
+        QCOMPARE(QString::fromUtf8(shown.left(firstDraw)),
+                 QStringLiteral("  a  下载配置 40%\n  b  \n已结束 0 / 3 台，0 台未成功，2 台进行中\n"));
+        QCOMPARE(QString::fromUtf8(shown.mid(firstDraw)),
+                 QStringLiteral(
+                     "\x1b[3F\x1b[Ja：成功，8/8 条命令，0.0 秒\n  b  \n已结束 1 / 3 台，0 台未成功，1 台进行中\n"));
     }
 
     // A running unit's line stays within a terminal's width whatever the name, so redrawing never goes astray.
@@ -498,6 +692,34 @@ private slots:
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    struct ProgramRun
+    {
+        int code = -1;
+        QString err;
+    };
+
+    // The real program in the given interface language, as a user runs it.
+    static ProgramRun runProgram(const QString& language, const QStringList& args)
+    {
+        QProcess cli;
+        cli.start(cliBinary(), QStringList{"--lang=" + language} + args);
+        ProgramRun run;
+        if (!cli.waitForFinished(120000)) {
+            cli.kill();
+            cli.waitForFinished();
+            return run;
+        }
+        run.code = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+        run.err = QString::fromUtf8(cli.readAllStandardError());
+        return run;
+    }
+
+    static bool containsChinese(const QString& text)
+    {
+        static const QRegularExpression chinese(QStringLiteral("[\\x{3400}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+        return chinese.match(text).hasMatch();
+    }
 
     // A project's JSON form with members replaced by path, as an installer would edit it by hand.
     QString overridden(const QString& project, const QJsonObject& changes)

@@ -6,7 +6,10 @@
 #include "cli/CliLink.h"
 #include "project/ProjectFile.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +43,10 @@ private slots:
         DownloadFixtures::fillTable(project.table, 5);
         QString error;
         QVERIFY2(writeProjectFile(path("five.cloudv22"), project, &error), qPrintable(error));
+        Project findings = project;
+        QVERIFY(findings.table.slot(1).setTextBytes(VariableRecord::Text::BindName, "V0"));
+        QVERIFY(findings.settings.mqtt.setTextBytes(Mqtt::Port, "abc"));
+        QVERIFY(writeProjectFile(path("findings.cloudv22"), findings, &error));
         project.settings.protocol = 7; // no channel command exists for it
         QVERIFY(writeProjectFile(path("refused.cloudv22"), project, &error));
     }
@@ -47,31 +54,53 @@ private slots:
     void download_data()
     {
         QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("faults");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("sentCommands"); // commands of the plan that reached the unit
         QTest::addColumn<int>("repeatsOfLast");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("findings"); // of the check before a download, on stderr
 
+        const QString five = QStringLiteral("five.cloudv22");
+        const QStringList none;
         // Serial, MQTT: clear, channel, device ID, serial line, upload period, then 5 variables.
-        QTest::newRow("serial: all confirmed") << "serial" << QStringList() << 0 << 10 << 1 << "下载成功！";
-        QTest::newRow("relay: all confirmed") << "relay" << QStringList() << 0 << 8 << 1 << "下载成功！";
+        QTest::newRow("serial: all confirmed")
+            << "serial" << five << none << none << 0 << 10 << 1 << "下载成功！" << none;
+        QTest::newRow("relay: all confirmed") << "relay" << five << none << none << 0 << 8 << 1 << "下载成功！" << none;
         QTest::newRow("serial: OK split, NUL-led")
-            << "serial" << QStringList{"--split", "--split-gap", "30", "--nul-lead"} << 0 << 10 << 1 << "下载成功！";
+            << "serial" << five << none << QStringList{"--split", "--split-gap", "30", "--nul-lead"} << 0 << 10 << 1
+            << "下载成功！" << none;
         QTest::newRow("serial: ERROR to the third variable")
-            << "serial" << QStringList{"--error-on", "8"} << 1 << 8 << 3 << "下载失败！";
+            << "serial" << five << none << QStringList{"--error-on", "8"} << 1 << 8 << 3 << "下载失败！" << none;
         QTest::newRow("relay: ERROR to the third variable")
-            << "relay" << QStringList{"--error-on", "6"} << 1 << 6 << 3 << "下载失败！";
+            << "relay" << five << none << QStringList{"--error-on", "6"} << 1 << 6 << 3 << "下载失败！" << none;
         QTest::newRow("relay: hangs up at the serial-line command")
-            << "relay" << QStringList{"--hangup-after", "1"} << 1 << 2 << 1 << "下载失败！";
+            << "relay" << five << none << QStringList{"--hangup-after", "1"} << 1 << 2 << 1 << "下载失败！" << none;
+        // The check of the content: a project with findings is refused with the list, unless --force; a clean
+        // project downloads as before.
+        const QStringList found{QStringLiteral("  对接名称“V0”重复：第1、2个变量。"),
+                                QStringLiteral("  MQTT协议的“MQTT端口号”（abc）不是1到65535之间的数字。")};
+        QTest::newRow("serial: clean, --force changes nothing")
+            << "serial" << five << QStringList{"--force"} << none << 0 << 10 << 1 << "下载成功！" << none;
+        QTest::newRow("serial: findings refuse")
+            << "serial"
+            << "findings.cloudv22" << none << none << 1 << 0 << 0 << "没有下载（--force 仍然下载）" << found;
+        QTest::newRow("serial: findings with --force")
+            << "serial"
+            << "findings.cloudv22" << QStringList{"--force"} << none << 0 << 10 << 1 << "下载成功！" << found;
     }
 
     void download()
     {
         QFETCH(QString, road);
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
         QFETCH(QStringList, faults);
+        QFETCH(QStringList, findings);
         DtusimProcess sim;
-        QStringList args{"download", path("five.cloudv22")};
+        QStringList args = QStringList{"download", path(file)} + options;
         QVERIFY(sim.startRoad(road == QLatin1String("relay"), faults, Id, Password));
         args << sim.cliRoad();
         const CliRun run(args);
@@ -84,18 +113,26 @@ private slots:
             QCOMPARE(run.outText(), road == QLatin1String("relay")
                                         ? message + QLatin1Char('\n') + RelayNote(true) + QLatin1Char('\n')
                                         : message + QLatin1Char('\n'));
+        const QStringList errLines = run.errText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& finding : findings)
+            QVERIFY2(errLines.contains(finding), qPrintable(run.errText()));
+        if (run.code == 0 && findings.isEmpty())
+            QVERIFY2(run.err.isEmpty(), run.err.constData());
 
-        const QList<QByteArray> plan = planCommands(road);
+        const QList<QByteArray> plan = planCommands(road, file);
         QFETCH(int, sentCommands);
         QFETCH(int, repeatsOfLast);
         QByteArray expected;
         for (int i = 0; i < sentCommands - 1; ++i)
             expected += plan.at(i);
-        expected += plan.at(sentCommands - 1).repeated(repeatsOfLast);
+        if (sentCommands > 0)
+            expected += plan.at(sentCommands - 1).repeated(repeatsOfLast);
+        else
+            QTest::qWait(100); // nothing arrives later either
         QCOMPARE(sim.logged(), expected);
         if (run.code == 0) {
             QCOMPARE(sentCommands, plan.size());
-            QCOMPARE(sim.logged(), CliRun({"commands", path("five.cloudv22"), "--road", road}).out);
+            QCOMPARE(sim.logged(), CliRun({"commands", path(file), "--road", road}).out);
         }
     }
 
@@ -229,6 +266,62 @@ private slots:
             QVERIFY(run.oneErrorLine());
     }
 
+    // One pacing rule for every command: with --fast the acknowledgement of configuration mode is taken as soon
+    // as it is complete, in `download` as in `batch`; classic pacing waits the poll first. Told by the
+    // transcript: the time from "+++++" to the first download command, against a poll of a second.
+    void enterConfigPacing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("fast");
+        QTest::newRow("download --fast --enter-config") << "download" << true;
+        QTest::newRow("batch --fast --enter-config") << "batch" << true;
+        QTest::newRow("download --enter-config, classic") << "download" << false;
+    }
+
+    void enterConfigPacing()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, fast);
+        constexpr int pollMs = 1000;
+        CliLink::setTiming({pollMs, 1000, 2000, 2000});
+        const auto restore = qScopeGuard([] { CliLink::setTiming({20, 100, 40, 200}); });
+        DtusimProcess sim;
+        QVERIFY(sim.start({}));
+        QStringList args;
+        QString log;
+        if (command == QLatin1String("download")) {
+            log = path("pacing.log");
+            QFile::remove(log);
+            args = {"download", path("five.cloudv22"), "--enter-config", "--port", sim.ptyPath(), "--log", log};
+        } else {
+            QDir(path("pacing-logs")).removeRecursively();
+            log = path("pacing-logs/u.log");
+            QFile manifest(path("pacing.csv"));
+            QVERIFY(manifest.open(QIODevice::WriteOnly));
+            manifest.write("unit,project,port\nu,five.cloudv22," + sim.ptyPath().toUtf8() + "\n");
+            manifest.close();
+            args = {"batch", path("pacing.csv"), "--enter-config", "--log-dir", path("pacing-logs")};
+        }
+        if (fast)
+            args << "--fast";
+        const CliRun run(args);
+        QCOMPARE(run.code, 0);
+        QFile transcript(log);
+        QVERIFY(transcript.open(QIODevice::ReadOnly));
+        QDateTime sentPluses;
+        QDateTime sentFirst;
+        for (const QString& line : QString::fromUtf8(transcript.readAll()).split(QLatin1Char('\n'))) {
+            const QDateTime at = QDateTime::fromString(line.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            if (!sentPluses.isValid() && line.contains(QStringLiteral("进入配置 第1次 发送")))
+                sentPluses = at;
+            if (!sentFirst.isValid() && line.contains(QStringLiteral(" 1/10 第1次 发送")))
+                sentFirst = at;
+        }
+        QVERIFY(sentPluses.isValid() && sentFirst.isValid());
+        const qint64 ms = sentPluses.msecsTo(sentFirst);
+        QVERIFY2(fast ? ms < pollMs : ms >= pollMs, qPrintable(QString::number(ms)));
+    }
+
     void badPacingOptions_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -271,9 +364,9 @@ private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     // The plan's commands one by one: every download command ends with CR LF.
-    QList<QByteArray> planCommands(const QString& road)
+    QList<QByteArray> planCommands(const QString& road, const QString& file = QStringLiteral("five.cloudv22"))
     {
-        const QByteArray all = CliRun({"commands", path("five.cloudv22"), "--road", road}).out;
+        const QByteArray all = CliRun({"commands", path(file), "--road", road}).out;
         QList<QByteArray> commands;
         for (qsizetype from = 0; from < all.size();) {
             const qsizetype crlf = all.indexOf("\r\n", from);

@@ -277,12 +277,12 @@ private slots:
         QTest::addColumn<QString>("unitLine"); // the unit's end line, up to its time or its message
         QTest::newRow("ok") << QStringList() << 0 << "泵站1: ok, 8/8 commands, ";
         QTest::newRow("silent unit") << QStringList{"--silent"} << 1
-                                     << "泵站1: failed (download) Download failed: the clear variables command was not "
+                                     << "泵站1: failed (Download) Download failed: the clear variables command was not "
                                         "confirmed by the unit (command 1); the unit did not answer";
     }
 
-    // A batch of one unit against the simulated unit: its end line and the summary in English; the report keeps
-    // its own words.
+    // A batch of one unit against the simulated unit: its end line, the summary ("1 unit") and the report's
+    // words in English; the report's codes are those of every language.
     void batch()
     {
         QFETCH(QStringList, faults);
@@ -296,13 +296,16 @@ private slots:
         QTEST(run.code, "code");
         QFETCH(QString, unitLine);
         QVERIFY2(run.err.startsWith(unitLine), qPrintable(run.err));
-        QVERIFY2(run.err.contains(QStringLiteral("\ndtuconf-cli: batch: 1 units: ")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("\ndtuconf-cli: batch: 1 unit: ")), qPrintable(run.err));
         QVERIFY2(chineseLeft(run.all(), {"泵站"}).isEmpty(), qPrintable(run.all()));
         QFile report(reportPath);
         QVERIFY(report.open(QIODevice::ReadOnly));
         const QString reported = QString::fromUtf8(report.readAll());
-        if (run.code != 0)
-            QVERIFY2(reported.contains(QStringLiteral(",failed,下载配置,")), qPrintable(reported));
+        // The unit's own answers (info, signal) are as it sent them; a unit that failed sent none.
+        if (run.code != 0) {
+            QVERIFY2(reported.contains(QStringLiteral(",failed,no-answer,Download,")), qPrintable(reported));
+            QVERIFY2(chineseLeft(reported, {"泵站"}).isEmpty(), qPrintable(reported));
+        }
     }
 
     // Another program holds the port: named so in English, not in the port layer's words.

@@ -34,6 +34,10 @@ bool RelayEndpoint::start(QString* error)
             }
         }
     }
+    // A batch connects every unit at once: a short queue of pending connections would make the kernel drop
+    // their first packets, and each such connection then waits a second for its retry.
+    m_server.setListenBacklogSize(1024);
+    m_server.setMaxPendingConnections(1024);
     if (!m_server.listen(QHostAddress::LocalHost, m_port)) {
         *error = m_server.errorString();
         return false;

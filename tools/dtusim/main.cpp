@@ -43,6 +43,9 @@ void announce(const QString& line)
 
 int main(int argc, char* argv[])
 {
+    // Qt's own event loop rather than glib's, whose lists of socket notifiers slow a relay of a thousand units.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     SimOptions options;
     QString error;

@@ -7,6 +7,7 @@
 #include "project/ProjectLoader.h"
 #include "project/ProjectOverrides.h"
 #include "protocol/ContentCheck.h"
+#include "protocol/LineCommandValues.h"
 #include "table/CsvReader.h"
 #include "table/TextGridFile.h"
 
@@ -56,6 +57,45 @@ QString downloadProblem(const Project& project, Road road, bool force, DownloadP
            findings->join(FleetManifestText::tr("；", "between two findings of the check"));
 }
 
+// Whether the member goes out only in the cloud channel and device-ID commands, which the relay road never sends.
+bool onlyInChannelCommands(const QString& path)
+{
+    if (path == QLatin1String("protocol"))
+        return true;
+    const CommSettings settings;
+    for (int p = 0; p < CommSettings::ProtocolCount; ++p) {
+        if (path.startsWith(QLatin1String(settings.record(p)->layout().key) + QLatin1Char('.')))
+            return true;
+    }
+    return false;
+}
+
+// What a download would make of the member's value other than send it as given: empty when it goes as it is.
+QString adjustedWhenSent(const QString& path, const Project& project)
+{
+    if (path == QLatin1String("uploadPeriod")) {
+        const int period = project.settings.uploadPeriod;
+        const int sent = LineCommandValues::fromSettings(project.settings).uploadPeriod;
+        if (sent != period)
+            return FleetManifestText::tr("须在%1到%2之间：%3会被改成%4发送。")
+                .arg(LineCommandValues::UploadPeriodMin)
+                .arg(LineCommandValues::UploadPeriodMax)
+                .arg(period)
+                .arg(sent);
+        return QString();
+    }
+    static const QStringList line{QStringLiteral("serialCode"), QStringLiteral("baud"), QStringLiteral("dataBits"),
+                                  QStringLiteral("parity"), QStringLiteral("stopBits")};
+    if (line.contains(path)) {
+        QStringList unmatched;
+        LineCommandValues::fromSettings(project.settings, &unmatched);
+        if (!unmatched.isEmpty())
+            return FleetManifestText::tr("串口参数中%1没有对应的设置，会按默认值发送。")
+                .arg(unmatched.join(FleetManifestText::tr("、")));
+    }
+    return QString();
+}
+
 class ManifestChecker
 {
 public:
@@ -67,11 +107,28 @@ public:
             manifest->problems = m_problems.lines();
             return;
         }
+        int units = 0;
         for (int r = m_columns.headerRow + 1; r < grid.size(); ++r) {
             if (isBlankRow(grid.at(r)))
                 continue;
+            if (++units > FleetManifest::MaxUnits) {
+                m_problems.addLine(FleetManifestText::tr("第%1行：清单最多%2台设备，这是第%3台。")
+                                       .arg(r + 1)
+                                       .arg(FleetManifest::MaxUnits)
+                                       .arg(units));
+                break;
+            }
             FleetUnit unit;
             unit.row = r + 1;
+            // A cell too many or too few shifts every value after it into another column's setting.
+            if (grid.at(r).size() != m_columns.headers.size()) {
+                m_problems.addLine(
+                    FleetManifestText::tr("第%1行有%2个单元格，列名行有%3个：每行的单元格数须与列名行相同。")
+                        .arg(unit.row)
+                        .arg(grid.at(r).size())
+                        .arg(m_columns.headers.size()));
+                continue;
+            }
             if (checkRow(grid.at(r), &unit)) {
                 for (const QString& finding : unit.findings)
                     manifest->notes << FleetManifestText::tr("第%1行（%2）：%3").arg(unit.row).arg(unit.name, finding);
@@ -223,8 +280,26 @@ private:
         const QMap<int, QString> refused = overrider.apply(overrides, &unit->project);
         for (auto it = refused.begin(); it != refused.end(); ++it)
             addCell(*unit, it.key() < 0 ? -1 : columns.at(it.key()), it.value());
-        if (!refused.isEmpty() || !checkDownload)
+        if (!refused.isEmpty())
             return;
+        // A value is sent as given or refused: never raised, lowered or cut to fit.
+        bool adjusted = false;
+        for (int i = 0; i < overrides.size(); ++i) {
+            if (const QString why = adjustedWhenSent(overrides.at(i).path, unit->project); !why.isEmpty()) {
+                addCell(*unit, columns.at(i), why);
+                adjusted = true;
+            }
+        }
+        if (adjusted || !checkDownload)
+            return;
+        if (unit->road == Road::Relay) {
+            for (const ProjectOverride& o : std::as_const(overrides)) {
+                if (onlyInChannelCommands(o.path))
+                    unit->notes << FleetManifestText::tr("%1：经云服务器下载不发送云平台通道命令和设备ID命令，"
+                                                         "这一项没有送到设备（要更改请经串口下载）")
+                                       .arg(o.path);
+            }
+        }
         const QString problem = downloadProblem(unit->project, unit->road, m_force, &unit->plan, &unit->findings);
         if (!problem.isEmpty())
             addCell(*unit, culprit(overrider, overrides, columns, unit->road), problem);
@@ -278,7 +353,7 @@ bool readFleetManifest(const QString& path, bool force, FleetManifest* manifest,
     *manifest = FleetManifest();
     TextGrid grid;
     QString reason;
-    if (!readTextGridFile(path, readCsv, &grid, error, &reason)) {
+    if (!readTextGridFile(path, readFleetCsv, &grid, error, &reason)) {
         if (reason.isEmpty())
             return false;
         if (error)

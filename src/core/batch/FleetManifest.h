@@ -14,6 +14,8 @@
 // keeps the project's value, and `env:NAME` also serves the secret members (`mqtt.password`, `zty.deviceKey`).
 struct FleetManifest
 {
+    static constexpr int MaxUnits = 1000;
+
     QList<FleetUnit> units;
     // Every refusal, "第R行 第C列（列名）：原因" (up to 50 and how many more); empty when every row was accepted.
     QStringList problems;
@@ -21,11 +23,14 @@ struct FleetManifest
     QStringList notes;
 };
 
-// Reads and checks the whole manifest before anything is sent: unknown columns, missing or unreadable projects,
-// repeated units, ports or relay logins, remote IDs and passwords that are not hex digits, overrides that the
-// JSON form's checks refuse, and projects (with their overrides) that a download would refuse or whose content
-// the check before a download finds faults in (unless force). False when the manifest is refused: *error is
-// the heading (or, for a file that cannot be read, the reason) and manifest->problems lists the rows.
+// Reads and checks the whole manifest before anything is sent: a row whose number of cells differs from the
+// header's, more than MaxUnits units, unknown columns, missing or unreadable projects, repeated units, ports or
+// relay logins, remote IDs and passwords that are not hex digits, overrides that the JSON form's checks refuse
+// or that a download would send otherwise than given (raised, lowered, cut), and projects (with their
+// overrides) that a download would refuse or whose content the check before a download finds faults in (unless
+// force). False when the manifest is refused: *error is the heading (or, for a file that cannot be read, the
+// reason) and manifest->problems lists the rows. A relay row's settings that its road does not send are
+// named in the unit's notes.
 bool readFleetManifest(const QString& path, bool force, FleetManifest* manifest, QString* error);
 
 // "env:NAME": the name, or empty for a cell that is not such a reference.

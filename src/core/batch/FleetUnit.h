@@ -25,6 +25,7 @@ struct FleetUnit
     Project project;      // with the row's overrides
     DownloadPlan plan;    // for the unit's road
     QStringList findings; // what the content check found, let through by force
+    QStringList notes;    // settings of the row that the unit's road does not send, one line each
 
     // Everything that must never be shown: the project's MQTT password and device key, the remote password.
     QList<QByteArray> secrets() const;

@@ -140,22 +140,34 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
 {
     const QString pace = pacing.fast ? DeviceSessionText::tr("快速节奏，命令间隔 %1 ms").arg(pacing.gapMs)
                                      : DeviceSessionText::tr("经典节奏");
-    // A refused request leaves the running action's total and step labels alone.
+    if (plan.road != m_road && !m_busy) {
+        if (refusal)
+            *refusal = DeviceSessionText::tr("这份下载计划是为%1编排的，不能经%2发送。")
+                           .arg(roadName(plan.road), roadName(m_road));
+        return false;
+    }
     const int planSize = int(plan.commands.size());
     if (!begin(SessionResult::Action::Download,
                DeviceSessionText::tr("下载配置：%1 条命令，%2").arg(planSize).arg(pace), refusal))
         return false;
+    // Only once it runs: a refused plan must not renumber the transcript of the download that is running.
     m_planSize = planSize;
     m_planSecrets.clear();
     for (const PlannedCommand& c : plan.commands)
         m_planSecrets.append(c.secrets);
     m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
     connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
-    connect(m_download, &DownloadRun::sent, this, [this](int index, int attempt, const QByteArray& bytes) {
-        logSent(stepOf(index), attempt, bytes, m_planSecrets.value(index));
+    DownloadRun* run = m_download;
+    // Always: the result's last answer masks an echo of the command sent last, transcript or not.
+    connect(&run->exchange(), &CommandExchange::sent, this, [this, run](const QByteArray& bytes, int attempt) {
+        logSent(stepOf(run->confirmed()), attempt, bytes, m_planSecrets.value(run->confirmed()));
     });
-    connect(m_download, &DownloadRun::received, this,
-            [this](int index, int attempt, const QByteArray& bytes) { logReceived(stepOf(index), attempt, bytes); });
+    // Only a listener makes the transcript: a batch without transcripts runs a thousand downloads at once.
+    if (transcribing()) {
+        connect(&run->exchange(), &CommandExchange::received, this, [this, run](const QByteArray& bytes, int attempt) {
+            logReceived(stepOf(run->confirmed()), attempt, bytes);
+        });
+    }
     connect(m_download, &DownloadRun::fellBack, this, [this](int index) {
         log(stepOf(index), DeviceSessionText::tr("快速节奏下未得到确认，本次下载余下的命令改用经典节奏"));
     });

@@ -60,6 +60,8 @@ public:
     bool enterConfig(QString* refusal, Pacing pacing = Pacing::Classic);
     // name labels the command in the transcript, e.g. "查询信号强度".
     bool query(const QByteArray& command, const QString& name, QString* refusal, Pacing pacing = Pacing::Classic);
+    // A plan built for the other road is refused: the serial road's sequence carries the cloud channel and the
+    // device ID, which the relay road never sends.
     bool download(const DownloadPlan& plan, const DownloadPacing& pacing, QString* refusal);
 
     // A download stops between two commands (the running attempt is finished first, so the unit's answer is

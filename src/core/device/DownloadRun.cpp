@@ -4,10 +4,6 @@ DownloadRun::DownloadRun(DeviceRoad& road, const ExchangeTiming& timing, QObject
     : QObject(parent), m_road(road.kind()), m_exchange(road, timing)
 {
     connect(&m_exchange, &CommandExchange::finished, this, &DownloadRun::onExchangeFinished);
-    connect(&m_exchange, &CommandExchange::sent, this,
-            [this](const QByteArray& bytes, int attempt) { emit sent(m_index, attempt, bytes); });
-    connect(&m_exchange, &CommandExchange::received, this,
-            [this](const QByteArray& bytes, int attempt) { emit received(m_index, attempt, bytes); });
     connect(&m_exchange, &CommandExchange::fellBack, this, [this] {
         m_pacing = Pacing::Classic;
         emit fellBack(m_index);

@@ -29,11 +29,11 @@ public:
     void abandon();
     // Commands confirmed so far (the index of the one now exchanged).
     int confirmed() const { return m_index; }
+    // The exchange of the command now on its way: its sent() and received() are the transcript's.
+    CommandExchange& exchange() { return m_exchange; }
 
 signals:
     void position(int position);
-    void sent(int index, int attempt, const QByteArray& bytes);
-    void received(int index, int attempt, const QByteArray& bytes);
     // The command at index was not confirmed in fast pacing: the rest of the run is classic.
     void fellBack(int index);
     void finished(const SessionResult& result);

@@ -68,40 +68,37 @@ QString relayLeftOut(int protocol)
                                                               "保持原样，要更改请经串口下载。");
 }
 
-namespace {
-
-QString downloadSummary(const SessionResult& result)
+SessionWords words(const SessionResult& result)
 {
-    switch (result.outcome) {
-    case SessionResult::Outcome::Confirmed:
-        return downloadSucceeded();
-    case SessionResult::Outcome::Cancelled:
-        return downloadStopped(result);
-    case SessionResult::Outcome::Refused:
-    case SessionResult::Outcome::LinkLost:
-        break;
+    SessionWords w;
+    if (result.outcome == SessionResult::Outcome::Cancelled) {
+        w.headline = result.action == SessionResult::Action::Download ? downloadStopped(result)
+                                                                      : SessionReportText::tr("已停止");
+    } else if (result.action == SessionResult::Action::Download) {
+        if (result.outcome == SessionResult::Outcome::Confirmed) {
+            w.headline = downloadSucceeded();
+        } else {
+            w.headline = downloadFailed();
+            w.detail = failureDetail(result);
+            w.line = downloadFailure(result);
+        }
+    } else if (!result.linkError.isEmpty()) {
+        w.headline = result.linkError;
+    } else if (result.action == SessionResult::Action::EnterConfig) {
+        w.headline = result.outcome == SessionResult::Outcome::Confirmed
+                         ? ServiceCommands::configModeEntered()
+                         : ServiceCommands::configModeFailed(result.road);
+    } else {
+        w.headline = SessionReportText::tr("应答 %1 字节").arg(result.answer.size());
     }
-    return downloadFailure(result);
+    if (w.line.isEmpty())
+        w.line = w.headline;
+    return w;
 }
-
-} // namespace
 
 QString summary(const SessionResult& result)
 {
-    if (result.outcome == SessionResult::Outcome::Cancelled && result.action != SessionResult::Action::Download)
-        return SessionReportText::tr("已停止");
-    if (!result.linkError.isEmpty() && result.action != SessionResult::Action::Download)
-        return result.linkError;
-    switch (result.action) {
-    case SessionResult::Action::Download:
-        return downloadSummary(result);
-    case SessionResult::Action::EnterConfig:
-        return result.outcome == SessionResult::Outcome::Confirmed ? ServiceCommands::configModeEntered()
-                                                                   : ServiceCommands::configModeFailed(result.road);
-    case SessionResult::Action::Query:
-        break;
-    }
-    return SessionReportText::tr("应答 %1 字节").arg(result.answer.size());
+    return words(result).line;
 }
 
 } // namespace SessionReport

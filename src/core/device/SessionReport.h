@@ -4,9 +4,21 @@
 
 #include <QString>
 
-// The texts that tell how an action of the device session ended, the same in the window, the CLI and the
-// transcript.
+// How an action of the device session ended, in words: the one wording of a SessionResult that the window, the
+// command line, a batch's report and the transcript all show.
+struct SessionWords
+{
+    QString headline; // "下载成功！", "下载失败！", "下载已停止：…", "成功进入配置模式！", the link's message, …
+    QString detail; // a failed download: which command ended it and why; else empty
+    QString line;   // headline and detail as one line, for a line of output, the report and the transcript
+
+    // A message box: the headline with the detail on a line of its own.
+    QString box() const { return detail.isEmpty() ? headline : headline + QLatin1Char('\n') + detail; }
+};
+
 namespace SessionReport {
+
+SessionWords words(const SessionResult& result);
 
 QString downloadSucceeded();
 QString downloadFailed();
@@ -20,7 +32,7 @@ QString downloadStopped(const SessionResult& result);
 // What a download through the relay leaves out, told after it succeeded: the cloud channel and, for the
 // protocols that have one, the device ID are not sent on that road, so the unit keeps its own.
 QString relayLeftOut(int protocol);
-// One line for the transcript.
+// words(result).line, for the transcript.
 QString summary(const SessionResult& result);
 
 } // namespace SessionReport

@@ -1,6 +1,7 @@
 #include "CommandExchange.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QTimer>
 
 namespace {
@@ -52,7 +53,7 @@ CommandExchange::CommandExchange(DeviceRoad& road, const ExchangeTiming& timing,
     : QObject(parent), m_road(road), m_timing(timing)
 {
     connect(&m_poll, &WaitTimer::expired, this, &CommandExchange::onPoll);
-    connect(&m_deadline, &WaitTimer::expired, this, &CommandExchange::endAttempt);
+    connect(&m_deadline, &WaitTimer::expired, this, &CommandExchange::onDeadline);
     connect(&m_road, &DeviceRoad::inputArrived, this, &CommandExchange::onInput);
     connect(&m_road, &DeviceRoad::faulted, this, &CommandExchange::onRoadFault);
     // What arrived before the road closed still counts; onInput() then ends the command as gone.
@@ -101,9 +102,22 @@ void CommandExchange::startAttempt()
         m_poll.start(m_timing.pollMs(m_road.kind()));
         return;
     }
-    m_deadline.start(m_timing.attemptMs(m_road.kind()));
+    m_attemptClock.start();
+    if (!m_deadline.isActive())
+        m_deadline.start(m_timing.attemptMs(m_road.kind()));
     // Bytes already waiting (a late answer on the relay road) are looked at as a poll would.
-    QTimer::singleShot(0, this, &CommandExchange::onInput);
+    QMetaObject::invokeMethod(this, &CommandExchange::onInput, Qt::QueuedConnection);
+}
+
+void CommandExchange::onDeadline()
+{
+    if (!inFastAttempt())
+        return; // set for an attempt that has ended since
+    const qint64 left = m_timing.attemptMs(m_road.kind()) - m_attemptClock.elapsed();
+    if (left > 0)
+        m_deadline.start(int(left)); // set for an earlier attempt: this one has time left
+    else
+        endAttempt();
 }
 
 // Classic: one read of at most 100 bytes per poll, the next poll a full wait later.
@@ -158,7 +172,9 @@ void CommandExchange::onInput()
 
 bool CommandExchange::takeChunk(const char* chunk, qint64 count)
 {
-    if (count > 0)
+    // The bytes are copied only for a listener (the transcript).
+    static const QMetaMethod receivedSignal = QMetaMethod::fromSignal(&CommandExchange::received);
+    if (count > 0 && isSignalConnected(receivedSignal))
         emit received(QByteArray(chunk, count), m_attempt);
     switch (takePollChunk(m_reply, chunk, count, m_success, m_failure)) {
     case ReplyVerdict::Confirmed:
@@ -206,8 +222,7 @@ void CommandExchange::finish(ExchangeResult::Outcome outcome, const QString& lin
 {
     m_running = false;
     m_inAttempt = false;
-    m_poll.stop();
-    m_deadline.stop();
+    m_poll.stop(); // the deadline stays: the next command's attempt moves it on, an idle exchange ignores it
     ExchangeResult result;
     result.outcome = outcome;
     result.linkError = linkError;

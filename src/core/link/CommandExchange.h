@@ -5,6 +5,7 @@
 #include "WaitTimer.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -80,12 +81,16 @@ private:
     void onRoadFault();
     void endAttempt();
     void finish(ExchangeResult::Outcome outcome, const QString& linkError = QString());
+    void onDeadline();
     bool inFastAttempt() const { return m_running && m_inAttempt && m_pacing == Pacing::Fast; }
 
     DeviceRoad& m_road;
     ExchangeTiming m_timing;
-    WaitTimer m_poll;     // classic: the wait before each poll
-    WaitTimer m_deadline; // fast: the end of an attempt that never sees its marker
+    WaitTimer m_poll; // classic: the wait before each poll
+    // Fast: the end of an attempt that never sees its marker. Left running between attempts and moved on when it
+    // ends early (see onDeadline): a thousand units confirm a command every few milliseconds each.
+    WaitTimer m_deadline;
+    QElapsedTimer m_attemptClock;
     QByteArray m_command;
     QByteArray m_success;
     QByteArray m_failure;

@@ -1,30 +1,119 @@
 #include "WaitTimer.h"
 
-WaitTimer::WaitTimer(QObject* parent) : QObject(parent)
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTimer>
+
+#include <queue>
+#include <vector>
+
+// The waits of the thread, earliest first, behind one event-loop timer. A stopped or restarted wait leaves its
+// old end in the queue; it is passed over when it comes up.
+class WaitSchedule
 {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &WaitTimer::onTimeout);
+public:
+    static WaitSchedule& instance()
+    {
+        // Never destroyed: its timer must not outlive the event loop's dispatcher at exit.
+        static WaitSchedule* schedule = new WaitSchedule;
+        return *schedule;
+    }
+
+    void add(WaitTimer* wait, qint64 milliseconds)
+    {
+        const qint64 due = m_clock.nsecsElapsed() + milliseconds * 1000000;
+        // Numbered across all waits: a wait made later at the address of a deleted one never takes its ends.
+        wait->m_generation = ++m_lastGeneration;
+        m_live.insert(wait, wait->m_generation);
+        m_queue.push({due, wait->m_generation, wait});
+        if (!m_timer.isActive() || due < m_armedFor)
+            arm();
+    }
+
+    void forget(WaitTimer* wait) { m_live.remove(wait); }
+
+private:
+    struct End
+    {
+        qint64 due; // nanoseconds on m_clock
+        quint64 generation;
+        WaitTimer* wait;
+        bool operator>(const End& other) const { return due > other.due; }
+    };
+
+    WaitSchedule()
+    {
+        m_clock.start();
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { fire(); });
+    }
+
+    bool current(const End& end) const
+    {
+        const auto it = m_live.constFind(end.wait);
+        return it != m_live.constEnd() && *it == end.generation;
+    }
+
+    void arm()
+    {
+        while (!m_queue.empty() && !current(m_queue.top()))
+            m_queue.pop();
+        if (m_queue.empty()) {
+            m_timer.stop();
+            return;
+        }
+        m_armedFor = m_queue.top().due;
+        const qint64 left = m_armedFor - m_clock.nsecsElapsed();
+        // Rounded up: a wait ends no earlier than asked.
+        m_timer.start(left <= 0 ? 0 : int((left + 999999) / 1000000));
+    }
+
+    void fire()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        std::vector<End> ended;
+        while (!m_queue.empty() && m_queue.top().due <= now) {
+            ended.push_back(m_queue.top());
+            m_queue.pop();
+        }
+        // Each told in turn: one may stop, restart or delete another that ends in the same round.
+        for (const End& end : ended) {
+            if (!current(end))
+                continue;
+            m_live.remove(end.wait);
+            end.wait->m_active = false;
+            emit end.wait->expired();
+        }
+        arm();
+    }
+
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_armedFor = 0;
+    quint64 m_lastGeneration = 0;
+    std::priority_queue<End, std::vector<End>, std::greater<End>> m_queue;
+    QHash<WaitTimer*, quint64> m_live; // the waits running, with the start their end belongs to
+};
+
+WaitTimer::WaitTimer(QObject* parent) : QObject(parent) {}
+
+WaitTimer::~WaitTimer()
+{
+    if (m_active)
+        WaitSchedule::instance().forget(this);
 }
 
 void WaitTimer::start(int milliseconds)
 {
-    m_milliseconds = qMax(0, milliseconds);
-    m_clock.start();
-    m_timer.start(int(m_milliseconds));
+    m_active = true;
+    WaitSchedule::instance().add(this, qMax(0, milliseconds));
 }
 
 void WaitTimer::stop()
 {
-    m_timer.stop();
-}
-
-void WaitTimer::onTimeout()
-{
-    const qint64 left = m_milliseconds - m_clock.elapsed();
-    if (left > 0) {
-        m_timer.start(int(left));
+    if (!m_active)
         return;
-    }
-    emit expired();
+    m_active = false;
+    WaitSchedule::instance().forget(this);
 }

@@ -1,29 +1,28 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
-// A wait of at least the given time, ended by expired() from the event loop. A timer may fire a fraction
-// early; a read that must come no earlier than the stated time after a send waits out the rest.
+// A wait of at least the given time, ended by expired() from the event loop. Every wait of a thread shares one
+// timer of the event loop, kept on the earliest wait: a batch runs a thousand units, each always waiting on
+// something, and the event loop's own list of timers costs time in proportion to its length on every start.
 class WaitTimer : public QObject
 {
     Q_OBJECT
 public:
     explicit WaitTimer(QObject* parent = nullptr);
+    ~WaitTimer() override;
 
     // Starts (or restarts) the wait.
     void start(int milliseconds);
     void stop();
-    bool isActive() const { return m_timer.isActive(); }
+    bool isActive() const { return m_active; }
 
 signals:
     void expired();
 
 private:
-    void onTimeout();
+    friend class WaitSchedule;
 
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_milliseconds = 0;
+    bool m_active = false;
+    quint64 m_generation = 0; // which start() a scheduled end belongs to, numbered by the schedule
 };

@@ -69,6 +69,7 @@ bool buildDownloadPlan(Road road, const CommSettings& settings, const VariableTa
                        QString* error)
 {
     plan->commands.clear();
+    plan->road = road;
     plan->initialPosition = 0;
     plan->progressStep = 1000 / (table.variableCount() + 5);
     if (!checkAll(road, settings, table, error))

@@ -26,8 +26,9 @@ struct PlannedCommand
 // Everything a download sends, worked out before the first byte goes out.
 struct DownloadPlan
 {
-    int progressStep = 0;    // tenths per advance: 1000 div (variable count + 5)
-    int initialPosition = 0; // the bar's position when it is shown
+    Road road = Road::Serial; // the road it was built for: the relay road's sequence is shorter
+    int progressStep = 0;     // tenths per advance: 1000 div (variable count + 5)
+    int initialPosition = 0;  // the bar's position when it is shown
     QList<PlannedCommand> commands;
 };
 

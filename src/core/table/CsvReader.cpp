@@ -28,7 +28,7 @@ bool fail(QString* error, const QString& reason)
 class CsvParser
 {
 public:
-    explicit CsvParser(const QString& text) : m_text(text) {}
+    CsvParser(const QString& text, int maxRows) : m_text(text), m_maxRows(maxRows) {}
 
     bool parse(TextGrid* grid, QString* error)
     {
@@ -48,8 +48,8 @@ public:
                 if (ending != Ending::Comma)
                     break;
             }
-            if (rows.size() >= TextGridLimits::MaxRows)
-                return fail(error, CsvReaderText::tr("表格超过%1行。").arg(TextGridLimits::MaxRows));
+            if (rows.size() >= m_maxRows)
+                return fail(error, CsvReaderText::tr("表格超过%1行。").arg(m_maxRows));
             rows << row;
             row.clear();
         }
@@ -124,6 +124,7 @@ private:
     }
 
     const QString& m_text;
+    int m_maxRows;
     qsizetype m_at = 0;
 };
 
@@ -153,7 +154,9 @@ bool decodeCsvText(const QByteArray& bytes, QString* text)
     return true;
 }
 
-bool readCsv(const QByteArray& bytes, TextGrid* grid, QString* error)
+namespace {
+
+bool readCsvRows(const QByteArray& bytes, TextGrid* grid, QString* error, int maxRows)
 {
     if (bytes.size() > TextGridLimits::MaxFileBytes)
         return fail(error, CsvReaderText::tr("文件太大（超过%1字节）。").arg(TextGridLimits::MaxFileBytes));
@@ -164,5 +167,17 @@ bool readCsv(const QByteArray& bytes, TextGrid* grid, QString* error)
         return fail(error, CsvReaderText::tr("文件既不是UTF-8编码也不是GBK编码的文本。"));
     if (text.contains(QChar(0)))
         return fail(error, CsvReaderText::tr("文件含有空字符，不是文本文件。"));
-    return CsvParser(text).parse(grid, error);
+    return CsvParser(text, maxRows).parse(grid, error);
+}
+
+} // namespace
+
+bool readCsv(const QByteArray& bytes, TextGrid* grid, QString* error)
+{
+    return readCsvRows(bytes, grid, error, TextGridLimits::MaxRows);
+}
+
+bool readFleetCsv(const QByteArray& bytes, TextGrid* grid, QString* error)
+{
+    return readCsvRows(bytes, grid, error, TextGridLimits::MaxFleetRows);
 }

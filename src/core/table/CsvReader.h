@@ -11,6 +11,9 @@
 // Refuses, with the reason, bytes that are neither encoding, a quote left open and a sheet beyond the
 // TextGridLimits.
 bool readCsv(const QByteArray& bytes, TextGrid* grid, QString* error);
+// The same for a fleet's sheets (a batch's manifest and report), which hold a row per unit: up to
+// TextGridLimits::MaxFleetRows rows.
+bool readFleetCsv(const QByteArray& bytes, TextGrid* grid, QString* error);
 
 // The text of CSV bytes: UTF-8 without its mark, or code page 936; false when the bytes are neither.
 bool decodeCsvText(const QByteArray& bytes, QString* text);

@@ -13,6 +13,9 @@ namespace TextGridLimits {
 constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;  // the file itself (.csv or the .xlsx archive)
 constexpr qint64 MaxPartBytes = 16 * 1024 * 1024; // one part of an .xlsx archive, uncompressed
 constexpr int MaxRows = 1000;
+// A fleet's manifest or report: a header and up to 1000 units, with room for the blank rows a spreadsheet
+// program leaves between blocks.
+constexpr int MaxFleetRows = 2000;
 constexpr int MaxColumns = 64;
 constexpr int MaxCellChars = 4096;
 constexpr int MaxSharedStrings = 200000;

@@ -151,6 +151,19 @@ private slots:
         QTest::newRow("a secret from a variable that is not set")
             << QByteArray("unit,project,port,mqtt.password\r\nu,projects/mqtt.json,/dev/x,env:DTUCONF_TEST_UNSET\r\n")
             << QStringList{"第2行 第4列（mqtt.password）：环境变量DTUCONF_TEST_UNSET未设置或为空"};
+        // A cell too many or too few would shift a value into another setting: the row is refused, not read.
+        row("a cell more than the header", "g1,projects/mqtt.json,,10000100,A100,,client,1,60\r\n",
+            {"第3行有9个单元格，列名行有8个"});
+        row("a cell fewer than the header", "g1,projects/mqtt.json,,10000100,A100,,client\r\n",
+            {"第3行有7个单元格，列名行有8个"});
+        // A value is sent as given or refused, never raised, lowered or cut to fit.
+        row("an upload period that would be raised", "u,projects/mqtt.json,,87654321,C0FFEE,,,1\r\n",
+            {"第3行 第8列（uploadPeriod）：须在8到3000之间：1会被改成8发送。"});
+        row("an upload period that would be lowered", "u,projects/mqtt.json,,87654321,C0FFEE,,,3001\r\n",
+            {"第3行 第8列（uploadPeriod）：须在8到3000之间：3001会被改成3000发送。"});
+        QTest::newRow("a line code without a setting, sent as the default")
+            << QByteArray("unit,project,port,serialCode\r\nu,projects/mqtt.json,/dev/x,65535\r\n")
+            << QStringList{"第2行 第4列（serialCode）：串口参数中"};
         QTest::newRow("every fault at once")
             << head + good + "u,projects/none.json,,8765432Z,C0FFEE,,,\r\nv,projects/mqtt.json,/dev/y,,,,,-1\r\n"
             << QStringList{"第3行 第2列（project）", "第3行 第4列（id）", "第4行 第8列（uploadPeriod）"};
@@ -170,6 +183,59 @@ private slots:
             QVERIFY2(all.contains(problem), qPrintable(all));
         // Two fragments may describe one line; never a line more than the faults named.
         QVERIFY2(manifest.problems.size() <= problems.size(), qPrintable(all));
+    }
+
+    // At most 1000 units, exactly as the help says; blank rows between them do not count.
+    void unitLimit_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("1000 units") << 1000 << true;
+        QTest::newRow("1001 units") << 1001 << false;
+    }
+
+    void unitLimit()
+    {
+        QFETCH(int, units);
+        QFETCH(bool, accepted);
+        QByteArray csv = "unit,project,relay,id,password\r\n";
+        for (int i = 1; i <= units; ++i) {
+            csv += "u" + QByteArray::number(i) + ",projects/mqtt.json,127.0.0.1," +
+                   QByteArray::number(0x10000000 + i, 16) + ",C0FFEE\r\n";
+            if (i % 100 == 0)
+                csv += "\r\n";
+        }
+        FleetManifest manifest;
+        QString error;
+        QCOMPARE(read(csv, &manifest, &error), accepted);
+        if (accepted) {
+            QCOMPARE(manifest.units.size(), units);
+            return;
+        }
+        QCOMPARE(manifest.problems.size(), 1);
+        QVERIFY2(manifest.problems.first().contains(QStringLiteral("清单最多1000台设备，这是第1001台")),
+                 qPrintable(manifest.problems.first()));
+    }
+
+    // A setting that only the cloud channel and device-ID commands carry is named on a relay row, whose road
+    // does not send them; on a serial row it goes out.
+    void relayRowNamesWhatItDoesNotSend()
+    {
+        FleetManifest manifest;
+        QString error;
+        QVERIFY2(read("unit,project,port,id,password,mqtt.clientId,uploadPeriod\r\n"
+                      "s,projects/mqtt.json,/dev/x,,,C-s,30\r\n"
+                      "r,projects/mqtt.json,,12345678,C0FFEE,C-r,30\r\n"
+                      "plain,projects/mqtt.json,,87654321,C0FFEE,,30\r\n",
+                      &manifest, &error),
+                 qPrintable(error + manifest.problems.join('\n')));
+        QCOMPARE(manifest.units.size(), 3);
+        QCOMPARE(manifest.units.at(0).notes, QStringList());
+        QCOMPARE(manifest.units.at(1).notes.size(), 1);
+        QVERIFY2(manifest.units.at(1).notes.first().startsWith(
+                     QStringLiteral("mqtt.clientId：经云服务器下载不发送云平台通道命令和设备ID命令")),
+                 qPrintable(manifest.units.at(1).notes.first()));
+        QCOMPARE(manifest.units.at(2).notes, QStringList());
     }
 
     // --force lets the content check's findings through, and they are told.

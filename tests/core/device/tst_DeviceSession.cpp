@@ -113,6 +113,40 @@ private slots:
         QVERIFY2(lines.filter(QStringLiteral("/25 ")).isEmpty(), qPrintable(lines.join('\n')));
     }
 
+    // A plan keeps the road it was built for: the serial sequence (with the cloud channel and the device ID)
+    // never goes out through the relay, nor the relay's shorter one over the serial port.
+    void planForTheOtherRoadIsRefused_data()
+    {
+        QTest::addColumn<bool>("relay");
+        QTest::newRow("serial plan on the relay") << true;
+        QTest::newRow("relay plan on the serial port") << false;
+    }
+
+    void planForTheOtherRoadIsRefused()
+    {
+        QFETCH(bool, relay);
+        Bench b;
+        QVERIFY(b.start(relay, {}));
+        VariableTable table;
+        DownloadFixtures::fillTable(table, 2);
+        DownloadPlan plan;
+        QString error;
+        QVERIFY(
+            buildDownloadPlan(relay ? Road::Serial : Road::Relay, DownloadFixtures::settings(0), table, &plan, &error));
+        QCOMPARE(plan.road, relay ? Road::Serial : Road::Relay);
+        QString refusal;
+        QVERIFY(!b.session.download(plan, {}, &refusal));
+        QVERIFY2(refusal.contains(relay ? QStringLiteral("不能经云服务器发送") : QStringLiteral("不能经串口发送")),
+                 qPrintable(refusal));
+        QVERIFY(!b.session.busy());
+        QTest::qWait(100);
+        QCOMPARE(b.sim.logged(), QByteArray());
+        // The plan for the session's own road goes out.
+        QVERIFY(buildDownloadPlan(b.session.road(), DownloadFixtures::settings(0), table, &plan, &error));
+        QVERIFY(b.session.download(plan, {}, &refusal));
+        QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
+    }
+
     // Stopped, a download finishes the command on its way, sends nothing more and says how far it got; the
     // road stays open and the next download is taken up.
     void stopBetweenCommands_data()

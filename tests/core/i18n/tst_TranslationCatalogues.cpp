@@ -46,7 +46,9 @@ QList<Message> readCatalogue(const QString& path, QString* error)
             messages.last().source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            messages.last().finished = type.isEmpty() && !xml.readElementText().isEmpty();
+            // A message with plural forms holds them as <numerusform> children.
+            messages.last().finished =
+                type.isEmpty() && !xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().isEmpty();
         }
     }
     if (xml.hasError())
