@@ -7,7 +7,6 @@
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
-#include "project/Secrets.h"
 #include "protocol/ServiceCommands.h"
 
 #include <QCheckBox>
@@ -67,7 +66,6 @@ void SignalWatcher::tick()
     if (!watching() || m_session->busy())
         return; // another action runs: this reading is passed over
     m_session->setRoad(m_window->chosenRoad());
-    m_session->setSecrets(Secrets::values(m_window->project().settings));
     QString refusal;
     if (!m_session->canStart(&refusal)) {
         stop();
