@@ -2,9 +2,10 @@
 # Fails, naming every offending line, when a file of <tree>/src or <tree>/tools includes a header of a
 # layer it may not use:
 #   src/core       the core only, and no widget or GUI header of Qt
-#   src/ui/common  the core and itself
-#   src/editing    the core, ui/common and itself
-#   src/app        the core, ui/common, editing and itself
+#   src/document   the core and itself, and no widget header of Qt
+#   src/ui/common  the core, document and itself
+#   src/editing    the core, document, ui/common and itself
+#   src/app        the core, document, ui/common, editing and itself
 #   src/cli        the core and itself, no widget or GUI header of Qt
 #   tools/<name>   the core and its own folder, no widget or GUI header of Qt
 # An include is looked up as the compiler does: beside the file, then under src/core, then under src/.
@@ -18,6 +19,8 @@ function(layer_of path out)
     file(RELATIVE_PATH rel ${SOURCE_ROOT} ${path})
     if(rel MATCHES "^src/core/")
         set(layer core)
+    elseif(rel MATCHES "^src/document/")
+        set(layer document)
     elseif(rel MATCHES "^src/ui/common/")
         set(layer ui_common)
     elseif(rel MATCHES "^src/editing/")
@@ -37,12 +40,14 @@ endfunction()
 function(allowed_layers layer out)
     if(layer STREQUAL "core")
         set(allowed core)
+    elseif(layer STREQUAL "document")
+        set(allowed core document)
     elseif(layer STREQUAL "ui_common")
-        set(allowed core ui_common)
+        set(allowed core document ui_common)
     elseif(layer STREQUAL "editing")
-        set(allowed core ui_common editing)
+        set(allowed core document ui_common editing)
     elseif(layer STREQUAL "app")
-        set(allowed core ui_common editing app)
+        set(allowed core document ui_common editing app)
     elseif(layer STREQUAL "cli")
         set(allowed core cli)
     else()
@@ -79,7 +84,7 @@ foreach(file IN LISTS files)
             endif()
         elseif(line MATCHES "#[ \t]*include[ \t]*<((QtWidgets|QtGui)[^>]*)>")
             set(name ${CMAKE_MATCH_1})
-            if(NOT layer MATCHES "^(ui_common|editing|app)$")
+            if(NOT layer MATCHES "^(ui_common|editing|app)$" AND NOT (layer STREQUAL "document" AND name MATCHES "^QtGui"))
                 list(APPEND faults "${shown} (${layer}) includes <${name}> (widgets)")
             endif()
         endif()

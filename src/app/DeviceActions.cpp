@@ -3,14 +3,13 @@
 #include "DeviceControls.h"
 #include "DeviceLink.h"
 #include "DownloadContentPrompt.h"
-#include "MainWindow.h"
-#include "SettingsPage.h"
 #include "TranscriptPane.h"
 #include "UserSettings.h"
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
 #include "device/SessionReport.h"
+#include "document/ProjectDocument.h"
 #include "project/Cp936.h"
 #include "project/Secrets.h"
 #include "protocol/ServiceCommands.h"
@@ -21,28 +20,35 @@
 #include <QPushButton>
 #include <QShortcut>
 
-DeviceActions::DeviceActions(MainWindow* window, DeviceSession* session)
-    : QObject(window), m_window(window), m_session(session)
+DeviceActions::DeviceActions(QObject* parent, DeviceSession* session, const ProjectDocument* document,
+                             const Widgets& widgets, std::function<bool()> settingsReady,
+                             std::function<Road()> chosenRoad)
+    : QObject(parent), m_session(session), m_document(document), m_widgets(widgets),
+      m_settingsReady(std::move(settingsReady)), m_chosenRoad(std::move(chosenRoad))
 {
-    DeviceControls* device = window->settingsPage()->device();
+    DeviceControls* device = widgets.device;
     connect(device->enterConfig(), &QPushButton::clicked, this, &DeviceActions::enterConfigMode);
     connect(device->restart(), &QPushButton::clicked, this, &DeviceActions::restartUnit);
     connect(device->readVersion(), &QPushButton::clicked, this, &DeviceActions::readDeviceInfo);
     connect(device->readStrength(), &QPushButton::clicked, this, &DeviceActions::readSignalStrength);
     connect(device->download(), &QPushButton::clicked, this, &DeviceActions::startDownload);
     connect(device->stop(), &QPushButton::clicked, this, &DeviceActions::stopDownload);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
     escape->setObjectName(QStringLiteral("ShortcutStop"));
     connect(escape, &QShortcut::activated, this, &DeviceActions::stopDownload);
 
     device->fastDownload()->setChecked(UserSettings::fastDownload());
     connect(device->fastDownload(), &QCheckBox::toggled, this, [](bool on) { UserSettings::setFastDownload(on); });
 
-    QProgressBar* bar = window->settingsPage()->downloadProgress();
-    connect(session, &DeviceSession::progress, bar, &QProgressBar::setValue);
+    connect(session, &DeviceSession::progress, widgets.progress, &QProgressBar::setValue);
     connect(session, &DeviceSession::busyChanged, this, &DeviceActions::updateStop);
     connect(session, &DeviceSession::finished, this, &DeviceActions::onFinished);
-    connect(session, &DeviceSession::transcriptLine, window->transcriptPane(), &TranscriptPane::appendLine);
+    connect(session, &DeviceSession::transcriptLine, widgets.transcript, &TranscriptPane::appendLine);
+}
+
+QWidget* DeviceActions::window() const
+{
+    return m_widgets.device->window();
 }
 
 void DeviceActions::setTiming(const ExchangeTiming& timing)
@@ -55,20 +61,20 @@ QString DeviceActions::busyMessage()
     return DeviceSession::busyMessage();
 }
 
-bool DeviceActions::prepare(bool gatherFirst)
+bool DeviceActions::prepare(bool settingsFirst)
 {
     QString refusal;
     if (m_session->busy()) {
-        Prompt::message(m_window, busyMessage());
+        Prompt::message(window(), busyMessage());
         return false;
     }
-    if (gatherFirst && !m_window->gatherCommSettings())
+    if (settingsFirst && !m_settingsReady())
         return false;
     // The road is chosen once, when the action starts; it keeps it if the mode box changes meanwhile.
-    m_session->setRoad(m_window->chosenRoad());
-    m_session->setSecrets(Secrets::values(m_window->project().settings));
+    m_session->setRoad(m_chosenRoad());
+    m_session->setSecrets(Secrets::values(m_document->settings()));
     if (!m_session->canStart(&refusal)) {
-        Prompt::message(m_window, refusal);
+        Prompt::message(window(), refusal);
         return false;
     }
     return true;
@@ -105,19 +111,19 @@ void DeviceActions::startDownload()
 {
     if (!prepare(true))
         return;
-    const Project& project = m_window->project();
+    const Project& project = m_document->project();
     DownloadPlan plan;
     QString error;
     // Every command is built and checked before the first one goes out.
     if (!buildDownloadPlan(m_session->road(), project.settings, project.table, &plan, &error)) {
-        Prompt::message(m_window, error);
+        Prompt::message(window(), error);
         return;
     }
-    if (!confirmDownloadContent(m_window, m_session->road(), project))
+    if (!confirmDownloadContent(window(), m_session->road(), project))
         return;
     DownloadPacing pacing;
-    pacing.fast = m_window->settingsPage()->device()->fastDownload()->isChecked();
-    QProgressBar* bar = m_window->settingsPage()->downloadProgress();
+    pacing.fast = m_widgets.device->fastDownload()->isChecked();
+    QProgressBar* bar = m_widgets.progress;
     bar->setValue(plan.initialPosition);
     bar->show();
     m_session->download(plan, pacing, nullptr);
@@ -129,12 +135,12 @@ void DeviceActions::stopDownload()
         return;
     m_session->cancel();
     // Stopping: the running attempt still ends first.
-    m_window->settingsPage()->device()->stop()->setEnabled(false);
+    m_widgets.device->stop()->setEnabled(false);
 }
 
 void DeviceActions::updateStop()
 {
-    m_window->settingsPage()->device()->stop()->setEnabled(m_session->downloading());
+    m_widgets.device->stop()->setEnabled(m_session->downloading());
 }
 
 void DeviceActions::onFinished(const SessionResult& result)
@@ -147,12 +153,12 @@ void DeviceActions::onFinished(const SessionResult& result)
         if (!result.linkError.isEmpty())
             showLinkError(result);
         else
-            Prompt::message(m_window, result.outcome == SessionResult::Outcome::Confirmed
+            Prompt::message(window(), result.outcome == SessionResult::Outcome::Confirmed
                                           ? ServiceCommands::configModeEntered()
                                           : ServiceCommands::configModeFailed(result.road));
         break;
     case SessionResult::Action::Query:
-        m_window->settingsPage()->deviceAnswers()->setPlainText(Cp936::decode(result.answer));
+        m_widgets.answers->setPlainText(Cp936::decode(result.answer));
         if (!result.linkError.isEmpty())
             showLinkError(result);
         break;
@@ -162,7 +168,7 @@ void DeviceActions::onFinished(const SessionResult& result)
 
 void DeviceActions::showLinkError(const SessionResult& result)
 {
-    Prompt::error(m_window, result.linkError,
+    Prompt::error(window(), result.linkError,
                   result.road == Road::Serial ? DeviceLink::serialErrorCaption() : DeviceLink::relayErrorCaption());
 }
 
@@ -181,8 +187,8 @@ void DeviceActions::showDownloadResult(const SessionResult& result)
         text = SessionReport::downloadFailed() + QLatin1Char('\n') + SessionReport::failureDetail(result);
         break;
     }
-    Prompt::message(m_window, text);
+    Prompt::message(window(), text);
     // The bar keeps its last position while the box is open and goes away with it, also after a link
     // failure, so it never stays behind as if a download were still running.
-    m_window->settingsPage()->downloadProgress()->hide();
+    m_widgets.progress->hide();
 }

@@ -1,6 +1,4 @@
 #include "BenchProbe.h"
-#include "DeviceActions.h"
-#include "DeviceLink.h"
 #include "LanguageMenu.h"
 #include "MainWindow.h"
 #include "UserSettings.h"
@@ -62,8 +60,7 @@ int main(int argc, char* argv[])
         relayText = remembered.text();
     const bool relayOk = RelayAddress::resolve(relayText, &relay, &error);
     auto* session = new DeviceSession(&window);
-    new DeviceLink(&window, session, relay);
-    new DeviceActions(&window, session);
+    window.attachDevice(session, relay);
     if (parser.isSet(QStringLiteral("port")))
         window.portSelector()->setEditText(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())
