@@ -12,8 +12,10 @@ set(DTUCONF_PCH_GUI ${DTUCONF_PCH_CORE} <QUndoStack>)
 set(DTUCONF_PCH_WIDGETS ${DTUCONF_PCH_GUI} <QAbstractItemView> <QCheckBox> <QComboBox> <QDialog> <QGridLayout>
     <QHBoxLayout> <QHeaderView> <QLabel> <QLineEdit> <QPushButton> <QSpinBox> <QVBoxLayout> <QWidget>)
 set(DTUCONF_PCH_TEST ${DTUCONF_PCH_CORE} <QSignalSpy> <QTest>)
+set(DTUCONF_PCH_TEST_WIDGETS ${DTUCONF_PCH_WIDGETS} <QAction> <QApplication> <QMainWindow> <QSignalSpy> <QTableView>
+    <QTest>)
 
-# dtuconf_precompile(target CORE|GUI|WIDGETS|TEST): target makes its own header of that set.
+# dtuconf_precompile(target CORE|GUI|WIDGETS|TEST|TEST_WIDGETS): target makes its own header of that set.
 function(dtuconf_precompile target set)
     if(DTUCONF_PCH)
         target_precompile_headers(${target} PRIVATE ${DTUCONF_PCH_${set}})

@@ -135,8 +135,10 @@ private slots:
         RelayRoad road;
         QVERIFY(connectRoad(road, server.serverPort()));
         QVERIFY(ExchangeCommand(road, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr));
-        QCOMPARE(received.left(7).toHex(' '), QByteArray::fromHex("FA12345678A5A5").toHex(' '));
-        QCOMPARE(received.mid(7), QByteArray("AT+X\r\nAT+X\r\n"));
+        // The login for the tests' ID and password, then the command and its repeat.
+        const QByteArray login = QByteArray::fromHex("FA12345678A5A5AC");
+        QCOMPARE(received.left(login.size()).toHex(' '), login.toHex(' '));
+        QCOMPARE(received.mid(login.size()), QByteArray("AT+X\r\nAT+X\r\n"));
     }
 
     // An ID or password the login cannot carry is refused before a connection is even tried.
