@@ -15,7 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,11 +61,11 @@ private slots:
         QVERIFY(w.click(w.device()->readStrength()));
         QCOMPARE(tools.readout->signalLabel()->text(), QStringLiteral("-89 dBm  中"));
         QVERIFY(w.click(w.device()->readVersion()));
-        QTableWidget* table = tools.readout->identityTable();
+        const QAbstractItemModel* table = tools.readout->identityTable()->model();
         QCOMPARE(table->rowCount(), 3);
-        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("型号"));
-        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("IMEI"));
-        QCOMPARE(table->item(2, 1)->text(), QStringLiteral("861234567890123"));
+        QCOMPARE(table->index(0, 0).data().toString(), QStringLiteral("型号"));
+        QCOMPARE(table->index(2, 0).data().toString(), QStringLiteral("IMEI"));
+        QCOMPARE(table->index(2, 1).data().toString(), QStringLiteral("861234567890123"));
         // The signal read-out stays with the signal answer.
         QCOMPARE(tools.readout->signalLabel()->text(), QStringLiteral("-89 dBm  中"));
         QVERIFY(Prompt::takeMessages().isEmpty());
