@@ -182,7 +182,8 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("861234567890123")), qPrintable(shown));
         QVERIFY(shown.contains(QStringLiteral("-65 dBm")));
         for (const QByteArray& secret : Secrets::values(w.window.project().settings))
-            QVERIFY(!TestFiles::read(pdf).contains(secret) && !shown.contains(QString::fromUtf8(secret)));
+            QVERIFY2(!TestFiles::read(pdf).contains(secret) && !shown.contains(QString::fromUtf8(secret)),
+                     secret.constData());
     }
 };
 
