@@ -32,6 +32,24 @@ QList<QByteArray> commands(const DtusimProcess& sim)
     return list;
 }
 
+// A PDF's bytes without the contents of its streams.
+QByteArray withoutStreams(const QByteArray& pdf)
+{
+    QByteArray rest;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype start = pdf.indexOf("stream", from);
+        if (start < 0)
+            break;
+        const qsizetype end = pdf.indexOf("endstream", start + 6);
+        if (end < 0)
+            break;
+        rest += pdf.mid(from, start - from);
+        from = end + 9;
+    }
+    return rest + pdf.mid(from);
+}
+
 } // namespace
 
 // The signal read, the watch, the identity table and the commissioning report, in the window.
@@ -181,8 +199,11 @@ private slots:
         const QString shown = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(shown.contains(QStringLiteral("861234567890123")), qPrintable(shown));
         QVERIFY(shown.contains(QStringLiteral("-65 dBm")));
+        // The pages' text is read back above; the rest of the file (metadata, names) is searched as it is.
+        // Compressed streams are left out of that search: a two-letter secret turns up among their bytes by chance.
+        const QByteArray outsideStreams = withoutStreams(TestFiles::read(pdf));
         for (const QByteArray& secret : Secrets::values(w.window.project().settings))
-            QVERIFY2(!TestFiles::read(pdf).contains(secret) && !shown.contains(QString::fromUtf8(secret)),
+            QVERIFY2(!outsideStreams.contains(secret) && !shown.contains(QString::fromUtf8(secret)),
                      secret.constData());
     }
 };
