@@ -5,8 +5,12 @@
 #include "project/VariableRecord.h"
 #include "project/VariableTable.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 // 128 variables: every data type, names in Chinese, half of them scaled, a quarter stored.
@@ -51,4 +55,29 @@ inline double BenchMedian(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Runs once `runs` times and prints min / median / max wall time, the median CPU time and the goal beside them;
+// false as soon as a run fails. setUp, when given, runs before each run, outside the clock.
+inline bool BenchMeasure(const char* what, double goalMs, int runs, const std::function<bool()>& once,
+                         const std::function<void()>& setUp = {})
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int i = 0; i < runs; ++i) {
+        if (setUp)
+            setUp();
+        const double cpuStart = BenchCpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        if (!once())
+            return false;
+        wall.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(BenchCpuMs() - cpuStart);
+    }
+    const double med = BenchMedian(wall);
+    std::printf("%-28s min %7.2f  median %7.2f  max %7.2f  (CPU median %6.2f)  goal <= %4.0f ms  %s\n", what,
+                *std::min_element(wall.begin(), wall.end()), med, *std::max_element(wall.begin(), wall.end()),
+                BenchMedian(cpu), goalMs, med <= goalMs ? "ok" : "OVER");
+    return true;
 }

@@ -9,42 +9,10 @@
 #include "table/PointTableFile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
-
-namespace {
-
-struct Times
-{
-    std::vector<double> wall;
-    std::vector<double> cpu;
-};
-
-bool measure(const char* what, double goalMs, int runs, const std::function<bool()>& once)
-{
-    Times t;
-    for (int i = 0; i < runs; ++i) {
-        const double cpuStart = BenchCpuMs();
-        QElapsedTimer timer;
-        timer.start();
-        if (!once())
-            return false;
-        t.wall.push_back(timer.nsecsElapsed() / 1e6);
-        t.cpu.push_back(BenchCpuMs() - cpuStart);
-    }
-    const double med = BenchMedian(t.wall);
-    std::printf("%-28s min %7.2f  median %7.2f  max %7.2f  (CPU median %6.2f)  goal <= %4.0f ms  %s\n", what,
-                *std::min_element(t.wall.begin(), t.wall.end()), med, *std::max_element(t.wall.begin(), t.wall.end()),
-                BenchMedian(t.cpu), goalMs, med <= goalMs ? "ok" : "OVER");
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -69,10 +37,10 @@ int main(int argc, char* argv[])
     for (const char* suffix : {"csv", "xlsx"}) {
         const QString path = dir + QStringLiteral("/bench.") + QLatin1String(suffix);
         const bool isCsv = QLatin1String(suffix) == QLatin1String("csv");
-        if (!measure(isCsv ? "export .csv" : "export .xlsx", 20, runs,
-                     [&] { return writePointTableFile(path, table, &error); }))
+        if (!BenchMeasure(isCsv ? "export .csv" : "export .xlsx", 20, runs,
+                          [&] { return writePointTableFile(path, table, &error); }))
             return fail();
-        if (!measure(isCsv ? "import .csv" : "import .xlsx", isCsv ? 10 : 30, runs, [&] {
+        if (!BenchMeasure(isCsv ? "import .csv" : "import .xlsx", isCsv ? 10 : 30, runs, [&] {
                 PointTableImport result;
                 if (!importPointTableFile(path, nullptr, &result, &error))
                     return false;

@@ -2,10 +2,11 @@
 # Fails, naming every offending line, when a file of <tree>/src or <tree>/tools includes a header of a
 # layer it may not use:
 #   src/core       the core only, and no widget or GUI header of Qt
+#   src/document   the core and itself, and no widget header of Qt
 #   src/report     the core and itself; Qt's GUI headers but no widget header
-#   src/ui/common  the core and itself
-#   src/editing    the core, ui/common and itself
-#   src/app        the core, ui/common, editing, report and itself
+#   src/ui/common  the core, document and itself
+#   src/editing    the core, document, ui/common and itself
+#   src/app        the core, document, ui/common, editing, report and itself
 #   src/cli        the core, report and itself, no widget or GUI header of Qt
 #   tools/<name>   the core and its own folder, no widget or GUI header of Qt
 # An include is looked up as the compiler does: beside the file, then under src/core, then under src/.
@@ -21,6 +22,8 @@ function(layer_of path out)
         set(layer core)
     elseif(rel MATCHES "^src/report/")
         set(layer report)
+    elseif(rel MATCHES "^src/document/")
+        set(layer document)
     elseif(rel MATCHES "^src/ui/common/")
         set(layer ui_common)
     elseif(rel MATCHES "^src/editing/")
@@ -40,12 +43,14 @@ endfunction()
 function(allowed_layers layer out)
     if(layer STREQUAL "core")
         set(allowed core)
+    elseif(layer STREQUAL "document")
+        set(allowed core document)
     elseif(layer STREQUAL "ui_common")
-        set(allowed core ui_common)
+        set(allowed core document ui_common)
     elseif(layer STREQUAL "editing")
-        set(allowed core ui_common editing)
+        set(allowed core document ui_common editing)
     elseif(layer STREQUAL "app")
-        set(allowed core ui_common editing app report)
+        set(allowed core document ui_common editing app report)
     elseif(layer STREQUAL "cli")
         set(allowed core cli report)
     elseif(layer STREQUAL "report")
@@ -84,8 +89,8 @@ foreach(file IN LISTS files)
             endif()
         elseif(line MATCHES "#[ \t]*include[ \t]*<((QtWidgets|QtGui)[^>]*)>")
             set(name ${CMAKE_MATCH_1})
-            if(layer STREQUAL "report" AND name MATCHES "^QtGui")
-                # The report lays out text and paints PDF pages: Qt Gui, never a widget.
+            if((layer STREQUAL "report" OR layer STREQUAL "document") AND name MATCHES "^QtGui")
+                # The report lays out text and paints PDF pages, the document keeps undo steps: Qt Gui, never a widget.
             elseif(NOT layer MATCHES "^(ui_common|editing|app)$")
                 list(APPEND faults "${shown} (${layer}) includes <${name}> (widgets)")
             endif()

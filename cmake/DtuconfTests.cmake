@@ -12,6 +12,7 @@ function(dtuconf_test_support)
     target_compile_definitions(dtuconf_test_support PUBLIC
         DTUCONF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
         DTUCONF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    dtuconf_precompile(dtuconf_test_support TEST)
 endfunction()
 
 function(dtuconf_add_tests dir)
@@ -21,11 +22,30 @@ function(dtuconf_add_tests dir)
     endif()
     file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
     file(GLOB helper_sources CONFIGURE_DEPENDS ${dir}/*.h)
+    # The tests of one layer share one precompiled header, made by the first of them: the layer's library sets
+    # their flags (a test of the widgets defines what a test of the core does not). The widget layers' tests
+    # all have the same flags.
+    list(GET ARG_LIBS 0 layer)
+    if(layer MATCHES "^dtuconf_(ui_common|editing|app)$")
+        set(layer widgets)
+    endif()
+    get_property(anchor GLOBAL PROPERTY DTUCONF_TEST_PCH_${layer})
     foreach(src ${test_sources})
         get_filename_component(name ${src} NAME_WE)
         add_executable(${name} ${src} ${helper_sources})
         target_include_directories(${name} PRIVATE ${dir})
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} dtuconf_test_support Qt6::Test)
+        if(anchor)
+            dtuconf_precompile_like(${name} ${anchor})
+        else()
+            if(layer STREQUAL "widgets")
+                dtuconf_precompile(${name} TEST_WIDGETS)
+            else()
+                dtuconf_precompile(${name} TEST)
+            endif()
+            set(anchor ${name})
+            set_property(GLOBAL PROPERTY DTUCONF_TEST_PCH_${layer} ${name})
+        endif()
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE=zh_CN;${DTUCONF_TEST_ENVIRONMENT}"

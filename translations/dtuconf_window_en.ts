@@ -545,6 +545,13 @@ Download anyway?</translation>
     </message>
 </context>
 <context>
+    <name>SettingsCommand</name>
+    <message>
+        <source>系统参数</source>
+        <translation>System variables</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPage</name>
     <message>
         <source>操作说明：1、选择“本地配参”时通过串口配置设备，无需输入远程ID和远程密码；
@@ -557,6 +564,10 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
     <message>
         <source>设备返回信息</source>
         <translation>Device replies</translation>
+    </message>
+    <message>
+        <source>通讯设置</source>
+        <translation>Communication settings</translation>
     </message>
 </context>
 <context>

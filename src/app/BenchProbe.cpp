@@ -1,12 +1,14 @@
 #include "BenchProbe.h"
 
 #include "MainWindow.h"
+#include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QTableView>
 #include <QTimer>
 
 #include <cstdio>
@@ -19,11 +21,13 @@ void measureOpen(MainWindow& window, const QString& path)
     clock.start();
     const bool opened = window.openProject(path);
     const double openMs = clock.nsecsElapsed() / 1e6;
+    // The list again from the document as it now is: the model reset and the view laid out.
     clock.restart();
-    window.variablePage()->reloadList();
+    window.document()->load(window.document()->project());
+    window.variablePage()->variableList()->doItemsLayout();
     const double listMs = clock.nsecsElapsed() / 1e6;
     std::fprintf(stderr, "bench opened=%d open_ms=%.2f list_ms=%.2f variables=%d\n", opened ? 1 : 0, openMs, listMs,
-                 window.project().table.variableCount());
+                 window.document()->table().variableCount());
 }
 
 class FirstPaint : public QObject

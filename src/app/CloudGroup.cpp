@@ -2,6 +2,7 @@
 
 #include "ProtocolPanels.h"
 #include "project/CommSettings.h"
+#include "project/PageLimits.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,7 +21,7 @@ CloudGroup::CloudGroup(QWidget* parent) : QGroupBox(tr("云端参数设置"), pa
 
     m_uploadPeriod = new QSpinBox(this);
     m_uploadPeriod->setObjectName(QStringLiteral("RzSpinEdit1"));
-    m_uploadPeriod->setRange(8, 3000); // arrows step by 1, page keys by 10
+    m_uploadPeriod->setRange(PageLimits::UploadPeriodMin, PageLimits::UploadPeriodMax); // arrows by 1, pages by 10
     m_uploadPeriod->setValue(8);
     m_uploadPeriod->setFixedWidth(90);
 
@@ -64,27 +65,18 @@ void CloudGroup::onProtocolChosen()
     showPanel(m_protocol->currentIndex());
 }
 
-bool CloudGroup::gather(CommSettings& settings, QString* error, QWidget** refusedEntry) const
+void CloudGroup::showSettings(const CommSettings& settings)
 {
-    // A box without a choice (after opening a file with an unknown protocol) keeps that protocol, so the
-    // file's value survives a save instead of turning into 0xFFFF.
-    if (m_protocol->currentIndex() >= 0)
-        settings.protocol = quint16(m_protocol->currentIndex());
-    SettingsRecord* record = settings.record(settings.protocol);
-    return !record || m_panels.at(settings.protocol)->gather(*record, error, refusedEntry);
-}
-
-void CloudGroup::restore(const CommSettings& settings)
-{
+    m_uploadPeriod->setValue(settings.uploadPeriod);
+    for (int p = 0; p < m_panels.size(); ++p)
+        m_panels.at(p)->showRecord(*settings.record(p));
     const int p = settings.protocol;
-    const SettingsRecord* record = settings.record(p);
-    if (!record) {
+    if (!settings.record(p)) {
         m_protocol->setCurrentIndex(-1);
         return;
     }
     m_protocol->setCurrentIndex(p);
     showPanel(p);
-    m_panels.at(p)->restore(*record);
 }
 
 void CloudGroup::setCloudEditable(bool editable)

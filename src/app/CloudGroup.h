@@ -20,12 +20,9 @@ public:
     // Shows the chosen protocol's panel; an index outside 0..3 changes nothing.
     void onProtocolChosen();
 
-    // protocol and the chosen protocol's record into settings; the other records keep what they held.
-    // refusedEntry (when given) is the entry whose text does not fit.
-    bool gather(CommSettings& settings, QString* error, QWidget** refusedEntry = nullptr) const;
-    // The protocol box, the chosen protocol's panel and its entries; for a protocol without a record the
-    // box is left without a choice and no panel or entry changes.
-    void restore(const CommSettings& settings);
+    // The protocol box, the upload period and every panel's entries from settings; the chosen protocol's panel
+    // is shown. For a protocol without a record the box is left without a choice and the panel shown stays.
+    void showSettings(const CommSettings& settings);
 
     // Remote mode locks the protocol box and the panels.
     void setCloudEditable(bool editable);
@@ -33,6 +30,7 @@ public:
     QComboBox* protocolBox() const { return m_protocol; }
     QSpinBox* uploadPeriod() const { return m_uploadPeriod; }
     ProtocolPanel* panel(int protocol) const;
+    const QList<ProtocolPanel*>& panels() const { return m_panels; }
     TcpPanel* tcpPanel() const;
 
 private:

@@ -3,15 +3,13 @@
 #include "DeviceControls.h"
 #include "DeviceLink.h"
 #include "DownloadContentPrompt.h"
-#include "DownloadGuard.h"
-#include "MainWindow.h"
-#include "SettingsPage.h"
 #include "TranscriptPane.h"
 #include "UserSettings.h"
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
 #include "device/SessionReport.h"
+#include "document/ProjectDocument.h"
 #include "project/Cp936.h"
 #include "protocol/ServiceCommands.h"
 
@@ -21,30 +19,35 @@
 #include <QPushButton>
 #include <QShortcut>
 
-DeviceActions::DeviceActions(MainWindow* window, DeviceSession* session)
-    : QObject(window), m_window(window), m_session(session)
+DeviceActions::DeviceActions(QObject* parent, DeviceSession* session, const ProjectDocument* document,
+                             const Widgets& widgets, std::function<bool()> settingsReady,
+                             std::function<Road()> chosenRoad)
+    : QObject(parent), m_session(session), m_document(document), m_widgets(widgets),
+      m_settingsReady(std::move(settingsReady)), m_chosenRoad(std::move(chosenRoad))
 {
-    DeviceControls* device = window->settingsPage()->device();
+    DeviceControls* device = widgets.device;
     connect(device->enterConfig(), &QPushButton::clicked, this, &DeviceActions::enterConfigMode);
     connect(device->restart(), &QPushButton::clicked, this, &DeviceActions::restartUnit);
     connect(device->readVersion(), &QPushButton::clicked, this, &DeviceActions::readDeviceInfo);
     connect(device->readStrength(), &QPushButton::clicked, this, &DeviceActions::readSignalStrength);
     connect(device->download(), &QPushButton::clicked, this, &DeviceActions::startDownload);
     connect(device->stop(), &QPushButton::clicked, this, &DeviceActions::stopDownload);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
     escape->setObjectName(QStringLiteral("ShortcutStop"));
     connect(escape, &QShortcut::activated, this, &DeviceActions::stopDownload);
 
     device->fastDownload()->setChecked(UserSettings::fastDownload());
     connect(device->fastDownload(), &QCheckBox::toggled, this, [](bool on) { UserSettings::setFastDownload(on); });
 
-    QProgressBar* bar = window->settingsPage()->downloadProgress();
-    connect(session, &DeviceSession::progress, bar, &QProgressBar::setValue);
+    connect(session, &DeviceSession::progress, widgets.progress, &QProgressBar::setValue);
     connect(session, &DeviceSession::busyChanged, this, &DeviceActions::updateStop);
     connect(session, &DeviceSession::finished, this, &DeviceActions::onFinished);
-    connect(session, &DeviceSession::transcriptLine, window->transcriptPane(), &TranscriptPane::appendLine);
-    // A running download holds close, 退出, 新建 and 打开 until it has been stopped.
-    window->setDownloadGuard(new DownloadGuard(window, session, this));
+    connect(session, &DeviceSession::transcriptLine, widgets.transcript, &TranscriptPane::appendLine);
+}
+
+QWidget* DeviceActions::window() const
+{
+    return m_widgets.device->window();
 }
 
 void DeviceActions::setTiming(const ExchangeTiming& timing)
@@ -57,24 +60,24 @@ QString DeviceActions::busyMessage()
     return DeviceSession::busyMessage();
 }
 
-bool DeviceActions::prepare(bool gatherFirst)
+bool DeviceActions::prepare(bool settingsFirst)
 {
     QString refusal;
     emit actionStarting();
     if (m_session->busy()) {
-        Prompt::message(m_window, busyMessage());
+        Prompt::message(window(), busyMessage());
         return false;
     }
-    if (gatherFirst && !m_window->gatherCommSettings())
+    if (settingsFirst && !m_settingsReady())
         return false;
     // The road is chosen once, when the action starts; it keeps it if the mode box changes meanwhile.
-    m_session->setRoad(m_window->chosenRoad());
+    m_session->setRoad(m_chosenRoad());
     if (!m_session->canStart(&refusal)) {
-        Prompt::message(m_window, refusal);
+        Prompt::message(window(), refusal);
         return false;
     }
     // What an earlier action or the relay left in "设备返回信息" is no answer to this one.
-    m_window->settingsPage()->deviceAnswers()->clear();
+    m_widgets.answers->clear();
     return true;
 }
 
@@ -109,23 +112,23 @@ void DeviceActions::startDownload()
 {
     if (!prepare(true))
         return;
-    const Project& project = m_window->project();
+    const Project& project = m_document->project();
     DownloadPlan plan;
     QString error;
     // Every command is built and checked before the first one goes out.
     if (!buildDownloadPlan(m_session->road(), project.settings, project.table, &plan, &error)) {
-        Prompt::error(m_window, error);
+        Prompt::error(window(), error);
         return;
     }
-    if (!confirmDownloadContent(m_window, m_session->road(), project))
+    if (!confirmDownloadContent(window(), m_session->road(), project))
         return;
     DownloadPacing pacing;
-    pacing.fast = m_window->settingsPage()->device()->fastDownload()->isChecked();
-    QProgressBar* bar = m_window->settingsPage()->downloadProgress();
+    pacing.fast = m_widgets.device->fastDownload()->isChecked();
+    QProgressBar* bar = m_widgets.progress;
     bar->setValue(plan.initialPosition);
     // The road may have dropped, or another action started, while the content question was open.
     if (!m_session->download(plan, pacing, &error)) {
-        Prompt::error(m_window, error);
+        Prompt::error(window(), error);
         return;
     }
     bar->show();
@@ -137,12 +140,12 @@ void DeviceActions::stopDownload()
         return;
     m_session->cancel();
     // Stopping: the running attempt still ends first.
-    m_window->settingsPage()->device()->stop()->setEnabled(false);
+    m_widgets.device->stop()->setEnabled(false);
 }
 
 void DeviceActions::updateStop()
 {
-    m_window->settingsPage()->device()->stop()->setEnabled(m_session->downloading());
+    m_widgets.device->stop()->setEnabled(m_session->downloading());
 }
 
 void DeviceActions::onFinished(const SessionResult& result)
@@ -155,12 +158,12 @@ void DeviceActions::onFinished(const SessionResult& result)
         if (!result.linkError.isEmpty())
             showLinkError(result);
         else if (result.outcome == SessionResult::Outcome::Confirmed)
-            Prompt::message(m_window, ServiceCommands::configModeEntered());
+            Prompt::message(window(), ServiceCommands::configModeEntered());
         else
-            Prompt::error(m_window, SessionReport::words(result).headline);
+            Prompt::error(window(), SessionReport::words(result).headline);
         break;
     case SessionResult::Action::Query:
-        m_window->settingsPage()->deviceAnswers()->setPlainText(Cp936::decode(result.answer));
+        m_widgets.answers->setPlainText(Cp936::decode(result.answer));
         if (!result.linkError.isEmpty())
             showLinkError(result);
         break;
@@ -170,7 +173,7 @@ void DeviceActions::onFinished(const SessionResult& result)
 
 void DeviceActions::showLinkError(const SessionResult& result)
 {
-    Prompt::error(m_window, result.linkError,
+    Prompt::error(window(), result.linkError,
                   result.road == Road::Serial ? DeviceLink::serialErrorCaption() : DeviceLink::relayErrorCaption());
 }
 
@@ -179,10 +182,10 @@ void DeviceActions::showDownloadResult(const SessionResult& result)
     const QString text = SessionReport::words(result).box();
     // Only a confirmed or stopped download is no failure.
     if (result.outcome == SessionResult::Outcome::Confirmed || result.outcome == SessionResult::Outcome::Cancelled)
-        Prompt::message(m_window, text);
+        Prompt::message(window(), text);
     else
-        Prompt::error(m_window, text);
+        Prompt::error(window(), text);
     // The bar keeps its last position while the box is open and goes away with it, also after a link
     // failure, so it never stays behind as if a download were still running.
-    m_window->settingsPage()->downloadProgress()->hide();
+    m_widgets.progress->hide();
 }

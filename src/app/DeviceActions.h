@@ -3,20 +3,41 @@
 #include "device/SessionResult.h"
 #include "link/ExchangeTiming.h"
 
+#include "link/Road.h"
+
 #include <QObject>
 
+#include <functional>
+
+class DeviceControls;
 class DeviceSession;
-class MainWindow;
+class ProjectDocument;
+class QPlainTextEdit;
+class QProgressBar;
+class QWidget;
+class TranscriptPane;
 
 // The service buttons, the download with its stop button (and Esc) and the "快速下载" choice: each action
-// chooses its road from the mode box, is started on the device session and reported when the session says it
-// ended. One action at a time: a click while another runs is refused. The session's transcript goes to the
-// window's "通讯记录".
+// chooses its road when it starts, is started on the device session and reported when the session says it
+// ended. One action at a time: a click while another runs is refused. The download sends the document's
+// project. The session's transcript goes to the window's "通讯记录".
 class DeviceActions : public QObject
 {
     Q_OBJECT
 public:
-    DeviceActions(MainWindow* window, DeviceSession* session);
+    // The widgets the actions drive; the buttons' window is the parent of the message boxes and holds Esc.
+    struct Widgets
+    {
+        DeviceControls* device;
+        QProgressBar* progress;
+        QPlainTextEdit* answers;
+        TranscriptPane* transcript;
+    };
+
+    // settingsReady: before a download, whether the page's settings may be read (it shows its own refusal);
+    // chosenRoad: the road the mode box chooses now.
+    DeviceActions(QObject* parent, DeviceSession* session, const ProjectDocument* document, const Widgets& widgets,
+                  std::function<bool()> settingsReady, std::function<Road()> chosenRoad);
 
     // Tests shorten the waits; the window uses the unit's real ones.
     void setTiming(const ExchangeTiming& timing);
@@ -41,7 +62,8 @@ signals:
 
 private:
     // Chooses the road from the mode box; false, with the refusal shown, when nothing may start.
-    bool prepare(bool gatherFirst);
+    bool prepare(bool settingsFirst);
+    QWidget* window() const;
     void query(const QByteArray& command, const QString& name);
     void onFinished(const SessionResult& result);
     void showDownloadResult(const SessionResult& result);
@@ -49,6 +71,9 @@ private:
     void showLinkError(const SessionResult& result);
     void updateStop();
 
-    MainWindow* m_window;
     DeviceSession* m_session;
+    const ProjectDocument* m_document;
+    Widgets m_widgets;
+    std::function<bool()> m_settingsReady;
+    std::function<Road()> m_chosenRoad;
 };

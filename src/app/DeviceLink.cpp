@@ -1,49 +1,72 @@
 #include "DeviceLink.h"
 
-#include "DeviceControls.h"
-#include "MainWindow.h"
-#include "SerialLineGroup.h"
-#include "SettingsPage.h"
 #include "UserSettings.h"
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
+#include "document/ProjectDocument.h"
 #include "link/SerialPortList.h"
+#include "project/LineSettings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-DeviceLink::DeviceLink(MainWindow* window, DeviceSession* session, const RelayAddress& relay)
-    : QObject(window), m_window(window), m_session(session), m_ports(window->portSelector()), m_relayAddress(relay)
+DeviceLink::DeviceLink(QObject* parent, DeviceSession* session, const ProjectDocument* document, const Widgets& widgets,
+                       const RelayAddress& relay)
+    : QObject(parent), m_session(session), m_document(document), m_widgets(widgets), m_relayAddress(relay)
 {
-    QComboBox* ports = window->portSelector();
+    QComboBox* ports = widgets.ports;
     ports->installEventFilter(this);
     connect(ports, &QComboBox::currentIndexChanged, this, &DeviceLink::onPortChoiceChanged);
     connect(ports, &QComboBox::editTextChanged, this, &DeviceLink::onPortChoiceChanged);
-    connect(window->openPortButton(), &QPushButton::clicked, this, &DeviceLink::toggleSerialPort);
-    SettingsPage* page = window->settingsPage();
-    connect(page->device()->relayButton(), &QPushButton::clicked, this, &DeviceLink::toggleRelayConnection);
-    // Back to local mode: the relay connection closes before the cloud settings unlock.
-    connect(page, &SettingsPage::switchedToLocal, &relayRoad(), &RelayRoad::disconnectFromRelay);
-    connect(&relayRoad(), &RelayRoad::connected, this, &DeviceLink::onRelayConnected);
-    connect(&relayRoad(), &RelayRoad::disconnected, this, &DeviceLink::onRelayDisconnected);
+    // The box goes with the window, whose filter must not see it then.
+    connect(ports, &QObject::destroyed, this, [this] { m_widgets.ports = nullptr; });
+    connect(widgets.openButton, &QPushButton::clicked, this, &DeviceLink::toggleSerialPort);
+    connect(widgets.relayButton, &QPushButton::clicked, this, &DeviceLink::toggleRelayConnection);
+    connect(&relayRoad(), &RelayRoad::connected, this,
+            [this] { m_widgets.answers->setPlainText(tr("云平台连接成功！")); });
+    connect(&relayRoad(), &RelayRoad::disconnected, this,
+            [this] { m_widgets.answers->setPlainText(tr("云平台连接断开！")); });
     // A failure that no running action reports; the action waiting on the failed road reports its own.
     // The serial road's messages name the port; the relay's are the system's reason alone.
     connect(session, &DeviceSession::linkFault, this, [this](Road road, const QString& message) {
         if (road == Road::Serial)
-            Prompt::error(m_window, message, serialErrorCaption());
+            Prompt::error(window(), message, serialErrorCaption());
         else if (message == RelayRoad::loginDroppedMessage())
-            Prompt::error(m_window, message, relayErrorCaption());
+            Prompt::error(window(), message, relayErrorCaption());
         else
-            Prompt::error(m_window, tr("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
+            Prompt::error(window(), tr("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
                           relayErrorCaption());
     });
-    // The captions follow the road at once; the status timer keeps them current as well.
-    connect(session, &DeviceSession::roadStateChanged, window, &MainWindow::refreshLinkStatus);
-    window->setLinkStatus(this);
+    connect(session, &DeviceSession::roadStateChanged, this, &DeviceLink::showRoadStates);
+    showRoadStates();
+}
+
+QWidget* DeviceLink::window() const
+{
+    return m_widgets.openButton->window();
+}
+
+void DeviceLink::showRoadStates()
+{
+    // The window's own words for the two buttons, kept under the window's name in the catalogue.
+    const QString openCaption = serialOpen() ? QCoreApplication::translate("MainWindow", "关闭串口")
+                                             : QCoreApplication::translate("MainWindow", "打开串口");
+    const QString relayCaption = relayConnected() ? QCoreApplication::translate("MainWindow", "断开")
+                                                  : QCoreApplication::translate("MainWindow", "连接");
+    if (m_widgets.openButton->text() != openCaption)
+        m_widgets.openButton->setText(openCaption);
+    if (m_widgets.relayButton->text() != relayCaption)
+        m_widgets.relayButton->setText(relayCaption);
+}
+
+void DeviceLink::closeRelay()
+{
+    relayRoad().disconnectFromRelay();
 }
 
 bool DeviceLink::serialOpen() const
@@ -69,7 +92,7 @@ RelayRoad& DeviceLink::relayRoad()
 bool DeviceLink::eventFilter(QObject* watched, QEvent* event)
 {
     // The list is about to drop down: by mouse on the arrow, or by F4 / Alt+Down.
-    if (watched == m_ports) {
+    if (watched == m_widgets.ports && watched) {
         bool opening = event->type() == QEvent::MouseButtonPress;
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -84,21 +107,26 @@ bool DeviceLink::eventFilter(QObject* watched, QEvent* event)
 
 void DeviceLink::refillPortList()
 {
-    QComboBox* ports = m_window->portSelector();
-    QStringList& names = m_window->portNames();
+    QComboBox* ports = m_widgets.ports;
     // Refilling is not a change of the user's choice: it leaves an open port open.
     m_refilling = true;
     ports->clear();
     ports->setEditText(QString());
-    names.fill(QString(), MainWindow::PortSlots);
-    const QList<PortEntry> entries = listSerialPorts();
-    for (int i = 0; i < entries.size(); ++i) {
-        ports->addItem(entries.at(i).displayText);
-        names[i] = entries.at(i).portName;
-    }
+    for (const PortEntry& entry : listSerialPorts())
+        ports->addItem(entry.displayText, entry.portName);
     ports->setCurrentIndex(-1);
     ports->setEditText(QString());
     m_refilling = false;
+}
+
+QString DeviceLink::chosenPortName(const QComboBox* ports)
+{
+    const int row = ports->currentIndex();
+    // A row picked from the list names its port; otherwise what was typed is the port's name
+    // (/dev/ttyUSB0, a pseudo-terminal path).
+    if (row >= 0 && ports->currentText() == ports->itemText(row) && ports->itemData(row).isValid())
+        return ports->itemData(row).toString();
+    return ports->currentText().trimmed();
 }
 
 void DeviceLink::onPortChoiceChanged()
@@ -119,22 +147,17 @@ QString DeviceLink::relayErrorCaption()
 
 void DeviceLink::toggleSerialPort()
 {
-    // The port needs only the serial line's boxes: a text of the cloud page that does not fit is the save's or
-    // the download's to report, never a reason to keep the port as it is.
-    QString cloudRefusal;
-    m_window->settingsPage()->gather(m_window->project().settings, &cloudRefusal);
     if (serialRoad().isOpen()) {
         serialRoad().close();
         return;
     }
-    // The line as the page's boxes hold it now; a refused cloud text has left the project's settings as they
-    // were, so the code is read from the boxes themselves.
-    const quint16 serialCode =
-        m_window->settingsPage()->serialLine()->serialCode(m_window->project().settings.serialCode);
-    const SerialLine line{m_window->chosenPortName(), LineSettings::fromSerialCode(serialCode)};
+    // The port needs only the document's serial line: a text of the cloud page that does not fit is the save's
+    // or the download's to report, never a reason to keep the port as it is.
+    const SerialLine line{chosenPortName(m_widgets.ports),
+                          LineSettings::fromSerialCode(m_document->settings().serialCode)};
     QString error;
     if (!serialRoad().open(line, &error)) {
-        Prompt::error(m_window, error, serialErrorCaption());
+        Prompt::error(window(), error, serialErrorCaption());
         return;
     }
     UserSettings::setPortName(line.portName);
@@ -146,29 +169,18 @@ void DeviceLink::toggleRelayConnection()
         relayRoad().disconnectFromRelay();
         return;
     }
-    DeviceControls* device = m_window->settingsPage()->device();
-    const QString id = device->configId()->text();
-    const QString password = device->configPassword()->text();
+    const QString id = m_widgets.configId->text();
+    const QString password = m_widgets.configPassword->text();
     const QString caption = relayErrorCaption();
     if (id.isEmpty() || password.isEmpty()) {
-        Prompt::error(m_window, tr("必须输入远程ID号和远程密码！"), caption);
+        Prompt::error(window(), tr("必须输入远程ID号和远程密码！"), caption);
         return;
     }
     QString error;
     if (!m_session->connectRelay(m_relayAddress, id, password, &error)) {
-        Prompt::error(m_window, error, caption);
+        Prompt::error(window(), error, caption);
         return;
     }
     UserSettings::setRelayAddress(m_relayAddress.text());
     UserSettings::setRelayId(id);
-}
-
-void DeviceLink::onRelayConnected()
-{
-    m_window->settingsPage()->deviceAnswers()->setPlainText(tr("云平台连接成功！"));
-}
-
-void DeviceLink::onRelayDisconnected()
-{
-    m_window->settingsPage()->deviceAnswers()->setPlainText(tr("云平台连接断开！"));
 }

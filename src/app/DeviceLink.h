@@ -1,26 +1,42 @@
 #pragma once
 
-#include "LinkStatus.h"
-
 #include "link/RelayAddress.h"
 
 #include <QObject>
 
 class DeviceSession;
+class ProjectDocument;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
 class RelayRoad;
 class SerialRoad;
-class MainWindow;
 
-// The window's two roads to the unit, held by the device session: the port selector with ButtonOpen, and the
-// relay button with the socket's events. Feeds the status timer.
-class DeviceLink : public QObject, public LinkStatus
+// The window's two roads to the unit, held by the device session: the port selector with its open button, and
+// the relay button with the remote ID and password. The buttons' captions follow the session's road states.
+class DeviceLink : public QObject
 {
     Q_OBJECT
 public:
-    DeviceLink(MainWindow* window, DeviceSession* session, const RelayAddress& relay);
+    // The widgets the link drives; their window is the parent of its message boxes.
+    struct Widgets
+    {
+        QComboBox* ports;
+        QPushButton* openButton;
+        QPushButton* relayButton;
+        QLineEdit* configId;
+        QLineEdit* configPassword;
+        QPlainTextEdit* answers;
+    };
 
-    bool serialOpen() const override;
-    bool relayConnected() const override;
+    // The serial line opens with the document's line settings.
+    DeviceLink(QObject* parent, DeviceSession* session, const ProjectDocument* document, const Widgets& widgets,
+               const RelayAddress& relay);
+
+    bool serialOpen() const;
+    bool relayConnected() const;
 
     SerialRoad& serialRoad();
     RelayRoad& relayRoad();
@@ -29,9 +45,10 @@ public:
     void onPortChoiceChanged();
     void toggleSerialPort();
     void toggleRelayConnection();
-    void onRelayConnected();
-    void onRelayDisconnected();
+    void closeRelay();
 
+    // The name of the serial port ports stands for: the port behind the chosen row, else the text typed.
+    static QString chosenPortName(const QComboBox* ports);
     // The captions of the error boxes of the two roads.
     static QString serialErrorCaption();
     static QString relayErrorCaption();
@@ -40,11 +57,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    MainWindow* m_window;
+    void showRoadStates();
+    QWidget* window() const;
+
     DeviceSession* m_session;
-    // The filtered box, kept apart from the window: the filter still sees its events while the window is being
-    // destroyed, when the window's own accessors may no longer be called.
-    QObject* m_ports;
+    const ProjectDocument* m_document;
+    Widgets m_widgets;
     RelayAddress m_relayAddress;
     bool m_refilling = false;
 };

@@ -1,21 +1,21 @@
 #include "MainWindow.h"
 
-#include "CloudGroup.h"
+#include "DeviceActions.h"
 #include "DeviceControls.h"
+#include "DeviceLink.h"
 #include "DownloadGuard.h"
 #include "ExportAction.h"
 #include "FileDialogs.h"
 #include "LanguageMenu.h"
-#include "LinkStatus.h"
-#include "ModifiedTracker.h"
 #include "PointTableActions.h"
 #include "RecentFiles.h"
 #include "SerialLineGroup.h"
 #include "SettingsPage.h"
 #include "TranscriptPane.h"
 #include "UserSettings.h"
+#include "document/DocumentSteps.h"
+#include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
-#include "project/ProjectFile.h"
 #include "ui/common/AppInfo.h"
 #include "ui/common/Prompt.h"
 
@@ -30,7 +30,6 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTimer>
 #include <QUndoStack>
 
 namespace {
@@ -41,7 +40,7 @@ const QString projectSuffix = QStringLiteral("cloudv22");
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), m_portNames(PortSlots), m_pages(new QTabWidget(this)), m_statusTimer(new QTimer(this))
+    : QMainWindow(parent), m_document(new ProjectDocument(this)), m_pages(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("FormMain"));
     // "[*]": the caption carries "*" while the project has unsaved changes.
@@ -51,11 +50,11 @@ MainWindow::MainWindow(QWidget* parent)
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     auto* variableSheet = new QWidget(m_pages);
     variableSheet->setObjectName(QStringLiteral("TabSheet1"));
-    m_variablePage = new VariablePage(m_project.table, variableSheet);
+    m_variablePage = new VariablePage(m_document, variableSheet);
     auto* sheetLayout = new QVBoxLayout(variableSheet);
     sheetLayout->setContentsMargins(0, 0, 0, 0);
     sheetLayout->addWidget(m_variablePage);
-    m_settingsPage = new SettingsPage(m_pages);
+    m_settingsPage = new SettingsPage(m_document, m_pages);
     m_pages->addTab(variableSheet, tr("变量管理"));
     m_pages->addTab(m_settingsPage, tr("通讯设置及下载"));
     m_pages->setCornerWidget(buildPortSelector(), Qt::TopRightCorner);
@@ -71,13 +70,6 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(split);
     buildEditMenu();
     buildViewMenu();
-    connect(m_pages, &QTabWidget::currentChanged, this, &MainWindow::onPageChanged);
-
-    m_statusTimer->setObjectName(QStringLiteral("Timer1"));
-    m_statusTimer->setInterval(100);
-    connect(m_statusTimer, &QTimer::timeout, this, &MainWindow::refreshLinkStatus);
-    m_statusTimer->start();
-    refreshLinkStatus();
 
     // The client area (below the menu bar) is 859 x 638, centred on the screen.
     resize(859, 638 + menuBar()->sizeHint().height());
@@ -85,19 +77,36 @@ MainWindow::MainWindow(QWidget* parent)
         move(s->availableGeometry().center() - rect().center());
 
     restoreRememberedChoices();
-    m_modified = new ModifiedTracker(this, [this] { return savedForm(); });
-    m_modified->watch(m_settingsPage->serialLine());
-    m_modified->watch(m_settingsPage->cloud());
-    connect(m_variablePage->systemVariablesBox(), &QCheckBox::toggled, m_modified, &ModifiedTracker::refresh);
-    connect(m_variablePage, &VariablePage::variablesChanged, m_modified, &ModifiedTracker::refresh);
-    m_modified->markSaved();
+    connect(m_document, &ProjectDocument::changed, this, &MainWindow::showModified);
+    connect(m_settingsPage, &SettingsPage::refusalChanged, this, &MainWindow::showModified);
+    connect(m_document, &ProjectDocument::pathChanged, this, &MainWindow::showPath);
 }
 
 MainWindow::~MainWindow()
 {
-    // The pages signal changes while they are taken apart (the undo history empties itself): nothing is
-    // left to compare then.
-    delete m_modified;
+    // What drives the widgets goes first (the session may still report while it closes its roads), then the
+    // pages, before the document whose signals they follow.
+    delete m_deviceActions;
+    delete m_deviceLink;
+    m_document->disconnect(this);
+    delete m_pages;
+}
+
+MainWindow::Device MainWindow::attachDevice(DeviceSession* session, const RelayAddress& relay)
+{
+    DeviceControls* device = m_settingsPage->device();
+    DeviceLink::Widgets linkWidgets{m_portSelector,     m_openPortButton,         device->relayButton(),
+                                    device->configId(), device->configPassword(), m_settingsPage->deviceAnswers()};
+    auto* link = m_deviceLink = new DeviceLink(this, session, m_document, linkWidgets, relay);
+    // Back to local mode: the relay connection closes before the cloud settings unlock.
+    connect(m_settingsPage, &SettingsPage::switchedToLocal, link, &DeviceLink::closeRelay);
+    DeviceActions::Widgets actionWidgets{device, m_settingsPage->downloadProgress(), m_settingsPage->deviceAnswers(),
+                                         m_transcript};
+    auto* actions = m_deviceActions = new DeviceActions(
+        this, session, m_document, actionWidgets, [this] { return settingsReady(); }, [this] { return chosenRoad(); });
+    // A running download holds close, 退出, 新建 and 打开 until it has been stopped.
+    m_downloadGuard = new DownloadGuard(this, session, actions);
+    return {link, actions};
 }
 
 void MainWindow::buildMenu()
@@ -134,7 +143,7 @@ void MainWindow::buildEditMenu()
     auto* edit = new QMenu(tr("编辑"), menuBar());
     edit->setObjectName(QStringLiteral("MenuEdit"));
     menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N2")), edit);
-    QUndoStack* steps = m_variablePage->undoStack();
+    QUndoStack* steps = m_document->undoStack();
     QAction* undo = edit->addAction(tr("撤销"));
     undo->setObjectName(QStringLiteral("ActionUndo"));
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -183,52 +192,9 @@ QWidget* MainWindow::buildPortSelector()
     return corner;
 }
 
-QPlainTextEdit* MainWindow::deviceAnswers() const
-{
-    return m_settingsPage->deviceAnswers();
-}
-
-QProgressBar* MainWindow::downloadProgress() const
-{
-    return m_settingsPage->downloadProgress();
-}
-
 Road MainWindow::chosenRoad() const
 {
     return m_settingsPage->chosenRoad();
-}
-
-void MainWindow::onPageChanged(int index)
-{
-    if (index == 1) {
-        // Back after a refused gather: the record is older than the page, reloading would undo the user's edit.
-        if (!m_leaveGatherRefused)
-            m_settingsPage->setUploadPeriod(m_project.settings.uploadPeriod);
-        m_leaveGatherRefused = false;
-        return;
-    }
-    QWidget* refused = nullptr;
-    if (gatherPage(&refused))
-        return;
-    // A refused text keeps the page, with its entry ready to be corrected.
-    m_leaveGatherRefused = true;
-    m_pages->setCurrentIndex(1);
-    if (refused)
-        refused->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::refreshLinkStatus()
-{
-    DeviceControls* device = m_settingsPage->device();
-    device->relayButton()->setEnabled(chosenRoad() == Road::Relay);
-    const bool open = m_linkStatus && m_linkStatus->serialOpen();
-    const bool connected = m_linkStatus && m_linkStatus->relayConnected();
-    const QString openCaption = open ? tr("关闭串口") : tr("打开串口");
-    const QString relayCaption = connected ? tr("断开") : tr("连接");
-    if (m_openPortButton->text() != openCaption)
-        m_openPortButton->setText(openCaption);
-    if (device->relayButton()->text() != relayCaption)
-        device->relayButton()->setText(relayCaption);
 }
 
 void MainWindow::showAbout()
@@ -256,9 +222,38 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+const Project& MainWindow::project() const
+{
+    return m_document->project();
+}
+
+const QString& MainWindow::projectPath() const
+{
+    return m_document->path();
+}
+
 bool MainWindow::isProjectModified() const
 {
-    return m_modified->isModified();
+    return m_document->isModified() || m_settingsPage->hasRefusal();
+}
+
+void MainWindow::showModified()
+{
+    setWindowModified(isProjectModified());
+}
+
+bool MainWindow::settingsReady()
+{
+    m_settingsPage->settleEntries();
+    QString reason;
+    QWidget* entry = nullptr;
+    if (!m_settingsPage->refusal(&reason, &entry))
+        return true;
+    Prompt::error(this, reason, tr("参数错误！"));
+    // The entry to correct, on its page.
+    m_pages->setCurrentWidget(m_settingsPage);
+    entry->setFocus(Qt::OtherFocusReason);
+    return false;
 }
 
 bool MainWindow::confirmLeavingProject()
@@ -274,26 +269,6 @@ bool MainWindow::confirmLeavingProject()
         break;
     }
     return false;
-}
-
-QByteArray MainWindow::savedForm() const
-{
-    Project shown = m_project;
-    shown.systemVariables = m_variablePage->systemVariablesBox()->isChecked();
-    QString error;
-    if (!m_settingsPage->read(shown.settings, &error))
-        return QByteArrayLiteral("refused:") + error.toUtf8() + encodeProjectFile(shown);
-    return encodeProjectFile(shown);
-}
-
-QString MainWindow::chosenPortName() const
-{
-    const int row = m_portSelector->currentIndex();
-    // A row picked from the list names its port; otherwise what was typed is the port's name
-    // (/dev/ttyUSB0, a pseudo-terminal path).
-    if (row >= 0 && row < PortSlots && m_portSelector->currentText() == m_portSelector->itemText(row))
-        return m_portNames.value(row);
-    return m_portSelector->currentText().trimmed();
 }
 
 void MainWindow::restoreRememberedChoices()
@@ -320,65 +295,39 @@ void MainWindow::storeRememberedChoices() const
     UserSettings::setTranscript(!m_transcript->isHidden(), m_split->saveState());
     UserSettings::setConfigMode(chosenRoad() == Road::Serial ? 0 : 1);
     UserSettings::setRelayId(m_settingsPage->device()->configId()->text());
-    UserSettings::setPortName(chosenPortName());
+    UserSettings::setPortName(DeviceLink::chosenPortName(m_portSelector));
 }
 
 void MainWindow::exportCloudWorkbook()
 {
-    ExportAction::exportCloudWorkbook(this, m_project, m_variablePage->systemVariablesBox()->isChecked());
+    ExportAction::exportCloudWorkbook(this, m_document->project(), m_document->systemVariables());
 }
 
 void MainWindow::importPointTable()
 {
     VariableTable imported;
-    if (PointTableActions::importTable(this, m_project.table, &imported))
-        m_variablePage->replaceVariables(imported, tr("导入变量表"));
+    if (PointTableActions::importTable(this, m_document->table(), &imported))
+        DocumentSteps::replaceVariables(*m_document, imported, tr("导入变量表"));
 }
 
 void MainWindow::exportPointTable()
 {
-    PointTableActions::exportTable(this, m_project.table);
+    PointTableActions::exportTable(this, m_document->table());
 }
 
-bool MainWindow::gatherCommSettings()
+void MainWindow::showPath(const QString& path)
 {
-    QWidget* refused = nullptr;
-    if (gatherPage(&refused))
-        return true;
-    if (refused)
-        refused->setFocus(Qt::OtherFocusReason);
-    return false;
-}
-
-bool MainWindow::gatherPage(QWidget** refusedEntry)
-{
-    QString error;
-    if (m_settingsPage->gather(m_project.settings, &error, refusedEntry))
-        return true;
-    Prompt::error(this, error, tr("参数错误！"));
-    return false;
-}
-
-void MainWindow::restoreCommSettings()
-{
-    m_settingsPage->restore(m_project.settings);
-}
-
-void MainWindow::setProjectPath(const QString& path)
-{
-    m_projectPath = path;
-    setWindowTitle(QDir::toNativeSeparators(path) + QStringLiteral("[*]"));
+    setWindowTitle(path.isEmpty() ? AppInfo::initialTitle() + QStringLiteral("[*]")
+                                  : QDir::toNativeSeparators(path) + QStringLiteral("[*]"));
 }
 
 bool MainWindow::writeProject(const QString& path)
 {
-    m_project.systemVariables = m_variablePage->systemVariablesBox()->isChecked();
     QString error;
-    if (!writeProjectFile(path, m_project, &error)) {
+    if (!m_document->save(path, &error)) {
         Prompt::error(this, error, tr("保存文件失败！"));
         return false;
     }
-    m_modified->markSaved();
     m_recentFiles->add(path);
     return true;
 }
@@ -393,27 +342,20 @@ void MainWindow::newProject()
         FileDialogs::saveFileName(this, FileDialogs::Project, tr("新建文件"), projectFilter, projectSuffix);
     if (path.isEmpty())
         return;
-    setProjectPath(path);
-    m_variablePage->systemVariablesBox()->setChecked(false);
+    m_document->setPath(path);
+    m_document->resetSystemVariables();
     if (!modified)
-        m_modified->markSaved();
+        m_document->markSaved();
 }
 
 bool MainWindow::openProject(const QString& path)
 {
     QString error;
-    // The reader checks the whole file before it changes anything, so a refusal leaves the project as it was.
-    if (!readProjectFile(path, m_project, &error)) {
+    // The file is checked whole before anything changes, so a refusal leaves the project as it was.
+    if (!m_document->open(path, &error)) {
         Prompt::error(this, error, tr("打开文件失败！"));
         return false;
     }
-    setProjectPath(path);
-    m_variablePage->systemVariablesBox()->setChecked(m_project.systemVariables);
-    restoreCommSettings();
-    m_variablePage->reloadList();
-    // Another project: the steps of the previous one cannot be undone into it.
-    m_variablePage->undoStack()->clear();
-    m_modified->markSaved();
     m_recentFiles->add(path);
     return true;
 }
@@ -435,29 +377,23 @@ void MainWindow::openRecentFile(const QString& path)
 
 bool MainWindow::saveProject()
 {
-    if (!gatherCommSettings())
+    if (!settingsReady())
         return false;
-    QString path = m_projectPath;
+    QString path = m_document->path();
     if (path.isEmpty()) {
         path = FileDialogs::saveFileName(this, FileDialogs::Project, tr("保存文件为"), projectFilter, projectSuffix);
         if (path.isEmpty())
             return false;
     }
     // The caption names a file only once it holds the project.
-    if (!writeProject(path))
-        return false;
-    setProjectPath(path);
-    return true;
+    return writeProject(path);
 }
 
 bool MainWindow::saveProjectAs()
 {
     const QString path =
         FileDialogs::saveFileName(this, FileDialogs::Project, tr("另存文件为"), projectFilter, projectSuffix);
-    if (path.isEmpty() || !gatherCommSettings())
+    if (path.isEmpty() || !settingsReady())
         return false;
-    if (!writeProject(path))
-        return false;
-    setProjectPath(path);
-    return true;
+    return writeProject(path);
 }

@@ -90,27 +90,38 @@ QCheckBox* ProtocolPanel::addCheck(int field, const QString& label, const QStrin
     return box;
 }
 
-bool ProtocolPanel::gather(SettingsRecord& record, QString* error, QWidget** refusedEntry) const
+QList<QWidget*> ProtocolPanel::controls() const
+{
+    QList<QWidget*> list;
+    for (const Binding& b : m_bindings)
+        list << b.control;
+    return list;
+}
+
+bool ProtocolPanel::takeControl(const QWidget* control, SettingsRecord& record, QString* error) const
 {
     for (const Binding& b : m_bindings) {
-        if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
-            record.setByteValue(b.field, check->isChecked() ? 1 : 0);
-        } else if (auto* box = qobject_cast<QComboBox*>(b.control)) {
-            // A box without a choice keeps what the record held.
-            if (box->currentIndex() >= 0)
-                record.setByteValue(b.field, quint8(box->currentIndex()));
-        } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {
-            if (!record.setText(b.field, edit->text(), error)) {
-                if (refusedEntry)
-                    *refusedEntry = edit;
-                return false;
-            }
-        }
+        if (b.control == control)
+            return takeBinding(b, record, error);
     }
     return true;
 }
 
-void ProtocolPanel::restore(const SettingsRecord& record)
+bool ProtocolPanel::takeBinding(const Binding& b, SettingsRecord& record, QString* error) const
+{
+    if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
+        record.setByteValue(b.field, check->isChecked() ? 1 : 0);
+    } else if (auto* box = qobject_cast<QComboBox*>(b.control)) {
+        // A box without a choice keeps what the record held.
+        if (box->currentIndex() >= 0)
+            record.setByteValue(b.field, quint8(box->currentIndex()));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {
+        return record.setText(b.field, edit->text(), error);
+    }
+    return true;
+}
+
+void ProtocolPanel::showRecord(const SettingsRecord& record)
 {
     for (const Binding& b : m_bindings) {
         if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
@@ -123,5 +134,5 @@ void ProtocolPanel::restore(const SettingsRecord& record)
             edit->setText(record.text(b.field));
         }
     }
-    afterRestore();
+    afterShow();
 }

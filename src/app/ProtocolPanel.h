@@ -11,19 +11,20 @@ class SettingsRecord;
 class IntegerEdit;
 
 // One protocol's entries (PanelMQTT, PanelTCP, PanelZTY, PanelHTTP): a column of labelled controls, each
-// bound to one field of the protocol's record. Gathering and restoring walk the bindings in field order.
+// bound to one field of the protocol's record.
 class ProtocolPanel : public QFrame
 {
     Q_OBJECT
 public:
     ProtocolPanel(const QString& objectName, QWidget* parent = nullptr);
 
-    // Fills every field of record from the controls as they show now; on a text that does not fit its field,
-    // false with the reason (and that entry in refusedEntry, when given), and record is left partly filled
-    // (callers gather into a copy).
-    bool gather(SettingsRecord& record, QString* error, QWidget** refusedEntry = nullptr) const;
+    // The bound controls, in field order.
+    QList<QWidget*> controls() const;
+    // Writes what control shows into its field of record. A text that does not fit its field is refused with
+    // the reason naming the field, and record stays as it was; a box without a choice keeps the field.
+    bool takeControl(const QWidget* control, SettingsRecord& record, QString* error) const;
     // Puts every field of record into its control.
-    void restore(const SettingsRecord& record);
+    void showRecord(const SettingsRecord& record);
 
     QLineEdit* addText(int field, const QString& label, const QString& name, const QString& text,
                        const QString& note = QString());
@@ -35,8 +36,8 @@ public:
     QCheckBox* addCheck(int field, const QString& label, const QString& name, const QString& caption);
 
 protected:
-    // Runs after restore() put every field back.
-    virtual void afterRestore() {}
+    // Runs after showRecord() put every field into its control.
+    virtual void afterShow() {}
 
 private:
     struct Binding
@@ -45,6 +46,7 @@ private:
         QWidget* control;
     };
 
+    bool takeBinding(const Binding& binding, SettingsRecord& record, QString* error) const;
     int addRow(const QString& label, QWidget* control, const QString& note);
 
     QGridLayout* m_grid;

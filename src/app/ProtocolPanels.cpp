@@ -2,6 +2,7 @@
 
 #include "project/CommSettings.h"
 #include "project/PageDefaults.h"
+#include "project/PageLimits.h"
 #include "ui/common/IntegerEdit.h"
 
 #include <QCheckBox>
@@ -86,15 +87,15 @@ TcpPanel::TcpPanel(QWidget* parent) : ProtocolPanel(QStringLiteral("PanelTCP"), 
 {
     addText(Tcp::HeartbeatPacket, tr("心跳包："), QStringLiteral("EditHartTCP"),
             initial(&CommSettings::tcp, Tcp::HeartbeatPacket));
-    addInteger(Tcp::Heartbeat, tr("心跳间隔："), QStringLiteral("EditHartStepTCP"), 10, 300,
-               initial(&CommSettings::tcp, Tcp::Heartbeat).toInt(), tr("10-300秒"));
+    addInteger(Tcp::Heartbeat, tr("心跳间隔："), QStringLiteral("EditHartStepTCP"), PageLimits::TcpHeartbeatMin,
+               PageLimits::TcpHeartbeatMax, initial(&CommSettings::tcp, Tcp::Heartbeat).toInt(), tr("10-300秒"));
     addText(Tcp::Host, tr("域名："), QStringLiteral("EditAddrTCP"), ProtocolPanels::defaultServerAddress());
     addText(Tcp::Port, tr("端口号："), QStringLiteral("EditPortTCP"), initial(&CommSettings::tcp, Tcp::Port));
     m_registerEnabled = addCheck(Tcp::RegisterEnabled, tr("注册包："), QStringLiteral("CheckBox1"), tr("允许"));
     m_registerPacket = addText(Tcp::RegisterPacket, QString(), QStringLiteral("EditREGPagTCP"),
                                initial(&CommSettings::tcp, Tcp::RegisterPacket));
     m_registerPacket->setEnabled(false);
-    // Only the user's click runs the rule; a restore sets box, text and enabling itself.
+    // Only the user's click runs the rule; showing a record sets box, text and enabling itself.
     connect(m_registerEnabled, &QCheckBox::clicked, this, &TcpPanel::onRegisterToggled);
 }
 
@@ -108,7 +109,7 @@ void TcpPanel::onRegisterToggled()
     m_registerPacket->setEnabled(false);
 }
 
-void TcpPanel::afterRestore()
+void TcpPanel::afterShow()
 {
     m_registerPacket->setEnabled(m_registerEnabled->isChecked());
 }

@@ -28,7 +28,7 @@ public:
     void onRegisterToggled();
 
 protected:
-    void afterRestore() override;
+    void afterShow() override;
 
 private:
     QCheckBox* m_registerEnabled;

@@ -58,7 +58,7 @@ void ReportAction::onFinished(const SessionResult& result)
 
 void ReportAction::exportReport()
 {
-    if (!m_window->gatherCommSettings())
+    if (!m_window->settingsReady())
         return;
     const QString path = FileDialogs::saveFileName(m_window, QStringLiteral("report"), tr("导出调试报告"),
                                                    tr("PDF 文件|*.pdf"), QStringLiteral("pdf"));

@@ -1,6 +1,8 @@
 #include "SerialLineGroup.h"
 
+#include "project/CommSettings.h"
 #include "project/LineSettings.h"
+#include "project/PageLimits.h"
 #include "project/SerialCode.h"
 #include "ui/common/IntegerEdit.h"
 
@@ -16,8 +18,8 @@ SerialLineGroup::SerialLineGroup(QWidget* parent) : QGroupBox(tr("PLC端参数�
     setObjectName(QStringLiteral("GroupBoxComSet"));
     m_replyWait = new IntegerEdit(this);
     m_replyWait->setObjectName(QStringLiteral("RzSpinEditComInt"));
-    m_replyWait->setRange(100, 2000);
-    m_replyWait->setValue(100);
+    m_replyWait->setRange(PageLimits::ReplyWaitMin, PageLimits::ReplyWaitMax);
+    m_replyWait->setValue(PageLimits::ReplyWaitMin);
     m_commandInterval = new IntegerEdit(this);
     m_commandInterval->setObjectName(QStringLiteral("RzSpinEditIInt"));
     m_commandInterval->setValue(200);
@@ -78,6 +80,14 @@ void SerialLineGroup::setSerialCode(quint16 code)
     select(m_bits, SerialCode::bitsIndex(code));
     select(m_parity, SerialCode::parityIndex(code));
     select(m_stop, SerialCode::stopIndex(code));
+}
+
+void SerialLineGroup::showSettings(const CommSettings& settings)
+{
+    setSerialCode(settings.serialCode);
+    // The interval follows the reply wait, so it comes second.
+    m_replyWait->setValue(settings.replyWait);
+    m_commandInterval->setValue(settings.commandInterval);
 }
 
 void SerialLineGroup::followReplyWait()

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+struct CommSettings;
 class QComboBox;
 class IntegerEdit;
 
@@ -18,6 +19,9 @@ public:
     quint16 serialCode(quint16 previous) const;
     // Selects the boxes from serialCode; a code without an item leaves that box without a choice.
     void setSerialCode(quint16 code);
+
+    // The line boxes, the reply wait and then the command interval from settings.
+    void showSettings(const CommSettings& settings);
 
     // The command interval follows at twice the reply wait, on every change of the reply-wait text.
     void followReplyWait();

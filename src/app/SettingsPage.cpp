@@ -2,17 +2,25 @@
 
 #include "CloudGroup.h"
 #include "DeviceControls.h"
+#include "ProtocolPanels.h"
 #include "SerialLineGroup.h"
+
+#include "document/DocumentSteps.h"
+#include "document/ProjectDocument.h"
 #include "project/CommSettings.h"
 #include "ui/common/IntegerEdit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,8 +34,8 @@ QString operatingNote()
 
 } // namespace
 
-SettingsPage::SettingsPage(QWidget* parent)
-    : QWidget(parent), m_serialLine(new SerialLineGroup(this)), m_cloud(new CloudGroup(this)),
+SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
+    : QWidget(parent), m_document(document), m_serialLine(new SerialLineGroup(this)), m_cloud(new CloudGroup(this)),
       m_device(new DeviceControls(this)), m_answers(new QPlainTextEdit(this)), m_progress(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("TabSheet3"));
@@ -63,46 +71,159 @@ SettingsPage::SettingsPage(QWidget* parent)
     grid->setRowStretch(1, 1);
 
     connect(m_device->modeBox(), &QComboBox::activated, this, &SettingsPage::onModeChosen);
+    m_device->relayButton()->setEnabled(false);
+
+    // Every settings control, each bound to its part of the settings block.
+    int entry = 0;
+    SerialLineGroup* line = m_serialLine;
+    for (QComboBox* box : {line->baud(), line->bits(), line->parity(), line->stop()})
+        bind(box, entry++, -1, [line](CommSettings& s, QString*) {
+            s.serialCode = line->serialCode(s.serialCode);
+            return true;
+        });
+    // The interval follows the reply wait: both are one edit.
+    const int wait = entry++;
+    bind(line->replyWait(), wait, -1, [line](CommSettings& s, QString*) {
+        const IntegerEdit* e = line->replyWait();
+        s.replyWait = quint16(std::clamp(e->value(), e->minimum(), e->maximum()));
+        return true;
+    });
+    bind(line->commandInterval(), wait, -1, [line](CommSettings& s, QString*) {
+        s.commandInterval = quint16(line->commandInterval()->value());
+        return true;
+    });
+    CloudGroup* cloud = m_cloud;
+    bind(cloud->protocolBox(), entry++, -1, [cloud](CommSettings& s, QString*) {
+        // A box without a choice (after opening a file with an unknown protocol) keeps that protocol.
+        if (cloud->protocolBox()->currentIndex() >= 0)
+            s.protocol = quint16(cloud->protocolBox()->currentIndex());
+        return true;
+    });
+    bind(cloud->uploadPeriod(), entry++, -1, [cloud](CommSettings& s, QString*) {
+        s.uploadPeriod = quint16(cloud->uploadPeriod()->value());
+        return true;
+    });
+    for (int p = 0; p < cloud->panels().size(); ++p) {
+        ProtocolPanel* panel = cloud->panels().at(p);
+        for (QWidget* control : panel->controls())
+            bind(control, entry++, p, [panel, control, p](CommSettings& s, QString* error) {
+                return panel->takeControl(control, *s.record(p), error);
+            });
+    }
+    // The registration packet follows its switch: a click is one edit of both.
+    if (TcpPanel* tcp = cloud->tcpPanel()) {
+        const QList<QWidget*> controls = tcp->controls();
+        m_entries.insert(controls.at(Tcp::RegisterPacket), m_entries.value(controls.at(Tcp::RegisterEnabled)));
+    }
+    showDocument();
+    connect(document, &ProjectDocument::settingsChanged, this, [this] {
+        if (!m_changing)
+            showDocument();
+    });
 }
 
-bool SettingsPage::gather(CommSettings& settings, QString* error, QWidget** refusedEntry)
+void SettingsPage::bind(QWidget* control, int entry, int protocol, Take take)
 {
-    // An entry still being typed in reads as it will once left (the interval follows the reply wait).
+    m_controls << control;
+    m_entries.insert(control, entry);
+    m_protocols.insert(control, protocol);
+    auto edited = [this, control, take] { onEdited(control, take); };
+    auto finished = [this] {
+        if (!m_showing)
+            m_document->finishEdit();
+    };
+    if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        connect(check, &QCheckBox::toggled, this, edited);
+        // Connected after the panel's own rule, which may change another entry as part of the same click.
+        connect(check, &QCheckBox::clicked, this, finished);
+    } else if (auto* box = qobject_cast<QComboBox*>(control)) {
+        connect(box, &QComboBox::currentIndexChanged, this, [edited, finished] {
+            edited();
+            finished();
+        });
+    } else if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+        connect(spin, &QSpinBox::valueChanged, this, edited);
+        connect(spin, &QSpinBox::editingFinished, this, finished);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textChanged, this, edited);
+        connect(edit, &QLineEdit::editingFinished, this, finished);
+    }
+}
+
+void SettingsPage::onEdited(QWidget* control, const Take& take)
+{
+    if (m_showing)
+        return;
+    CommSettings changed = m_document->settings();
+    QString reason;
+    if (!take(changed, &reason)) {
+        setRefused(control, reason);
+        return;
+    }
+    setRefused(control, QString());
+    m_changing = true;
+    DocumentSteps::changeSettings(*m_document, changed, tr("通讯设置"), m_entries.value(control));
+    m_changing = false;
+}
+
+void SettingsPage::setRefused(QWidget* control, const QString& reason)
+{
+    const bool was = m_refusals.contains(control);
+    if (reason.isEmpty()) {
+        if (!was)
+            return;
+        m_refusals.remove(control);
+        control->setStyleSheet(QString());
+        control->setToolTip(QString());
+    } else {
+        m_refusals.insert(control, reason);
+        // Shown as refused until corrected; the tip names the field and the reason.
+        control->setStyleSheet(QStringLiteral("background-color: #ffd6d6;"));
+        control->setToolTip(reason);
+    }
+    if (was != m_refusals.contains(control))
+        emit refusalChanged();
+}
+
+void SettingsPage::showDocument()
+{
+    m_showing = true;
+    const CommSettings& settings = m_document->settings();
+    m_cloud->showSettings(settings);
+    m_serialLine->showSettings(settings);
+    m_showing = false;
+    // What the document holds is accepted by definition.
+    for (QWidget* control : m_controls)
+        setRefused(control, QString());
+}
+
+void SettingsPage::settleEntries()
+{
     for (IntegerEdit* entry : findChildren<IntegerEdit*>())
         entry->commitIfEditing();
-    return read(settings, error, refusedEntry);
+    m_document->finishEdit();
 }
 
-bool SettingsPage::read(CommSettings& settings, QString* error, QWidget** refusedEntry) const
+bool SettingsPage::refusal(QString* reason, QWidget** entry) const
 {
-    CommSettings gathered = settings;
-    gathered.serialCode = m_serialLine->serialCode(settings.serialCode);
-    gathered.uploadPeriod = quint16(m_cloud->uploadPeriod()->value());
-    gathered.replyWait = quint16(m_serialLine->replyWait()->value());
-    gathered.commandInterval = quint16(m_serialLine->commandInterval()->value());
-    if (!m_cloud->gather(gathered, error, refusedEntry))
-        return false;
-    settings = gathered;
-    return true;
-}
-
-void SettingsPage::restore(const CommSettings& settings)
-{
-    m_cloud->restore(settings);
-    m_serialLine->setSerialCode(settings.serialCode);
-    m_serialLine->replyWait()->setValue(settings.replyWait);
-    m_serialLine->commandInterval()->setValue(settings.commandInterval);
-    setUploadPeriod(settings.uploadPeriod);
-}
-
-void SettingsPage::setUploadPeriod(int value)
-{
-    m_cloud->uploadPeriod()->setValue(value);
+    const int chosen = m_document->settings().protocol;
+    for (QWidget* control : m_controls) {
+        const int protocol = m_protocols.value(control);
+        if (!m_refusals.contains(control) || (protocol >= 0 && protocol != chosen))
+            continue;
+        if (reason)
+            *reason = m_refusals.value(control);
+        if (entry)
+            *entry = control;
+        return true;
+    }
+    return false;
 }
 
 void SettingsPage::onModeChosen()
 {
     const bool local = chosenRoad() == Road::Serial;
+    m_device->relayButton()->setEnabled(!local);
     if (local)
         emit switchedToLocal();
     m_cloud->setCloudEditable(local);

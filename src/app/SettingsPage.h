@@ -2,35 +2,42 @@
 
 #include "link/Road.h"
 
+#include <QHash>
 #include <QWidget>
+
+#include <functional>
 
 struct CommSettings;
 class CloudGroup;
 class DeviceControls;
+class ProjectDocument;
 class QPlainTextEdit;
 class QProgressBar;
 class SerialLineGroup;
 
 // TabSheet3 "通讯设置及下载": the serial-line group, the cloud group, the configuration-mode switch with the
 // device buttons, the unit's answers (RichEdit1) and the download progress (ProgressBar1).
+//
+// The settings controls show the document's settings block. A change of a control, once accepted by the rules
+// and byte limits of its field, changes the document at once, and one finished edit of an entry is one step of
+// the document's history; a step undone or a project opened shows here. A text that does not fit its field
+// stays in its entry, which shows it as refused (the reason, naming the field, as its tip) until it is
+// corrected; the document keeps the last text accepted meanwhile.
 class SettingsPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SettingsPage(QWidget* parent = nullptr);
+    explicit SettingsPage(ProjectDocument* document, QWidget* parent = nullptr);
 
-    // Copies the page into settings: serialCode, the three timings, protocol and the chosen protocol's
-    // record. An integer entry still being typed in is first settled as leaving it would (the interval
-    // follows the reply wait). A text that does not fit its field refuses the whole gather with a reason
-    // naming the field, and settings stay exactly as they were; refusedEntry (when given) is then the entry.
-    bool gather(CommSettings& settings, QString* error, QWidget** refusedEntry = nullptr);
-    // The same copy of the page as it shows now, without settling an entry being typed in.
-    bool read(CommSettings& settings, QString* error, QWidget** refusedEntry = nullptr) const;
-    // Puts settings back: the protocol and its panel, the serial boxes, then reply wait, command interval
-    // and upload period in this order (the interval follows the reply wait, so it must come second).
-    void restore(const CommSettings& settings);
-    // The upload period box, held within 8..3000.
-    void setUploadPeriod(int value);
+    // An integer entry still being typed in is settled as leaving it would (the interval follows the reply
+    // wait), and the edit under way is finished: a command started from the menu or a key reads the settings
+    // the page will show.
+    void settleEntries();
+    // The first entry (in page order) that holds a refused text, with the reason naming its field; false when
+    // every entry is accepted. The panels of the protocols not chosen do not count: a file holds the chosen
+    // protocol's record only.
+    bool refusal(QString* reason, QWidget** entry) const;
+    bool hasRefusal() const { return refusal(nullptr, nullptr); }
 
     // The user chose a mode: local makes the cloud settings editable (after switchedToLocal), remote locks them.
     void onModeChosen();
@@ -47,11 +54,32 @@ signals:
     // The mode box went back to local; emitted before the cloud settings are unlocked, so the relay link
     // can close its connection first.
     void switchedToLocal();
+    // An entry became refused or accepted again.
+    void refusalChanged();
 
 private:
+    using Take = std::function<bool(CommSettings& settings, QString* error)>;
+
+    // control's changes go into the document through take; entry: the edit a change belongs to; protocol: the
+    // protocol whose panel holds control, -1 for the controls of every protocol.
+    void bind(QWidget* control, int entry, int protocol, Take take);
+    void onEdited(QWidget* control, const Take& take);
+    void showDocument();
+    void setRefused(QWidget* control, const QString& reason);
+
+    ProjectDocument* m_document;
     SerialLineGroup* m_serialLine;
     CloudGroup* m_cloud;
     DeviceControls* m_device;
     QPlainTextEdit* m_answers;
     QProgressBar* m_progress;
+    // The bound controls in page order, with the edit each belongs to and its refusal (empty: accepted).
+    QList<QWidget*> m_controls;
+    QHash<const QWidget*, int> m_entries;
+    QHash<const QWidget*, int> m_protocols;
+    QHash<const QWidget*, QString> m_refusals;
+    // Set while the page shows the document (its own controls' changes are then no edits), and while it hands
+    // the document an edit (the document's echo needs no showing).
+    bool m_showing = false;
+    bool m_changing = false;
 };

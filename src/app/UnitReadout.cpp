@@ -10,7 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,7 +19,7 @@
 UnitReadout::UnitReadout(QWidget* parent)
     : QWidget(parent), m_signal(new QLabel(this)), m_bar(new QProgressBar(this)),
       m_watch(new QCheckBox(tr("连续监测"), this)), m_plot(new SignalPlot(this)), m_range(new QLabel(this)),
-      m_identity(new QTableWidget(0, 2, this))
+      m_identityFields(new QStandardItemModel(0, 2, this)), m_identity(new QTableView(this))
 {
     setObjectName(QStringLiteral("PanelUnitReadout"));
     m_signal->setObjectName(QStringLiteral("LabelSignal"));
@@ -34,7 +35,8 @@ UnitReadout::UnitReadout(QWidget* parent)
     m_range->setObjectName(QStringLiteral("LabelSignalRange"));
     m_range->setVisible(false);
     m_identity->setObjectName(QStringLiteral("TableDeviceInfo"));
-    m_identity->setHorizontalHeaderLabels({tr("项目"), tr("值")});
+    m_identityFields->setHorizontalHeaderLabels({tr("项目"), tr("值")});
+    m_identity->setModel(m_identityFields);
     m_identity->horizontalHeader()->setStretchLastSection(true);
     m_identity->verticalHeader()->setVisible(false);
     m_identity->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,10 +103,10 @@ void UnitReadout::updateRange()
 void UnitReadout::showInfo(const QByteArray& answer)
 {
     const UnitIdentity identity = UnitIdentity::parse(answer);
-    m_identity->setRowCount(int(identity.fields().size()));
+    m_identityFields->setRowCount(int(identity.fields().size()));
     for (int r = 0; r < identity.fields().size(); ++r) {
-        m_identity->setItem(r, 0, new QTableWidgetItem(identity.fields().at(r).key));
-        m_identity->setItem(r, 1, new QTableWidgetItem(identity.fields().at(r).value));
+        m_identityFields->setItem(r, 0, new QStandardItem(identity.fields().at(r).key));
+        m_identityFields->setItem(r, 1, new QStandardItem(identity.fields().at(r).value));
     }
     m_identity->setVisible(!identity.isEmpty());
 }

@@ -7,7 +7,8 @@
 class QCheckBox;
 class QLabel;
 class QProgressBar;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 class SignalPlot;
 
 // Under the unit's answers: the signal read (dBm, quality word and a bar), the "连续监测" toggle with the plot of
@@ -30,7 +31,7 @@ public:
     SignalPlot* plot() const { return m_plot; }
     QLabel* signalLabel() const { return m_signal; }
     QLabel* rangeLabel() const { return m_range; }
-    QTableWidget* identityTable() const { return m_identity; }
+    QTableView* identityTable() const { return m_identity; }
 
 private:
     void updateRange();
@@ -40,5 +41,6 @@ private:
     QCheckBox* m_watch;
     SignalPlot* m_plot;
     QLabel* m_range;
-    QTableWidget* m_identity;
+    QStandardItemModel* m_identityFields;
+    QTableView* m_identity;
 };

@@ -1,6 +1,4 @@
 #include "BenchProbe.h"
-#include "DeviceActions.h"
-#include "DeviceLink.h"
 #include "FieldTools.h"
 #include "LanguageMenu.h"
 #include "MainWindow.h"
@@ -82,8 +80,7 @@ int main(int argc, char* argv[])
         relayText = remembered.text();
     const bool relayOk = RelayAddress::resolve(relayText, &relay, &error);
     auto* session = new DeviceSession(&window);
-    new DeviceLink(&window, session, relay);
-    FieldTools::install(&window, session, new DeviceActions(&window, session));
+    FieldTools::install(&window, session, window.attachDevice(session, relay).actions);
     if (parser.isSet(QStringLiteral("port")))
         window.portSelector()->setEditText(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())

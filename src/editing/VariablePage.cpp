@@ -2,11 +2,11 @@
 
 #include "ModifyVariableDialog.h"
 #include "NewVariableDialog.h"
-#include "VariableCommands.h"
 #include "VariableListColumns.h"
+#include "VariableTableModel.h"
 
-#include "project/VariableRow.h"
-#include "project/VariableTable.h"
+#include "document/DocumentSteps.h"
+#include "document/ProjectDocument.h"
 #include "ui/common/Prompt.h"
 
 #include <QCheckBox>
@@ -15,8 +15,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -24,8 +25,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr int ColumnCount = VariableListColumns::Count;
 
 // Whole rows are selected: no frame around the one cell that has the keyboard's focus.
 class RowDelegate : public QStyledItemDelegate
@@ -41,9 +40,10 @@ protected:
     }
 };
 
-QTableWidget* createList(QWidget* parent)
+QTableView* createList(VariableTableModel* model, QWidget* parent)
 {
-    auto* list = new QTableWidget(0, ColumnCount, parent);
+    auto* list = new QTableView(parent);
+    list->setModel(model);
     list->setObjectName(QStringLiteral("ListView1"));
     list->setShowGrid(true);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -60,12 +60,6 @@ QTableWidget* createList(QWidget* parent)
     list->verticalHeader()->setDefaultSectionSize(rowHeight);
     list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->horizontalHeader()->setHighlightSections(false);
-    const QStringList headers = shownVariableListHeaders();
-    for (int column = 0; column < ColumnCount; ++column) {
-        auto* header = new QTableWidgetItem(headers.at(column));
-        header->setTextAlignment(VariableListColumns::alignment(column));
-        list->setHorizontalHeaderItem(column, header);
-    }
     VariableListColumns::fit(list->horizontalHeader());
     return list;
 }
@@ -79,14 +73,16 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent)
 
 } // namespace
 
-VariablePage::VariablePage(VariableTable& table, QWidget* parent) : QWidget(parent), m_table(table)
+VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
+    : QWidget(parent), m_document(document), m_draft(document->table()), m_model(new VariableTableModel(document, this))
 {
-    m_list = createList(this);
+    m_list = createList(m_model, this);
     m_newButton = button("ButtonNew", QT_TRANSLATE_NOOP("VariablePage", "新建变量"), this);
     m_modifyButton = button("ButtonModify", QT_TRANSLATE_NOOP("VariablePage", "编辑变量"), this);
     m_deleteButton = button("ButtonDel", QT_TRANSLATE_NOOP("VariablePage", "删除变量"), this);
     m_systemVariables = new QCheckBox(tr("系统参数"), this);
     m_systemVariables->setObjectName(QStringLiteral("CheckBoxSys"));
+    m_systemVariables->setChecked(document->systemVariables());
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_newButton);
@@ -104,64 +100,28 @@ VariablePage::VariablePage(VariableTable& table, QWidget* parent) : QWidget(pare
     connect(m_newButton, &QPushButton::clicked, this, &VariablePage::newVariable);
     connect(m_modifyButton, &QPushButton::clicked, this, &VariablePage::modifyVariable);
     connect(m_deleteButton, &QPushButton::clicked, this, &VariablePage::deleteVariable);
-    connect(m_list, &QTableWidget::cellDoubleClicked, this, &VariablePage::modifyVariable);
+    connect(m_list, &QTableView::doubleClicked, this, &VariablePage::modifyVariable);
     // The Delete key deletes the selected rows.
     m_list->installEventFilter(this);
-
-    m_undoStack = new QUndoStack(this);
-    connect(m_undoStack, &QUndoStack::indexChanged, this, &VariablePage::variablesChanged);
+    // The box is the flag: ticking it is a step, and a step undone shows in the box.
+    connect(m_systemVariables, &QCheckBox::toggled, this,
+            [this](bool on) { DocumentSteps::setSystemVariables(*m_document, on); });
+    connect(document, &ProjectDocument::systemVariablesChanged, m_systemVariables, [this](bool on) {
+        const QSignalBlocker quiet(m_systemVariables);
+        m_systemVariables->setChecked(on);
+    });
+    connect(document, &ProjectDocument::selectionSettled, this, &VariablePage::selectRows);
 
     // The dialogs centre over this page's window when shown.
-    m_newDialog = new NewVariableDialog(m_table, m_state, this);
-    m_modifyDialog = new ModifyVariableDialog(m_table, m_state, this);
+    m_newDialog = new NewVariableDialog(m_draft, m_state, this);
+    m_modifyDialog = new ModifyVariableDialog(m_draft, m_state, this);
 }
 
-VariablePage::~VariablePage()
-{
-    // The history is a child, cleared after this page is gone: its last index change must not reach us.
-    m_undoStack->disconnect(this);
-}
+VariablePage::~VariablePage() = default;
 
-void VariablePage::fillRow(int row, const VariableRecord& record)
+QUndoStack* VariablePage::undoStack() const
 {
-    const QStringList texts = shownVariableRow(record);
-    for (int column = 0; column < ColumnCount; ++column) {
-        auto* item = new QTableWidgetItem(texts.value(column));
-        item->setTextAlignment(VariableListColumns::alignment(column));
-        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        m_list->setItem(row, column, item);
-    }
-}
-
-void VariablePage::reloadList()
-{
-    m_list->setUpdatesEnabled(false);
-    m_list->clearContents();
-    m_list->setRowCount(m_table.variableCount());
-    for (int row = 0; row < m_table.variableCount(); ++row)
-        fillRow(row, m_table.slot(row));
-    m_list->setUpdatesEnabled(true);
-}
-
-void VariablePage::replaceVariables(const VariableTable& table, const QString& stepName)
-{
-    m_undoStack->push(new ReplaceVariablesCommand(*this, m_table, table, stepName));
-}
-
-void VariablePage::showInsertedRow(int row)
-{
-    m_list->insertRow(row);
-    fillRow(row, m_table.slot(row));
-}
-
-void VariablePage::showRemovedRow(int row)
-{
-    m_list->removeRow(row);
-}
-
-void VariablePage::showChangedRow(int row)
-{
-    fillRow(row, m_table.slot(row));
+    return m_document->undoStack();
 }
 
 void VariablePage::selectRows(const QList<int>& rows)
@@ -203,47 +163,47 @@ qint16 VariablePage::selectedRow() const
 
 void VariablePage::newVariable()
 {
-    if (m_table.isFull()) {
+    const VariableTable& table = m_document->table();
+    if (table.isFull()) {
         Prompt::message(this, tr("数据变量个数已达到最大！"));
         return;
     }
+    m_draft = table;
     m_newDialog->exec();
     if (!m_state.dialogAccepted)
         return;
     // The dialog wrote the slot behind the last; the step puts it into the table.
-    const int row = m_table.variableCount();
-    m_undoStack->push(new AddVariableCommand(*this, m_table, row, m_table.slot(row)));
+    DocumentSteps::addVariable(*m_document, m_draft.slot(table.variableCount()));
 }
 
 void VariablePage::modifyVariable()
 {
+    const VariableTable& table = m_document->table();
     m_state.editIndex = selectedRow();
-    if (m_state.editIndex < 0 || m_state.editIndex >= m_table.variableCount())
+    if (m_state.editIndex < 0 || m_state.editIndex >= table.variableCount())
         return;
     const int row = m_state.editIndex;
-    const VariableRecord before = m_table.slot(row);
+    m_draft = table;
     m_modifyDialog->exec();
     if (!m_state.dialogAccepted)
         return;
-    const VariableRecord after = m_table.slot(row);
-    // Confirmed without a change: the row is shown again, but there is nothing to undo.
+    const VariableRecord& before = table.slot(row);
+    const VariableRecord& after = m_draft.slot(row);
+    // Confirmed without a change: the row stays selected, but there is nothing to undo.
     if (std::memcmp(&before, &after, sizeof before) == 0) {
-        showChangedRow(row);
         selectRows({row});
         return;
     }
-    m_undoStack->push(new ModifyVariableCommand(*this, m_table, row, before, after));
+    DocumentSteps::modifyVariable(*m_document, row, after);
 }
 
 void VariablePage::deleteVariable()
 {
     QList<int> rows;
     for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) {
-        if (index.row() < m_table.variableCount())
+        if (index.row() < m_document->table().variableCount())
             rows << index.row();
     }
     m_state.editIndex = rows.isEmpty() ? qint16(-1) : qint16(*std::min_element(rows.begin(), rows.end()));
-    if (rows.isEmpty())
-        return;
-    m_undoStack->push(new DeleteVariablesCommand(*this, m_table, rows));
+    DocumentSteps::deleteVariables(*m_document, rows);
 }

@@ -2,45 +2,39 @@
 
 #include "VariableEditState.h"
 
+#include "project/VariableTable.h"
+
 #include <QWidget>
 
-class QCheckBox;
-class QPushButton;
-class QTableWidget;
 class ModifyVariableDialog;
 class NewVariableDialog;
+class ProjectDocument;
+class QCheckBox;
+class QPushButton;
+class QTableView;
 class QUndoStack;
-struct VariableRecord;
-class VariableTable;
+class VariableTableModel;
 
-// The page "变量管理": the variable list and its New, Modify and Delete commands.
-// Row i of the list always shows slot i of the table. The page owns the editing state the commands and
-// the two editor dialogs share, the dialogs themselves (created once, kept for the page's life) and the undo
-// history of the table: every change of the table is one step of it.
+// The page "变量管理": the variable list and its New, Modify and Delete commands, and the "系统参数" box.
+// The list is a view of the document's table (row i shows slot i); every command is a step of the document,
+// and the list follows the document by itself. The page owns the editing state the commands and the two
+// editor dialogs share and the dialogs themselves (created once, kept for the page's life).
 class VariablePage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit VariablePage(VariableTable& table, QWidget* parent = nullptr);
+    explicit VariablePage(ProjectDocument* document, QWidget* parent = nullptr);
     ~VariablePage() override;
 
-    // Empties the list and refills it from the table, slot 0 first (used after Open).
-    void reloadList();
-    // The whole table replaced by table, as one step that can be undone (an import).
-    void replaceVariables(const VariableTable& table, const QString& stepName);
+    // The document's history; the window's "撤销" and "重做" act on it.
+    QUndoStack* undoStack() const;
 
-    // The table's undo history; the window's "撤销" and "重做" act on it.
-    QUndoStack* undoStack() const { return m_undoStack; }
-
-    // The list follows a change of the table at row (used by the undo steps).
-    void showInsertedRow(int row);
-    void showRemovedRow(int row);
-    void showChangedRow(int row);
     // Selects exactly rows; none: no row stays selected.
     void selectRows(const QList<int>& rows);
 
     QCheckBox* systemVariablesBox() const { return m_systemVariables; }
-    QTableWidget* variableList() const { return m_list; }
+    QTableView* variableList() const { return m_list; }
+    VariableTableModel* model() const { return m_model; }
     NewVariableDialog* newDialog() const { return m_newDialog; }
     ModifyVariableDialog* modifyDialog() const { return m_modifyDialog; }
     const VariableEditState& editState() const { return m_state; }
@@ -49,26 +43,24 @@ public:
     void modifyVariable();
     void deleteVariable();
 
-signals:
-    // The table changed through one of the commands or their undo and redo (not through reloadList).
-    void variablesChanged();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fillRow(int row, const VariableRecord& record);
     // The row Modify acts on: the current row when it is selected, else the first selected one; -1 for none.
     qint16 selectedRow() const;
 
-    VariableTable& m_table;
+    ProjectDocument* m_document;
+    // What the editor dialogs write into: a copy of the document's table taken when a dialog opens; the step
+    // then carries the dialog's record into the document.
+    VariableTable m_draft;
     VariableEditState m_state;
-    QTableWidget* m_list;
+    VariableTableModel* m_model;
+    QTableView* m_list;
     QPushButton* m_newButton;
     QPushButton* m_modifyButton;
     QPushButton* m_deleteButton;
     QCheckBox* m_systemVariables;
     NewVariableDialog* m_newDialog;
     ModifyVariableDialog* m_modifyDialog;
-    QUndoStack* m_undoStack;
 };

@@ -4,6 +4,7 @@
 #include "TemporarySettings.h"
 
 #include "app/MainWindow.h"
+#include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
 #include "project/VariableRecord.h"
 #include "ui/common/Prompt.h"
@@ -47,16 +48,25 @@ inline VariableRecord makeVariable(int address, const QString& name)
     return r;
 }
 
-// count variables named prefix0, prefix1, … put straight into the window's table (no step to undo), and the
-// list refilled.
+// count variables named prefix0, prefix1, … put straight into the window's project (no step to undo), as
+// opening a file would.
 inline void addVariables(MainWindow& window, int count, const QString& prefix)
 {
-    VariableTable& table = window.project().table;
+    Project project = window.document()->project();
+    VariableTable& table = project.table;
     for (int i = 0; i < count && !table.isFull(); ++i) {
         table.slotForNew() = makeVariable(100 + i, prefix + QString::number(i));
         table.commitNew();
     }
-    window.variablePage()->reloadList();
+    window.document()->load(project);
+}
+
+// The window's project with change applied, put in as opening a file would.
+template <class Change> void changeProject(MainWindow& window, Change change)
+{
+    Project project = window.document()->project();
+    change(project);
+    window.document()->load(project);
 }
 
 // Every test runs with Prompt in test mode: messages are recorded and file dialogs answer from a queue.

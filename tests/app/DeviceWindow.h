@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/SettingsPage.h"
 #include "device/DeviceSession.h"
+#include "document/ProjectDocument.h"
 #include "link/RelayAddress.h"
 #include "link/RelayRoad.h"
 #include "ui/common/Prompt.h"
@@ -23,13 +24,21 @@ struct DeviceWindow
 {
     explicit DeviceWindow(quint16 relayPort = RelayAddress::defaultPort)
         : session((UseTemporarySettings(), new DeviceSession(&window))),
-          link(new DeviceLink(&window, session, {QStringLiteral("127.0.0.1"), relayPort})),
-          actions(new DeviceActions(&window, session))
+          attached(window.attachDevice(session, {QStringLiteral("127.0.0.1"), relayPort})), link(attached.link),
+          actions(attached.actions)
     {
         actions->setTiming({20, 100, 40, 200});
     }
 
     SettingsPage* page() const { return window.settingsPage(); }
+
+    // The project with change applied, put in as opening a file would.
+    template <class Change> void changeProject(Change change)
+    {
+        Project project = window.document()->project();
+        change(project);
+        window.document()->load(project);
+    }
     DeviceControls* device() const { return page()->device(); }
 
     // Clicks as the user does and, when that started an action, waits until its result has been shown.
@@ -43,8 +52,7 @@ struct DeviceWindow
     void setRemote(bool remote)
     {
         device()->modeBox()->setCurrentIndex(remote ? 1 : 0);
-        page()->onModeChosen();     // as the user's choice in the box would
-        window.refreshLinkStatus(); // the tick enables the relay button in remote mode
+        page()->onModeChosen(); // as the user's choice in the box would
     }
 
     void openPort(const QString& path)
@@ -74,6 +82,7 @@ struct DeviceWindow
 
     MainWindow window;
     DeviceSession* session;
+    MainWindow::Device attached;
     DeviceLink* link;
     DeviceActions* actions;
 };
@@ -83,9 +92,10 @@ struct ProjectWindow : DeviceWindow
 {
     explicit ProjectWindow(quint16 relayPort, int variables) : DeviceWindow(relayPort)
     {
-        window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        window.restoreCommSettings();
-        DownloadFixtures::fillTable(window.project().table, variables);
+        changeProject([variables](Project& project) {
+            project.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+            DownloadFixtures::fillTable(project.table, variables);
+        });
     }
 };
 

@@ -13,7 +13,7 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 
 // Every text a window shows, each named by where it is ("ButtonNew text: 新建变量"), for the language tests.
 namespace ShownTexts {
@@ -78,14 +78,12 @@ inline QStringList of(const QWidget* root)
             for (int i = 0; i < tabs->count(); ++i)
                 add(texts, w, "tab", tabs->tabText(i));
         }
-        if (auto* list = qobject_cast<const QTableWidget*>(w)) {
-            for (int c = 0; c < list->columnCount(); ++c) {
-                if (const QTableWidgetItem* header = list->horizontalHeaderItem(c))
-                    add(texts, w, "header", header->text());
-                for (int r = 0; r < list->rowCount(); ++r) {
-                    if (const QTableWidgetItem* cell = list->item(r, c))
-                        add(texts, w, "cell", cell->text());
-                }
+        if (auto* list = qobject_cast<const QTableView*>(w)) {
+            const QAbstractItemModel* model = list->model();
+            for (int c = 0; model && c < model->columnCount(); ++c) {
+                add(texts, w, "header", model->headerData(c, Qt::Horizontal).toString());
+                for (int r = 0; r < model->rowCount(); ++r)
+                    add(texts, w, "cell", model->data(model->index(r, c)).toString());
             }
         }
         for (const QAction* a : w->actions()) {

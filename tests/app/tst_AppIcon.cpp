@@ -5,7 +5,7 @@
 
 // The window icon is an SVG drawing in the program's resources; Qt draws it only when its SVG icon engine
 // is installed, and without it the window would quietly show the platform's blank icon.
-class tst_AppIcon : public QObject
+class TestAppIcon : public QObject
 {
     Q_OBJECT
 private slots:
@@ -13,14 +13,14 @@ private slots:
     void drawnAtEverySize();
 };
 
-void tst_AppIcon::drawnAtEverySize_data()
+void TestAppIcon::drawnAtEverySize_data()
 {
     QTest::addColumn<int>("size");
     for (int size : {16, 22, 32, 48, 256})
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
-void tst_AppIcon::drawnAtEverySize()
+void TestAppIcon::drawnAtEverySize()
 {
     QFETCH(int, size);
     const QIcon icon(QStringLiteral(":/icons/dtuconf.svg"));
@@ -36,5 +36,5 @@ void tst_AppIcon::drawnAtEverySize()
     QCOMPARE(qAlpha(image.pixel(size - 1, 0)), 0);
 }
 
-QTEST_MAIN(tst_AppIcon)
+QTEST_MAIN(TestAppIcon)
 #include "tst_AppIcon.moc"

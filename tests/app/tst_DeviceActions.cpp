@@ -2,6 +2,7 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 #include "Pty.h"
+#include "RelayCredentials.h"
 
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
@@ -9,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/SettingsPage.h"
 #include "app/TranscriptPane.h"
+#include "link/SerialPortList.h"
 #include "ui/common/Prompt.h"
 
 #include <QComboBox>
@@ -25,8 +27,8 @@
 
 namespace {
 
-const QString Id = QStringLiteral("12345678");
-const QString Password = QStringLiteral("1234");
+using RelayCredentials::Id;
+using RelayCredentials::Password;
 
 } // namespace
 
@@ -41,11 +43,10 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         DeviceWindow w;
-        w.window.refreshLinkStatus();
         QCOMPARE(w.window.openPortButton()->text(), QStringLiteral("打开串口"));
         w.openPort(sim.ptyPath());
         QVERIFY(w.link->serialOpen());
-        w.window.refreshLinkStatus();
+        // The caption follows the road's state at once.
         QCOMPARE(w.window.openPortButton()->text(), QStringLiteral("关闭串口"));
         // Another port typed or chosen closes the open one; only the button opens again.
         w.window.portSelector()->setEditText(QStringLiteral("/dev/ttyUSB9"));
@@ -80,9 +81,9 @@ private slots:
         w.link->refillPortList();
         QComboBox* ports = w.window.portSelector();
         QCOMPARE(ports->currentIndex(), -1);
-        QVERIFY(ports->count() <= MainWindow::PortSlots);
+        QVERIFY(ports->count() <= MaxListedPorts);
         for (int i = 0; i < ports->count(); ++i)
-            QVERIFY(!w.window.portNames().at(i).isEmpty());
+            QVERIFY(!ports->itemData(i).toString().isEmpty());
     }
 
     void channelNotReady_data()
@@ -140,7 +141,6 @@ private slots:
 
         QVERIFY(w.connectRelay(Id, Password));
         QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接成功！"));
-        w.window.refreshLinkStatus();
         QCOMPARE(w.device()->relayButton()->text(), QStringLiteral("断开"));
         QVERIFY(w.click(w.device()->enterConfig()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
@@ -253,10 +253,11 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password}));
         DeviceWindow w(sim.relayPort());
-        w.window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        w.window.restoreCommSettings();
-        DownloadFixtures::fillTable(w.window.project().table, 2);
-        QVERIFY(w.window.project().table.slot(0).setTextBytes(VariableRecord::Text::BindName, QByteArray()));
+        w.changeProject([](Project& p) {
+            p.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+            DownloadFixtures::fillTable(p.table, 2);
+            QVERIFY(p.table.slot(0).setTextBytes(VariableRecord::Text::BindName, QByteArray()));
+        });
         QVERIFY(w.connectRelay(Id, Password));
         Prompt::takeMessages();
         Prompt::setMessageObserver([&](const Prompt::Shown& shown) {
@@ -366,9 +367,10 @@ private slots:
         QVERIFY(sim.start(remote ? QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults
                                  : faults));
         DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
-        w.window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        w.window.restoreCommSettings();
-        DownloadFixtures::fillTable(w.window.project().table, 5);
+        w.changeProject([](Project& p) {
+            p.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+            DownloadFixtures::fillTable(p.table, 5);
+        });
         if (remote)
             QVERIFY(w.connectRelay(Id, Password));
         else
@@ -399,9 +401,10 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         DeviceWindow w;
-        w.window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
-        QVERIFY(w.window.project().settings.mqtt.setTextBytes(Mqtt::Host, "mq,example.net"));
-        w.window.restoreCommSettings();
+        w.changeProject([](Project& p) {
+            p.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+            QVERIFY(p.settings.mqtt.setTextBytes(Mqtt::Host, "mq,example.net"));
+        });
         w.openPort(sim.ptyPath());
         QSignalSpy bar(w.page()->downloadProgress(), &QProgressBar::valueChanged);
         QVERIFY(w.click(w.device()->download()));

@@ -46,13 +46,14 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         DeviceWindow w;
-        w.window.project().settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        Project project = w.window.project();
+        project.settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         if (findings)
-            QVERIFY(w.window.project().settings.mqtt.setTextBytes(Mqtt::Host, ""));
-        w.window.restoreCommSettings();
-        DownloadFixtures::fillTable(w.window.project().table, 3);
+            QVERIFY(project.settings.mqtt.setTextBytes(Mqtt::Host, ""));
+        DownloadFixtures::fillTable(project.table, 3);
         if (findings)
-            QVERIFY(w.window.project().table.slot(2).setTextBytes(VariableRecord::Text::BindName, ""));
+            QVERIFY(project.table.slot(2).setTextBytes(VariableRecord::Text::BindName, ""));
+        w.window.document()->load(project);
         w.openPort(sim.ptyPath());
         for (int answer : answers)
             Prompt::queueChoice(answer);

@@ -1,6 +1,7 @@
 #include "DeviceWindow.h"
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
+#include "RelayCredentials.h"
 
 #include "app/TranscriptPane.h"
 #include "ui/common/Prompt.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-const QString Id = QStringLiteral("12345678");
-const QString Password = QStringLiteral("1234");
+using RelayCredentials::Id;
+using RelayCredentials::Password;
 
 struct Window : ProjectWindow
 {

@@ -24,7 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,13 +67,14 @@ VariableRecord variable(int regType, int dataType, int address, bool stored, boo
 // the list shows.
 void fillEveryKind(MainWindow& window)
 {
-    VariableTable& table = window.project().table;
+    Project project = window.project();
+    VariableTable& table = project.table;
     for (int dataType = 0; dataType < 6; ++dataType) {
         table.slotForNew() = variable(dataType == 0 ? dataType % 2 : 2 + dataType % 2, dataType, 10 + dataType,
                                       dataType % 2 == 0, dataType > 2);
         table.commitNew();
     }
-    window.variablePage()->reloadList();
+    window.document()->load(project);
 }
 
 // The answers pane without the unit's own words (its replies start with "+", as "+MINFO: 型号：…").
@@ -136,15 +137,17 @@ private slots:
         QVERIFY(r.setText(VariableRecord::Text::VarName, QStringLiteral("读写"), nullptr));
         QVERIFY(r.setText(VariableRecord::Text::UnitText, QStringLiteral("位变量"), nullptr));
         QVERIFY(r.setText(VariableRecord::Text::InMinText, QStringLiteral("启用"), nullptr));
-        w.window.project().table.slotForNew() = r;
-        QVERIFY(w.window.project().table.commitNew());
-        w.window.variablePage()->reloadList();
-        const QTableWidget* list = w.window.variablePage()->variableList();
-        QCOMPARE(list->item(0, 1)->text(), QStringLiteral("Signed 16-bit"));
-        QCOMPARE(list->item(0, 5)->text(), QStringLiteral("读写"));
-        QCOMPARE(list->item(0, 7)->text(), QStringLiteral("位变量"));
-        QCOMPARE(list->item(0, 8)->text(), QStringLiteral("Read/write"));
-        QCOMPARE(list->item(0, 13)->text(), QStringLiteral("启用"));
+        w.changeProject([&r](Project& p) {
+            p.table.slotForNew() = r;
+            QVERIFY(p.table.commitNew());
+        });
+        const QAbstractItemModel* list = w.window.variablePage()->variableList()->model();
+        auto cell = [list](int column) { return list->data(list->index(0, column)).toString(); };
+        QCOMPARE(cell(1), QStringLiteral("Signed 16-bit"));
+        QCOMPARE(cell(5), QStringLiteral("读写"));
+        QCOMPARE(cell(7), QStringLiteral("位变量"));
+        QCOMPARE(cell(8), QStringLiteral("Read/write"));
+        QCOMPARE(cell(13), QStringLiteral("启用"));
     }
 
     // Refusals and failures the window shows, each with its caption.

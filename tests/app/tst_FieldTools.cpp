@@ -15,7 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +30,24 @@ QList<QByteArray> commands(const DtusimProcess& sim)
     QList<QByteArray> list = sim.logged().split('\n');
     list.removeAll(QByteArray());
     return list;
+}
+
+// A PDF's bytes without the contents of its streams.
+QByteArray withoutStreams(const QByteArray& pdf)
+{
+    QByteArray rest;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype start = pdf.indexOf("stream", from);
+        if (start < 0)
+            break;
+        const qsizetype end = pdf.indexOf("endstream", start + 6);
+        if (end < 0)
+            break;
+        rest += pdf.mid(from, start - from);
+        from = end + 9;
+    }
+    return rest + pdf.mid(from);
 }
 
 } // namespace
@@ -61,11 +79,11 @@ private slots:
         QVERIFY(w.click(w.device()->readStrength()));
         QCOMPARE(tools.readout->signalLabel()->text(), QStringLiteral("-89 dBm  中"));
         QVERIFY(w.click(w.device()->readVersion()));
-        QTableWidget* table = tools.readout->identityTable();
+        const QAbstractItemModel* table = tools.readout->identityTable()->model();
         QCOMPARE(table->rowCount(), 3);
-        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("型号"));
-        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("IMEI"));
-        QCOMPARE(table->item(2, 1)->text(), QStringLiteral("861234567890123"));
+        QCOMPARE(table->index(0, 0).data().toString(), QStringLiteral("型号"));
+        QCOMPARE(table->index(2, 0).data().toString(), QStringLiteral("IMEI"));
+        QCOMPARE(table->index(2, 1).data().toString(), QStringLiteral("861234567890123"));
         // The signal read-out stays with the signal answer.
         QCOMPARE(tools.readout->signalLabel()->text(), QStringLiteral("-89 dBm  中"));
         QVERIFY(Prompt::takeMessages().isEmpty());
@@ -181,8 +199,12 @@ private slots:
         const QString shown = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(shown.contains(QStringLiteral("861234567890123")), qPrintable(shown));
         QVERIFY(shown.contains(QStringLiteral("-65 dBm")));
+        // The pages' text is read back above; the rest of the file (metadata, names) is searched as it is.
+        // Compressed streams are left out of that search: a two-letter secret turns up among their bytes by chance.
+        const QByteArray outsideStreams = withoutStreams(TestFiles::read(pdf));
         for (const QByteArray& secret : Secrets::values(w.window.project().settings))
-            QVERIFY(!TestFiles::read(pdf).contains(secret) && !shown.contains(QString::fromUtf8(secret)));
+            QVERIFY2(!outsideStreams.contains(secret) && !shown.contains(QString::fromUtf8(secret)),
+                     secret.constData());
     }
 };
 

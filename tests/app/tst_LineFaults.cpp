@@ -1,6 +1,7 @@
 #include "DeviceWindow.h"
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
+#include "RelayCredentials.h"
 
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
@@ -26,8 +27,8 @@
 // message, the window stays usable and nothing of the project is lost.
 namespace {
 
-const QString Id = QStringLiteral("12345678");
-const QString Password = QStringLiteral("5A5A");
+using RelayCredentials::Id;
+using RelayCredentials::Password;
 
 // The device window holding an MQTT project of five variables.
 struct Window : ProjectWindow
@@ -101,7 +102,7 @@ private slots:
         // Nothing of the project is lost: the table, the settings and the page as they were.
         QCOMPARE(encodeProjectFile(w.window.project()), before);
         QCOMPARE(w.window.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->text(), mqttHost);
-        QVERIFY(w.window.gatherCommSettings());
+        QVERIFY(w.window.settingsReady());
         QCOMPARE(encodeProjectFile(w.window.project()), before);
 
         // The window goes on: the next action is taken up (not refused as busy) and the project saves whole.

@@ -24,7 +24,7 @@
 #include <QTreeWidget>
 
 // The main window's controls, menu and file commands.
-class tst_MainWindow : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -52,7 +52,7 @@ private slots:
     void openDamagedKeepsEverything();
     void failedSaveKeepsPathAndFile_data();
     void failedSaveKeepsPathAndFile();
-    void gatherRefusalStopsSave();
+    void refusedTextStopsSave();
 
 private:
     template <class T> T* c(const char* name) { return control<T>(m_window.get(), name); }
@@ -80,18 +80,18 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-void tst_MainWindow::init()
+void TestMainWindow::init()
 {
     Prompt::setTestMode(true);
     m_window = std::make_unique<MainWindow>();
 }
 
-void tst_MainWindow::addVariables(int count, const QString& prefix)
+void TestMainWindow::addVariables(int count, const QString& prefix)
 {
     ::addVariables(*m_window, count, prefix);
 }
 
-void tst_MainWindow::captions_data()
+void TestMainWindow::captions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -114,7 +114,7 @@ void tst_MainWindow::captions_data()
                                << "允许" << true;
 }
 
-void tst_MainWindow::captions()
+void TestMainWindow::captions()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -125,13 +125,13 @@ void tst_MainWindow::captions()
     QCOMPARE(button->isEnabled(), enabled);
 }
 
-void tst_MainWindow::startState()
+void TestMainWindow::startState()
 {
     QCOMPARE(m_window->objectName(), QStringLiteral("FormMain"));
     QCOMPARE(shownTitle(m_window.get()), AppInfo::initialTitle());
     QVERIFY(shownTitle(m_window.get()).endsWith(QStringLiteral("配置（HTTP）")));
     QVERIFY(m_window->projectPath().isEmpty());
-    QCOMPARE(m_window->portNames().size(), MainWindow::PortSlots);
+    QCOMPARE(c<QComboBox>("ComboBoxDownCom")->count(), 0); // the list fills when it drops down
     auto* pages = c<QTabWidget>("PageControl1");
     QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(pages->tabText(0), QStringLiteral("变量管理"));
@@ -185,14 +185,14 @@ void tst_MainWindow::startState()
     QCOMPARE(systemVariablesBox()->text(), QStringLiteral("系统参数"));
 }
 
-void tst_MainWindow::clientArea()
+void TestMainWindow::clientArea()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QCOMPARE(m_window->centralWidget()->size(), QSize(859, 638));
 }
 
-void tst_MainWindow::menu_data()
+void TestMainWindow::menu_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -219,7 +219,7 @@ void tst_MainWindow::menu_data()
                         << "关于" << false;
 }
 
-void tst_MainWindow::menu()
+void TestMainWindow::menu()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
@@ -233,7 +233,7 @@ void tst_MainWindow::menu()
     QCOMPARE(c<QMenuBar>("MainMenu1")->actions().contains(item), !inFileMenu);
 }
 
-void tst_MainWindow::aboutBox()
+void TestMainWindow::aboutBox()
 {
     action("N4")->trigger();
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
@@ -242,7 +242,7 @@ void tst_MainWindow::aboutBox()
     QCOMPARE(shown.first().icon, Prompt::Icon::None);
 }
 
-void tst_MainWindow::exportItemsWriteTheWorkbook_data()
+void TestMainWindow::exportItemsWriteTheWorkbook_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("systemVariables");
@@ -250,7 +250,7 @@ void tst_MainWindow::exportItemsWriteTheWorkbook_data()
     QTest::newRow("menu bar, with system rows") << "excel2" << true;
 }
 
-void tst_MainWindow::exportItemsWriteTheWorkbook()
+void TestMainWindow::exportItemsWriteTheWorkbook()
 {
     QFETCH(QString, item);
     QFETCH(bool, systemVariables);
@@ -270,7 +270,7 @@ void tst_MainWindow::exportItemsWriteTheWorkbook()
     QFile::remove(target);
 }
 
-void tst_MainWindow::exitCloses()
+void TestMainWindow::exitCloses()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -279,7 +279,7 @@ void tst_MainWindow::exitCloses()
     QVERIFY(Prompt::takeMessages().isEmpty()); // no question asked
 }
 
-void tst_MainWindow::cancelledDialogsChangeNothing_data()
+void TestMainWindow::cancelledDialogsChangeNothing_data()
 {
     QTest::addColumn<QString>("item");
     QTest::newRow("new") << "NNew";
@@ -288,7 +288,7 @@ void tst_MainWindow::cancelledDialogsChangeNothing_data()
     QTest::newRow("save as") << "NSaveas";
 }
 
-void tst_MainWindow::cancelledDialogsChangeNothing()
+void TestMainWindow::cancelledDialogsChangeNothing()
 {
     QFETCH(QString, item);
     addVariables(2, QStringLiteral("v"));
@@ -304,7 +304,7 @@ void tst_MainWindow::cancelledDialogsChangeNothing()
     QVERIFY(QDir(m_dir.path()).isEmpty());
 }
 
-void tst_MainWindow::newThenSaveWritesShownTable()
+void TestMainWindow::newThenSaveWritesShownTable()
 {
     addVariables(3, QStringLiteral("变量"));
     systemVariablesBox()->setChecked(true);
@@ -331,7 +331,7 @@ void tst_MainWindow::newThenSaveWritesShownTable()
     QVERIFY(messagesButSaveQuestion().isEmpty());
 }
 
-void tst_MainWindow::firstSaveAsksAndAddsExtension()
+void TestMainWindow::firstSaveAsksAndAddsExtension()
 {
     Prompt::queueFileName(path(QStringLiteral("plain")));
     systemVariablesBox()->setChecked(true);
@@ -344,7 +344,7 @@ void tst_MainWindow::firstSaveAsksAndAddsExtension()
     QVERIFY(loaded.systemVariables);
 }
 
-void tst_MainWindow::saveAsWritesNewPathKeepsOld()
+void TestMainWindow::saveAsWritesNewPathKeepsOld()
 {
     const QString first = path(QStringLiteral("first.cloudv22"));
     Prompt::queueFileName(first);
@@ -365,7 +365,7 @@ void tst_MainWindow::saveAsWritesNewPathKeepsOld()
     QCOMPARE(f.readAll(), firstBytes);
 }
 
-void tst_MainWindow::openRestoresPageAndList()
+void TestMainWindow::openRestoresPageAndList()
 {
     Project stored;
     stored.settings.protocol = CommSettings::ProtocolTcp;
@@ -404,7 +404,7 @@ void tst_MainWindow::openRestoresPageAndList()
     QCOMPARE(listCell(1, 5), QStringLiteral("温度1"));
 }
 
-void tst_MainWindow::openDamagedKeepsEverything_data()
+void TestMainWindow::openDamagedKeepsEverything_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("exists");
@@ -416,7 +416,7 @@ void tst_MainWindow::openDamagedKeepsEverything_data()
     QTest::newRow("missing") << QByteArray() << false;
 }
 
-void tst_MainWindow::openDamagedKeepsEverything()
+void TestMainWindow::openDamagedKeepsEverything()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, exists);
@@ -448,7 +448,7 @@ void tst_MainWindow::openDamagedKeepsEverything()
     QCOMPARE(c<QLineEdit>("EditAddrMQTT")->text(), QStringLiteral("typed"));
 }
 
-void tst_MainWindow::failedSaveKeepsPathAndFile_data()
+void TestMainWindow::failedSaveKeepsPathAndFile_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("readOnly");
@@ -456,7 +456,7 @@ void tst_MainWindow::failedSaveKeepsPathAndFile_data()
     QTest::newRow("target marked read-only") << "x.cloudv22" << true;
 }
 
-void tst_MainWindow::failedSaveKeepsPathAndFile()
+void TestMainWindow::failedSaveKeepsPathAndFile()
 {
     QFETCH(QString, name);
     QFETCH(bool, readOnly);
@@ -469,6 +469,8 @@ void tst_MainWindow::failedSaveKeepsPathAndFile()
     if (readOnly)
         QVERIFY(WriteReadOnlyFile(unwritable, old));
     addVariables(1, QStringLiteral("kept"));
+    const QString caption = shownTitle(m_window.get());
+    QVERIFY(caption.startsWith(QDir::toNativeSeparators(good)));
     Prompt::queueFileName(unwritable);
     action("NSaveas")->trigger();
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
@@ -476,7 +478,7 @@ void tst_MainWindow::failedSaveKeepsPathAndFile()
     QVERIFY2(shown.first().text.contains(QStringLiteral("x.cloudv22")), qPrintable(shown.first().text));
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QCOMPARE(m_window->projectPath(), good);
-    QCOMPARE(shownTitle(m_window.get()), QDir::toNativeSeparators(good));
+    QCOMPARE(shownTitle(m_window.get()), caption);
     QCOMPARE(m_window->project().table.variableCount(), 1);
     if (readOnly) {
         QFile f(unwritable);
@@ -489,7 +491,7 @@ void tst_MainWindow::failedSaveKeepsPathAndFile()
     QCOMPARE(QFileInfo(good).size(), qint64(encodeProjectFile(m_window->project()).size()));
 }
 
-void tst_MainWindow::gatherRefusalStopsSave()
+void TestMainWindow::refusedTextStopsSave()
 {
     const QString target = path(QStringLiteral("p.cloudv22"));
     Prompt::queueFileName(target);
@@ -502,5 +504,5 @@ void tst_MainWindow::gatherRefusalStopsSave()
     QCOMPARE(QFileInfo(target).size(), before); // nothing written
 }
 
-QTEST_MAIN(tst_MainWindow)
+QTEST_MAIN(TestMainWindow)
 #include "tst_MainWindow.moc"

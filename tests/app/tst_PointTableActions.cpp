@@ -27,11 +27,12 @@ private slots:
     {
         Prompt::setTestMode(true);
         m_window = std::make_unique<MainWindow>();
-        for (int i = 0; i < 3; ++i) {
-            m_window->project().table.slotForNew() = ProjectSamples::editorRecord(i);
-            m_window->project().table.commitNew();
-        }
-        m_window->variablePage()->reloadList();
+        changeProject(*m_window, [](Project& p) {
+            for (int i = 0; i < 3; ++i) {
+                p.table.slotForNew() = ProjectSamples::editorRecord(i);
+                p.table.commitNew();
+            }
+        });
     }
 
     void cleanup()
@@ -61,8 +62,7 @@ private slots:
         QVERIFY(QFileInfo::exists(m_dir.filePath(written)));
 
         const VariableTable exported = m_window->project().table;
-        m_window->project().table.setVariableCount(0);
-        m_window->variablePage()->reloadList();
+        changeProject(*m_window, [](Project& p) { p.table.setVariableCount(0); });
         Prompt::queueFileName(m_dir.filePath(written));
         trigger("actionImportPointTable");
         QCOMPARE(texts(), QStringList{QStringLiteral("已导入3个变量，现有3个变量。")}); // empty table: no question

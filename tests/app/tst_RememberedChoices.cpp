@@ -1,6 +1,7 @@
 // What the window remembers between runs: in a temporary settings file, never the user's.
 #include "AppTestSupport.h"
 #include "DeviceWindow.h"
+#include "RelayCredentials.h"
 
 #include "app/RecentFiles.h"
 #include "app/UserSettings.h"
@@ -16,7 +17,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
-class tst_RememberedChoices : public QObject
+class TestRememberedChoices : public QObject
 {
     Q_OBJECT
 private slots:
@@ -45,13 +46,13 @@ private:
     QTemporaryDir m_dir;
 };
 
-void tst_RememberedChoices::init()
+void TestRememberedChoices::init()
 {
     Prompt::setTestMode(true);
     QSettings(QStringLiteral("dtuconf"), QStringLiteral("dtuconf")).clear();
 }
 
-void tst_RememberedChoices::choicesSurviveARestart()
+void TestRememberedChoices::choicesSurviveARestart()
 {
     const QString project = m_dir.filePath(QStringLiteral("p.cloudv22"));
     QSize size;
@@ -61,7 +62,7 @@ void tst_RememberedChoices::choicesSurviveARestart()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.portSelector()->setEditText(QStringLiteral("/dev/ttyUSB3"));
         choose(control<QComboBox>(&window, "ComboBox1"), 1);
-        control<QLineEdit>(&window, "EditConfigID")->setText(QStringLiteral("12345678"));
+        control<QLineEdit>(&window, "EditConfigID")->setText(RelayCredentials::Id);
         control<QLineEdit>(&window, "EditConfigPsw")->setText(QStringLiteral("9A7B"));
         control<QAction>(&window, "ActionTranscript")->setChecked(true);
         window.resize(1000, 720);
@@ -76,7 +77,7 @@ void tst_RememberedChoices::choicesSurviveARestart()
     QCOMPARE(later.portSelector()->currentText(), QStringLiteral("/dev/ttyUSB3"));
     QCOMPARE(later.chosenRoad(), Road::Relay);
     QVERIFY(!control<QWidget>(&later, "PanelMQTT")->isEnabled()); // remote mode locks the cloud settings
-    QCOMPARE(control<QLineEdit>(&later, "EditConfigID")->text(), QStringLiteral("12345678"));
+    QCOMPARE(control<QLineEdit>(&later, "EditConfigID")->text(), RelayCredentials::Id);
     QVERIFY(control<QLineEdit>(&later, "EditConfigPsw")->text().isEmpty());
     QVERIFY(control<QAction>(&later, "ActionTranscript")->isChecked());
     QCOMPARE(later.size(), size);
@@ -89,22 +90,22 @@ void tst_RememberedChoices::choicesSurviveARestart()
     QFile file(settingsFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray stored = file.readAll();
-    QVERIFY(stored.contains("12345678"));
+    QVERIFY(stored.contains(RelayCredentials::Id.toLatin1()));
     QVERIFY(!stored.contains("9A7B"));
 }
 
-void tst_RememberedChoices::relayAddressOfTheLastConnection()
+void TestRememberedChoices::relayAddressOfTheLastConnection()
 {
     QTcpServer relay;
     QVERIFY(relay.listen(QHostAddress::LocalHost, 0));
     DeviceWindow w(relay.serverPort());
     freshPrompt();
-    QVERIFY(w.connectRelay(QStringLiteral("12345678"), QStringLiteral("1234")));
+    QVERIFY(w.connectRelay(RelayCredentials::Id, RelayCredentials::Password));
     QCOMPARE(UserSettings::relayAddress(), QStringLiteral("127.0.0.1:%1").arg(relay.serverPort()));
-    QCOMPARE(UserSettings::relayId(), QStringLiteral("12345678"));
+    QCOMPARE(UserSettings::relayId(), RelayCredentials::Id);
 }
 
-void tst_RememberedChoices::recentFiles()
+void TestRememberedChoices::recentFiles()
 {
     QStringList files;
     for (int i = 0; i < 10; ++i) {
@@ -132,7 +133,7 @@ void tst_RememberedChoices::recentFiles()
     QCOMPARE(later.projectPath(), files.at(8));
 }
 
-void tst_RememberedChoices::unreadableSettingsAreIgnored_data()
+void TestRememberedChoices::unreadableSettingsAreIgnored_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("values of the wrong kind")
@@ -142,7 +143,7 @@ void tst_RememberedChoices::unreadableSettingsAreIgnored_data()
     QTest::newRow("empty") << QByteArray();
 }
 
-void tst_RememberedChoices::unreadableSettingsAreIgnored()
+void TestRememberedChoices::unreadableSettingsAreIgnored()
 {
     QFETCH(QByteArray, content);
     {
@@ -165,5 +166,5 @@ void tst_RememberedChoices::unreadableSettingsAreIgnored()
     QVERIFY(!window.isVisible());
 }
 
-QTEST_MAIN(tst_RememberedChoices)
+QTEST_MAIN(TestRememberedChoices)
 #include "tst_RememberedChoices.moc"

@@ -13,11 +13,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
-class tst_Screenshots : public QObject
+class TestScreenshots : public QObject
 {
     Q_OBJECT
 private slots:
@@ -34,7 +34,7 @@ private:
     QString m_dir;
 };
 
-void tst_Screenshots::initTestCase()
+void TestScreenshots::initTestCase()
 {
     m_dir = qEnvironmentVariable("DTUCONF_SCREENSHOT_DIR");
     if (m_dir.isEmpty())
@@ -50,7 +50,7 @@ void tst_Screenshots::initTestCase()
     Prompt::setTestMode(false);
 }
 
-void tst_Screenshots::pages_data()
+void TestScreenshots::pages_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<int>("protocol");
@@ -60,7 +60,7 @@ void tst_Screenshots::pages_data()
         QTest::addRow("settings-%d", p) << 1 << p << QStringLiteral("page-settings-%1.png").arg(p);
 }
 
-void tst_Screenshots::pages()
+void TestScreenshots::pages()
 {
     QFETCH(int, page);
     QFETCH(int, protocol);
@@ -77,28 +77,29 @@ void tst_Screenshots::pages()
 }
 
 // 128 rows of the longest texts, scrolled to the left and to the right end, with row 1 selected.
-void tst_Screenshots::longList()
+void TestScreenshots::longList()
 {
     MainWindow window;
-    for (int i = 0; i < VariableTable::Capacity; ++i) {
-        window.project().table.slotForNew() = longestRecord(i);
-        QVERIFY(window.project().table.commitNew());
-    }
-    window.variablePage()->reloadList();
+    changeProject(window, [](Project& p) {
+        for (int i = 0; i < VariableTable::Capacity; ++i) {
+            p.table.slotForNew() = longestRecord(i);
+            QVERIFY(p.table.commitNew());
+        }
+    });
     window.resize(1200, 700);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTableWidget* list = window.variablePage()->variableList();
+    QTableView* list = window.variablePage()->variableList();
     list->setFocus();
     list->selectRow(1);
     QTest::qWait(50);
     QVERIFY(window.grab().save(QDir(m_dir).filePath(QStringLiteral("list-128-left.png"))));
-    list->scrollToItem(list->item(127, 17));
+    list->scrollTo(list->model()->index(127, 17));
     QTest::qWait(50);
     QVERIFY(window.grab().save(QDir(m_dir).filePath(QStringLiteral("list-128-right.png"))));
 }
 
-void tst_Screenshots::dialogs_data()
+void TestScreenshots::dialogs_data()
 {
     QTest::addColumn<QString>("which");
     QTest::newRow("open dialog") << "open";
@@ -107,7 +108,7 @@ void tst_Screenshots::dialogs_data()
 }
 
 // Qt's dialogs as the window shows them, in Chinese; each is pictured once up, then closed.
-void tst_Screenshots::dialogs()
+void TestScreenshots::dialogs()
 {
     QFETCH(QString, which);
     MainWindow window;
@@ -132,7 +133,7 @@ void tst_Screenshots::dialogs()
     QVERIFY(pictured);
 }
 
-void tst_Screenshots::variableDialogs_data()
+void TestScreenshots::variableDialogs_data()
 {
     QTest::addColumn<QString>("which");
     QTest::addColumn<int>("dataType");
@@ -141,7 +142,7 @@ void tst_Screenshots::variableDialogs_data()
 }
 
 // The variable dialogs, the second with a 32-bit type and scaling so that every control shows.
-void tst_Screenshots::variableDialogs()
+void TestScreenshots::variableDialogs()
 {
     QFETCH(QString, which);
     QFETCH(int, dataType);
@@ -149,9 +150,10 @@ void tst_Screenshots::variableDialogs()
     VariableRecord record = makeVariable(7, QStringLiteral("level"));
     record.setDataType(dataType);
     record.scaled = 1;
-    window.project().table.slotForNew() = record;
-    QVERIFY(window.project().table.commitNew());
-    window.variablePage()->reloadList();
+    changeProject(window, [&record](Project& p) {
+        p.table.slotForNew() = record;
+        QVERIFY(p.table.commitNew());
+    });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.variablePage()->selectRows({0});
@@ -170,5 +172,5 @@ void tst_Screenshots::variableDialogs()
     QVERIFY(pictured);
 }
 
-QTEST_MAIN(tst_Screenshots)
+QTEST_MAIN(TestScreenshots)
 #include "tst_Screenshots.moc"

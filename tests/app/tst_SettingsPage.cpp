@@ -1,8 +1,9 @@
 #include "AppTestSupport.h"
 
-#include "app/LinkStatus.h"
 #include "app/SettingsPage.h"
+#include "document/ProjectDocument.h"
 #include "project/CommSettings.h"
+#include "project/ProjectFile.h"
 #include "protocol/LineCommands.h"
 #include "ui/common/IntegerEdit.h"
 
@@ -12,50 +13,59 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QUndoStack>
 
-// The settings page through the main window: gather and restore, the page rules and the mode switch.
-class tst_SettingsPage : public QObject
+// The settings page through the main window: the page bound to the document (edits in, steps undone and files
+// opened out), the page rules and the mode switch.
+class TestSettingsPage : public QObject
 {
     Q_OBJECT
 private slots:
     void init() { m_window = std::make_unique<MainWindow>(); }
     void cleanup() { m_window.reset(); }
 
-    void defaultsGather();
+    void defaults();
     void serialCodeRoundTrip_data();
     void serialCodeRoundTrip();
-    void unknownBaudCodeGathersZero();
+    void unknownBaudCodeReadsZero();
     void restoreKeepsStoredInterval();
     void restoreProtocol_data();
     void restoreProtocol();
     void restoreUnknownProtocol();
-    void gatherTcpLeavesOtherRecords();
-    void gatherRefusesTextTooLong_data();
-    void gatherRefusesTextTooLong();
+    void tcpEditLeavesOtherRecords();
+    void refusesTextTooLong_data();
+    void refusesTextTooLong();
     void intervalFollowsReplyWait();
-    void gatherCommitsEntryBeingTyped();
+    void settlesEntryBeingTyped();
     void uploadPeriodKeys_data();
     void uploadPeriodKeys();
     void checkBox1Rules();
     void protocolSwitchKeepsHiddenEntries();
     void modeSwitch();
-    void timerRefreshesButtons();
-    void pageChangeGathersAndReloads();
-    void refusedLeaveKeepsUploadPeriodEdit();
+    void relayButtonFollowsMode();
+    void editsReachTheDocumentAtOnce();
+    void refusedTextStaysUntilCorrected();
+    void editIsOneUndoStep_data();
+    void editIsOneUndoStep();
     void downloadLineFollowsBoxes_data();
     void downloadLineFollowsBoxes();
 
 private:
     template <class T> T* c(const char* name) { return control<T>(m_window.get(), name); }
-    CommSettings& settings() { return m_window->project().settings; }
+    const CommSettings& settings() { return m_window->project().settings; }
+    // The settings with change applied, put into the document as opening a file would.
+    template <class Change> void show(Change change)
+    {
+        changeProject(*m_window, [&change](Project& p) { change(p.settings); });
+    }
 
     PromptTestMode m_prompt;
     std::unique_ptr<MainWindow> m_window;
 };
 
-void tst_SettingsPage::defaultsGather()
+void TestSettingsPage::defaults()
 {
-    QVERIFY(m_window->gatherCommSettings());
+    QVERIFY(m_window->settingsReady());
     QCOMPARE(settings().serialCode, quint16(0x0810));
     QCOMPARE(settings().uploadPeriod, quint16(8));
     QCOMPARE(settings().replyWait, quint16(100));
@@ -67,11 +77,13 @@ void tst_SettingsPage::defaultsGather()
     QCOMPARE(settings().mqtt.text(Mqtt::SubscribeReply), QStringLiteral("none"));
     QCOMPARE(settings().mqtt.text(Mqtt::ClientId), QString());
     QVERIFY(!settings().mqtt.text(Mqtt::Host).isEmpty());
-    QCOMPARE(settings().tcp.bytes(), QByteArray(271, '\0')); // only the chosen record is filled
+    // Every panel's entries are in the document; a file holds the chosen record only.
+    QCOMPARE(settings().tcp.text(Tcp::Port), QStringLiteral("1811"));
+    QCOMPARE(encodeProjectFile(m_window->project()).size(), 12 + 670);
     QVERIFY(Prompt::takeMessages().isEmpty());
 }
 
-void tst_SettingsPage::serialCodeRoundTrip_data()
+void TestSettingsPage::serialCodeRoundTrip_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QStringList>("shown"); // baud, bits, parity, stop
@@ -82,46 +94,48 @@ void tst_SettingsPage::serialCodeRoundTrip_data()
     QTest::newRow("115200") << ((9 << 10) | 0x10) << QStringList{"115200", "8", "NONE", "1"};
 }
 
-void tst_SettingsPage::serialCodeRoundTrip()
+void TestSettingsPage::serialCodeRoundTrip()
 {
     QFETCH(int, code);
     QFETCH(QStringList, shown);
-    settings().serialCode = quint16(code);
-    m_window->restoreCommSettings();
+    show([code](CommSettings& s) { s.serialCode = quint16(code); });
     const char* boxes[] = {"ComboBoxBaud", "ComboBoxBits", "ComboBoxCheck", "ComboBoxStop"};
     for (int i = 0; i < 4; ++i)
         QCOMPARE(c<QComboBox>(boxes[i])->currentText(), shown.at(i));
-    settings().serialCode = 0;
-    QVERIFY(m_window->gatherCommSettings());
+    // And back: the boxes chosen one by one give the code.
+    show([](CommSettings& s) { s.serialCode = 0x0810; });
+    for (int i = 0; i < 4; ++i)
+        c<QComboBox>(boxes[i])->setCurrentIndex(c<QComboBox>(boxes[i])->findText(shown.at(i)));
+    QVERIFY(m_window->settingsReady());
     QCOMPARE(settings().serialCode, quint16(code));
 }
 
-void tst_SettingsPage::unknownBaudCodeGathersZero()
+void TestSettingsPage::unknownBaudCodeReadsZero()
 {
-    // Baud code 3 and a data-bits index of 2 have no item: the boxes show no choice. The baud then gathers
+    // Baud code 3 and a data-bits index of 2 have no item: the boxes show no choice. The baud then reads
     // as code 0; the data bits keep what the file held, so a save does not change them.
-    settings().serialCode = quint16((3 << 10) | (2 << 4) | (1 << 2) | 1);
-    m_window->restoreCommSettings();
+    show([](CommSettings& s) { s.serialCode = quint16((3 << 10) | (2 << 4) | (1 << 2) | 1); });
     QCOMPARE(c<QComboBox>("ComboBoxBaud")->currentIndex(), -1);
     QCOMPARE(c<QComboBox>("ComboBoxBits")->currentIndex(), -1);
-    QVERIFY(m_window->gatherCommSettings());
+    QVERIFY(m_window->settingsReady());
     QCOMPARE(settings().serialCode, quint16((2 << 4) | (1 << 2) | 1));
 }
 
-void tst_SettingsPage::restoreKeepsStoredInterval()
+void TestSettingsPage::restoreKeepsStoredInterval()
 {
-    settings().replyWait = 150;
-    settings().commandInterval = 500;
-    settings().uploadPeriod = 60;
-    m_window->restoreCommSettings();
+    show([](CommSettings& s) {
+        s.replyWait = 150;
+        s.commandInterval = 500;
+        s.uploadPeriod = 60;
+    });
     QCOMPARE(c<IntegerEdit>("RzSpinEditComInt")->text(), QStringLiteral("150"));
     QCOMPARE(c<IntegerEdit>("RzSpinEditIInt")->text(), QStringLiteral("500"));
     QCOMPARE(c<QSpinBox>("RzSpinEdit1")->value(), 60);
-    QVERIFY(m_window->gatherCommSettings());
+    QVERIFY(m_window->settingsReady());
     QCOMPARE(settings().commandInterval, quint16(500));
 }
 
-void tst_SettingsPage::restoreProtocol_data()
+void TestSettingsPage::restoreProtocol_data()
 {
     QTest::addColumn<int>("protocol");
     QTest::addColumn<QString>("panel");
@@ -136,7 +150,7 @@ void tst_SettingsPage::restoreProtocol_data()
                           << "EditAddrHTTP";
 }
 
-void tst_SettingsPage::restoreProtocol()
+void TestSettingsPage::restoreProtocol()
 {
     QFETCH(int, protocol);
     QFETCH(QString, panel);
@@ -144,11 +158,12 @@ void tst_SettingsPage::restoreProtocol()
     const QStringList hosts{"EditAddrMQTT", "EditAddrTCP", "EditAddrZTY", "EditAddrHTTP"};
     for (const QString& h : hosts)
         m_window->findChild<QLineEdit*>(h)->setText(QStringLiteral("typed"));
-    settings().protocol = quint16(protocol);
-    // The address is the first text of every record except TCP's: set it through the layout's key.
-    SettingsRecord* record = settings().record(protocol);
-    record->setText(record->layout().indexOf(QStringLiteral("host")), QStringLiteral("主机.example"), nullptr);
-    m_window->restoreCommSettings();
+    show([protocol](CommSettings& s) {
+        s.protocol = quint16(protocol);
+        // The address is the first text of every record except TCP's: set it through the layout's key.
+        SettingsRecord* record = s.record(protocol);
+        record->setText(record->layout().indexOf(QStringLiteral("host")), QStringLiteral("主机.example"), nullptr);
+    });
 
     QCOMPARE(c<QComboBox>("ComboBoxNetChOneNETProt")->currentIndex(), protocol);
     for (const char* p : {"PanelMQTT", "PanelTCP", "PanelZTY", "PanelHTTP"})
@@ -158,15 +173,16 @@ void tst_SettingsPage::restoreProtocol()
                  h == entry ? QStringLiteral("主机.example") : QStringLiteral("typed"));
 }
 
-void tst_SettingsPage::restoreUnknownProtocol()
+void TestSettingsPage::restoreUnknownProtocol()
 {
     c<QLineEdit>("EditAddrMQTT")->setText(QStringLiteral("kept"));
-    settings().protocol = 4;
-    settings().serialCode = quint16((7 << 10) | (0 << 4) | (2 << 2) | 1);
-    settings().replyWait = 300;
-    settings().commandInterval = 700;
-    settings().uploadPeriod = 120;
-    m_window->restoreCommSettings();
+    show([](CommSettings& s) {
+        s.protocol = 4;
+        s.serialCode = quint16((7 << 10) | (0 << 4) | (2 << 2) | 1);
+        s.replyWait = 300;
+        s.commandInterval = 700;
+        s.uploadPeriod = 120;
+    });
 
     QCOMPARE(c<QComboBox>("ComboBoxNetChOneNETProt")->currentIndex(), -1);
     QVERIFY(!c<QWidget>("PanelMQTT")->isHidden()); // panels stay as they were
@@ -179,23 +195,25 @@ void tst_SettingsPage::restoreUnknownProtocol()
     QCOMPARE(c<IntegerEdit>("RzSpinEditIInt")->value(), 700);
     QCOMPARE(c<QSpinBox>("RzSpinEdit1")->value(), 120);
 
-    // Gathering then keeps the file's protocol and fills no record.
+    // The document keeps the file's protocol, and no record changes.
     const QByteArray mqttBefore = settings().mqtt.bytes();
-    QVERIFY(m_window->gatherCommSettings());
+    QVERIFY(m_window->settingsReady());
     QCOMPARE(settings().protocol, quint16(4));
     QCOMPARE(settings().mqtt.bytes(), mqttBefore);
 }
 
-void tst_SettingsPage::gatherTcpLeavesOtherRecords()
+void TestSettingsPage::tcpEditLeavesOtherRecords()
 {
-    settings().mqtt.setBytes(QByteArray(670, 'm'));
-    settings().zty.setBytes(QByteArray(260, 'z'));
-    settings().http.setBytes(QByteArray(271, 'h'));
-    settings().tcp.setBytes(QByteArray(271, 't'));
+    const int packetAt = Tcp::layout().fields[Tcp::HeartbeatPacket].offset;
+    show([](CommSettings& s) {
+        s.mqtt.setBytes(QByteArray(670, 'm'));
+        s.zty.setBytes(QByteArray(260, 'z'));
+        s.http.setBytes(QByteArray(271, 'h'));
+        s.tcp.setTextBytes(Tcp::HeartbeatPacket, QByteArray(20, 't'));
+    });
     choose(c<QComboBox>("ComboBoxNetChOneNETProt"), 1);
     c<QLineEdit>("EditHartTCP")->setText(QStringLiteral("心跳"));
-    QVERIFY(m_window->gatherCommSettings());
-
+    QVERIFY(m_window->settingsReady());
     QCOMPARE(settings().protocol, quint16(1));
     QCOMPARE(settings().mqtt.bytes(), QByteArray(670, 'm'));
     QCOMPARE(settings().zty.bytes(), QByteArray(260, 'z'));
@@ -206,10 +224,11 @@ void tst_SettingsPage::gatherTcpLeavesOtherRecords()
     QCOMPARE(settings().tcp.byteValue(Tcp::RegisterEnabled), quint8(0));
     QCOMPARE(settings().tcp.text(Tcp::RegisterPacket), QStringLiteral("00"));
     // Storing a text leaves the bytes behind its NUL as they were.
-    QCOMPARE(settings().tcp.bytes().at(100 + 3), 't');
+    QCOMPARE(settings().tcp.bytes().at(packetAt + 4), '\0');
+    QCOMPARE(settings().tcp.bytes().at(packetAt + 5), 't');
 }
 
-void tst_SettingsPage::gatherRefusesTextTooLong_data()
+void TestSettingsPage::refusesTextTooLong_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("text");
@@ -225,18 +244,17 @@ void tst_SettingsPage::gatherRefusesTextTooLong_data()
         << "EditPswMQTT" << QStringLiteral("pw\U0001F600") << false << "MQTT密码";
 }
 
-void tst_SettingsPage::gatherRefusesTextTooLong()
+void TestSettingsPage::refusesTextTooLong()
 {
     QFETCH(QString, entry);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(QString, label);
-    QVERIFY(m_window->gatherCommSettings());
+    QVERIFY(m_window->settingsReady());
     const CommSettings before = settings();
-    c<IntegerEdit>("RzSpinEditComInt")->setValue(700); // a change that must not reach the record on refusal
     m_window->findChild<QLineEdit*>(entry)->setText(text);
 
-    QCOMPARE(m_window->gatherCommSettings(), accepted);
+    QCOMPARE(m_window->settingsReady(), accepted);
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
     if (accepted) {
         QVERIFY(shown.isEmpty());
@@ -246,11 +264,12 @@ void tst_SettingsPage::gatherRefusesTextTooLong()
     QVERIFY2(shown.first().text.contains(label), qPrintable(shown.first().text));
     QVERIFY2(!shown.first().text.contains(text), qPrintable(shown.first().text)); // names the entry, not its text
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
-    QCOMPARE(settings().replyWait, before.replyWait);
+    // The text stays in its entry; the document keeps the last text accepted.
+    QCOMPARE(m_window->findChild<QLineEdit*>(entry)->text(), text);
     QCOMPARE(settings().mqtt.bytes(), before.mqtt.bytes());
 }
 
-void tst_SettingsPage::intervalFollowsReplyWait()
+void TestSettingsPage::intervalFollowsReplyWait()
 {
     auto* wait = c<IntegerEdit>("RzSpinEditComInt");
     auto* interval = c<IntegerEdit>("RzSpinEditIInt");
@@ -272,11 +291,11 @@ void tst_SettingsPage::intervalFollowsReplyWait()
     QCOMPARE(interval->text(), QStringLiteral("200")); // empty reads as the minimum
     wait->setValue(1500);
     QCOMPARE(interval->text(), QStringLiteral("3,000"));
-    QVERIFY(m_window->gatherCommSettings());
+    QVERIFY(m_window->settingsReady());
     QCOMPARE(settings().commandInterval, quint16(3000));
 }
 
-void tst_SettingsPage::gatherCommitsEntryBeingTyped()
+void TestSettingsPage::settlesEntryBeingTyped()
 {
     // Save from the menu leaves the focus in the entry: the half-typed 50 must not reach the record.
     m_window->show();
@@ -287,13 +306,13 @@ void tst_SettingsPage::gatherCommitsEntryBeingTyped()
     QVERIFY(wait->hasFocus());
     wait->selectAll();
     QTest::keyClicks(wait, QStringLiteral("50"));
-    QVERIFY(m_window->gatherCommSettings());
+    QVERIFY(m_window->settingsReady());
     QCOMPARE(settings().replyWait, quint16(100));
     QCOMPARE(settings().commandInterval, quint16(200));
     QCOMPARE(wait->text(), QStringLiteral("100"));
 }
 
-void tst_SettingsPage::uploadPeriodKeys_data()
+void TestSettingsPage::uploadPeriodKeys_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("key");
@@ -305,7 +324,7 @@ void tst_SettingsPage::uploadPeriodKeys_data()
     QTest::newRow("page up held at 3000") << 2995 << int(Qt::Key_PageUp) << 3000;
 }
 
-void tst_SettingsPage::uploadPeriodKeys()
+void TestSettingsPage::uploadPeriodKeys()
 {
     QFETCH(int, start);
     QFETCH(int, key);
@@ -316,7 +335,7 @@ void tst_SettingsPage::uploadPeriodKeys()
     QCOMPARE(period->value(), after);
 }
 
-void tst_SettingsPage::checkBox1Rules()
+void TestSettingsPage::checkBox1Rules()
 {
     choose(c<QComboBox>("ComboBoxNetChOneNETProt"), 1);
     auto* box = c<QCheckBox>("CheckBox1");
@@ -328,7 +347,7 @@ void tst_SettingsPage::checkBox1Rules()
     box->click();
     QVERIFY(packet->isEnabled());
     packet->setText(QStringLiteral("ABCD"));
-    QVERIFY(m_window->gatherCommSettings());
+    QVERIFY(m_window->settingsReady());
     QCOMPARE(settings().tcp.byteValue(Tcp::RegisterEnabled), quint8(1));
     QCOMPARE(settings().tcp.text(Tcp::RegisterPacket), QStringLiteral("ABCD"));
 
@@ -336,20 +355,20 @@ void tst_SettingsPage::checkBox1Rules()
     QCOMPARE(packet->text(), QStringLiteral("00"));
     QVERIFY(!packet->isEnabled());
 
-    // Restoring an unticked box keeps the stored packet text, disabled.
-    settings().protocol = 1;
-    settings().tcp.setByteValue(Tcp::RegisterEnabled, 0);
-    settings().tcp.setText(Tcp::RegisterPacket, QStringLiteral("5A5A"), nullptr);
-    m_window->restoreCommSettings();
+    // Opening an unticked box keeps the stored packet text, disabled.
+    show([](CommSettings& s) {
+        s.protocol = 1;
+        s.tcp.setByteValue(Tcp::RegisterEnabled, 0);
+        s.tcp.setText(Tcp::RegisterPacket, QStringLiteral("5A5A"), nullptr);
+    });
     QCOMPARE(packet->text(), QStringLiteral("5A5A"));
     QVERIFY(!packet->isEnabled());
-    settings().tcp.setByteValue(Tcp::RegisterEnabled, 1);
-    m_window->restoreCommSettings();
+    show([](CommSettings& s) { s.tcp.setByteValue(Tcp::RegisterEnabled, 1); });
     QVERIFY(box->isChecked());
     QVERIFY(packet->isEnabled());
 }
 
-void tst_SettingsPage::protocolSwitchKeepsHiddenEntries()
+void TestSettingsPage::protocolSwitchKeepsHiddenEntries()
 {
     c<QLineEdit>("EditAddrMQTT")->setText(QStringLiteral("m.example"));
     choose(c<QComboBox>("ComboBoxNetChOneNETProt"), 2);
@@ -360,7 +379,7 @@ void tst_SettingsPage::protocolSwitchKeepsHiddenEntries()
     QCOMPARE(c<QLineEdit>("EditAddrMQTT")->text(), QStringLiteral("m.example"));
 }
 
-void tst_SettingsPage::modeSwitch()
+void TestSettingsPage::modeSwitch()
 {
     auto* mode = c<QComboBox>("ComboBox1");
     const QList<QWidget*> locked{c<QWidget>("PanelMQTT"), c<QWidget>("PanelTCP"), c<QWidget>("PanelZTY"),
@@ -385,82 +404,147 @@ void tst_SettingsPage::modeSwitch()
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
 }
 
-namespace {
-struct FakeLink : LinkStatus
-{
-    bool open = false;
-    bool connected = false;
-    bool serialOpen() const override { return open; }
-    bool relayConnected() const override { return connected; }
-};
-} // namespace
-
-void tst_SettingsPage::timerRefreshesButtons()
+void TestSettingsPage::relayButtonFollowsMode()
 {
     auto* relay = c<QPushButton>("ButtonTcpCon");
-    auto* openButton = c<QPushButton>("ButtonOpen");
     QVERIFY(!relay->isEnabled()); // local at start
     choose(c<QComboBox>("ComboBox1"), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(relay->isEnabled(), 2000); // the 100 ms tick does it
-
-    FakeLink link;
-    m_window->setLinkStatus(&link);
-    link.open = true;
-    link.connected = true;
-    QTRY_COMPARE_WITH_TIMEOUT(openButton->text(), QStringLiteral("关闭串口"), 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(relay->text(), QStringLiteral("断开"), 2000);
-    link.open = false;
-    link.connected = false;
-    choose(c<QComboBox>("ComboBox1"), 0);
-    m_window->refreshLinkStatus();
-    QCOMPARE(openButton->text(), QStringLiteral("打开串口"));
+    QVERIFY(relay->isEnabled());
     QCOMPARE(relay->text(), QStringLiteral("连接"));
+    QCOMPARE(c<QPushButton>("ButtonOpen")->text(), QStringLiteral("打开串口"));
+    choose(c<QComboBox>("ComboBox1"), 0);
     QVERIFY(!relay->isEnabled());
-    m_window->setLinkStatus(nullptr);
 }
 
-void tst_SettingsPage::pageChangeGathersAndReloads()
+// What the page shows is what the document holds, without leaving the page; a project opened shows at once,
+// held to the page's ranges.
+void TestSettingsPage::editsReachTheDocumentAtOnce()
 {
-    auto* pages = c<QTabWidget>("PageControl1");
     auto* period = c<QSpinBox>("RzSpinEdit1");
     period->setValue(500);
-    pages->setCurrentIndex(1); // entering shows uploadPeriod, still 0 before the first gather: held at 8
-    QCOMPARE(period->value(), 8);
-    period->setValue(500);
     c<IntegerEdit>("RzSpinEditComInt")->setValue(400);
-    pages->setCurrentIndex(0); // leaving gathers
     QCOMPARE(settings().uploadPeriod, quint16(500));
     QCOMPARE(settings().replyWait, quint16(400));
     QCOMPARE(settings().commandInterval, quint16(800));
     QCOMPARE(settings().serialCode, quint16(0x0810));
-    settings().uploadPeriod = 9999;
-    pages->setCurrentIndex(1);
+    show([](CommSettings& s) { s.uploadPeriod = 9999; });
     QCOMPARE(period->value(), 3000);
+    QCOMPARE(settings().uploadPeriod, quint16(3000));
 }
 
-void tst_SettingsPage::refusedLeaveKeepsUploadPeriodEdit()
+// A refused text does not hold the page: the tab can be left, the text stays in its entry shown as refused
+// (its tip names the field) and the document keeps the last text accepted; a save refuses until it is corrected.
+void TestSettingsPage::refusedTextStaysUntilCorrected()
 {
     auto* pages = c<QTabWidget>("PageControl1");
     auto* period = c<QSpinBox>("RzSpinEdit1");
+    auto* port = c<QLineEdit>("EditPortMQTT");
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     pages->setCurrentIndex(1);
     period->setValue(500);
-    c<QLineEdit>("EditPortMQTT")->setText(QString(12, '1'));
+    port->setText(QString(12, '1'));
     pages->setCurrentIndex(0);
-    QCOMPARE(Prompt::takeMessages().size(), 1);
-    QCOMPARE(settings().uploadPeriod, quint16(0));
-    // The refusal keeps the page, with the entry to correct in focus.
-    QCOMPARE(pages->currentIndex(), 1);
-    QTRY_VERIFY(c<QLineEdit>("EditPortMQTT")->hasFocus());
-    pages->setCurrentIndex(1);
-    QCOMPARE(period->value(), 500);
-    c<QLineEdit>("EditPortMQTT")->setText(QStringLiteral("1811"));
-    pages->setCurrentIndex(0);
+    QVERIFY(Prompt::takeMessages().isEmpty());
+    QCOMPARE(pages->currentIndex(), 0);
     QCOMPARE(settings().uploadPeriod, quint16(500));
+    QCOMPARE(settings().mqtt.text(Mqtt::Port), QStringLiteral("1811"));
+    QCOMPARE(port->text(), QString(12, '1'));
+    QVERIFY2(port->toolTip().contains(QStringLiteral("MQTT端口号")), qPrintable(port->toolTip()));
+    QVERIFY(m_window->isProjectModified());
+    // A save names the field and hands the entry the focus.
+    QVERIFY(!m_window->saveProject());
+    const QList<Prompt::Shown> shown = Prompt::takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().text.contains(QStringLiteral("MQTT端口号")));
+    QCOMPARE(pages->currentIndex(), 1);
+    QTRY_VERIFY(port->hasFocus());
+    port->setText(QStringLiteral("1812"));
+    QVERIFY(port->toolTip().isEmpty());
+    QCOMPARE(settings().mqtt.text(Mqtt::Port), QStringLiteral("1812"));
+    QVERIFY(m_window->settingsReady());
+    QVERIFY(Prompt::takeMessages().isEmpty());
 }
 
-void tst_SettingsPage::downloadLineFollowsBoxes_data()
+void TestSettingsPage::editIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed"); // keys typed into an entry; empty: the control is clicked or chosen
+    QTest::newRow("address typed") << "EditAddrMQTT"
+                                   << "mq.example.org";
+    QTest::newRow("reply wait typed") << "RzSpinEditComInt"
+                                      << "250";
+    QTest::newRow("upload period") << "RzSpinEdit1"
+                                   << "";
+    QTest::newRow("protocol") << "ComboBoxNetChOneNETProt"
+                              << "";
+    QTest::newRow("registration switch") << "CheckBox1"
+                                         << "";
+}
+
+// One finished edit is one step of the document's history and marks the project modified; undone, the control
+// shows what it showed before and the project is as saved; redone, the edit is back.
+void TestSettingsPage::editIsOneUndoStep()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    c<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QUndoStack* steps = m_window->document()->undoStack();
+    QWidget* w = m_window->findChild<QWidget*>(control);
+    QVERIFY(w);
+    auto shownValue = [w]() -> QString {
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return edit->text();
+        if (auto* spin = qobject_cast<QSpinBox*>(w))
+            return QString::number(spin->value());
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            return box->currentText();
+        return qobject_cast<QCheckBox*>(w)->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    };
+    if (control == QLatin1String("CheckBox1"))
+        choose(c<QComboBox>("ComboBoxNetChOneNETProt"), 1); // the TCP panel, a step of its own
+    m_window->document()->markSaved();
+    const int stepsBefore = steps->count();
+    const QByteArray saved = encodeProjectFile(m_window->project());
+    const QString before = shownValue();
+
+    if (!typed.isEmpty()) {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return); // the edit is finished
+    } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_Up);
+        QTest::keyClick(spin, Qt::Key_Up);
+        QTest::keyClick(spin, Qt::Key_Return);
+    } else if (auto* box = qobject_cast<QComboBox*>(w)) {
+        choose(box, 2);
+    } else {
+        qobject_cast<QCheckBox*>(w)->click();
+    }
+    const QString after = shownValue();
+    QVERIFY(after != before);
+    QCOMPARE(steps->count(), stepsBefore + 1);
+    QVERIFY(m_window->isProjectModified());
+    QVERIFY(shownTitle(m_window.get()).endsWith(QLatin1Char('*')));
+
+    ::control<QAction>(m_window.get(), "ActionUndo")->trigger();
+    QCOMPARE(shownValue(), before);
+    QCOMPARE(encodeProjectFile(m_window->project()), saved);
+    QVERIFY(!m_window->isProjectModified());
+    QVERIFY(!shownTitle(m_window.get()).endsWith(QLatin1Char('*')));
+
+    ::control<QAction>(m_window.get(), "ActionRedo")->trigger();
+    QCOMPARE(shownValue(), after);
+    QVERIFY(m_window->isProjectModified());
+    QVERIFY(Prompt::takeMessages().isEmpty());
+}
+
+void TestSettingsPage::downloadLineFollowsBoxes_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("command");
@@ -472,21 +556,22 @@ void tst_SettingsPage::downloadLineFollowsBoxes_data()
         << ((3 << 10) | (2 << 4) | (1 << 2) | 1) << QByteArray("AT+UARTCFG@9600,8,1,2,250,1024,0,900\r\n");
 }
 
-// What the serial-line and upload-period commands of a download carry: the boxes gathered into the
-// settings block, decoded from it.
-void tst_SettingsPage::downloadLineFollowsBoxes()
+// What the serial-line and upload-period commands of a download carry: the settings block the boxes show,
+// decoded from it.
+void TestSettingsPage::downloadLineFollowsBoxes()
 {
     QFETCH(int, code);
-    settings().serialCode = quint16(code);
-    settings().replyWait = 250;
-    settings().commandInterval = 900;
-    settings().uploadPeriod = 1234;
-    m_window->restoreCommSettings();
-    QVERIFY(m_window->gatherCommSettings());
+    show([code](CommSettings& s) {
+        s.serialCode = quint16(code);
+        s.replyWait = 250;
+        s.commandInterval = 900;
+        s.uploadPeriod = 1234;
+    });
+    QVERIFY(m_window->settingsReady());
     const LineCommandValues sent = LineCommandValues::fromSettings(settings());
     QTEST(buildSerialLineCommand(sent), "command");
     QCOMPARE(buildUploadPeriodCommand(sent), QByteArray("AT+HEARTIME@1234\r\n"));
 }
 
-QTEST_MAIN(tst_SettingsPage)
+QTEST_MAIN(TestSettingsPage)
 #include "tst_SettingsPage.moc"

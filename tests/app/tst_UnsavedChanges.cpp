@@ -1,6 +1,7 @@
 // The modified mark and the question "工程已修改，是否保存？" before the project is left (exit, closing the window,
 // New, Open), driven through the window's own controls.
 #include "AppTestSupport.h"
+#include "TestFiles.h"
 
 #include "app/SettingsPage.h"
 #include "editing/VariablePage.h"
@@ -14,13 +15,13 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
 #include <memory>
 
-class tst_UnsavedChanges : public QObject
+class TestUnsavedChanges : public QObject
 {
     Q_OBJECT
 private slots:
@@ -41,11 +42,6 @@ private:
     template <class T> T* c(const char* name) { return control<T>(m_window.get(), name); }
     QAction* action(const char* name) { return control<QAction>(m_window.get(), name); }
     void makeChange(const QString& change);
-    QByteArray fileBytes(const QString& path) const
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     static bool asked(const QList<Prompt::Shown>& shown)
     {
         for (const Prompt::Shown& s : shown) {
@@ -62,7 +58,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-void tst_UnsavedChanges::init()
+void TestUnsavedChanges::init()
 {
     Prompt::setTestMode(true);
     m_window = std::make_unique<MainWindow>();
@@ -80,7 +76,7 @@ void tst_UnsavedChanges::init()
     Prompt::takeMessages();
 }
 
-void tst_UnsavedChanges::makeChange(const QString& change)
+void TestUnsavedChanges::makeChange(const QString& change)
 {
     if (change == QLatin1String("table")) {
         m_window->variablePage()->variableList()->selectRow(1);
@@ -96,7 +92,7 @@ void tst_UnsavedChanges::makeChange(const QString& change)
     }
 }
 
-void tst_UnsavedChanges::modifiedMark_data()
+void TestUnsavedChanges::modifiedMark_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("undone");
@@ -112,19 +108,20 @@ void tst_UnsavedChanges::modifiedMark_data()
     QTest::newRow("protocol") << "protocol" << false << true;
 }
 
-void tst_UnsavedChanges::modifiedMark()
+void TestUnsavedChanges::modifiedMark()
 {
     QFETCH(QString, change);
     QFETCH(bool, undone);
     QFETCH(bool, marked);
     const QString caption = QDir::toNativeSeparators(m_saved);
     QCOMPARE(shownTitle(m_window.get()), caption);
+    const QString savedHost = m_window->project().settings.mqtt.text(Mqtt::Host);
     makeChange(change);
     if (undone) {
         if (change == QLatin1String("table"))
             action("ActionUndo")->trigger();
         else if (change == QLatin1String("page"))
-            c<QLineEdit>("EditAddrMQTT")->setText(m_window->project().settings.mqtt.text(Mqtt::Host));
+            c<QLineEdit>("EditAddrMQTT")->setText(savedHost);
         else
             m_window->variablePage()->systemVariablesBox()->click();
     }
@@ -136,7 +133,7 @@ void tst_UnsavedChanges::modifiedMark()
     QCOMPARE(shownTitle(m_window.get()), caption);
 }
 
-void tst_UnsavedChanges::leavingTheProject_data()
+void TestUnsavedChanges::leavingTheProject_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("change");
@@ -155,23 +152,18 @@ void tst_UnsavedChanges::leavingTheProject_data()
                                               << "page" << 0 << true << true;
 }
 
-void tst_UnsavedChanges::leavingTheProject()
+void TestUnsavedChanges::leavingTheProject()
 {
     QFETCH(QString, command);
     QFETCH(QString, change);
     QFETCH(int, answer);
     QFETCH(bool, goesOn);
     QFETCH(bool, written);
-    const QByteArray before = fileBytes(m_saved);
+    const QByteArray before = TestFiles::read(m_saved);
     makeChange(change);
     const bool changed = change != QLatin1String("none");
     QCOMPARE(m_window->isProjectModified(), changed);
-    const QByteArray shown = encodeProjectFile([&] {
-        Project p = m_window->project();
-        p.systemVariables = m_window->variablePage()->systemVariablesBox()->isChecked();
-        m_window->settingsPage()->read(p.settings, nullptr);
-        return p;
-    }());
+    const QByteArray shown = encodeProjectFile(m_window->project());
     Prompt::queueChoice(answer);
     const QString newPath = m_dir.filePath(QStringLiteral("new.cloudv22"));
     if (command == QLatin1String("exit"))
@@ -189,7 +181,7 @@ void tst_UnsavedChanges::leavingTheProject()
     const QList<Prompt::Shown> messages = Prompt::takeMessages();
     QCOMPARE(asked(messages), changed);
     QCOMPARE(messages.size(), changed ? 1 : 0);
-    QCOMPARE(fileBytes(m_saved), written ? shown : before);
+    QCOMPARE(TestFiles::read(m_saved), written ? shown : before);
     if (command == QLatin1String("exit") || command == QLatin1String("close"))
         QCOMPARE(m_window->isVisible(), !goesOn);
     else if (command == QLatin1String("new"))
@@ -200,7 +192,7 @@ void tst_UnsavedChanges::leavingTheProject()
         QVERIFY(m_window->isProjectModified());
 }
 
-void tst_UnsavedChanges::saveThatFailsKeepsTheProject_data()
+void TestUnsavedChanges::saveThatFailsKeepsTheProject_data()
 {
     QTest::addColumn<QString>("command");
     QTest::newRow("exit") << "exit";
@@ -209,10 +201,10 @@ void tst_UnsavedChanges::saveThatFailsKeepsTheProject_data()
 
 // "保存" goes on only once the file is written: a refused text, or a project without a path whose save
 // dialog is cancelled, keeps the window and the project.
-void tst_UnsavedChanges::saveThatFailsKeepsTheProject()
+void TestUnsavedChanges::saveThatFailsKeepsTheProject()
 {
     QFETCH(QString, command);
-    const QByteArray before = fileBytes(m_saved);
+    const QByteArray before = TestFiles::read(m_saved);
     c<QLineEdit>("EditAddrMQTT")->setText(QString(60, QLatin1Char('a')));
     Prompt::queueChoice(0);
     Prompt::queueFileName(m_other);
@@ -227,7 +219,7 @@ void tst_UnsavedChanges::saveThatFailsKeepsTheProject()
     QVERIFY2(shown.at(1).contains(QStringLiteral("MQTT域名")), qPrintable(shown.at(1)));
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->projectPath(), m_saved);
-    QCOMPARE(fileBytes(m_saved), before);
+    QCOMPARE(TestFiles::read(m_saved), before);
     QVERIFY(m_window->isProjectModified());
 
     // Without a path, "保存" asks where; cancelling that keeps everything too.
@@ -243,7 +235,7 @@ void tst_UnsavedChanges::saveThatFailsKeepsTheProject()
 
 // New keeps the table and the page: changes that were not saved stay marked under the new path, while an
 // unchanged project stays unmarked although New clears "系统参数".
-void tst_UnsavedChanges::newKeepsTheMarkOfUnsavedChanges()
+void TestUnsavedChanges::newKeepsTheMarkOfUnsavedChanges()
 {
     m_window->variablePage()->systemVariablesBox()->click();
     action("NSave")->trigger();
@@ -262,5 +254,5 @@ void tst_UnsavedChanges::newKeepsTheMarkOfUnsavedChanges()
     QVERIFY(shownTitle(m_window.get()).endsWith(QLatin1Char('*')));
 }
 
-QTEST_MAIN(tst_UnsavedChanges)
+QTEST_MAIN(TestUnsavedChanges)
 #include "tst_UnsavedChanges.moc"

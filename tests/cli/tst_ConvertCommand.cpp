@@ -1,6 +1,7 @@
 #include "CliRun.h"
 #include "ProjectSamples.h"
 #include "ReadOnlyFile.h"
+#include "TestFiles.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectJson.h"
 
@@ -14,18 +15,6 @@
 namespace {
 
 using T = VariableRecord::Text;
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
 
 // A project with Chinese texts everywhere and stray bytes behind the NULs, as files of the unit's tool hold.
 Project chineseProject(int protocol)
@@ -45,7 +34,7 @@ Project decodeFile(const QString& path)
 {
     Project project;
     QString error;
-    if (!decodeProjectFile(readFile(path), project, &error))
+    if (!decodeProjectFile(TestFiles::read(path), project, &error))
         QTest::qFail(qPrintable(error), __FILE__, __LINE__);
     return project;
 }
@@ -72,22 +61,22 @@ private slots:
         const QString json = dir.filePath(QStringLiteral("工程.json"));
         const QString back = dir.filePath(QStringLiteral("back.cloudv22"));
         const Project project = chineseProject(protocol);
-        QVERIFY(writeFile(original, encodeProjectFile(project)));
+        QVERIFY(TestFiles::write(original, encodeProjectFile(project)));
 
         const CliRun toJson({QStringLiteral("convert"), original, json});
         QVERIFY2(toJson.code == 0, toJson.err.constData());
         QVERIFY(toJson.err.isEmpty());
-        QVERIFY(readFile(json).contains("千瓦时"));
+        QVERIFY(TestFiles::read(json).contains("千瓦时"));
         const CliRun toFile({QStringLiteral("convert"), json, back});
         QVERIFY2(toFile.code == 0, toFile.err.constData());
 
-        QCOMPARE(readFile(back).size(), readFile(original).size());
+        QCOMPARE(TestFiles::read(back).size(), TestFiles::read(original).size());
         const QString difference = ProjectSamples::meaningDifference(decodeFile(original), decodeFile(back));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
         // The JSON form is a fixed point.
         const QString again = dir.filePath(QStringLiteral("again.json"));
         QCOMPARE(CliRun({QStringLiteral("convert"), back, again}).code, 0);
-        QCOMPARE(readFile(again), readFile(json));
+        QCOMPARE(TestFiles::read(again), TestFiles::read(json));
     }
 
     void sameFormatAndExtensionCase()
@@ -98,12 +87,12 @@ private slots:
         const QString c = dir.filePath(QStringLiteral("c.JSON"));
         const QString d = dir.filePath(QStringLiteral("d.json"));
         const Project project = chineseProject(1);
-        QVERIFY(writeFile(a, encodeProjectFile(project)));
+        QVERIFY(TestFiles::write(a, encodeProjectFile(project)));
         QCOMPARE(CliRun({QStringLiteral("convert"), a, b}).code, 0);
-        QCOMPARE(readFile(b), readFile(a));
+        QCOMPARE(TestFiles::read(b), TestFiles::read(a));
         QCOMPARE(CliRun({QStringLiteral("convert"), b, c}).code, 0);
         QCOMPARE(CliRun({QStringLiteral("convert"), c, d}).code, 0);
-        QCOMPARE(readFile(d), readFile(c));
+        QCOMPARE(TestFiles::read(d), TestFiles::read(c));
     }
 
     void refusals_data()
@@ -129,16 +118,17 @@ private slots:
     {
         QFETCH(QStringList, args);
         QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath("good.json"), R"({"protocol": 1})"));
-        QVERIFY(writeFile(dir.filePath("good.txt"), R"({"protocol": 1})"));
-        QVERIFY(writeFile(dir.filePath("short.cloudv22"), QByteArray(300, '\0')));
-        QVERIFY(writeFile(dir.filePath("bad.json"), R"({"variables": [{}, {"varName": "一二三四五六七八九十"}]})"));
+        QVERIFY(TestFiles::write(dir.filePath("good.json"), R"({"protocol": 1})"));
+        QVERIFY(TestFiles::write(dir.filePath("good.txt"), R"({"protocol": 1})"));
+        QVERIFY(TestFiles::write(dir.filePath("short.cloudv22"), QByteArray(300, '\0')));
+        QVERIFY(
+            TestFiles::write(dir.filePath("bad.json"), R"({"variables": [{}, {"varName": "一二三四五六七八九十"}]})"));
         const QByteArray old("an older output");
-        QVERIFY(writeFile(dir.filePath("out.json"), old));
-        QVERIFY(writeFile(dir.filePath("out.cloudv22"), old));
+        QVERIFY(TestFiles::write(dir.filePath("out.json"), old));
+        QVERIFY(TestFiles::write(dir.filePath("out.cloudv22"), old));
         QVERIFY(WriteReadOnlyFile(dir.filePath("ro.json"), old));
         QVERIFY(WriteReadOnlyFile(dir.filePath("ro.cloudv22"), old));
-        QVERIFY(writeFile(dir.filePath("good.cloudv22"), encodeProjectFile(Project())));
+        QVERIFY(TestFiles::write(dir.filePath("good.cloudv22"), encodeProjectFile(Project())));
         QVERIFY(QDir(dir.path()).mkdir("folder.json"));
         for (QString& a : args)
             a.replace(QLatin1Char('@'), dir.path());
@@ -151,10 +141,10 @@ private slots:
         QFETCH(QString, mentions);
         QVERIFY2(run.reason().contains(mentions), run.err.constData());
         // A failed conversion leaves an existing output as it was.
-        QCOMPARE(readFile(dir.filePath("out.json")), old);
-        QCOMPARE(readFile(dir.filePath("out.cloudv22")), old);
-        QCOMPARE(readFile(dir.filePath("ro.json")), old);
-        QCOMPARE(readFile(dir.filePath("ro.cloudv22")), old);
+        QCOMPARE(TestFiles::read(dir.filePath("out.json")), old);
+        QCOMPARE(TestFiles::read(dir.filePath("out.cloudv22")), old);
+        QCOMPARE(TestFiles::read(dir.filePath("ro.json")), old);
+        QCOMPARE(TestFiles::read(dir.filePath("ro.cloudv22")), old);
     }
 
     void helpListsTheCommands()

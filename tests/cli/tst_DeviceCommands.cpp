@@ -1,6 +1,7 @@
 #include "CliRun.h"
 #include "DtusimProcess.h"
 #include "Pty.h"
+#include "RelayCredentials.h"
 
 #include "cli/CliCommands.h"
 #include "cli/CliLink.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-const QString Id = QStringLiteral("12345678");
-const QString Password = QStringLiteral("5A5A");
+using RelayCredentials::Id;
+using RelayCredentials::Password;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "DtusimProcess.h"
 #include "Pty.h"
+#include "RelayCredentials.h"
 
 #include "cli/CliCommands.h"
 
@@ -14,8 +15,8 @@
 
 namespace {
 
-const QString Id = QStringLiteral("12345678");
-const QString Password = QStringLiteral("5A5A");
+using RelayCredentials::Id;
+using RelayCredentials::Password;
 const QByteArray ExampleProject = DTUCONF_SOURCE_DIR "/docs/example-project.json";
 
 // How English is asked for: the option (the environment stays Chinese, as ctest sets it) or the user's

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
+#include "RelayCredentials.h"
 
 #include "cli/CliLink.h"
 #include "project/ProjectFile.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-const QString Id = QStringLiteral("12345678");
-const QString Password = QStringLiteral("1234");
+using RelayCredentials::Id;
+using RelayCredentials::Password;
 
 QString cliBinary()
 {

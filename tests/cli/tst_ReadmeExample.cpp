@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "TestFiles.h"
 
 #include "project/ProjectLoader.h"
 #include "protocol/ContentCheck.h"
@@ -8,12 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QString Example = QStringLiteral(DTUCONF_SOURCE_DIR "/docs/example-project.json");
 
@@ -27,9 +22,10 @@ class TestReadmeExample : public QObject
 private slots:
     void readmeShowsTheFile()
     {
-        const QByteArray example = readFile(Example);
+        const QByteArray example = TestFiles::read(Example);
         QVERIFY(!example.isEmpty());
-        QVERIFY(readFile(QStringLiteral(DTUCONF_SOURCE_DIR "/README.md")).contains("```json\n" + example + "```\n"));
+        QVERIFY(
+            TestFiles::read(QStringLiteral(DTUCONF_SOURCE_DIR "/README.md")).contains("```json\n" + example + "```\n"));
     }
 
     // Written as `convert` writes it: there and back through a project file gives the same bytes.
@@ -40,7 +36,7 @@ private slots:
         const QString back = dir.filePath(QStringLiteral("back.json"));
         QCOMPARE(CliRun({"convert", Example, file}).code, 0);
         QCOMPARE(CliRun({"convert", file, back}).code, 0);
-        QCOMPARE(readFile(back), readFile(Example));
+        QCOMPARE(TestFiles::read(back), TestFiles::read(Example));
     }
 
     void downloadsAsItStands()

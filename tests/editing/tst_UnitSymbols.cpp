@@ -2,13 +2,15 @@
 // the Chinese font that draws nothing for ℃ as the desktop's default.
 #include "EditorTestSupport.h"
 
+#include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
+#include "project/Project.h"
 #include "project/VariableTable.h"
 #include "ui/common/SymbolFont.h"
 
 #include <QFontDatabase>
 #include <QImage>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 using namespace EditorTest;
@@ -18,7 +20,7 @@ namespace {
 const QString ChineseFont = QStringLiteral("WenQuanYi Micro Hei");
 
 // Pixels of the cell that differ from its background: none for an empty-looking cell.
-int inkIn(QTableWidget* list, int row, int column)
+int inkIn(QTableView* list, int row, int column)
 {
     const QRect cell = list->visualRect(list->model()->index(row, column)).adjusted(2, 2, -2, -2);
     const QImage image = list->viewport()->grab().toImage();
@@ -71,17 +73,20 @@ private slots:
         QString error;
         QVERIFY(r.setText(VariableRecord::Text::UnitText, unit, &error));
         table.commitNew();
-        VariablePage page(table);
+        Project project;
+        project.table = table;
+        ProjectDocument document;
+        document.load(project);
+        VariablePage page(&document);
         page.resize(1200, 300);
-        page.reloadList();
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTableWidget* list = page.variableList();
+        QTableView* list = page.variableList();
         list->clearSelection();
-        list->setCurrentItem(nullptr);
+        list->setCurrentIndex(QModelIndex());
         int column = -1;
-        for (int c = 0; c < list->columnCount(); ++c) {
-            if (list->item(0, c) && list->item(0, c)->text() == unit)
+        for (int c = 0; c < list->model()->columnCount(); ++c) {
+            if (list->model()->index(0, c).data().toString() == unit)
                 column = c;
         }
         QVERIFY(column >= 0);

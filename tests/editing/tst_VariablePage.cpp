@@ -2,6 +2,7 @@
 #include "EditorTestSupport.h"
 #include "LongestRecord.h"
 
+#include "document/ProjectDocument.h"
 #include "editing/ModifyVariableDialog.h"
 #include "editing/NewVariableDialog.h"
 #include "editing/VariablePage.h"
@@ -14,7 +15,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -58,7 +59,7 @@ private:
     QByteArray savedBytes() const
     {
         Project project;
-        project.table = m_table;
+        project.table = table();
         return encodeProjectFile(project);
     }
     QList<int> selectedRows() const
@@ -73,18 +74,31 @@ private:
     void checkListMatchesTable() const;
     static void clickOk(QDialog* d) { child<QPushButton>(d, "ButtonOk")->click(); }
 
-    VariableTable m_table;
+    const VariableTable& table() const { return m_document->table(); }
+    // The table with change applied, put into the document as opening a file would.
+    template <class Change> void changeTable(Change change)
+    {
+        Project project = m_document->project();
+        change(project.table);
+        m_document->load(project);
+    }
+    QString cellText(int row, int column) const
+    {
+        return m_list->model()->data(m_list->model()->index(row, column)).toString();
+    }
+
+    std::unique_ptr<ProjectDocument> m_document;
     std::unique_ptr<VariablePage> m_page;
-    QTableWidget* m_list = nullptr;
+    QTableView* m_list = nullptr;
 };
 
 void TestVariablePage::init()
 {
-    m_table = VariableTable();
-    m_page = std::make_unique<VariablePage>(m_table);
+    m_document = std::make_unique<ProjectDocument>();
+    m_page = std::make_unique<VariablePage>(m_document.get());
     m_page->resize(900, 500);
     m_page->show();
-    m_list = m_page->findChild<QTableWidget*>(QStringLiteral("ListView1"));
+    m_list = m_page->findChild<QTableView*>(QStringLiteral("ListView1"));
     QVERIFY(m_list);
     Prompt::takeMessages();
 }
@@ -92,31 +106,33 @@ void TestVariablePage::init()
 void TestVariablePage::cleanup()
 {
     m_page.reset();
+    m_document.reset();
     m_list = nullptr;
 }
 
 void TestVariablePage::addRecords(const QStringList& names)
 {
-    for (const QString& name : names) {
-        m_table.slotForNew() = makeRecord(name, 1, 3, int(m_table.variableCount()));
-        m_table.commitNew();
-    }
-    m_page->reloadList();
+    changeTable([&names](VariableTable& t) {
+        for (const QString& name : names) {
+            t.slotForNew() = makeRecord(name, 1, 3, int(t.variableCount()));
+            t.commitNew();
+        }
+    });
 }
 
 QStringList TestVariablePage::rowTexts(int row) const
 {
     QStringList texts;
-    for (int column = 0; column < m_list->columnCount(); ++column)
-        texts << (m_list->item(row, column) ? m_list->item(row, column)->text() : QStringLiteral("<none>"));
+    for (int column = 0; column < m_list->model()->columnCount(); ++column)
+        texts << cellText(row, column);
     return texts;
 }
 
 void TestVariablePage::checkListMatchesTable() const
 {
-    QCOMPARE(m_list->rowCount(), m_table.variableCount());
-    for (int row = 0; row < m_table.variableCount(); ++row)
-        QCOMPARE(rowTexts(row), fillVariableRow(m_table.slot(row)));
+    QCOMPARE(m_list->model()->rowCount(), table().variableCount());
+    for (int row = 0; row < table().variableCount(); ++row)
+        QCOMPARE(rowTexts(row), fillVariableRow(table().slot(row)));
 }
 
 void TestVariablePage::pageControls()
@@ -147,9 +163,9 @@ void TestVariablePage::listColumns()
 {
     // The layout's widths are the least; a column is wider where its longest text needs it.
     const int widths[] = {55, 100, 70, 70, 110, 120, 120, 70, 70, 100, 70, -1, 70, 85, 85, 85, 85, 100};
-    QCOMPARE(m_list->columnCount(), 18);
+    QCOMPARE(m_list->model()->columnCount(), 18);
     for (int column = 0; column < 18; ++column) {
-        QCOMPARE(m_list->horizontalHeaderItem(column)->text(), variableListHeaders().at(column));
+        QCOMPARE(m_list->model()->headerData(column, Qt::Horizontal).toString(), variableListHeaders().at(column));
         QVERIFY(m_list->columnWidth(column) >= widths[column]);
         QVERIFY(m_list->columnWidth(column) >= m_list->horizontalHeader()->sectionSizeHint(column));
     }
@@ -161,16 +177,18 @@ void TestVariablePage::listColumns()
     addRecords({QStringLiteral("A")});
     // The period column is sized to fit its header and texts.
     QVERIFY(m_list->columnWidth(11) >= m_list->horizontalHeader()->sectionSizeHint(11));
-    m_table.slot(0).stored = 1;
-    QString error;
-    QVERIFY(m_table.slot(0).setText(VariableRecord::Text::PeriodText, QStringLiteral("一二三四"), &error));
-    m_page->reloadList();
+    changeTable([](VariableTable& t) {
+        t.slot(0).stored = 1;
+        QString error;
+        QVERIFY(t.slot(0).setText(VariableRecord::Text::PeriodText, QStringLiteral("一二三四"), &error));
+    });
     QVERIFY(m_list->columnWidth(11) > m_list->fontMetrics().horizontalAdvance(QStringLiteral("一二三四分钟")));
     QVERIFY(m_list->columnWidth(11) > m_list->horizontalHeader()->sectionSizeHint(11));
     for (int column = 0; column < 18; ++column) {
         const Qt::Alignment expected = (column == 0 || column == 2) ? Qt::AlignLeft : Qt::AlignHCenter;
-        QCOMPARE(Qt::Alignment(m_list->item(0, column)->textAlignment()) & Qt::AlignHorizontal_Mask, expected);
-        QVERIFY(!(m_list->item(0, column)->flags() & Qt::ItemIsEditable));
+        const QModelIndex cell = m_list->model()->index(0, column);
+        QCOMPARE(Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask, expected);
+        QVERIFY(!(m_list->model()->flags(cell) & Qt::ItemIsEditable));
     }
 }
 
@@ -182,8 +200,7 @@ void TestVariablePage::reloadShowsEverySlot()
     addRecords(names);
     checkListMatchesTable();
     // Open replaces the whole list: fewer rows afterwards, none left over.
-    m_table.setVariableCount(2);
-    m_page->reloadList();
+    changeTable([](VariableTable& t) { t.setVariableCount(2); });
     checkListMatchesTable();
 }
 
@@ -200,9 +217,9 @@ void TestVariablePage::newAddsAtTheEnd()
                                    });
     QVERIFY(opened);
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QCOMPARE(m_table.variableCount(), 3);
-    QCOMPARE(m_table.slot(2).text(VariableRecord::Text::VarName), QStringLiteral("新变量"));
-    QCOMPARE(m_table.slot(0).text(VariableRecord::Text::VarName), QStringLiteral("A"));
+    QCOMPARE(table().variableCount(), 3);
+    QCOMPARE(table().slot(2).text(VariableRecord::Text::VarName), QStringLiteral("新变量"));
+    QCOMPARE(table().slot(0).text(VariableRecord::Text::VarName), QStringLiteral("A"));
     checkListMatchesTable();
 }
 
@@ -214,7 +231,7 @@ void TestVariablePage::newCarriesEntriesOver()
         clickOk(d);
     };
     QVERIFY(driveModal([&] { m_page->newVariable(); }, accept));
-    QCOMPARE(m_table.variableCount(), 1);
+    QCOMPARE(table().variableCount(), 1);
 
     // The same entries again: the name is now taken.
     QString shownName;
@@ -229,7 +246,7 @@ void TestVariablePage::newCarriesEntriesOver()
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, QStringLiteral("变量名称已经存在，请修改！"));
-    QCOMPARE(m_table.variableCount(), 1);
+    QCOMPARE(table().variableCount(), 1);
     checkListMatchesTable();
 }
 
@@ -239,7 +256,7 @@ void TestVariablePage::newCancelledChangesNothing()
     QVERIFY(driveModal([&] { m_page->newVariable(); },
                        [&](QDialog* d) { child<QPushButton>(d, "ButtonCancel")->click(); }));
     QVERIFY(!m_page->editState().dialogAccepted);
-    QCOMPARE(m_table.variableCount(), 1);
+    QCOMPARE(table().variableCount(), 1);
     checkListMatchesTable();
 }
 
@@ -254,7 +271,7 @@ void TestVariablePage::tableFull()
                            edit(d, "EditVarName")->setText(QStringLiteral("last"));
                            clickOk(d);
                        }));
-    QCOMPARE(m_table.variableCount(), 128);
+    QCOMPARE(table().variableCount(), 128);
     checkListMatchesTable();
 
     const bool opened = driveModal([&] { m_page->newVariable(); }, [](QDialog*) {});
@@ -263,8 +280,8 @@ void TestVariablePage::tableFull()
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, QStringLiteral("数据变量个数已达到最大！"));
     QCOMPARE(shown.first().icon, Prompt::Icon::None);
-    QCOMPARE(m_table.variableCount(), 128);
-    QCOMPARE(m_list->rowCount(), 128);
+    QCOMPARE(table().variableCount(), 128);
+    QCOMPARE(m_list->model()->rowCount(), 128);
 }
 
 void TestVariablePage::modifyReplacesTheRow()
@@ -280,9 +297,9 @@ void TestVariablePage::modifyReplacesTheRow()
                            clickOk(d);
                        }));
     QCOMPARE(m_page->editState().editIndex, 1);
-    QCOMPARE(m_table.variableCount(), 3);
-    QCOMPARE(m_table.slot(1).text(VariableRecord::Text::VarName), QStringLiteral("B2"));
-    QCOMPARE(m_table.slot(1).dataType(), 5);
+    QCOMPARE(table().variableCount(), 3);
+    QCOMPARE(table().slot(1).text(VariableRecord::Text::VarName), QStringLiteral("B2"));
+    QCOMPARE(table().slot(1).dataType(), 5);
     QCOMPARE(rowTexts(1).at(5), QStringLiteral("B2"));
     QCOMPARE(rowTexts(1).at(3), QStringLiteral("4"));
     checkListMatchesTable();
@@ -293,7 +310,7 @@ void TestVariablePage::modifyUnchangedKeepsRowTexts()
     addRecords({QStringLiteral("A"), QStringLiteral("B")});
     const QStringList before = rowTexts(0);
     // Double-clicking a row edits it.
-    const QRect cell = m_list->visualItemRect(m_list->item(0, 5));
+    const QRect cell = m_list->visualRect(m_list->model()->index(0, 5));
     QTest::mousePress(m_list->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseRelease(m_list->viewport(), Qt::LeftButton, {}, cell.center());
     QVERIFY(driveModal([&] { QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {}, cell.center()); },
@@ -306,14 +323,14 @@ void TestVariablePage::modifyUnchangedKeepsRowTexts()
 void TestVariablePage::modifyCancelledChangesNothing()
 {
     addRecords({QStringLiteral("A")});
-    const QByteArray before = bytesOf(m_table.slot(0));
+    const QByteArray before = bytesOf(table().slot(0));
     m_list->selectRow(0);
     QVERIFY(driveModal([&] { m_page->modifyVariable(); },
                        [&](QDialog* d) {
                            edit(d, "EditVarName")->setText(QStringLiteral("Z"));
                            d->close();
                        }));
-    QCOMPARE(bytesOf(m_table.slot(0)), before);
+    QCOMPARE(bytesOf(table().slot(0)), before);
     checkListMatchesTable();
 }
 
@@ -327,7 +344,7 @@ void TestVariablePage::nothingSelected()
     QVERIFY(!driveModal([&] { m_page->modifyVariable(); }, [](QDialog*) {}));
     QCOMPARE(m_page->editState().editIndex, -1);
     m_page->deleteVariable();
-    QCOMPARE(m_table.variableCount(), 2);
+    QCOMPARE(table().variableCount(), 2);
     QVERIFY(Prompt::takeMessages().isEmpty());
     checkListMatchesTable();
 }
@@ -335,14 +352,14 @@ void TestVariablePage::nothingSelected()
 void TestVariablePage::deleteRowZeroOfThree()
 {
     addRecords({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-    const QByteArray formerLast = bytesOf(m_table.slot(2));
+    const QByteArray formerLast = bytesOf(table().slot(2));
     m_list->selectRow(0);
     m_page->deleteVariable();
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QCOMPARE(m_table.variableCount(), 2);
-    QCOMPARE(m_list->item(0, 5)->text(), QStringLiteral("B"));
-    QCOMPARE(m_list->item(1, 5)->text(), QStringLiteral("C"));
-    QCOMPARE(bytesOf(m_table.slot(2)), formerLast);
+    QCOMPARE(table().variableCount(), 2);
+    QCOMPARE(cellText(0, 5), QStringLiteral("B"));
+    QCOMPARE(cellText(1, 5), QStringLiteral("C"));
+    QCOMPARE(bytesOf(table().slot(2)), formerLast);
     checkListMatchesTable();
 }
 
@@ -351,7 +368,7 @@ void TestVariablePage::deleteLastRow()
     addRecords({QStringLiteral("A"), QStringLiteral("B")});
     m_list->selectRow(1);
     child<QPushButton>(m_page.get(), "ButtonDel")->click();
-    QCOMPARE(m_table.variableCount(), 1);
+    QCOMPARE(table().variableCount(), 1);
     checkListMatchesTable();
 }
 
@@ -364,8 +381,8 @@ void TestVariablePage::secondDeleteClickDeletesNothing()
     del->click();
     QVERIFY(selectedRows().isEmpty());
     del->click();
-    QCOMPARE(m_table.variableCount(), 2);
-    QCOMPARE(m_list->item(0, 5)->text(), QStringLiteral("B"));
+    QCOMPARE(table().variableCount(), 2);
+    QCOMPARE(cellText(0, 5), QStringLiteral("B"));
     checkListMatchesTable();
     QCOMPARE(m_page->undoStack()->count(), 1);
 }
@@ -390,7 +407,7 @@ void TestVariablePage::deleteSelectedRows()
     const QByteArray before = savedBytes();
     for (int row : rows)
         m_list->selectionModel()->select(m_list->model()->index(row, 0),
-                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     if (byKey) {
         m_list->setFocus();
         QTest::keyClick(m_list, Qt::Key_Delete);
@@ -398,8 +415,8 @@ void TestVariablePage::deleteSelectedRows()
         child<QPushButton>(m_page.get(), "ButtonDel")->click();
     }
     QStringList names;
-    for (int i = 0; i < m_table.variableCount(); ++i)
-        names << m_table.slot(i).text(VariableRecord::Text::VarName);
+    for (int i = 0; i < table().variableCount(); ++i)
+        names << table().slot(i).text(VariableRecord::Text::VarName);
     QCOMPARE(names, left);
     checkListMatchesTable();
     QVERIFY(selectedRows().isEmpty());
@@ -474,23 +491,24 @@ void TestVariablePage::undoRedoGivesBackTheSavedBytes()
 // 128 rows with the longest texts a variable can show: every text fits its column, every header too.
 void TestVariablePage::longestTextsFit()
 {
-    for (int i = 0; i < VariableTable::Capacity; ++i) {
-        m_table.slotForNew() = longestRecord(i);
-        QVERIFY(m_table.commitNew());
-    }
-    m_page->reloadList();
+    changeTable([](VariableTable& t) {
+        for (int i = 0; i < VariableTable::Capacity; ++i) {
+            t.slotForNew() = longestRecord(i);
+            QVERIFY(t.commitNew());
+        }
+    });
     const QFontMetrics fm = m_list->fontMetrics();
     const int margins = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
-    for (int column = 0; column < m_list->columnCount(); ++column) {
+    for (int column = 0; column < m_list->model()->columnCount(); ++column) {
         QVERIFY(m_list->columnWidth(column) >= m_list->horizontalHeader()->sectionSizeHint(column));
-        for (int row = 0; row < m_list->rowCount(); ++row) {
-            const QString shown = m_list->item(row, column)->text();
+        for (int row = 0; row < m_list->model()->rowCount(); ++row) {
+            const QString shown = cellText(row, column);
             QVERIFY2(fm.horizontalAdvance(shown) + margins <= m_list->columnWidth(column),
                      qPrintable(QStringLiteral("column %1: %2").arg(column).arg(shown)));
         }
     }
-    QCOMPARE(m_list->item(0, 2)->text(), QStringLiteral("4X(D)65535"));
-    QCOMPARE(m_list->item(1, 11)->text(), QStringLiteral("测测测测分钟"));
+    QCOMPARE(cellText(0, 2), QStringLiteral("4X(D)65535"));
+    QCOMPARE(cellText(1, 11), QStringLiteral("测测测测分钟"));
 }
 
 QTEST_MAIN(TestVariablePage)

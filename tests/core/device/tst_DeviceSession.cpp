@@ -1,6 +1,7 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 #include "GbkBytes.h"
+#include "RelayCredentials.h"
 
 #include "device/DeviceSession.h"
 #include "device/SessionReport.h"
@@ -15,8 +16,8 @@ Q_DECLARE_METATYPE(SessionResult)
 
 namespace {
 
-const QString Id = QStringLiteral("12345678");
-const QString RelayPassword = QStringLiteral("5A5AC3");
+using RelayCredentials::Id;
+const QString& RelayPassword = RelayCredentials::Password;
 
 ExchangeTiming shortWaits()
 {

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "export/CloudSheet.h"
 #include "export/CloudWorkbook.h"
 
@@ -131,12 +132,6 @@ VariableTable tableOf(const QList<VariableRecord>& records)
 QStringList entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -297,7 +292,7 @@ private slots:
 
         QVERIFY(!written);
         QVERIFY2(error.contains(QStringLiteral("临时文件")), qPrintable(error));
-        QCOMPARE(contents(path), old);
+        QCOMPARE(TestFiles::read(path), old);
         QCOMPARE(entries(folder), QStringList{QStringLiteral("out.xlsx")});
     }
 
@@ -340,7 +335,7 @@ private slots:
             QVERIFY2(error.contains(reason), qPrintable(error));
         QCOMPARE(entries(folder), before);
         if (existingReadOnly) {
-            QCOMPARE(contents(path), old);
+            QCOMPARE(TestFiles::read(path), old);
             QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
     }

@@ -5,7 +5,7 @@
 
 using InterfaceLanguage::Language;
 
-class tst_InterfaceLanguage : public QObject
+class TestInterfaceLanguage : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void missingCatalogueKeepsChinese();
 };
 
-void tst_InterfaceLanguage::fromUiLanguages_data()
+void TestInterfaceLanguage::fromUiLanguages_data()
 {
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<Language>("expected");
@@ -29,14 +29,14 @@ void tst_InterfaceLanguage::fromUiLanguages_data()
     QTest::newRow("nothing set") << QStringList{} << Language::English;
 }
 
-void tst_InterfaceLanguage::fromUiLanguages()
+void TestInterfaceLanguage::fromUiLanguages()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(Language, expected);
     QCOMPARE(InterfaceLanguage::fromUiLanguages(uiLanguages), expected);
 }
 
-void tst_InterfaceLanguage::takeOption_data()
+void TestInterfaceLanguage::takeOption_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("ok");
@@ -51,16 +51,15 @@ void tst_InterfaceLanguage::takeOption_data()
                                    << QStringList{"show", "a.json"};
     QTest::newRow("last one wins") << QStringList{"--lang=en", "show", "--lang", "zh"} << true << true
                                    << Language::Chinese << QStringList{"show"};
-    QTest::newRow("after -- it is a file name")
-        << QStringList{"show", "--", "--lang=en"} << true << false << Language::Chinese
-        << QStringList{"show", "--", "--lang=en"};
+    QTest::newRow("after -- it is a file name") << QStringList{"show", "--", "--lang=en"} << true << false
+                                                << Language::Chinese << QStringList{"show", "--", "--lang=en"};
     QTest::newRow("no code") << QStringList{"show", "--lang"} << false << false << Language::Chinese
                              << QStringList{"show", "--lang"};
     QTest::newRow("unknown code") << QStringList{"--lang", "fr", "show"} << false << false << Language::Chinese
                                   << QStringList{"show"};
 }
 
-void tst_InterfaceLanguage::takeOption()
+void TestInterfaceLanguage::takeOption()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, ok);
@@ -80,7 +79,7 @@ void tst_InterfaceLanguage::takeOption()
 }
 
 // A program started without its catalogues (a copied binary) must not show half English, half Chinese.
-void tst_InterfaceLanguage::missingCatalogueKeepsChinese()
+void TestInterfaceLanguage::missingCatalogueKeepsChinese()
 {
     QString error;
     QVERIFY(!InterfaceLanguage::install(Language::English, QDir::tempPath() + "/no-such-folder", &error));
@@ -88,5 +87,5 @@ void tst_InterfaceLanguage::missingCatalogueKeepsChinese()
     QCOMPARE(InterfaceLanguage::current(), Language::Chinese);
 }
 
-QTEST_GUILESS_MAIN(tst_InterfaceLanguage)
+QTEST_GUILESS_MAIN(TestInterfaceLanguage)
 #include "tst_InterfaceLanguage.moc"

@@ -1,5 +1,6 @@
 #include "DtusimProcess.h"
 #include "ExchangeWait.h"
+#include "RelayCredentials.h"
 
 #include "link/CommandExchange.h"
 #include "link/RelayRoad.h"
@@ -16,8 +17,8 @@ ExchangeTiming shortWaits()
     return {40, 300, 80, 600};
 }
 
-const QString Id = QStringLiteral("12345678");
-const QString Password = QStringLiteral("1234");
+using RelayCredentials::Id;
+using RelayCredentials::Password;
 
 bool connectRoad(RelayRoad& road, quint16 port, const QString& password = Password)
 {
@@ -140,8 +141,10 @@ private slots:
         RelayRoad road;
         QVERIFY(connectRoad(road, server.serverPort()));
         QVERIFY(ExchangeCommand(road, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr));
-        QCOMPARE(received.left(7).toHex(' '), QByteArray::fromHex("FA12345678A123").toHex(' '));
-        QCOMPARE(received.mid(7), QByteArray("AT+X\r\nAT+X\r\n"));
+        // The login for the tests' ID and password, then the command and its repeat.
+        const QByteArray login = QByteArray::fromHex("FA12345678A5A5AC");
+        QCOMPARE(received.left(login.size()).toHex(' '), login.toHex(' '));
+        QCOMPARE(received.mid(login.size()), QByteArray("AT+X\r\nAT+X\r\n"));
     }
 
     // An ID or password the login cannot carry is refused before a connection is even tried.

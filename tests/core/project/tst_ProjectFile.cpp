@@ -1,5 +1,6 @@
 #include "ProjectSamples.h"
 #include "ReadOnlyFile.h"
+#include "TestFiles.h"
 #include "project/LittleEndian.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectJson.h"
@@ -36,18 +37,6 @@ QByteArray pattern(int size, char seed)
     for (int i = 0; i < size; ++i)
         b[i] = char(seed + i * 7);
     return b;
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -196,7 +185,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("big.cloudv22"));
-        QVERIFY(writeFile(path, QByteArray(MaxProjectFileSize + 5000, 'x')));
+        QVERIFY(TestFiles::write(path, QByteArray(MaxProjectFileSize + 5000, 'x')));
         Project project;
         QString error;
         QVERIFY(!readProjectFile(path, project, &error));
@@ -269,7 +258,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("损坏.cloudv22"));
-        QVERIFY(writeFile(path, image(0, QByteArray(100, 'm'), 0, {})));
+        QVERIFY(TestFiles::write(path, image(0, QByteArray(100, 'm'), 0, {})));
         Project project = ProjectSamples::project(0, 2);
         const Project before = project;
         QString error;
@@ -302,11 +291,12 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("工程.cloudv22"));
-        QVERIFY(writeFile(path, QByteArray(5000, 'x'))); // a longer old file is replaced, not overwritten in part
+        QVERIFY(
+            TestFiles::write(path, QByteArray(5000, 'x'))); // a longer old file is replaced, not overwritten in part
         const Project project = ProjectSamples::project(1, 3);
         QString error;
         QVERIFY2(writeProjectFile(path, project, &error), qPrintable(error));
-        QCOMPARE(readFile(path), encodeProjectFile(project));
+        QCOMPARE(TestFiles::read(path), encodeProjectFile(project));
         Project loaded;
         QVERIFY2(readProjectFile(path, loaded, &error), qPrintable(error));
         QVERIFY(ProjectSamples::meaningDifference(project, loaded).isEmpty());
@@ -340,7 +330,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         const QByteArray old = encodeProjectFile(ProjectSamples::project(0, 1));
-        QCOMPARE(readOnly ? WriteReadOnlyFile(path, old) : writeFile(path, old), oldExists);
+        QCOMPARE(readOnly ? WriteReadOnlyFile(path, old) : TestFiles::write(path, old), oldExists);
         QString error;
         const Project project = ProjectSamples::project(1, 3);
         QVERIFY(!(json ? writeProjectJson(path, project, &error) : writeProjectFile(path, project, &error)));
@@ -348,7 +338,7 @@ private slots:
         if (readOnly)
             QVERIFY2(error.contains(QStringLiteral("只读")), qPrintable(error));
         if (oldExists)
-            QCOMPARE(readFile(path), old);
+            QCOMPARE(TestFiles::read(path), old);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).size() <= 1);
     }
 };

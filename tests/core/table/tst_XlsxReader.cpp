@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "ZipBuilder.h"
 
 #include "export/TextWorkbook.h"
@@ -8,12 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QByteArray sharedStrings =
     R"(<?xml version="1.0" encoding="UTF-8"?><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
@@ -44,9 +39,10 @@ private slots:
     {
         TextGrid grid;
         QString error;
-        QVERIFY2(readXlsx(readFile(QStringLiteral(DTUCONF_SOURCE_DIR "/tests/core/table/fixtures/libreoffice.xlsx")),
-                          &grid, &error),
-                 qPrintable(error));
+        QVERIFY2(
+            readXlsx(TestFiles::read(QStringLiteral(DTUCONF_SOURCE_DIR "/tests/core/table/fixtures/libreoffice.xlsx")),
+                     &grid, &error),
+            qPrintable(error));
         QCOMPARE(grid.size(), 5);
         QCOMPARE(grid.at(0).first(), QStringLiteral("变量名称"));
         QCOMPARE(grid.at(2).mid(0, 6),
@@ -65,7 +61,7 @@ private slots:
         QString error;
         QVERIFY2(writeTextWorkbook(path, rows, &error), qPrintable(error));
         TextGrid grid;
-        QVERIFY2(readXlsx(readFile(path), &grid, &error), qPrintable(error));
+        QVERIFY2(readXlsx(TestFiles::read(path), &grid, &error), qPrintable(error));
         QCOMPARE(grid, (TextGrid{{QStringLiteral("变量名称"), "", "1"}, {}, rows.at(2)}));
     }
 

@@ -7,7 +7,7 @@
 
 #include <climits>
 
-class tst_IntegerEdit : public QObject
+class TestIntegerEdit : public QObject
 {
     Q_OBJECT
 private slots:
@@ -30,7 +30,7 @@ private:
     }
 };
 
-void tst_IntegerEdit::format_data()
+void TestIntegerEdit::format_data()
 {
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("text");
@@ -42,14 +42,14 @@ void tst_IntegerEdit::format_data()
     QTest::newRow("negative grouped") << qint64(-1234) << "(1,234)";
 }
 
-void tst_IntegerEdit::format()
+void TestIntegerEdit::format()
 {
     QFETCH(qint64, value);
     QFETCH(QString, text);
     QCOMPARE(IntegerEdit::format(value), text);
 }
 
-void tst_IntegerEdit::parse_data()
+void TestIntegerEdit::parse_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("readable");
@@ -69,7 +69,7 @@ void tst_IntegerEdit::parse_data()
     QTest::newRow("too long negative") << "(99999999999999999999)" << true << INT_MIN;
 }
 
-void tst_IntegerEdit::parse()
+void TestIntegerEdit::parse()
 {
     QFETCH(QString, text);
     QFETCH(bool, readable);
@@ -80,7 +80,7 @@ void tst_IntegerEdit::parse()
         QCOMPARE(*parsed, value);
 }
 
-void tst_IntegerEdit::typing_data()
+void TestIntegerEdit::typing_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
@@ -96,7 +96,7 @@ void tst_IntegerEdit::typing_data()
                                      << "13";
 }
 
-void tst_IntegerEdit::typing()
+void TestIntegerEdit::typing()
 {
     QFETCH(QString, keys);
     QFETCH(QString, text);
@@ -111,7 +111,7 @@ void tst_IntegerEdit::typing()
     QCOMPARE(edit.text(), text.chopped(1)); // editing keys still work
 }
 
-void tst_IntegerEdit::focusLoss_data()
+void TestIntegerEdit::focusLoss_data()
 {
     QTest::addColumn<bool>("ranged");
     QTest::addColumn<QString>("typed");
@@ -128,7 +128,7 @@ void tst_IntegerEdit::focusLoss_data()
     QTest::newRow("no range empty") << false << "" << 0 << "0";
 }
 
-void tst_IntegerEdit::focusLoss()
+void TestIntegerEdit::focusLoss()
 {
     QFETCH(bool, ranged);
     QFETCH(QString, typed);
@@ -143,7 +143,7 @@ void tst_IntegerEdit::focusLoss()
     QCOMPARE(edit.text(), shownAfter);
 }
 
-void tst_IntegerEdit::setValueHoldsRange()
+void TestIntegerEdit::setValueHoldsRange()
 {
     IntegerEdit edit;
     edit.setRange(10, 300);
@@ -156,7 +156,7 @@ void tst_IntegerEdit::setValueHoldsRange()
     QCOMPARE(edit.text(), QStringLiteral("4,000"));
 }
 
-void tst_IntegerEdit::valueChangedOnEveryText()
+void TestIntegerEdit::valueChangedOnEveryText()
 {
     IntegerEdit edit;
     edit.setRange(100, 2000);
@@ -170,5 +170,5 @@ void tst_IntegerEdit::valueChangedOnEveryText()
     QCOMPARE(seen, QList<int>{1200});
 }
 
-QTEST_MAIN(tst_IntegerEdit)
+QTEST_MAIN(TestIntegerEdit)
 #include "tst_IntegerEdit.moc"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class tst_QtTranslations : public QObject
+class TestQtTranslations : public QObject
 {
     Q_OBJECT
 private slots:
@@ -25,7 +25,7 @@ QString plain(QString text)
 
 } // namespace
 
-void tst_QtTranslations::dialogs_data()
+void TestQtTranslations::dialogs_data()
 {
     QTest::addColumn<QLocale>("language");
     QTest::addColumn<bool>("found");
@@ -48,7 +48,7 @@ void tst_QtTranslations::dialogs_data()
                                   << "OK";
 }
 
-void tst_QtTranslations::dialogs()
+void TestQtTranslations::dialogs()
 {
     QFETCH(QLocale, language);
     QFETCH(bool, found);
@@ -70,5 +70,5 @@ void tst_QtTranslations::dialogs()
     QCOMPARE(plain(box.button(QMessageBox::Ok)->text()), ok);
 }
 
-QTEST_MAIN(tst_QtTranslations)
+QTEST_MAIN(TestQtTranslations)
 #include "tst_QtTranslations.moc"

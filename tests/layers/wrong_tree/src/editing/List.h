@@ -1,3 +1,5 @@
 #pragma once
 
+#include "document/Steps.h"
+#include "report/Page.h"
 #include "ui/common/Box.h"

@@ -6,22 +6,22 @@
 #include <QList>
 #include <QUndoCommand>
 
-class VariablePage;
+class ProjectDocument;
 
-// The changes of the variable table as undoable steps. Each step changes the table and keeps the page's list
-// in step with it; undoing it gives back the table byte for byte as it was before.
+// The changes of the variable table as undoable steps. Each step changes the document, which tells its views;
+// undoing it gives back the table byte for byte as it was before. Each step also says which rows the list
+// leaves selected.
 
 // A new variable at index (the end of the table, where the New dialog puts it).
 class AddVariableCommand : public QUndoCommand
 {
 public:
-    AddVariableCommand(VariablePage& page, VariableTable& table, int index, const VariableRecord& record);
+    AddVariableCommand(ProjectDocument& document, int index, const VariableRecord& record);
     void redo() override;
     void undo() override;
 
 private:
-    VariablePage& m_page;
-    VariableTable& m_table;
+    ProjectDocument& m_document;
     int m_index;
     VariableRecord m_record;
 };
@@ -30,14 +30,13 @@ private:
 class ModifyVariableCommand : public QUndoCommand
 {
 public:
-    ModifyVariableCommand(VariablePage& page, VariableTable& table, int index, const VariableRecord& before,
+    ModifyVariableCommand(ProjectDocument& document, int index, const VariableRecord& before,
                           const VariableRecord& after);
     void redo() override;
     void undo() override;
 
 private:
-    VariablePage& m_page;
-    VariableTable& m_table;
+    ProjectDocument& m_document;
     int m_index;
     VariableRecord m_before;
     VariableRecord m_after;
@@ -48,13 +47,12 @@ class DeleteVariablesCommand : public QUndoCommand
 {
 public:
     // rows: distinct indexes of used slots, in any order.
-    DeleteVariablesCommand(VariablePage& page, VariableTable& table, QList<int> rows);
+    DeleteVariablesCommand(ProjectDocument& document, QList<int> rows);
     void redo() override;
     void undo() override;
 
 private:
-    VariablePage& m_page;
-    VariableTable& m_table;
+    ProjectDocument& m_document;
     QList<int> m_rows; // ascending
     QList<VariableRecord> m_records;
 };
@@ -63,13 +61,12 @@ private:
 class ReplaceVariablesCommand : public QUndoCommand
 {
 public:
-    ReplaceVariablesCommand(VariablePage& page, VariableTable& table, const VariableTable& after, const QString& text);
+    ReplaceVariablesCommand(ProjectDocument& document, const VariableTable& after, const QString& text);
     void redo() override;
     void undo() override;
 
 private:
-    VariablePage& m_page;
-    VariableTable& m_table;
+    ProjectDocument& m_document;
     VariableTable m_before;
     VariableTable m_after;
 };

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Times the variable list of 128 variables in-process, the list page on the offscreen platform: the list
+# filled from a project, and the undo of an import that replaced all 128 rows.
+# Goals: the list filled <= 2 ms, the undo <= 5 ms.
+#   bench/list.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+runs=${1:-50}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j2 --target bench_list >/dev/null
+
+"$build/bench/bench_list" --runs "$runs"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"

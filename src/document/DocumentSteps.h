@@ -1,0 +1,28 @@
+#pragma once
+
+#include "project/CommSettings.h"
+#include "project/VariableRecord.h"
+#include "project/VariableTable.h"
+
+#include <QList>
+#include <QString>
+
+class ProjectDocument;
+
+// The undoable changes of a project document, each pushed as one step onto its history.
+namespace DocumentSteps {
+
+// A settings change made by the page's entry `entry` joins the step before it while that entry's edit goes on
+// (the same entry, no ProjectDocument::finishEdit() between): one finished edit is one step, and an edit typed
+// back to where it started leaves no step.
+void changeSettings(ProjectDocument& document, const CommSettings& after, const QString& stepName, int entry);
+void setSystemVariables(ProjectDocument& document, bool on);
+// record appended behind the last variable (New); nothing when the table is full.
+void addVariable(ProjectDocument& document, const VariableRecord& record);
+void modifyVariable(ProjectDocument& document, int row, const VariableRecord& after);
+// Several rows deleted in one step; rows are distinct used indexes in any order; none: no step.
+void deleteVariables(ProjectDocument& document, const QList<int>& rows);
+// The whole table replaced in one step (an import).
+void replaceVariables(ProjectDocument& document, const VariableTable& table, const QString& stepName);
+
+} // namespace DocumentSteps

@@ -1,0 +1,86 @@
+#include "VariableCommands.h"
+
+#include "ProjectDocument.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+AddVariableCommand::AddVariableCommand(ProjectDocument& document, int index, const VariableRecord& record)
+    : QUndoCommand(QCoreApplication::translate("VariableCommands", "新建变量")), m_document(document), m_index(index),
+      m_record(record)
+{
+}
+
+void AddVariableCommand::redo()
+{
+    m_document.applyInsert(m_index, m_record);
+}
+
+void AddVariableCommand::undo()
+{
+    m_document.applyRemove(m_index);
+    m_document.settleSelection({});
+}
+
+ModifyVariableCommand::ModifyVariableCommand(ProjectDocument& document, int index, const VariableRecord& before,
+                                             const VariableRecord& after)
+    : QUndoCommand(QCoreApplication::translate("VariableCommands", "编辑变量")), m_document(document), m_index(index),
+      m_before(before), m_after(after)
+{
+}
+
+void ModifyVariableCommand::redo()
+{
+    m_document.applyRecord(m_index, m_after);
+    m_document.settleSelection({m_index});
+}
+
+void ModifyVariableCommand::undo()
+{
+    m_document.applyRecord(m_index, m_before);
+    m_document.settleSelection({m_index});
+}
+
+DeleteVariablesCommand::DeleteVariablesCommand(ProjectDocument& document, QList<int> rows)
+    : QUndoCommand(QCoreApplication::translate("VariableCommands", "删除变量")), m_document(document),
+      m_rows(std::move(rows))
+{
+    std::sort(m_rows.begin(), m_rows.end());
+    for (int row : m_rows)
+        m_records.append(m_document.table().slot(row));
+}
+
+void DeleteVariablesCommand::redo()
+{
+    // From the last row up, so the indexes still to go stay where they were.
+    for (qsizetype i = m_rows.size() - 1; i >= 0; --i)
+        m_document.applyRemove(m_rows.at(i));
+    // No row stays selected: a second click deletes nothing.
+    m_document.settleSelection({});
+}
+
+void DeleteVariablesCommand::undo()
+{
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        m_document.applyInsert(m_rows.at(i), m_records.at(i));
+    m_document.settleSelection(m_rows);
+}
+
+ReplaceVariablesCommand::ReplaceVariablesCommand(ProjectDocument& document, const VariableTable& after,
+                                                 const QString& text)
+    : QUndoCommand(text), m_document(document), m_before(document.table()), m_after(after)
+{
+}
+
+void ReplaceVariablesCommand::redo()
+{
+    m_document.applyTable(m_after);
+    m_document.settleSelection({});
+}
+
+void ReplaceVariablesCommand::undo()
+{
+    m_document.applyTable(m_before);
+    m_document.settleSelection({});
+}

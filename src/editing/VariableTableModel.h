@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+class ProjectDocument;
+
+// The variable list's model: row i is slot i of the document's table, one column per text of the list, read
+// only. The document's steps change the table; the model passes each change on as the standard signals, so
+// the view follows by itself. Row texts are made when first asked for and kept until their row changes.
+//
+// Changes asked through the model go through the document's steps as well: removeRows() is the one-step
+// delete, so that whatever edits the list by the model can be undone.
+class VariableTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit VariableTableModel(ProjectDocument* document, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+private:
+    const QStringList& rowTexts(int row) const;
+
+    ProjectDocument* m_document;
+    // The texts of each row, empty until asked for.
+    mutable QList<QStringList> m_rows;
+    QStringList m_headers;
+};

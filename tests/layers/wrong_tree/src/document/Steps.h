@@ -1,0 +1,7 @@
+#pragma once
+
+#include "project/Model.h"
+#include "report/Page.h"
+#include "ui/common/Box.h"
+#include <QtGui/QUndoStack>
+#include <QtWidgets/QUndoView>
