@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the cloud workbook export of a full table (128 variables and the nine system rows) in-process.
 //
 //   bench_export [--runs N] [--out FILE.xlsx]   time N exports, print min / median / max in ms

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the variable list of a full project (128 variables) in-process, with the list page on screen (the
 // offscreen platform): the list filled from a project put into the document (every text of every row made, as
 // a view asks for them), and the undo of an import that replaced all 128 rows, each many times.

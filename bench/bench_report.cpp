@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the commissioning report of a full table (128 variables) in-process, by phase: the HTML, the layout
 // and the PDF, so that the whole-process figure of bench/report.sh can be read.
 //

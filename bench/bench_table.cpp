@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times the point table of a full project (128 variables) in-process, in both forms:
 // export (the rows, then the file written atomically) and import (the file read, checked and turned into
 // records), each many times.

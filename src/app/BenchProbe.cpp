@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BenchProbe.h"
 
 #include "MainWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CloudGroup.h"
 
 #include "ProtocolPanels.h"

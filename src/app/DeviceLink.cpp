@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DeviceLink.h"
 
 #include "UserSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DownloadContentPrompt.h"
 
 #include "ui/common/Prompt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DownloadGuard.h"
 
 #include "DeviceActions.h"

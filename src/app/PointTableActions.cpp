@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PointTableActions.h"
 
 #include "FileDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProtocolPanel.h"
 
 #include "project/SettingsRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProtocolPanels.h"
 
 #include "project/CommSettings.h"

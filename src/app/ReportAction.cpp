@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReportAction.h"
 
 #include "DeviceActions.h"

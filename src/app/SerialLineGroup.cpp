@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SerialLineGroup.h"
 
 #include "project/CommSettings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingsPage.h"
 
 #include "CloudGroup.h"

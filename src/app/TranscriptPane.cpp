@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TranscriptPane.h"
 
 #include "FileDialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UnitReadout.h"
 
 #include "SignalPlot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WindowCommandLine.h"
 
 #include "LanguageMenu.h"

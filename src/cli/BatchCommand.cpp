@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BatchDryRun.h"
 #include "BatchOptions.h"
 #include "BatchReport.h"

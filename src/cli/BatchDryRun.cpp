@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BatchDryRun.h"
 
 #include "CliOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BatchOptions.h"
 
 #include "CliOutput.h"

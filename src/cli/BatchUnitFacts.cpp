@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BatchUnitFacts.h"
 
 #include "device/SessionReport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BatchUnitJob.h"
 
 #include "BatchUnitFacts.h"

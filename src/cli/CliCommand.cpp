@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliCommand.h"
 
 #include "CliOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliConsoleReporter.h"
 
 #include "CliDeviceRun.h"

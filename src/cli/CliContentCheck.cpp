@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliContentCheck.h"
 
 #include "CliOutput.h"

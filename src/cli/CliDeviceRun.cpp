@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliDeviceRun.h"
 
 #include "CliInterrupts.h"

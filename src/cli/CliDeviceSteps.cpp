@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliDeviceSteps.h"
 
 void CliDeviceSteps::addEnterConfig()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliGraphics.h"
 
 bool cliNeedsGraphics(const QStringList& arguments)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliLink.h"
 
 #include "CliOutput.h"

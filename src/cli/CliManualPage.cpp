@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliManualPage.h"
 
 #include "CliCommands.h"

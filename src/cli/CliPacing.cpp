@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliPacing.h"
 
 #include "CliOutput.h"

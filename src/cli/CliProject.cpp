@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CliProject.h"
 
 #include "CliOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CommandLines.h"
 
 #include "project/Cp936.h"

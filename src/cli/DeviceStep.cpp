@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DeviceStep.h"
 
 #include "protocol/ServiceCommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SignalOutput.h"
 
 #include "project/Cp936.h"

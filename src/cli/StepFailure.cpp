@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StepFailure.h"
 
 #include "CliDeviceRun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProductVersion.h"
 
 QString productVersion()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DocumentSteps.h"
 
 #include "ProjectDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProjectDocument.h"
 
 #include "project/PageDefaults.h"

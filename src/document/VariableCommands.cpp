@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableCommands.h"
 
 #include "ProjectDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ByteLimitValidator.h"
 
 #include "project/Cp936.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ModifyVariableDialog.h"
 
 #include "project/VariableTable.h"

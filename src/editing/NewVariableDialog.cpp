@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "NewVariableDialog.h"
 
 #include "project/VariableTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableEditorControls.h"
 
 #include "ByteLimitValidator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableEditorDialog.h"
 
 #include "ByteLimitValidator.h"

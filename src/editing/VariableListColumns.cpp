@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableListColumns.h"
 
 #include "project/VariableRow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariablePage.h"
 
 #include "ModifyVariableDialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableTableModel.h"
 
 #include "VariableListColumns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CommissioningReport.h"
 
 #include "VariableTablePainter.h"

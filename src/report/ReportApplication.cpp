@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ReportApplication.h"
 
 #include <QGuiApplication>

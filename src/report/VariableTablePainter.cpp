@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableTablePainter.h"
 
 #include <QFontMetricsF>

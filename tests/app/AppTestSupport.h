@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window remembers choices in the user's settings: every window test keeps them in a folder of its own.

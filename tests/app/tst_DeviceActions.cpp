@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DeviceWindow.h"
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"

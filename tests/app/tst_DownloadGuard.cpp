@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A running download holds the window: closing it, 退出, 新建 and 打开 ask first, and stopping ends the
 // download between two commands, says how far it got and then does what was asked (the save question after).
 #include "DeviceWindow.h"

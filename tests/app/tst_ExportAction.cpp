@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ExportAction.h"
 #include "ui/common/Prompt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DeviceWindow.h"
 #include "DtusimProcess.h"
 #include "TestFiles.h"

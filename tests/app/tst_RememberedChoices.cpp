@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window remembers between runs: in a temporary settings file, never the user's.
 #include "AppTestSupport.h"
 #include "DeviceWindow.h"

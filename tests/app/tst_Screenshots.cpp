@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes pictures of the main window's pages, the list full of its longest texts and Qt's own dialogs for a
 // person to look at, when DTUCONF_SCREENSHOT_DIR names a folder (run it under Xvfb so that real fonts are
 // used); otherwise it skips. DTUCONF_SCREENSHOT_LANG=en pictures the English window.

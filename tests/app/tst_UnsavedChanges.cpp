@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modified mark and the question "工程已修改，是否保存？" before the project is left (exit, closing the window,
 // New, Open), driven through the window's own controls.
 #include "AppTestSupport.h"

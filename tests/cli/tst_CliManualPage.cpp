@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RenderedManualPage.h"
 
 #include "cli/CliCommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The project document without a window: what Open holds it to, how settings steps join, and when it counts
 // as modified.
 #include "TestFiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unit texts are drawn: a list row whose unit is ℃ (or another symbol units use) shows the symbol, also with
 // the Chinese font that draws nothing for ℃ as the desktop's default.
 #include "EditorTestSupport.h"

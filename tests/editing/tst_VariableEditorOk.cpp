@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OK of the editor dialogs: its checks in their order, the encoding into the record and what it leaves alone.
 #include "EditorTestSupport.h"
 

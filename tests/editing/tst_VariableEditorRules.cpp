@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor dialogs' controls, their rules, the bind name's key filter and the byte limits of the entries.
 #include "EditorTestSupport.h"
 

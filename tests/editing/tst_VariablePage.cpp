@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The variable list and its New, Modify and Delete commands, with the dialogs driven as a user would.
 #include "EditorTestSupport.h"
 #include "LongestRecord.h"

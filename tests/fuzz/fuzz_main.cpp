@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer entry for the target chosen at compile time (FUZZ_ENTRY).
 #include "FuzzTargets.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Small projects for the command and download tests: one record builder and one settings block per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "XlsxCells.h"
 
 #include <QJsonArray>

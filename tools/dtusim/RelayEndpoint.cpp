@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RelayEndpoint.h"
 
 #include "SimFleet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SimUnit.h"
 
 #include "project/Cp936.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dtusim: simulated 4G DTUs, on pseudo-terminals or behind a relay on 127.0.0.1, for tests,
 // benchmarks and trying dtuconf without hardware.
 #include "SimFleet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FleetColumns.h"
 
 #include "project/ProjectOverrides.h"

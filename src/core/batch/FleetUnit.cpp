@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FleetUnit.h"
 
 #include "project/Secrets.h"

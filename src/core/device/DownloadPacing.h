@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // How a download moves from one command to the next. Classic, the default: every answer is looked for in

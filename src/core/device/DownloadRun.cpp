@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DownloadRun.h"
 
 DownloadRun::DownloadRun(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent)

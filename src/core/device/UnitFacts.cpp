@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "UnitFacts.h"
 
 #include "project/FileBytes.h"

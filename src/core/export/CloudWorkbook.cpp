@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CloudWorkbook.h"
 
 #include "TextWorkbook.h"

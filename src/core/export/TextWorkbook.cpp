@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextWorkbook.h"
 
 #include "project/FileBytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InterfaceLanguage.h"
 
 #include "QtTranslations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OneShotQuery.h"
 
 #include "CommandExchange.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RelayLogin.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RelayRoad.h"
 
 #include "RelayLogin.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The way commands reach the unit: the serial port (local mode) or the relay server (remote mode).

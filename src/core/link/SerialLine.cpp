@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SerialLine.h"
 
 SerialLine SerialLine::forProject(const QString& portName, const CommSettings& projectSettings)

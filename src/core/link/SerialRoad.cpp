@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SerialRoad.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Cp936.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LineSettings.h"
 
 #include "SerialCode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OrderedJsonWriter.h"
 
 #include <QCborValue>

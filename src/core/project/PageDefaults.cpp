@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PageDefaults.h"
 
 #include "LineSettings.h"

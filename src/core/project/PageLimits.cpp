@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PageLimits.h"
 
 #include "SerialCode.h"

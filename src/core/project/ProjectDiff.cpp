@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProjectDiff.h"
 
 #include "ProjectJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProjectJson.h"
 
 #include "FileBytes.h"

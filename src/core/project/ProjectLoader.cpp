@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProjectLoader.h"
 
 #include "FileBytes.h"

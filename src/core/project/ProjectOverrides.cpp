@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProjectOverrides.h"
 
 #include "JsonFieldReader.h"

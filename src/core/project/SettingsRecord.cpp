@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SettingsRecord.h"
 
 #include "Cp936.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableJson.h"
 
 #include "Cp936.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableRecord.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableRow.h"
 
 #include "VariableVocabulary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableRules.h"
 #include <QCoreApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VariableVocabulary.h"
 
 #include "CommSettings.h"

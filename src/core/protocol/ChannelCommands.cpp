@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ChannelCommands.h"
 
 #include "project/Secrets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DownloadChecks.h"
 
 #include "ChannelCommands.h"

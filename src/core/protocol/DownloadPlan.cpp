@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DownloadPlan.h"
 
 #include "ChannelCommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LineCommands.h"
 
 QByteArray buildSerialLineCommand(const LineCommandValues& values)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PlanFingerprint.h"
 
 #include <QCryptographicHash>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CsvReader.h"
 
 #include "project/Cp936.h"

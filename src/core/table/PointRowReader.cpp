@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PointRowReader.h"
 
 #include "project/Cp936.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PointTableColumns.h"
 
 #include "project/VariableRow.h"

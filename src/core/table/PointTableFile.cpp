@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PointTableFile.h"
 
 #include "CsvReader.h"

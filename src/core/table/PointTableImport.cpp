@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PointTableImport.h"
 
 #include "PointRowReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PointTableRows.h"
 
 #include "PointTableColumns.h"

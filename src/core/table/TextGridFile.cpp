@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TextGridFile.h"
 
 #include "project/FileBytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "XlsxArchive.h"
 
 #include "TextGrid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "XlsxReader.h"
 
 #include "XlsxArchive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "IntegerEdit.h"
 
 #include <QKeyEvent>

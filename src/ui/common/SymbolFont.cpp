@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SymbolFont.h"
 
 #include <QApplication>

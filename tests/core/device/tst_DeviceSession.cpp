@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 #include "GbkBytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "i18n/InterfaceLanguage.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExchangeWait.h"
 
 #include "link/CommandExchange.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/RelayAddress.h"
 #include "link/RelayLogin.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/SerialLine.h"
 #include "link/SerialPortList.h"
 #include "link/SerialRoad.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DtusimProcess.h"
 #include "ExchangeWait.h"
 #include "Pty.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "project/CommSettings.h"
 #include "project/Cp936.h"
 #include "project/SerialCode.h"

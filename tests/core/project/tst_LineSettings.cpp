@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "project/LineSettings.h"
 #include "project/SerialCode.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The integer conversion of the editor dialogs' number entries.
 #include "project/StrictInteger.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "project/LittleEndian.h"
 #include "project/VariableRecord.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ProjectSamples.h"
 #include "project/VariableRow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
 
 #include "protocol/LineCommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "protocol/SignalReading.h"
 #include "protocol/UnitIdentity.h"
 

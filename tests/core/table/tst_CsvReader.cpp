@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GbkBytes.h"
 #include "project/Cp936.h"
 #include "table/CsvReader.h"

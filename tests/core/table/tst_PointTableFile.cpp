@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GbkBytes.h"
 #include "ProjectSamples.h"
 #include "ReadOnlyFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own dialogs and buttons in the interface's language.
 #include "i18n/QtTranslations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Window.h"
 #include "project/Model.h"
 #include "report/Page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Sim.h"
 #include "cli/Command.h"
 #include "project/Model.h"
