@@ -3,6 +3,7 @@
 # changed and variables moved, changed and removed), the whole process. Goal: at most 50 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/time_runs.sh
 build=${BUILD_DIR:-build}
 runs=${RUNS:-20}
 
@@ -24,18 +25,7 @@ del v[50]                 # a removal
 json.dump(p, open(sys.argv[2], "w", encoding="utf-8"), ensure_ascii=False, indent=4)
 PY
 
-time_runs() {
-    local times=() start end
-    for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        "$@" >/dev/null || [ $? -eq 1 ]
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '
-        { t[NR] = $1 }
-        END { printf "min %.2f  median %.2f  max %.2f\n", t[1] / 1000, t[int((NR + 1) / 2)] / 1000, t[NR] / 1000 }'
-}
+ok_status=1 # diff exits 1 when the projects differ
 printf 'whole process, dtuconf-cli diff of two 128-variable projects (ms): '
 time_runs "$build/src/dtuconf-cli" diff "$work/a.cloudv22" "$work/b.json"
 printf 'the same, --json (ms): '

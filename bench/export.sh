@@ -4,6 +4,7 @@
 # Goal: the export itself under 20 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/time_runs.sh
 build=${BUILD_DIR:-build}
 runs=${RUNS:-20}
 
@@ -23,19 +24,6 @@ GLIBC_TUNABLES=glibc.malloc.trim_threshold=67108864 "$build/bench/bench_export" 
 
 echo "== whole process: dtuconf-cli export (project file -> .xlsx), $runs runs"
 "$build/bench/bench_export" --make-project "$work/full.cloudv22"
-# Prints min / median / max wall time in ms of running the given command $runs times.
-time_runs() {
-    local times=() start end
-    for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '
-        { t[NR] = $1 }
-        END { printf "min %.2f  median %.2f  max %.2f\n", t[1] / 1000, t[int((NR + 1) / 2)] / 1000, t[NR] / 1000 }'
-}
 printf 'whole process (ms): '
 time_runs "$build/src/dtuconf-cli" export "$work/full.cloudv22" "$work/cli.xlsx" --system-vars
 printf 'for comparison, process start-up alone, dtuconf-cli help (ms): '

@@ -3,6 +3,7 @@
 # reading, layout, PDF with the Chinese font embedded). Goal: at most 300 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/time_runs.sh
 build=${BUILD_DIR:-build}
 runs=${RUNS:-10}
 
@@ -22,18 +23,6 @@ cat >"$work/unit.log" <<'LOG'
 2025-03-01 09:30:14.001 串口 结果 应答 20 字节
 LOG
 
-time_runs() {
-    local times=() start end
-    for ((i = 0; i < runs; i++)); do
-        start=$(date +%s%N)
-        "$@" >/dev/null
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
-    done
-    printf '%s\n' "${times[@]}" | sort -n | awk '
-        { t[NR] = $1 }
-        END { printf "min %.2f  median %.2f  max %.2f\n", t[1] / 1000, t[int((NR + 1) / 2)] / 1000, t[NR] / 1000 }'
-}
 echo "== in-process (bench_report)"
 "$build/bench/bench_report" --runs 10
 printf 'whole process, dtuconf-cli report of 128 variables (ms): '
