@@ -8,6 +8,31 @@ if [ ! -f "$build/compile_commands.json" ]; then
     echo "tidy: $build/compile_commands.json is missing; configure the build first" >&2
     exit 2
 fi
+# A build with precompiled headers names GCC's .gch files in its compile commands, and clang cannot read them:
+# the check reads a copy of the commands without them (every source includes what it uses itself).
+commands=$(mktemp -d)
+trap 'rm -rf "$commands"' EXIT
+python3 - "$build/compile_commands.json" "$commands/compile_commands.json" <<'PY'
+import json, re, sys
+entries = json.load(open(sys.argv[1], encoding="utf-8"))
+for entry in entries:
+    if "command" in entry:
+        command = re.sub(r"\s-include\s+\S*cmake_pch\.hxx", "", entry["command"])
+        entry["command"] = command.replace(" -Winvalid-pch", "")
+    if "arguments" in entry:
+        args, kept, skip = entry["arguments"], [], False
+        for i, a in enumerate(args):
+            if skip:
+                skip = False
+                continue
+            if a == "-include" and i + 1 < len(args) and args[i + 1].endswith("cmake_pch.hxx"):
+                skip = True
+                continue
+            if a != "-Winvalid-pch":
+                kept.append(a)
+        entry["arguments"] = kept
+json.dump(entries, open(sys.argv[2], "w", encoding="utf-8"))
+PY
 find src tools -name '*.cpp' -print0 | sort -z |
-    xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$build" --quiet 2> >(grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' >&2)
+    xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$commands" --quiet 2> >(grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' >&2)
 echo "tidy: naming style holds in src/ and tools/"
