@@ -16,6 +16,7 @@
 #include "UserSettings.h"
 #include "document/DocumentSteps.h"
 #include "document/ProjectDocument.h"
+#include "editing/VariableListActions.h"
 #include "editing/VariablePage.h"
 #include "ui/common/AppInfo.h"
 #include "ui/common/Prompt.h"
@@ -147,7 +148,7 @@ void MainWindow::buildEditMenu()
     QUndoStack* steps = m_document->undoStack();
     QAction* undo = edit->addAction(tr("撤销"));
     undo->setObjectName(QStringLiteral("ActionUndo"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    undo->setShortcut(QKeySequence::Undo);
     undo->setEnabled(false);
     connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(steps, &QUndoStack::undoTextChanged, undo,
@@ -155,12 +156,31 @@ void MainWindow::buildEditMenu()
     connect(undo, &QAction::triggered, steps, &QUndoStack::undo);
     QAction* redo = edit->addAction(tr("重做"));
     redo->setObjectName(QStringLiteral("ActionRedo"));
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The platform's keys, and Ctrl+Y besides where the platform names only Ctrl+Shift+Z.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    redo->setShortcuts(redoKeys);
     redo->setEnabled(false);
     connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     connect(steps, &QUndoStack::redoTextChanged, redo,
             [redo](const QString& step) { redo->setStatusTip(tr("重做：%1").arg(step)); });
     connect(redo, &QAction::triggered, steps, &QUndoStack::redo);
+    edit->addSeparator();
+    for (QAction* action : m_variablePage->listActions()->actions()) {
+        if (action)
+            edit->addAction(action);
+        else
+            edit->addSeparator();
+    }
+    edit->addSeparator();
+    QAction* find = edit->addAction(tr("查找"));
+    find->setObjectName(QStringLiteral("ActionFind"));
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] {
+        m_pages->setCurrentIndex(0);
+        m_variablePage->focusFind();
+    });
 }
 
 void MainWindow::buildViewMenu()

@@ -114,6 +114,15 @@ void ProjectDocument::applyRecord(int row, const VariableRecord& record)
     emit changed();
 }
 
+void ProjectDocument::applyRecords(const QList<int>& rows, const QList<VariableRecord>& records)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        m_project.table.slot(rows.at(i)) = records.at(i);
+        emit variableChanged(rows.at(i));
+    }
+    emit changed();
+}
+
 void ProjectDocument::applyTable(const VariableTable& table)
 {
     emit tableAboutToBeReset();

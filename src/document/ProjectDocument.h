@@ -64,6 +64,8 @@ public:
     void applyInsert(int row, const VariableRecord& record);
     void applyRemove(int row);
     void applyRecord(int row, const VariableRecord& record);
+    // Several records replaced at once: each row says so, the project once.
+    void applyRecords(const QList<int>& rows, const QList<VariableRecord>& records);
     void applyTable(const VariableTable& table);
     // The rows a step leaves selected; none: no row stays selected.
     void settleSelection(const QList<int>& rows) { emit selectionSettled(rows); }

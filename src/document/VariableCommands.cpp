@@ -68,20 +68,44 @@ void DeleteVariablesCommand::undo()
     m_document.settleSelection(m_rows);
 }
 
+ChangeVariablesCommand::ChangeVariablesCommand(ProjectDocument& document, QList<int> rows, QList<VariableRecord> after,
+                                               const QString& text)
+    : QUndoCommand(text), m_document(document), m_rows(std::move(rows)), m_after(std::move(after))
+{
+    for (int row : m_rows)
+        m_before.append(m_document.table().slot(row));
+}
+
+void ChangeVariablesCommand::redo()
+{
+    m_document.applyRecords(m_rows, m_after);
+    if (m_done)
+        m_document.settleSelection(m_rows);
+    m_done = true;
+}
+
+void ChangeVariablesCommand::undo()
+{
+    m_document.applyRecords(m_rows, m_before);
+    m_document.settleSelection(m_rows);
+}
+
 ReplaceVariablesCommand::ReplaceVariablesCommand(ProjectDocument& document, const VariableTable& after,
-                                                 const QString& text)
-    : QUndoCommand(text), m_document(document), m_before(document.table()), m_after(after)
+                                                 const QString& text, QList<int> selectedAfter,
+                                                 QList<int> selectedBefore)
+    : QUndoCommand(text), m_document(document), m_before(document.table()), m_after(after),
+      m_selectedAfter(std::move(selectedAfter)), m_selectedBefore(std::move(selectedBefore))
 {
 }
 
 void ReplaceVariablesCommand::redo()
 {
     m_document.applyTable(m_after);
-    m_document.settleSelection({});
+    m_document.settleSelection(m_selectedAfter);
 }
 
 void ReplaceVariablesCommand::undo()
 {
     m_document.applyTable(m_before);
-    m_document.settleSelection({});
+    m_document.settleSelection(m_selectedBefore);
 }

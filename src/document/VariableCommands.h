@@ -58,11 +58,31 @@ private:
     QList<VariableRecord> m_records;
 };
 
-// The whole table replaced (a point table imported).
+// Several rows given new records in one step (cells edited, a column pasted or filled). The first redo leaves
+// the list's selection as the user made it; undo and a later redo select the rows.
+class ChangeVariablesCommand : public QUndoCommand
+{
+public:
+    ChangeVariablesCommand(ProjectDocument& document, QList<int> rows, QList<VariableRecord> after,
+                           const QString& text);
+    void redo() override;
+    void undo() override;
+
+private:
+    ProjectDocument& m_document;
+    QList<int> m_rows;
+    QList<VariableRecord> m_before;
+    QList<VariableRecord> m_after;
+    bool m_done = false;
+};
+
+// The whole table replaced (a point table imported, rows pasted, inserted or moved); each way the list
+// selects the rows given for it (none: no row stays selected).
 class ReplaceVariablesCommand : public QUndoCommand
 {
 public:
-    ReplaceVariablesCommand(ProjectDocument& document, const VariableTable& after, const QString& text);
+    ReplaceVariablesCommand(ProjectDocument& document, const VariableTable& after, const QString& text,
+                            QList<int> selectedAfter = {}, QList<int> selectedBefore = {});
     void redo() override;
     void undo() override;
 
@@ -70,4 +90,6 @@ private:
     ProjectDocument& m_document;
     VariableTable m_before;
     VariableTable m_after;
+    QList<int> m_selectedAfter;
+    QList<int> m_selectedBefore;
 };

@@ -3,6 +3,8 @@
 
 #include "ModifyVariableDialog.h"
 #include "NewVariableDialog.h"
+#include "VariableCellDelegate.h"
+#include "VariableListActions.h"
 #include "VariableListColumns.h"
 #include "VariableTableModel.h"
 
@@ -15,9 +17,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -27,34 +30,20 @@
 
 namespace {
 
-// Whole rows are selected: no frame around the one cell that has the keyboard's focus.
-class RowDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
-    }
-};
-
 QTableView* createList(VariableTableModel* model, QWidget* parent)
 {
     auto* list = new QTableView(parent);
     list->setModel(model);
     list->setObjectName(QStringLiteral("ListView1"));
     list->setShowGrid(true);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Several rows can be deleted in one step.
+    // Cells as in a spreadsheet: one or many, whole rows by their numbers; several rows change in one step.
+    list->setSelectionBehavior(QAbstractItemView::SelectItems);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setItemDelegate(new RowDelegate(list));
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setItemDelegate(new VariableCellDelegate(model, list));
+    list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
     list->setSortingEnabled(false);
     list->setWordWrap(false);
-    list->verticalHeader()->hide();
     // Rows as dense as a report list: one line of text with a little air.
     const int rowHeight = list->fontMetrics().height() + 6;
     list->verticalHeader()->setMinimumSectionSize(rowHeight);
@@ -78,6 +67,15 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
     : QWidget(parent), m_document(document), m_draft(document->table()), m_model(new VariableTableModel(document, this))
 {
     m_list = createList(m_model, this);
+    m_findBox = new QLineEdit(this);
+    m_findBox->setObjectName(QStringLiteral("EditFind"));
+    m_findBox->setPlaceholderText(tr("查找：只显示含有此文字的变量"));
+    m_findBox->setClearButtonEnabled(true);
+    m_cellProblem = new QLabel(this);
+    m_cellProblem->setObjectName(QStringLiteral("LabelCellProblem"));
+    m_cellProblem->setStyleSheet(QStringLiteral("color: #c00000;"));
+    m_cellProblem->setWordWrap(true);
+    m_cellProblem->hide();
     m_newButton = button("ButtonNew", QT_TRANSLATE_NOOP("VariablePage", "新建变量"), this);
     m_modifyButton = button("ButtonModify", QT_TRANSLATE_NOOP("VariablePage", "编辑变量"), this);
     m_deleteButton = button("ButtonDel", QT_TRANSLATE_NOOP("VariablePage", "删除变量"), this);
@@ -95,13 +93,37 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
     buttons->addWidget(m_systemVariables);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_findBox);
     layout->addWidget(m_list, 1);
+    layout->addWidget(m_cellProblem);
     layout->addLayout(buttons);
 
     connect(m_newButton, &QPushButton::clicked, this, &VariablePage::newVariable);
     connect(m_modifyButton, &QPushButton::clicked, this, &VariablePage::modifyVariable);
     connect(m_deleteButton, &QPushButton::clicked, this, &VariablePage::deleteVariable);
-    connect(m_list, &QTableView::doubleClicked, this, &VariablePage::modifyVariable);
+    connect(m_list, &QTableView::doubleClicked, this, &VariablePage::onDoubleClicked);
+    auto* delegate = static_cast<VariableCellDelegate*>(m_list->itemDelegate());
+    connect(delegate, &VariableCellDelegate::refused, this, [this](const QString& reason) {
+        m_cellProblem->setText(reason);
+        m_cellProblem->setVisible(!reason.isEmpty());
+    });
+    m_listActions = new VariableListActions(this, document, m_list);
+    // The same commands on the list's context menu.
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (QAction* action : m_listActions->actions()) {
+        if (action) {
+            m_list->addAction(action);
+        } else {
+            auto* separator = new QAction(m_list);
+            separator->setSeparator(true);
+            m_list->addAction(separator);
+        }
+    }
+    connect(m_findBox, &QLineEdit::textChanged, this, &VariablePage::applyFilter);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, signal, this, &VariablePage::applyFilter);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &VariablePage::applyFilter);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &VariablePage::applyFilter);
     // The Delete key deletes the selected rows.
     m_list->installEventFilter(this);
     // The box is the flag: ticking it is a step, and a step undone shows in the box.
@@ -133,8 +155,44 @@ void VariablePage::selectRows(const QList<int>& rows)
         const QModelIndex index = m_list->model()->index(row, 0);
         selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    if (!rows.isEmpty())
-        selection->setCurrentIndex(m_list->model()->index(rows.first(), 0), QItemSelectionModel::NoUpdate);
+    if (!rows.isEmpty()) {
+        const int column = std::max(0, m_list->currentIndex().column());
+        selection->setCurrentIndex(m_list->model()->index(rows.first(), column), QItemSelectionModel::NoUpdate);
+        m_list->scrollTo(m_list->model()->index(rows.first(), column));
+    }
+}
+
+void VariablePage::applyFilter()
+{
+    const QString text = m_findBox->text().trimmed();
+    const int columns = m_model->columnCount();
+    if (text.isEmpty()) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (m_list->isRowHidden(row))
+                m_list->setRowHidden(row, false);
+        }
+        return;
+    }
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        bool shown = false;
+        for (int column = 0; column < columns && !shown; ++column)
+            shown = m_model->index(row, column).data().toString().contains(text, Qt::CaseInsensitive);
+        m_list->setRowHidden(row, !shown);
+    }
+}
+
+void VariablePage::focusFind()
+{
+    m_findBox->setFocus(Qt::ShortcutFocusReason);
+    m_findBox->selectAll();
+}
+
+void VariablePage::onDoubleClicked(const QModelIndex& index)
+{
+    // A field the variable does not have (a bit variable's decimals) cannot be edited in place: the dialog
+    // shows the whole record instead.
+    if (index.isValid() && !(m_model->flags(index) & Qt::ItemIsEditable))
+        modifyVariable();
 }
 
 bool VariablePage::eventFilter(QObject* watched, QEvent* event)
@@ -152,29 +210,43 @@ qint16 VariablePage::selectedRow() const
 {
     const QItemSelectionModel* selection = m_list->selectionModel();
     const QModelIndex current = m_list->currentIndex();
-    if (current.isValid() && selection->isRowSelected(current.row(), QModelIndex()))
+    if (current.isValid() && selection->isSelected(current))
         return qint16(current.row());
-    const QModelIndexList rows = selection->selectedRows();
-    if (rows.isEmpty())
-        return -1;
-    return qint16(std::min_element(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) {
-                      return a.row() < b.row();
-                  })->row());
+    const QList<int> rows = m_listActions->selectedRows();
+    return rows.isEmpty() ? qint16(-1) : qint16(rows.first());
 }
 
-void VariablePage::newVariable()
+bool VariablePage::askNewRecord(VariableRecord* record)
 {
     const VariableTable& table = m_document->table();
     if (table.isFull()) {
         Prompt::message(this, tr("数据变量个数已达到最大！"));
-        return;
+        return false;
     }
     m_draft = table;
     m_newDialog->exec();
     if (!m_state.dialogAccepted)
-        return;
+        return false;
     // The dialog wrote the slot behind the last; the step puts it into the table.
-    DocumentSteps::addVariable(*m_document, m_draft.slot(table.variableCount()));
+    *record = m_draft.slot(table.variableCount());
+    return true;
+}
+
+void VariablePage::newVariable()
+{
+    VariableRecord record;
+    if (askNewRecord(&record))
+        DocumentSteps::addVariable(*m_document, record);
+}
+
+void VariablePage::insertVariable()
+{
+    const QModelIndex current = m_list->currentIndex();
+    const int count = m_document->table().variableCount();
+    const int at = current.isValid() && current.row() < count ? current.row() : count;
+    VariableRecord record;
+    if (askNewRecord(&record))
+        DocumentSteps::insertVariables(*m_document, at, {record}, tr("插入变量"));
 }
 
 void VariablePage::modifyVariable()
@@ -200,11 +272,7 @@ void VariablePage::modifyVariable()
 
 void VariablePage::deleteVariable()
 {
-    QList<int> rows;
-    for (const QModelIndex& index : m_list->selectionModel()->selectedRows()) {
-        if (index.row() < m_document->table().variableCount())
-            rows << index.row();
-    }
-    m_state.editIndex = rows.isEmpty() ? qint16(-1) : qint16(*std::min_element(rows.begin(), rows.end()));
+    const QList<int> rows = m_listActions->selectedRows();
+    m_state.editIndex = rows.isEmpty() ? qint16(-1) : qint16(rows.first());
     DocumentSteps::deleteVariables(*m_document, rows);
 }

@@ -14,11 +14,16 @@ class QCheckBox;
 class QPushButton;
 class QTableView;
 class QUndoStack;
+class QLabel;
+class QLineEdit;
+class VariableListActions;
 class VariableTableModel;
 
 // The page "变量管理": the variable list and its New, Modify and Delete commands, and the "系统参数" box.
-// The list is a view of the document's table (row i shows slot i); every command is a step of the document,
-// and the list follows the document by itself. The page owns the editing state the commands and the two
+// The list is a view of the document's table (row i shows slot i) that edits like a spreadsheet: a cell is
+// edited in place, the spreadsheet commands (VariableListActions) act on the selected cells, and the find box
+// shows only the rows holding its text. Every command is a step of the document, and the list follows the
+// document by itself. The page owns the editing state the commands and the two
 // editor dialogs share and the dialogs themselves (created once, kept for the page's life).
 class VariablePage : public QWidget
 {
@@ -36,13 +41,21 @@ public:
     QCheckBox* systemVariablesBox() const { return m_systemVariables; }
     QTableView* variableList() const { return m_list; }
     VariableTableModel* model() const { return m_model; }
+    QLineEdit* findBox() const { return m_findBox; }
+    // Why the last cell edit was refused; empty after one was taken.
+    QLabel* cellProblem() const { return m_cellProblem; }
+    VariableListActions* listActions() const { return m_listActions; }
     NewVariableDialog* newDialog() const { return m_newDialog; }
     ModifyVariableDialog* modifyDialog() const { return m_modifyDialog; }
     const VariableEditState& editState() const { return m_state; }
 
     void newVariable();
+    // The New dialog's variable put in before the current row (at the end when none is).
+    void insertVariable();
     void modifyVariable();
     void deleteVariable();
+    // The find box gets the keyboard, its text selected.
+    void focusFind();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +63,11 @@ protected:
 private:
     // The row Modify acts on: the current row when it is selected, else the first selected one; -1 for none.
     qint16 selectedRow() const;
+    // The New dialog's record, or false when it was cancelled or the table is full.
+    bool askNewRecord(VariableRecord* record);
+    // Hides the rows without the find box's text.
+    void applyFilter();
+    void onDoubleClicked(const QModelIndex& index);
 
     ProjectDocument* m_document;
     // What the editor dialogs write into: a copy of the document's table taken when a dialog opens; the step
@@ -58,6 +76,9 @@ private:
     VariableEditState m_state;
     VariableTableModel* m_model;
     QTableView* m_list;
+    QLineEdit* m_findBox;
+    QLabel* m_cellProblem;
+    VariableListActions* m_listActions;
     QPushButton* m_newButton;
     QPushButton* m_modifyButton;
     QPushButton* m_deleteButton;

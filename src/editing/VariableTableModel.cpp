@@ -6,6 +6,11 @@
 #include "document/DocumentSteps.h"
 #include "document/ProjectDocument.h"
 #include "project/VariableRow.h"
+#include "table/VariableCells.h"
+
+#include <QCoreApplication>
+
+#include <cstring>
 
 VariableTableModel::VariableTableModel(ProjectDocument* document, QObject* parent)
     : QAbstractTableModel(parent), m_document(document), m_rows(document->table().variableCount()),
@@ -58,6 +63,8 @@ QVariant VariableTableModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return rowTexts(index.row()).value(index.column());
+    if (role == Qt::EditRole)
+        return VariableCells::editText(m_document->table().slot(index.row()), PointColumn(index.column()));
     if (role == Qt::TextAlignmentRole)
         return int(VariableListColumns::alignment(index.column()));
     return {};
@@ -76,7 +83,37 @@ QVariant VariableTableModel::headerData(int section, Qt::Orientation orientation
 
 Qt::ItemFlags VariableTableModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (index.row() < rowCount() &&
+        VariableCells::isEditable(m_document->table().slot(index.row()), PointColumn(index.column())))
+        return flags | Qt::ItemIsEditable;
+    return flags;
+}
+
+QString VariableTableModel::refusal(const QModelIndex& index, const QString& text) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    return VariableCells::change(m_document->table(), index.row(), PointColumn(index.column()), text).reason;
+}
+
+bool VariableTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount())
+        return false;
+    const int row = index.row();
+    const VariableCells::Change change =
+        VariableCells::change(m_document->table(), row, PointColumn(index.column()), value.toString());
+    if (!change.accepted())
+        return false;
+    // The text as it was: nothing to undo.
+    if (std::memcmp(&change.record, &m_document->table().slot(row), sizeof change.record) == 0)
+        return true;
+    DocumentSteps::changeVariables(*m_document, {row}, {change.record},
+                                   QCoreApplication::translate("VariableTableModel", "编辑单元格"));
+    return true;
 }
 
 bool VariableTableModel::removeRows(int row, int count, const QModelIndex& parent)

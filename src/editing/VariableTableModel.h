@@ -6,12 +6,13 @@
 
 class ProjectDocument;
 
-// The variable list's model: row i is slot i of the document's table, one column per text of the list, read
-// only. The document's steps change the table; the model passes each change on as the standard signals, so
-// the view follows by itself. Row texts are made when first asked for and kept until their row changes.
+// The variable list's model: row i is slot i of the document's table, one column per text of the list. The
+// document's steps change the table; the model passes each change on as the standard signals, so the view
+// follows by itself. Row texts are made when first asked for and kept until their row changes.
 //
-// Changes asked through the model go through the document's steps as well: removeRows() is the one-step
-// delete, so that whatever edits the list by the model can be undone.
+// Changes asked through the model go through the document's steps as well, so that whatever edits the list
+// by the model can be undone: setData() is a cell edited in place (the point table's spelling, the New
+// dialog's rules), removeRows() the one-step delete. A cell is editable where the dialog offers its field.
 class VariableTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,7 +24,11 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+    // Why setData() would refuse text for index; empty when it would take it.
+    QString refusal(const QModelIndex& index, const QString& text) const;
 
 private:
     const QStringList& rowTexts(int row) const;

@@ -171,9 +171,11 @@ void TestVariablePage::listColumns()
         QVERIFY(m_list->columnWidth(column) >= m_list->horizontalHeader()->sectionSizeHint(column));
     }
     QVERIFY(m_list->showGrid());
-    QCOMPARE(m_list->selectionBehavior(), QAbstractItemView::SelectRows);
+    // Cells are selected and edited in place as in a spreadsheet.
+    QCOMPARE(m_list->selectionBehavior(), QAbstractItemView::SelectItems);
     QCOMPARE(m_list->selectionMode(), QAbstractItemView::ExtendedSelection);
-    QCOMPARE(m_list->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(m_list->editTriggers() & QAbstractItemView::DoubleClicked);
+    QVERIFY(m_list->editTriggers() & QAbstractItemView::EditKeyPressed);
 
     addRecords({QStringLiteral("A")});
     // The period column is sized to fit its header and texts.
@@ -189,8 +191,10 @@ void TestVariablePage::listColumns()
         const Qt::Alignment expected = (column == 0 || column == 2) ? Qt::AlignLeft : Qt::AlignHCenter;
         const QModelIndex cell = m_list->model()->index(0, column);
         QCOMPARE(Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask, expected);
-        QVERIFY(!(m_list->model()->flags(cell) & Qt::ItemIsEditable));
     }
+    // A cell is edited in place only where the dialog offers its field: a 16-bit variable has no word order.
+    QVERIFY(!(m_list->model()->flags(m_list->model()->index(0, 4)) & Qt::ItemIsEditable));
+    QVERIFY(m_list->model()->flags(m_list->model()->index(0, 5)) & Qt::ItemIsEditable);
 }
 
 void TestVariablePage::reloadShowsEverySlot()
@@ -310,8 +314,9 @@ void TestVariablePage::modifyUnchangedKeepsRowTexts()
 {
     addRecords({QStringLiteral("A"), QStringLiteral("B")});
     const QStringList before = rowTexts(0);
-    // Double-clicking a row edits it.
-    const QRect cell = m_list->visualRect(m_list->model()->index(0, 5));
+    // Double-clicking a cell whose field the variable does not have (a 16-bit variable's word order) opens the
+    // dialog for the whole record.
+    const QRect cell = m_list->visualRect(m_list->model()->index(0, 4));
     QTest::mousePress(m_list->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseRelease(m_list->viewport(), Qt::LeftButton, {}, cell.center());
     QVERIFY(driveModal([&] { QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {}, cell.center()); },

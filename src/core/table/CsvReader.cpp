@@ -29,7 +29,10 @@ bool fail(QString* error, const QString& reason)
 class CsvParser
 {
 public:
-    CsvParser(const QString& text, int maxRows) : m_text(text), m_maxRows(maxRows) {}
+    CsvParser(const QString& text, int maxRows, QChar separator)
+        : m_text(text), m_maxRows(maxRows), m_separator(separator)
+    {
+    }
 
     bool parse(TextGrid* grid, QString* error)
     {
@@ -77,7 +80,7 @@ private:
         return false;
     }
 
-    // One field up to its separator, which is taken too. A comma at the very end of the text is followed
+    // One field up to its separator, which is taken too. A separator at the very end of the text is followed
     // by one more, empty field, which the next call returns (ending with the text).
     bool takeField(QString* field, Ending* ending, QString* error)
     {
@@ -99,7 +102,7 @@ private:
         }
         // Unquoted text, or what follows a closing quote up to the separator, is taken as it stands.
         while (m_at < m_text.size()) {
-            if (m_text.at(m_at) == QLatin1Char(',')) {
+            if (m_text.at(m_at) == m_separator) {
                 ++m_at;
                 *ending = Ending::Comma;
                 return true;
@@ -126,6 +129,7 @@ private:
 
     const QString& m_text;
     int m_maxRows;
+    QChar m_separator;
     qsizetype m_at = 0;
 };
 
@@ -168,7 +172,7 @@ bool readCsvRows(const QByteArray& bytes, TextGrid* grid, QString* error, int ma
         return fail(error, CsvReaderText::tr("文件既不是UTF-8编码也不是GBK编码的文本。"));
     if (text.contains(QChar(0)))
         return fail(error, CsvReaderText::tr("文件含有空字符，不是文本文件。"));
-    return CsvParser(text, maxRows).parse(grid, error);
+    return CsvParser(text, maxRows, QLatin1Char(',')).parse(grid, error);
 }
 
 } // namespace
@@ -181,4 +185,13 @@ bool readCsv(const QByteArray& bytes, TextGrid* grid, QString* error)
 bool readFleetCsv(const QByteArray& bytes, TextGrid* grid, QString* error)
 {
     return readCsvRows(bytes, grid, error, TextGridLimits::MaxFleetRows);
+}
+
+bool readTabSeparated(const QString& text, TextGrid* grid, QString* error)
+{
+    if (text.size() > TextGridLimits::MaxFileBytes)
+        return fail(error, CsvReaderText::tr("文本太长（超过%1个字符）。").arg(TextGridLimits::MaxFileBytes));
+    if (text.contains(QChar(0)))
+        return fail(error, CsvReaderText::tr("文本含有空字符。"));
+    return CsvParser(text, TextGridLimits::MaxRows, QLatin1Char('\t')).parse(grid, error);
 }

@@ -18,3 +18,8 @@ bool readFleetCsv(const QByteArray& bytes, TextGrid* grid, QString* error);
 
 // The text of CSV bytes: UTF-8 without its mark, or code page 936; false when the bytes are neither.
 bool decodeCsvText(const QByteArray& bytes, QString* text);
+
+// Tab-separated text as spreadsheet programs put rows on the clipboard: a cell holding a tab, a line break or a
+// quote in double quotes, quotes inside doubled; rows end in CR LF or LF. Refuses a quote left open and a sheet
+// beyond the TextGridLimits.
+bool readTabSeparated(const QString& text, TextGrid* grid, QString* error);

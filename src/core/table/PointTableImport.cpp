@@ -115,8 +115,9 @@ void checkRepeats(const QList<VariableRecord>& records, const QList<int>& rowNum
 
 } // namespace
 
-PointTableImport importPointTable(const TextGrid& grid, const VariableTable* appendTo)
+PointTableImport importPointTable(const TextGrid& grid, const VariableTable* appendTo, int firstRowNumber)
 {
+    const int shift = firstRowNumber - 1;
     PointTableProblems problems;
     PointTableImport result;
     int r = 0;
@@ -125,7 +126,7 @@ PointTableImport importPointTable(const TextGrid& grid, const VariableTable* app
     PointTableLayout layout;
     if (r == grid.size()) {
         problems.addLine(PointTableImportText::tr("表格是空的：第一行应为表头（如“变量地址”“变量名称”“对接名称”）。"));
-    } else if (readHeader(grid.at(r), r + 1, &layout, problems)) {
+    } else if (readHeader(grid.at(r), r + 1 + shift, &layout, problems)) {
         const int header = r;
         const auto rows = std::count_if(grid.cbegin() + header + 1, grid.cend(),
                                         [](const QStringList& row) { return !isBlank(row); });
@@ -146,9 +147,9 @@ PointTableImport importPointTable(const TextGrid& grid, const VariableTable* app
         for (r = header + 1; r < grid.size(); ++r) {
             if (isBlank(grid.at(r)))
                 continue;
-            unnamed.check(grid.at(r), r + 1, problems);
-            result.records << reader.read(grid.at(r), r + 1);
-            rowNumbers << r + 1;
+            unnamed.check(grid.at(r), r + 1 + shift, problems);
+            result.records << reader.read(grid.at(r), r + 1 + shift);
+            rowNumbers << r + 1 + shift;
         }
         checkRepeats(result.records, rowNumbers, T::VarName, PointColumn::VarName, layout, appendTo, problems);
         checkRepeats(result.records, rowNumbers, T::BindName, PointColumn::BindName, layout, appendTo, problems);

@@ -21,8 +21,9 @@ struct PointTableImport
     bool accepted() const { return problems.isEmpty(); }
 };
 
-// `appendTo`: the table the rows will follow, or nullptr when they replace its variables.
-PointTableImport importPointTable(const TextGrid& grid, const VariableTable* appendTo);
+// `appendTo`: the table the rows will follow, or nullptr when they replace its variables. `firstRowNumber` is
+// the number the faults give the grid's first row (0 when the caller put a header of its own above the rows).
+PointTableImport importPointTable(const TextGrid& grid, const VariableTable* appendTo, int firstRowNumber = 1);
 
 // Replaces the variables with `records`, or appends them; `records` must come from an accepted import made
 // with the same choice against the same table.

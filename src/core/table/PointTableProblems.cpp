@@ -17,11 +17,15 @@ void PointTableProblems::addCell(int row, int column, const QString& header, con
     const QString where = header.isEmpty()
                               ? PointTableProblemsText::tr("第%1行 第%2列").arg(row).arg(column)
                               : PointTableProblemsText::tr("第%1行 第%2列（%3）").arg(row).arg(column).arg(header);
+    if (m_count == 0)
+        m_firstReason = reason;
     addLine(PointTableProblemsText::tr("%1：%2").arg(where, reason));
 }
 
 void PointTableProblems::addLine(const QString& line)
 {
+    if (m_count == 0 && m_firstReason.isEmpty())
+        m_firstReason = line;
     if (m_lines.size() < MaxLines)
         m_lines << line;
     ++m_count;

@@ -17,10 +17,13 @@ public:
     void addLine(const QString& line);
 
     int count() const { return m_count; }
+    // The reason of the first fault as it stands, without where it is; empty for none.
+    const QString& firstReason() const { return m_firstReason; }
     bool isEmpty() const { return m_count == 0; }
     QStringList lines() const;
 
 private:
     QStringList m_lines;
+    QString m_firstReason;
     int m_count = 0;
 };

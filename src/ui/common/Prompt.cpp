@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -111,6 +112,26 @@ int Prompt::choose(QWidget* parent, const QString& text, const QString& caption,
     box.exec();
     const qsizetype pressed = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     return pressed >= 0 ? int(pressed) : cancelIndex;
+}
+
+bool Prompt::askInteger(QWidget* parent, const QString& text, const QString& caption, int value, int min, int max,
+                        int* answer)
+{
+    const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, Icon::Question};
+    if (state().on) {
+        state().messages.append(shown);
+        if (state().observer)
+            state().observer(shown);
+        if (state().choices.isEmpty())
+            return false;
+        *answer = qBound(min, state().choices.dequeue(), max);
+        return true;
+    }
+    bool ok = false;
+    const int chosen = QInputDialog::getInt(parent, shown.caption, text, value, min, max, 1, &ok);
+    if (ok)
+        *answer = chosen;
+    return ok;
 }
 
 bool Prompt::question(QWidget* parent, const QString& text, const QString& caption)

@@ -43,6 +43,11 @@ public:
     // box cancels. Test mode: the queued choice is the button index (0 save, 1 discard, 2 cancel).
     static SaveChoice askToSave(QWidget* parent, const QString& text, const QString& caption = QString());
 
+    // A whole number from min to max, starting at value; false when the user cancelled.
+    // Test mode: answered with the next queued choice (an empty queue cancels), recorded as a message.
+    static bool askInteger(QWidget* parent, const QString& text, const QString& caption, int value, int min, int max,
+                           int* answer);
+
     // Returns the chosen path, or an empty text when the user cancelled.
     // filter is in the "Description|*.ext" form; a name typed without an extension gets defaultSuffix.
     // folder is where the dialog starts (empty: the working folder).
