@@ -667,6 +667,14 @@
         <source>文件含有空字符，不是文本文件。</source>
         <translation>The file contains NUL characters; it is not a text file.</translation>
     </message>
+    <message>
+        <source>文本太长（超过%1个字符）。</source>
+        <translation>The text is too long (more than %1 characters).</translation>
+    </message>
+    <message>
+        <source>文本含有空字符。</source>
+        <translation>The text contains NUL characters.</translation>
+    </message>
 </context>
 <context>
     <name>DeviceSession</name>
@@ -2039,6 +2047,17 @@
     </message>
 </context>
 <context>
+    <name>VariableCells</name>
+    <message>
+        <source>这个变量没有此项（位变量没有数据类型和小数位，采集周期只用于存储，变换的数值只用于线性变换）。</source>
+        <translation>This variable has no such field (a bit variable has no data type and no decimals, the period goes with storage, the scaling values with scaling).</translation>
+    </message>
+    <message>
+        <source>“%1”与第%2行重复。</source>
+        <translation>“%1” repeats row %2.</translation>
+    </message>
+</context>
+<context>
     <name>VariableJson</name>
     <message>
         <source>0X、1X、3X、4X</source>
@@ -2208,6 +2227,21 @@
     <message>
         <source>站地址错误！</source>
         <translation>Station address error!</translation>
+    </message>
+</context>
+<context>
+    <name>VariableSeries</name>
+    <message>
+        <source>第%1行没有“%2”这一项，不能从它开始填充。</source>
+        <translation>Row %1 has no “%2”: a fill cannot start from it.</translation>
+    </message>
+    <message>
+        <source>“%1”的末尾没有数字，名称不能按序列填充（如T1、T2、T3）。</source>
+        <translation>“%1” does not end in a number: names can only be filled as a series when they do (T1, T2, T3).</translation>
+    </message>
+    <message>
+        <source>第%1行“%2”的副本没有合适的名称：名称已到最长。</source>
+        <translation>No name is left for the copy of “%2” in row %1: the name is already as long as it can be.</translation>
     </message>
 </context>
 <context>

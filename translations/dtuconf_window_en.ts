@@ -145,6 +145,17 @@
     </message>
 </context>
 <context>
+    <name>DocumentSteps</name>
+    <message>
+        <source>上移变量</source>
+        <translation>Move variables up</translation>
+    </message>
+    <message>
+        <source>下移变量</source>
+        <translation>Move variables down</translation>
+    </message>
+</context>
+<context>
     <name>DownloadContentPrompt</name>
     <message>
         <source>下载前检查发现以下问题，设备可能无法正常工作：
@@ -333,6 +344,10 @@ Download anyway?</translation>
     <message>
         <source>重做：%1</source>
         <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
     </message>
 </context>
 <context>
@@ -852,6 +867,97 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
     </message>
 </context>
 <context>
+    <name>VariableListActions</name>
+    <message>
+        <source>剪切</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>删除变量</source>
+        <translation>Delete Variable</translation>
+    </message>
+    <message>
+        <source>插入变量…</source>
+        <translation>Insert Variable…</translation>
+    </message>
+    <message>
+        <source>创建副本</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>填充序列</source>
+        <translation>Fill Series</translation>
+    </message>
+    <message>
+        <source>按步长填充序列…</source>
+        <translation>Fill Series by Step…</translation>
+    </message>
+    <message>
+        <source>没有粘贴：</source>
+        <translation>Nothing was pasted:</translation>
+    </message>
+    <message>
+        <source>复制了%1个值，从第%2行起超出了列表的末尾（共%3行）。</source>
+        <translation>%1 values were copied; from row %2 they go past the end of the list (%3 rows).</translation>
+    </message>
+    <message>
+        <source>复制了%1个值，选中了%2行：请选中一个单元格，或与值同样多的单元格。</source>
+        <translation>%1 values were copied and %2 rows are selected: select one cell, or as many cells as there are values.</translation>
+    </message>
+    <message>
+        <source>粘贴的值有错误，没有改变任何变量：</source>
+        <translation>The pasted values have errors; no variable was changed:</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可粘贴的文字。</source>
+        <translation>The clipboard holds no text to paste.</translation>
+    </message>
+    <message>
+        <source>粘贴的内容有错误，没有粘贴任何变量：</source>
+        <translation>The pasted rows have errors; no variable was pasted:</translation>
+    </message>
+    <message>
+        <source>粘贴变量</source>
+        <translation>Paste variables</translation>
+    </message>
+    <message>
+        <source>请在要填充的列中选中几行：第一行是起点，下面的行按序列填充。</source>
+        <translation>Select several rows in the column to fill: the first row is the start, the rows below are filled as a series.</translation>
+    </message>
+    <message>
+        <source>不能填充序列，没有改变任何变量：</source>
+        <translation>The series cannot be filled; no variable was changed:</translation>
+    </message>
+    <message>
+        <source>每一行比上一行增加（地址按寄存器，名称按末尾的数字）：</source>
+        <translation>Each row adds to the row above (addresses in registers, names by their last number):</translation>
+    </message>
+    <message>
+        <source>数据变量个数已达到最大！</source>
+        <translation>The maximum number of variables has been reached!</translation>
+    </message>
+    <message>
+        <source>不能创建副本：</source>
+        <translation>The rows cannot be duplicated:</translation>
+    </message>
+</context>
+<context>
     <name>VariablePage</name>
     <message>
         <source>新建变量</source>
@@ -872,6 +978,21 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
     <message>
         <source>数据变量个数已达到最大！</source>
         <translation>The maximum number of variables has been reached!</translation>
+    </message>
+    <message>
+        <source>查找：只显示含有此文字的变量</source>
+        <translation>Find: show only the variables holding this text</translation>
+    </message>
+    <message>
+        <source>插入变量</source>
+        <translation>Insert variable</translation>
+    </message>
+</context>
+<context>
+    <name>VariableTableModel</name>
+    <message>
+        <source>编辑单元格</source>
+        <translation>Edit cell</translation>
     </message>
 </context>
 <context>
