@@ -437,6 +437,20 @@ void TestVariableListEditing::shortcuts()
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY2(copied.startsWith(QStringLiteral("站地址\t")), qPrintable(copied));
     QVERIFY(copied.contains(QStringLiteral("\tB\t")));
+
+    // In a cell's editor the keys are the editor's: Delete deletes a character, Ctrl+V pastes text, no row.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Z"));
+    m_list->setCurrentIndex(cell(0, VarName));
+    m_list->edit(cell(0, VarName));
+    auto* editor = m_list->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setFocus();
+    editor->setCursorPosition(0);
+    QTest::keySequence(editor, QKeySequence::Delete);
+    QTest::keySequence(editor, QKeySequence::Paste);
+    QCOMPARE(editor->text(), QStringLiteral("Z"));
+    QCOMPARE(m_document->table().variableCount(), 2);
+    QCOMPARE(m_document->undoStack()->count(), 0);
 }
 
 QTEST_MAIN(TestVariableListEditing)
