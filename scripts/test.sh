@@ -6,20 +6,32 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 
+# Each phase says how long it took, so that a slow one shows where the time goes.
+phase_start=0
+phase_done() {
+    echo "== $1: $((SECONDS - phase_start)) s"
+    phase_start=$SECONDS
+}
+phase_done "packages"
+
 run_suite() {
     local dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$dir"
+    phase_done "build $dir"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j2
+    phase_done "tests $dir"
 }
 
 echo "== normal build"
 run_suite build
 echo "== naming check (clang-tidy)"
 scripts/tidy.sh build
+phase_done "naming check"
 echo "== sanitizer build (ASan + UBSan)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_suite build-asan -DDTUCONF_SANITIZE=ON
+echo "== all: $SECONDS s"
