@@ -68,6 +68,8 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_configId, 2, 1, 1, 2);
     grid->addWidget(new QLabel(tr("远程密码"), this), 3, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(m_configPassword, 3, 1, 1, 2);
+    // 快速下载 in the free cell before the service buttons: the page keeps its height with the server's row.
+    grid->addWidget(m_fast, 4, 0);
     grid->addWidget(m_readVersion, 4, 1);
     grid->addWidget(m_readStrength, 4, 2);
     grid->addWidget(m_enterConfig, 5, 0);
@@ -80,8 +82,7 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     grid->addWidget(stepLabel(tr("第一步"), this), 6, 0);
     grid->addWidget(stepLabel(tr("第二步"), this), 6, 1);
     grid->addWidget(stepLabel(tr("第三步"), this), 6, 2);
-    grid->addWidget(m_fast, 7, 1);
-    grid->setRowStretch(8, 1);
+    grid->setRowStretch(7, 1);
 }
 
 QPushButton* DeviceControls::addButton(const QString& name, const QString& caption)

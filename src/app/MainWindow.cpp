@@ -208,8 +208,10 @@ void MainWindow::showTranscript(bool shown)
         if (!m_transcript->isHidden())
             m_splitState = m_split->saveState();
         m_transcript->hide();
+        m_settingsPage->setShrinkable(false);
         return;
     }
+    m_settingsPage->setShrinkable(true);
     m_transcript->show();
     if (m_transcriptPlaced)
         return;
