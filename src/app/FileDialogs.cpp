@@ -54,7 +54,8 @@ QString projectFilter()
 
 QString projectOpenFilter()
 {
-    return QCoreApplication::translate("FileDialogs", "工程文件|*.cloudv22 *.json|工程文件（二进制）|*.cloudv22|工程的JSON形式|*.json");
+    return QCoreApplication::translate(
+        "FileDialogs", "工程文件|*.cloudv22 *.json|工程文件（二进制）|*.cloudv22|工程的JSON形式|*.json");
 }
 
 QString cloudWorkbookFilter()

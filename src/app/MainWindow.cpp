@@ -109,12 +109,8 @@ MainWindow::Device MainWindow::attachDevice(DeviceSession* session, const RelayA
                                             RelayServerChoice::Source source)
 {
     DeviceControls* device = m_settingsPage->device();
-    DeviceLink::Widgets linkWidgets{m_portSelector,
-                                    m_openPortButton,
-                                    device->relayButton(),
-                                    device->configId(),
-                                    device->configPassword(),
-                                    m_settingsPage->deviceAnswers(),
+    DeviceLink::Widgets linkWidgets{m_portSelector,       m_openPortButton,         device->relayButton(),
+                                    device->configId(),   device->configPassword(), m_settingsPage->deviceAnswers(),
                                     device->relayServer()};
     auto* link = m_deviceLink = new DeviceLink(this, session, m_document, linkWidgets, {relay, source});
     // Back to local mode: the relay connection closes before the cloud settings unlock.
@@ -354,8 +350,7 @@ void MainWindow::storeRememberedChoices() const
 
 void MainWindow::exportCloudWorkbook()
 {
-    ExportAction::exportCloudWorkbook(this, m_document->project(), m_document->systemVariables(),
-                                      m_document->path());
+    ExportAction::exportCloudWorkbook(this, m_document->project(), m_document->systemVariables(), m_document->path());
 }
 
 void MainWindow::importPointTable()
@@ -484,9 +479,9 @@ bool MainWindow::saveProject()
 
 bool MainWindow::saveProjectAs()
 {
-    const QString path = FileDialogs::saveFileName(this, FileDialogs::Project, tr("另存文件为"),
-                                                   FileDialogs::projectFilter(), projectSuffix, true,
-                                                   suggestedProjectName());
+    const QString path =
+        FileDialogs::saveFileName(this, FileDialogs::Project, tr("另存文件为"), FileDialogs::projectFilter(),
+                                  projectSuffix, true, suggestedProjectName());
     if (path.isEmpty() || !settingsReady())
         return false;
     return writeProject(path);

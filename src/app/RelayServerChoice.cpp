@@ -17,9 +17,10 @@ RelayServerChoice RelayServerChoice::choose(const QString& commandLineValue, QSt
             return choice;
         }
         if (error)
-            *error = (commandLine ? QCoreApplication::translate("RelayServerChoice", "选项--relay不能使用：%1")
-                                  : QCoreApplication::translate("RelayServerChoice", "环境变量DTUCONF_RELAY不能使用：%1"))
-                         .arg(reason);
+            *error =
+                (commandLine ? QCoreApplication::translate("RelayServerChoice", "选项--relay不能使用：%1")
+                             : QCoreApplication::translate("RelayServerChoice", "环境变量DTUCONF_RELAY不能使用：%1"))
+                    .arg(reason);
     }
     if (RelayAddress::parse(UserSettings::relayAddress(), &choice.address, nullptr)) {
         choice.source = Source::Remembered;

@@ -6,13 +6,13 @@
 #include "ui/common/Prompt.h"
 
 #include <QDateTime>
-#include <QScrollBar>
-#include <QTextDocument>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>

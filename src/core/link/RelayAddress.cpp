@@ -33,6 +33,12 @@ bool plausibleHost(const QString& host)
     return !host.contains(QLatin1Char(':')) || QHostAddress(host).protocol() == QAbstractSocket::IPv6Protocol;
 }
 
+QString invalidHostText(const QString& text)
+{
+    return RelayAddressText::tr("云服务器地址无效：%1（只填主机名或IP地址，可加“:端口”，不带“http://”或路径）")
+        .arg(text);
+}
+
 } // namespace
 
 QString RelayAddress::defaultHost()
@@ -63,8 +69,7 @@ bool RelayAddress::parse(const QString& text, RelayAddress* address, QString* er
     }
     if (!wellFormed) {
         if (error)
-            *error = RelayAddressText::tr("云服务器地址无效：%1（只填主机名或IP地址，可加“:端口”，不带“http://”或路径）")
-                         .arg(text);
+            *error = invalidHostText(text);
         return false;
     }
     if (host.isEmpty()) {
@@ -75,8 +80,7 @@ bool RelayAddress::parse(const QString& text, RelayAddress* address, QString* er
     }
     if (!plausibleHost(host)) {
         if (error)
-            *error = RelayAddressText::tr("云服务器地址无效：%1（只填主机名或IP地址，可加“:端口”，不带“http://”或路径）")
-                         .arg(text);
+            *error = invalidHostText(text);
         return false;
     }
     quint16 port = defaultPort;
