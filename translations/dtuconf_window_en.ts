@@ -963,8 +963,8 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
         <translation>project file to open at start</translation>
     </message>
     <message>
-        <source>中继服务器（不给时取环境变量 DTUCONF_RELAY，再不然上次连接的，再不然 %1:%2）</source>
-        <translation>relay server (default: $DTUCONF_RELAY, else the one last connected to, else %1:%2)</translation>
+        <source>中继服务器，本次运行中窗口里不能修改（不给时取环境变量 DTUCONF_RELAY，再不然窗口“云服务器”一栏上次的，再不然 %1:%2）</source>
+        <translation>relay server, fixed in the window for the run (default: $DTUCONF_RELAY, else the last one of the window&apos;s &quot;Relay server&quot; entry, else %1:%2)</translation>
     </message>
     <message>
         <source>启动时填入串口选择框的串口</source>
