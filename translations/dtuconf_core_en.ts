@@ -1556,8 +1556,24 @@
         <translation>The relay server address is empty: %1</translation>
     </message>
     <message>
-        <source>云服务器端口无效：%1</source>
-        <translation>Invalid relay server port: %1</translation>
+        <source>云服务器地址为空。</source>
+        <translation>The relay server&apos;s address is empty.</translation>
+    </message>
+    <message>
+        <source>云服务器地址无效：%1（只填主机名或IP地址，可加“:端口”，不带“http://”或路径）</source>
+        <translation>Invalid relay server address: %1 (a host name or IP address only, optionally with &quot;:port&quot;, without &quot;http://&quot; or a path)</translation>
+    </message>
+    <message>
+        <source>云服务器端口为空：%1（冒号后应为1-65535的数字）</source>
+        <translation>The relay server port is empty: %1 (a number 1-65535 must follow the colon)</translation>
+    </message>
+    <message>
+        <source>云服务器端口无效：%1（应为1-65535的数字）</source>
+        <translation>Invalid relay server port: %1 (must be a number 1-65535)</translation>
+    </message>
+    <message>
+        <source>云服务器端口无效：%1（超出1-65535）</source>
+        <translation>Invalid relay server port: %1 (outside 1-65535)</translation>
     </message>
 </context>
 <context>

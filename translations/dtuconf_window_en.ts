@@ -116,6 +116,14 @@
         <source>第三步</source>
         <translation>Step 3</translation>
     </message>
+    <message>
+        <source>主机:端口，如 relay.example.net:8585</source>
+        <translation>host:port, e.g. relay.example.net:8585</translation>
+    </message>
+    <message>
+        <source>云服务器</source>
+        <translation>Relay server</translation>
+    </message>
 </context>
 <context>
     <name>DeviceLink</name>
@@ -142,6 +150,14 @@
     <message>
         <source>云平台连接断开！</source>
         <translation>Disconnected from the relay server!</translation>
+    </message>
+    <message>
+        <source>由命令行选项--relay给出，本次运行中不能修改。</source>
+        <translation>Given by the command-line option --relay; it cannot be changed in this run.</translation>
+    </message>
+    <message>
+        <source>由环境变量DTUCONF_RELAY给出，本次运行中不能修改。</source>
+        <translation>Given by the environment variable DTUCONF_RELAY; it cannot be changed in this run.</translation>
     </message>
 </context>
 <context>
@@ -198,6 +214,37 @@ Download anyway?</translation>
     <message>
         <source>云文件导出成功！</source>
         <translation>Cloud file exported!</translation>
+    </message>
+    <message>
+        <source>云平台变量</source>
+        <translation>cloud-variables</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>新工程</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>工程文件|*.cloudv22</source>
+        <translation>Project file|*.cloudv22</translation>
+    </message>
+    <message>
+        <source>工程文件|*.cloudv22 *.json|工程文件（二进制）|*.cloudv22|工程的JSON形式|*.json</source>
+        <translation>Project file|*.cloudv22 *.json|Project file (binary)|*.cloudv22|Project in JSON form|*.json</translation>
+    </message>
+    <message>
+        <source>云平台变量文件|*.xlsx</source>
+        <translation>Cloud variable file|*.xlsx</translation>
+    </message>
+    <message>
+        <source>文本文件|*.txt</source>
+        <translation>Text file|*.txt</translation>
+    </message>
+    <message>
+        <source>PDF文件|*.pdf</source>
+        <translation>PDF file|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -349,6 +396,22 @@ Download anyway?</translation>
         <source>查找</source>
         <translation>Find</translation>
     </message>
+    <message>
+        <source>修改串口参数…</source>
+        <translation>Change Serial Settings…</translation>
+    </message>
+    <message>
+        <source>修改后的串口参数随“下载配置”写入设备：下载后，设备连接PLC的串口和设备的配置串口都改用新的波特率、数据位、校验位和停止位。
+此后本程序须以新参数打开串口才能再与设备通讯；参数与PLC不一致时，设备读不到PLC的数据。
+确定要修改串口参数吗？</source>
+        <translation>The changed serial settings are written to the unit by &quot;Download&quot;: after the download, both the unit&apos;s serial line to the PLC and its configuration port use the new baud rate, data bits, parity and stop bits.
+From then on this program must open the port with the new settings to reach the unit; settings that do not match the PLC leave the unit unable to read the PLC.
+Change the serial settings?</translation>
+    </message>
+    <message>
+        <source>修改串口参数</source>
+        <translation>Change Serial Settings</translation>
+    </message>
 </context>
 <context>
     <name>ModifyVariableDialog</name>
@@ -409,6 +472,10 @@ Download anyway?</translation>
     <message>
         <source>已导入%1个变量，现有%2个变量。</source>
         <translation>Imported %1 variables; there are now %2 variables.</translation>
+    </message>
+    <message>
+        <source>变量表</source>
+        <translation>point-table</translation>
     </message>
 </context>
 <context>
@@ -510,6 +577,17 @@ Download anyway?</translation>
     </message>
 </context>
 <context>
+    <name>RelayServerChoice</name>
+    <message>
+        <source>选项--relay不能使用：%1</source>
+        <translation>The option --relay cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>环境变量DTUCONF_RELAY不能使用：%1</source>
+        <translation>The environment variable DTUCONF_RELAY cannot be used: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportAction</name>
     <message>
         <source>导出调试报告(PDF)…</source>
@@ -520,12 +598,12 @@ Download anyway?</translation>
         <translation>Export Commissioning Report</translation>
     </message>
     <message>
-        <source>PDF 文件|*.pdf</source>
-        <translation>PDF file|*.pdf</translation>
-    </message>
-    <message>
         <source>调试报告已导出。</source>
         <translation>The commissioning report has been exported.</translation>
+    </message>
+    <message>
+        <source>调试报告</source>
+        <translation>report</translation>
     </message>
 </context>
 <context>
@@ -1006,8 +1084,8 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
         <translation>project file to open at start</translation>
     </message>
     <message>
-        <source>中继服务器（不给时取环境变量 DTUCONF_RELAY，再不然上次连接的，再不然 %1:%2）</source>
-        <translation>relay server (default: $DTUCONF_RELAY, else the one last connected to, else %1:%2)</translation>
+        <source>中继服务器，本次运行中窗口里不能修改（不给时取环境变量 DTUCONF_RELAY，再不然窗口“云服务器”一栏上次的，再不然 %1:%2）</source>
+        <translation>relay server, fixed in the window for the run (default: $DTUCONF_RELAY, else the last one of the window&apos;s &quot;Relay server&quot; entry, else %1:%2)</translation>
     </message>
     <message>
         <source>启动时填入串口选择框的串口</source>

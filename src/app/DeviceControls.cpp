@@ -32,6 +32,9 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     m_configPassword = new QLineEdit(this);
     m_configPassword->setObjectName(QStringLiteral("EditConfigPsw"));
     m_configPassword->setEchoMode(QLineEdit::Password);
+    m_relayServer = new QLineEdit(this);
+    m_relayServer->setObjectName(QStringLiteral("EditRelayServer"));
+    m_relayServer->setPlaceholderText(tr("主机:端口，如 relay.example.net:8585"));
     m_relayButton = addButton(QStringLiteral("ButtonTcpCon"), tr("连接"));
     m_readVersion = addButton(QStringLiteral("ButtonReadVer"), tr("查询设备信息"));
     m_readStrength = addButton(QStringLiteral("ButtonReadStrong"), tr("查询信号强度"));
@@ -58,23 +61,27 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     grid->addWidget(modeLabel, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(m_mode, 0, 1);
     grid->addWidget(m_relayButton, 0, 2);
-    grid->addWidget(new QLabel(tr("远程ID"), this), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(m_configId, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(tr("远程密码"), this), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(m_configPassword, 2, 1, 1, 2);
-    grid->addWidget(m_readVersion, 3, 1);
-    grid->addWidget(m_readStrength, 3, 2);
-    grid->addWidget(m_enterConfig, 4, 0);
+    // The relay server, then the unit behind it.
+    grid->addWidget(new QLabel(tr("云服务器"), this), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(m_relayServer, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("远程ID"), this), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(m_configId, 2, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("远程密码"), this), 3, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(m_configPassword, 3, 1, 1, 2);
+    // 快速下载 in the free cell before the service buttons: the page keeps its height with the server's row.
+    grid->addWidget(m_fast, 4, 0);
+    grid->addWidget(m_readVersion, 4, 1);
+    grid->addWidget(m_readStrength, 4, 2);
+    grid->addWidget(m_enterConfig, 5, 0);
     auto* downloadCell = new QHBoxLayout;
     downloadCell->setSpacing(2);
     downloadCell->addWidget(m_download, 1);
     downloadCell->addWidget(m_stop);
-    grid->addLayout(downloadCell, 4, 1);
-    grid->addWidget(m_restart, 4, 2);
-    grid->addWidget(stepLabel(tr("第一步"), this), 5, 0);
-    grid->addWidget(stepLabel(tr("第二步"), this), 5, 1);
-    grid->addWidget(stepLabel(tr("第三步"), this), 5, 2);
-    grid->addWidget(m_fast, 6, 1);
+    grid->addLayout(downloadCell, 5, 1);
+    grid->addWidget(m_restart, 5, 2);
+    grid->addWidget(stepLabel(tr("第一步"), this), 6, 0);
+    grid->addWidget(stepLabel(tr("第二步"), this), 6, 1);
+    grid->addWidget(stepLabel(tr("第三步"), this), 6, 2);
     grid->setRowStretch(7, 1);
 }
 

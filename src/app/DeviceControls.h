@@ -20,6 +20,8 @@ public:
     QComboBox* modeBox() const { return m_mode; }
     QLineEdit* configId() const { return m_configId; }
     QLineEdit* configPassword() const { return m_configPassword; }
+    // The relay server, "HOST:PORT".
+    QLineEdit* relayServer() const { return m_relayServer; }
     QPushButton* relayButton() const { return m_relayButton; }
     QPushButton* readVersion() const { return m_readVersion; }
     QPushButton* readStrength() const { return m_readStrength; }
@@ -37,6 +39,7 @@ private:
     QComboBox* m_mode;
     QLineEdit* m_configId;
     QLineEdit* m_configPassword;
+    QLineEdit* m_relayServer;
     QPushButton* m_relayButton;
     QPushButton* m_readVersion;
     QPushButton* m_readStrength;

@@ -17,9 +17,17 @@
 #include <QPushButton>
 
 DeviceLink::DeviceLink(QObject* parent, DeviceSession* session, const ProjectDocument* document, const Widgets& widgets,
-                       const RelayAddress& relay)
-    : QObject(parent), m_session(session), m_document(document), m_widgets(widgets), m_relayAddress(relay)
+                       const RelayServerChoice& relay)
+    : QObject(parent), m_session(session), m_document(document), m_widgets(widgets), m_relayAddress(relay.address)
 {
+    widgets.relayServer->setText(relay.address.text());
+    if (relay.fixed()) {
+        // The order of the sources holds for the whole run: an edit here would be overruled at the next start.
+        widgets.relayServer->setReadOnly(true);
+        widgets.relayServer->setToolTip(relay.source == RelayServerChoice::Source::CommandLine
+                                            ? tr("由命令行选项--relay给出，本次运行中不能修改。")
+                                            : tr("由环境变量DTUCONF_RELAY给出，本次运行中不能修改。"));
+    }
     QComboBox* ports = widgets.ports;
     ports->installEventFilter(this);
     connect(ports, &QComboBox::currentIndexChanged, this, &DeviceLink::onPortChoiceChanged);
@@ -177,11 +185,29 @@ void DeviceLink::toggleRelayConnection()
         Prompt::error(window(), tr("必须输入远程ID号和远程密码！"), caption);
         return;
     }
+    // The server is checked before anything opens; the message names what is wrong with it.
+    QLineEdit* server = m_widgets.relayServer;
+    RelayAddress address;
     QString error;
+    if (!RelayAddress::parse(server->text(), &address, &error)) {
+        Prompt::error(window(), error, caption);
+        server->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!server->isReadOnly())
+        server->setText(address.text()); // with the port a bare host name connects to
+    m_relayAddress = address;
     if (!m_session->connectRelay(m_relayAddress, id, password, &error)) {
         Prompt::error(window(), error, caption);
         return;
     }
     UserSettings::setRelayAddress(m_relayAddress.text());
     UserSettings::setRelayId(id);
+}
+
+void DeviceLink::rememberRelayServer() const
+{
+    RelayAddress address;
+    if (!m_widgets.relayServer->isReadOnly() && RelayAddress::parse(m_widgets.relayServer->text(), &address, nullptr))
+        UserSettings::setRelayAddress(address.text());
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "link/RelayAddress.h"
+#include "RelayServerChoice.h"
 
 #include <QObject>
 
@@ -30,11 +30,13 @@ public:
         QLineEdit* configId;
         QLineEdit* configPassword;
         QPlainTextEdit* answers;
+        QLineEdit* relayServer;
     };
 
-    // The serial line opens with the document's line settings.
+    // The serial line opens with the document's line settings. relayServer shows relay; it is read-only when
+    // the command line or the environment fixed the server.
     DeviceLink(QObject* parent, DeviceSession* session, const ProjectDocument* document, const Widgets& widgets,
-               const RelayAddress& relay);
+               const RelayServerChoice& relay);
 
     bool serialOpen() const;
     bool relayConnected() const;
@@ -47,6 +49,9 @@ public:
     void toggleSerialPort();
     void toggleRelayConnection();
     void closeRelay();
+    // The server typed into the relay entry, remembered when it reads (not when the command line or the
+    // environment fixed it).
+    void rememberRelayServer() const;
 
     // The name of the serial port ports stands for: the port behind the chosen row, else the text typed.
     static QString chosenPortName(const QComboBox* ports);

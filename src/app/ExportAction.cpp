@@ -12,12 +12,15 @@
 
 namespace ExportAction {
 
-void exportCloudWorkbook(QWidget* parent, const Project& project, bool systemVariables)
+void exportCloudWorkbook(QWidget* parent, const Project& project, bool systemVariables, const QString& projectPath)
 {
-    // Re-exporting over the previous workbook is the usual case, so the dialog does not ask before replacing.
-    const QString path = FileDialogs::saveFileName(parent, FileDialogs::CloudExport,
-                                                   QCoreApplication::translate("ExportAction", "导出云文件"),
-                                                   QStringLiteral("export File|*.xlsx"), QStringLiteral("xlsx"), false);
+    // Re-exporting over the previous workbook is the usual case, so the dialog does not ask before replacing;
+    // the suggested name is the workbook's own, never the point table's.
+    const QString path = FileDialogs::saveFileName(
+        parent, FileDialogs::CloudExport, QCoreApplication::translate("ExportAction", "导出云文件"),
+        FileDialogs::cloudWorkbookFilter(), QStringLiteral("xlsx"), false,
+        FileDialogs::suggestedName(projectPath, QCoreApplication::translate("ExportAction", "云平台变量"),
+                                   QStringLiteral("xlsx")));
     if (path.isEmpty())
         return;
     QString error;

@@ -5,7 +5,9 @@
 
 #include "ui/common/Prompt.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace FileDialogs {
 
@@ -28,12 +30,47 @@ QString openFileName(QWidget* parent, const QString& dialog, const QString& titl
 }
 
 QString saveFileName(QWidget* parent, const QString& dialog, const QString& title, const QString& filter,
-                     const QString& defaultSuffix, bool confirmOverwrite)
+                     const QString& defaultSuffix, bool confirmOverwrite, const QString& suggestedName)
 {
-    const QString path =
-        Prompt::saveFileName(parent, title, filter, defaultSuffix, confirmOverwrite, startFolder(dialog));
+    const QString path = Prompt::saveFileName(parent, title, filter, defaultSuffix, confirmOverwrite,
+                                              startFolder(dialog), suggestedName);
     UserSettings::rememberFolder(dialog, path);
     return path;
+}
+
+QString suggestedName(const QString& projectPath, const QString& what, const QString& suffix)
+{
+    const QString base = QFileInfo(projectPath).completeBaseName();
+    QString name = base.isEmpty() ? what : what.isEmpty() ? base : base + QLatin1Char('-') + what;
+    if (name.isEmpty())
+        name = QCoreApplication::translate("FileDialogs", "新工程");
+    return name + QLatin1Char('.') + suffix;
+}
+
+QString projectFilter()
+{
+    return QCoreApplication::translate("FileDialogs", "工程文件|*.cloudv22");
+}
+
+QString projectOpenFilter()
+{
+    return QCoreApplication::translate(
+        "FileDialogs", "工程文件|*.cloudv22 *.json|工程文件（二进制）|*.cloudv22|工程的JSON形式|*.json");
+}
+
+QString cloudWorkbookFilter()
+{
+    return QCoreApplication::translate("FileDialogs", "云平台变量文件|*.xlsx");
+}
+
+QString textFilter()
+{
+    return QCoreApplication::translate("FileDialogs", "文本文件|*.txt");
+}
+
+QString pdfFilter()
+{
+    return QCoreApplication::translate("FileDialogs", "PDF文件|*.pdf");
 }
 
 } // namespace FileDialogs

@@ -18,6 +18,7 @@
 #include "document/ProjectDocument.h"
 #include "editing/VariableListActions.h"
 #include "editing/VariablePage.h"
+#include "project/ProjectLoader.h"
 #include "ui/common/AppInfo.h"
 #include "ui/common/Prompt.h"
 
@@ -25,6 +26,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -34,10 +36,19 @@
 #include <QTabWidget>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace {
 
-const QString projectFilter = QStringLiteral("Project File|*.cloudv22");
 const QString projectSuffix = QStringLiteral("cloudv22");
+
+// The platform's key for a standard command; where it has none (另存为 and 退出 on some platforms), the key the
+// Linux desktops use, so that the menu shows one everywhere.
+QKeySequence standardKey(QKeySequence::StandardKey key, const QKeySequence& otherwise)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? otherwise : keys.first();
+}
 
 } // namespace
 
@@ -66,8 +77,9 @@ MainWindow::MainWindow(QWidget* parent)
     split->addWidget(m_pages);
     m_transcript = new TranscriptPane(split);
     split->addWidget(m_transcript);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
+    // A larger window gives the pages the room; the transcript keeps the height it was given.
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
     m_transcript->hide();
     setCentralWidget(split);
     buildEditMenu();
@@ -94,12 +106,14 @@ MainWindow::~MainWindow()
     delete m_pages;
 }
 
-MainWindow::Device MainWindow::attachDevice(DeviceSession* session, const RelayAddress& relay)
+MainWindow::Device MainWindow::attachDevice(DeviceSession* session, const RelayAddress& relay,
+                                            RelayServerChoice::Source source)
 {
     DeviceControls* device = m_settingsPage->device();
-    DeviceLink::Widgets linkWidgets{m_portSelector,     m_openPortButton,         device->relayButton(),
-                                    device->configId(), device->configPassword(), m_settingsPage->deviceAnswers()};
-    auto* link = m_deviceLink = new DeviceLink(this, session, m_document, linkWidgets, relay);
+    DeviceLink::Widgets linkWidgets{m_portSelector,       m_openPortButton,         device->relayButton(),
+                                    device->configId(),   device->configPassword(), m_settingsPage->deviceAnswers(),
+                                    device->relayServer()};
+    auto* link = m_deviceLink = new DeviceLink(this, session, m_document, linkWidgets, {relay, source});
     // Back to local mode: the relay connection closes before the cloud settings unlock.
     connect(m_settingsPage, &SettingsPage::switchedToLocal, link, &DeviceLink::closeRelay);
     DeviceActions::Widgets actionWidgets{device, m_settingsPage->downloadProgress(), m_settingsPage->deviceAnswers(),
@@ -119,21 +133,30 @@ void MainWindow::buildMenu()
         QAction* action = where->addAction(tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
+        return action;
     };
     QMenu* file = bar->addMenu(tr("文件"));
     file->setObjectName(QStringLiteral("N1"));
-    add(file, "NNew", QT_TR_NOOP("新建"), &MainWindow::newProject);
-    add(file, "NOpen", QT_TR_NOOP("打开"), &MainWindow::chooseAndOpenProject);
+    // The platform's usual keys, on the file menu's items only: the menu bar's 新建 and 保存 are the same
+    // commands, and a key held by two actions would do neither.
+    add(file, "NNew", QT_TR_NOOP("新建"), &MainWindow::newProject)->setShortcut(QKeySequence::New);
+    add(file, "NOpen", QT_TR_NOOP("打开"), &MainWindow::chooseAndOpenProject)->setShortcut(QKeySequence::Open);
     QMenu* recent = file->addMenu(tr("最近打开的文件"));
     recent->setObjectName(QStringLiteral("MenuRecentFiles"));
     m_recentFiles = new RecentFiles(recent);
     connect(m_recentFiles, &RecentFiles::openRequested, this, &MainWindow::openRecentFile);
-    add(file, "NSave", QT_TR_NOOP("保存"), &MainWindow::saveProject);
-    add(file, "NSaveas", QT_TR_NOOP("另存为"), &MainWindow::saveProjectAs);
+    add(file, "NSave", QT_TR_NOOP("保存"), &MainWindow::saveProject)->setShortcut(QKeySequence::Save);
+    add(file, "NSaveas", QT_TR_NOOP("另存为"), &MainWindow::saveProjectAs)
+        ->setShortcut(standardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     add(file, "NExport", QT_TR_NOOP("导出云文件"), &MainWindow::exportCloudWorkbook);
     add(file, "actionImportPointTable", QT_TR_NOOP("导入变量表…"), &MainWindow::importPointTable);
     add(file, "actionExportPointTable", QT_TR_NOOP("导出变量表…"), &MainWindow::exportPointTable);
-    add(file, "NExit", QT_TR_NOOP("退出"), &MainWindow::exitProgram);
+    file->addSeparator();
+    m_unlockSerialLine =
+        add(file, "ActionUnlockSerialLine", QT_TR_NOOP("修改串口参数…"), &MainWindow::unlockSerialLine);
+    file->addSeparator();
+    add(file, "NExit", QT_TR_NOOP("退出"), &MainWindow::exitProgram)
+        ->setShortcut(standardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     add(bar, "N2", QT_TR_NOOP("新建"), &MainWindow::newProject);
     add(bar, "N3", QT_TR_NOOP("保存"), &MainWindow::saveProject);
     add(bar, "excel2", QT_TR_NOOP("导出云平台变量文件(excel)"), &MainWindow::exportCloudWorkbook);
@@ -191,8 +214,31 @@ void MainWindow::buildViewMenu()
     QAction* transcript = view->addAction(tr("通讯记录"));
     transcript->setObjectName(QStringLiteral("ActionTranscript"));
     transcript->setCheckable(true);
-    connect(transcript, &QAction::toggled, m_transcript, &QWidget::setVisible);
+    connect(transcript, &QAction::toggled, this, &MainWindow::showTranscript);
     menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N4")), new LanguageMenu(menuBar()));
+}
+
+void MainWindow::showTranscript(bool shown)
+{
+    if (!shown) {
+        if (!m_transcript->isHidden())
+            m_splitState = m_split->saveState();
+        m_transcript->hide();
+        m_settingsPage->setShrinkable(false);
+        return;
+    }
+    m_settingsPage->setShrinkable(true);
+    m_transcript->show();
+    if (m_transcriptPlaced)
+        return;
+    m_transcriptPlaced = true;
+    // The first time: where the user left the splitter, else room for 8 lines of the transcript.
+    if (!m_splitState.isEmpty() && m_split->restoreState(m_splitState))
+        return;
+    const int pane = m_transcript->heightForLines(8);
+    const QList<int> sizes = m_split->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), m_split->height());
+    m_split->setSizes({std::max(0, total - pane), pane});
 }
 
 QWidget* MainWindow::buildPortSelector()
@@ -296,10 +342,9 @@ void MainWindow::restoreRememberedChoices()
 {
     // Whatever cannot be read back is left as the window starts.
     restoreGeometry(UserSettings::windowGeometry());
-    if (UserSettings::transcriptShown()) {
+    m_splitState = UserSettings::splitterState();
+    if (UserSettings::transcriptShown())
         findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(true);
-        m_split->restoreState(UserSettings::splitterState());
-    }
     if (UserSettings::configMode() != 0) {
         m_settingsPage->device()->modeBox()->setCurrentIndex(1);
         m_settingsPage->onModeChosen();
@@ -313,15 +358,19 @@ void MainWindow::restoreRememberedChoices()
 void MainWindow::storeRememberedChoices() const
 {
     UserSettings::setWindowGeometry(saveGeometry());
-    UserSettings::setTranscript(!m_transcript->isHidden(), m_split->saveState());
+    // The splitter as it stood while the pane was last shown.
+    const bool shown = !m_transcript->isHidden();
+    UserSettings::setTranscript(shown, shown ? m_split->saveState() : m_splitState);
     UserSettings::setConfigMode(chosenRoad() == Road::Serial ? 0 : 1);
     UserSettings::setRelayId(m_settingsPage->device()->configId()->text());
+    if (m_deviceLink)
+        m_deviceLink->rememberRelayServer();
     UserSettings::setPortName(DeviceLink::chosenPortName(m_portSelector));
 }
 
 void MainWindow::exportCloudWorkbook()
 {
-    ExportAction::exportCloudWorkbook(this, m_document->project(), m_document->systemVariables());
+    ExportAction::exportCloudWorkbook(this, m_document->project(), m_document->systemVariables(), m_document->path());
 }
 
 void MainWindow::importPointTable()
@@ -333,7 +382,7 @@ void MainWindow::importPointTable()
 
 void MainWindow::exportPointTable()
 {
-    PointTableActions::exportTable(this, m_document->table());
+    PointTableActions::exportTable(this, m_document->table(), m_document->path());
 }
 
 void MainWindow::showPath(const QString& path)
@@ -345,12 +394,31 @@ void MainWindow::showPath(const QString& path)
 bool MainWindow::writeProject(const QString& path)
 {
     QString error;
-    if (!m_document->save(path, &error)) {
+    // A name the user gave as ".json" gets the readable JSON form; every other name the project file, as the
+    // program always wrote it.
+    bool written = false;
+    if (projectFormatOf(path) == ProjectFormat::Json) {
+        written = ::saveProject(path, m_document->project(), &error);
+        if (written) {
+            m_document->setPath(path);
+            m_document->markSaved();
+        }
+    } else {
+        written = m_document->save(path, &error);
+    }
+    if (!written) {
         Prompt::error(this, error, tr("保存文件失败！"));
         return false;
     }
     m_recentFiles->add(path);
     return true;
+}
+
+QString MainWindow::suggestedProjectName() const
+{
+    const QString path = m_document->path();
+    return path.isEmpty() ? FileDialogs::suggestedName(QString(), QString(), projectSuffix)
+                          : QFileInfo(path).fileName();
 }
 
 void MainWindow::newProject()
@@ -360,24 +428,41 @@ void MainWindow::newProject()
     // New keeps the table and the page: changes not saved stay marked, as they are still nowhere on disk.
     const bool modified = isProjectModified();
     const QString path =
-        FileDialogs::saveFileName(this, FileDialogs::Project, tr("新建文件"), projectFilter, projectSuffix);
+        FileDialogs::saveFileName(this, FileDialogs::Project, tr("新建文件"), FileDialogs::projectFilter(),
+                                  projectSuffix, true, FileDialogs::suggestedName(QString(), QString(), projectSuffix));
     if (path.isEmpty())
         return;
     m_document->setPath(path);
     m_document->resetSystemVariables();
     if (!modified)
         m_document->markSaved();
+    lockSerialLine();
 }
 
 bool MainWindow::openProject(const QString& path)
 {
     QString error;
-    // The file is checked whole before anything changes, so a refusal leaves the project as it was.
-    if (!m_document->open(path, &error)) {
+    // The file is checked whole before anything changes, so a refusal leaves the project as it was. The JSON
+    // form is read by the core's loader into a copy, which then replaces the project as opening a file does.
+    bool opened = false;
+    if (projectFormatOf(path) == ProjectFormat::Json) {
+        Project read = m_document->project();
+        opened = ::loadProject(path, read, &error);
+        if (opened) {
+            m_document->load(read);
+            m_document->setPath(path);
+            m_document->markSaved();
+        }
+    } else {
+        opened = m_document->open(path, &error);
+    }
+    if (!opened) {
         Prompt::error(this, error, tr("打开文件失败！"));
         return false;
     }
     m_recentFiles->add(path);
+    // A project opened is taken as it stands: its serial line stays locked until unlocked again.
+    lockSerialLine();
     return true;
 }
 
@@ -385,7 +470,8 @@ void MainWindow::chooseAndOpenProject()
 {
     if (!mayLeave([this] { chooseAndOpenProject(); }) || !confirmLeavingProject())
         return;
-    const QString path = FileDialogs::openFileName(this, FileDialogs::Project, tr("打开文件"), projectFilter);
+    const QString path =
+        FileDialogs::openFileName(this, FileDialogs::Project, tr("打开文件"), FileDialogs::projectOpenFilter());
     if (!path.isEmpty())
         openProject(path);
 }
@@ -402,7 +488,8 @@ bool MainWindow::saveProject()
         return false;
     QString path = m_document->path();
     if (path.isEmpty()) {
-        path = FileDialogs::saveFileName(this, FileDialogs::Project, tr("保存文件为"), projectFilter, projectSuffix);
+        path = FileDialogs::saveFileName(this, FileDialogs::Project, tr("保存文件为"), FileDialogs::projectFilter(),
+                                         projectSuffix, true, suggestedProjectName());
         if (path.isEmpty())
             return false;
     }
@@ -413,8 +500,33 @@ bool MainWindow::saveProject()
 bool MainWindow::saveProjectAs()
 {
     const QString path =
-        FileDialogs::saveFileName(this, FileDialogs::Project, tr("另存文件为"), projectFilter, projectSuffix);
+        FileDialogs::saveFileName(this, FileDialogs::Project, tr("另存文件为"), FileDialogs::projectFilter(),
+                                  projectSuffix, true, suggestedProjectName());
     if (path.isEmpty() || !settingsReady())
         return false;
     return writeProject(path);
+}
+
+void MainWindow::unlockSerialLine()
+{
+    SerialLineGroup* line = m_settingsPage->serialLine();
+    if (line->lineEditable())
+        return;
+    if (!Prompt::question(this,
+                          tr("修改后的串口参数随“下载配置”写入设备：下载后，设备连接PLC的串口和设备的配置串口都改用新的"
+                             "波特率、数据位、校验位和停止位。\n"
+                             "此后本程序须以新参数打开串口才能再与设备通讯；参数与PLC不一致时，设备读不到PLC的数据。\n"
+                             "确定要修改串口参数吗？"),
+                          tr("修改串口参数")))
+        return;
+    line->setLineEditable(true);
+    m_unlockSerialLine->setEnabled(false);
+    m_pages->setCurrentWidget(m_settingsPage);
+    line->baud()->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::lockSerialLine()
+{
+    m_settingsPage->serialLine()->setLineEditable(false);
+    m_unlockSerialLine->setEnabled(true);
 }

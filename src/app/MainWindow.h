@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "RelayServerChoice.h"
+
 #include "link/Road.h"
 
 #include <QMainWindow>
@@ -13,6 +15,7 @@ class DeviceSession;
 class DownloadGuard;
 class ProjectDocument;
 struct Project;
+class QAction;
 class QComboBox;
 class QSplitter;
 class RecentFiles;
@@ -21,7 +24,6 @@ class QTabWidget;
 class SettingsPage;
 class TranscriptPane;
 class VariablePage;
-struct RelayAddress;
 
 // The main window (objectName "FormMain"): the two pages, the menu, the port selector beside the page tabs and the
 // file commands. It holds the project document (variable table, settings block, "系统参数" flag, path and history);
@@ -33,13 +35,15 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The device link and actions on session, each given the widgets it drives; the window keeps them.
+    // The device link and actions on session, each given the widgets it drives; the window keeps them. relay is
+    // the server the window starts with, source who chose it (the command line and the environment fix it).
     struct Device
     {
         DeviceLink* link;
         DeviceActions* actions;
     };
-    Device attachDevice(DeviceSession* session, const RelayAddress& relay);
+    Device attachDevice(DeviceSession* session, const RelayAddress& relay,
+                        RelayServerChoice::Source source = RelayServerChoice::Source::Remembered);
 
     // Opens path as the Open command does after its dialog (also used for a file named at start).
     // A file that cannot be read or is damaged is refused with a message; nothing changes then.
@@ -78,6 +82,9 @@ public:
     // "导入变量表…" and "导出变量表…" of the menu "文件".
     void importPointTable();
     void exportPointTable();
+    // "修改串口参数…": after a question saying what follows, the four serial-line boxes become editable until
+    // a project is opened or New names another file (the choice is not remembered).
+    void unlockSerialLine();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +93,9 @@ private:
     void buildMenu();
     void buildEditMenu();
     void buildViewMenu();
+    // "通讯记录" shown or hidden; shown the first time, it takes the splitter position remembered, else room for
+    // 8 lines.
+    void showTranscript(bool shown);
     void restoreRememberedChoices();
     void storeRememberedChoices() const;
     void openRecentFile(const QString& path);
@@ -95,6 +105,9 @@ private:
     void showPath(const QString& path);
     void showModified();
     bool writeProject(const QString& path);
+    // What Save and Save As suggest: the project's file name, or a new project's name.
+    QString suggestedProjectName() const;
+    void lockSerialLine();
 
     ProjectDocument* m_document;
     QTabWidget* m_pages;
@@ -105,7 +118,10 @@ private:
     DownloadGuard* m_downloadGuard = nullptr; // holds close, 退出, 新建, 打开 and 最近打开的文件 while a download runs
     TranscriptPane* m_transcript = nullptr;
     QSplitter* m_split = nullptr;
+    QByteArray m_splitState; // the splitter while the transcript was last shown (or as remembered)
+    bool m_transcriptPlaced = false;
     RecentFiles* m_recentFiles = nullptr;
+    QAction* m_unlockSerialLine = nullptr;
     DeviceLink* m_deviceLink = nullptr;
     DeviceActions* m_deviceActions = nullptr;
 };

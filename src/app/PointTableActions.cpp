@@ -38,11 +38,13 @@ int askHowToImport(QWidget* parent, const VariableTable& table)
 
 } // namespace
 
-void exportTable(QWidget* parent, const VariableTable& table)
+void exportTable(QWidget* parent, const VariableTable& table, const QString& projectPath)
 {
-    const QString path = FileDialogs::saveFileName(parent, FileDialogs::PointTableExport,
-                                                   QCoreApplication::translate("PointTableActions", "导出变量表"),
-                                                   tableFilter(), QStringLiteral("xlsx"));
+    const QString path = FileDialogs::saveFileName(
+        parent, FileDialogs::PointTableExport, QCoreApplication::translate("PointTableActions", "导出变量表"),
+        tableFilter(), QStringLiteral("xlsx"), true,
+        FileDialogs::suggestedName(projectPath, QCoreApplication::translate("PointTableActions", "变量表"),
+                                   QStringLiteral("xlsx")));
     if (path.isEmpty())
         return;
     QString error;

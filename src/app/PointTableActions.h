@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+
 class QWidget;
 class VariableTable;
 
@@ -8,7 +10,8 @@ class VariableTable;
 namespace PointTableActions {
 
 // Asks for the file and writes the table's variables to it; a cancelled dialog does nothing.
-void exportTable(QWidget* parent, const VariableTable& table);
+// The dialog suggests the project's base name (projectPath: its file, empty for none).
+void exportTable(QWidget* parent, const VariableTable& table, const QString& projectPath = QString());
 
 // Asks for the file, reads and checks it and, when table already holds variables, whether the rows replace
 // them or follow them. True with the table the import gives in imported; a refused table lists every faulty

@@ -21,10 +21,11 @@ ReportAction::ReportAction(MainWindow* window, DeviceSession* session, DeviceAct
 {
     m_action->setObjectName(QStringLiteral("actionExportReport"));
     connect(m_action, &QAction::triggered, this, &ReportAction::exportReport);
-    // In the file menu, before 退出.
+    // In the file menu, after the other exports.
     if (auto* file = window->menuBar()->findChild<QMenu*>(QStringLiteral("N1"))) {
-        QAction* exit = window->findChild<QAction*>(QStringLiteral("NExit"));
-        file->insertAction(exit, m_action);
+        const QList<QAction*> items = file->actions();
+        const qsizetype at = items.indexOf(window->findChild<QAction*>(QStringLiteral("actionExportPointTable")));
+        file->insertAction(at >= 0 && at + 1 < items.size() ? items.at(at + 1) : nullptr, m_action);
     }
     connect(actions, &DeviceActions::queryStarted, this, [this](const QByteArray& command) { m_pending = command; });
     connect(session, &DeviceSession::finished, this, &ReportAction::onFinished);
@@ -61,8 +62,9 @@ void ReportAction::exportReport()
 {
     if (!m_window->settingsReady())
         return;
-    const QString path = FileDialogs::saveFileName(m_window, QStringLiteral("report"), tr("导出调试报告"),
-                                                   tr("PDF 文件|*.pdf"), QStringLiteral("pdf"));
+    const QString path = FileDialogs::saveFileName(
+        m_window, FileDialogs::Report, tr("导出调试报告"), FileDialogs::pdfFilter(), QStringLiteral("pdf"), true,
+        FileDialogs::suggestedName(m_window->projectPath(), tr("调试报告"), QStringLiteral("pdf")));
     if (path.isEmpty())
         return;
     ReportInput input;

@@ -66,6 +66,17 @@ QComboBox* SerialLineGroup::addBox(const QString& name, const QStringList& items
     return box;
 }
 
+bool SerialLineGroup::lineEditable() const
+{
+    return m_baud->isEnabled();
+}
+
+void SerialLineGroup::setLineEditable(bool editable)
+{
+    for (QComboBox* box : {m_baud, m_bits, m_parity, m_stop})
+        box->setEnabled(editable);
+}
+
 quint16 SerialLineGroup::serialCode(quint16 previous) const
 {
     auto index = [](const QComboBox* box, int kept) { return box->currentIndex() >= 0 ? box->currentIndex() : kept; };

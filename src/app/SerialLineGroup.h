@@ -8,7 +8,8 @@ class QComboBox;
 class IntegerEdit;
 
 // GroupBoxComSet "PLC端参数设置": the unit's serial line towards the PLC and its two timings.
-// The four line boxes stay disabled: only a project file changes their choice.
+// The four line boxes are locked (disabled): a project file changes their choice, and "修改串口参数…" unlocks
+// them until the next project is opened.
 class SerialLineGroup : public QGroupBox
 {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
 
     // The command interval follows at twice the reply wait, on every change of the reply-wait text.
     void followReplyWait();
+
+    // Whether the four line boxes take the user's choice.
+    bool lineEditable() const;
+    void setLineEditable(bool editable);
 
     QComboBox* baud() const { return m_baud; }
     QComboBox* bits() const { return m_bits; }

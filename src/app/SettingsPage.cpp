@@ -5,6 +5,7 @@
 #include "DeviceControls.h"
 #include "ProtocolPanels.h"
 #include "SerialLineGroup.h"
+#include "ShrinkableScrollArea.h"
 
 #include "document/DocumentSteps.h"
 #include "document/ProjectDocument.h"
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -53,13 +55,22 @@ SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
     auto* note = new QLabel(operatingNote(), this);
     note->setObjectName(QStringLiteral("Label37"));
 
-    auto* answers = new QWidget(this);
+    // The page's controls lie in a scroll area, which scrolls only while the page must share the window's
+    // height with the transcript.
+    m_scroll = new ShrinkableScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("SettingsScroll"));
+    auto* content = new QWidget(m_scroll);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_scroll);
+
+    auto* answers = new QWidget(content);
     auto* answersLayout = new QVBoxLayout(answers);
     answersLayout->setContentsMargins(0, 0, 0, 0);
     answersLayout->addWidget(new QLabel(QCoreApplication::translate("SettingsPage", "设备返回信息"), answers));
     answersLayout->addWidget(m_answers);
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(content);
     grid->setContentsMargins(8, 8, 8, 6);
     grid->setHorizontalSpacing(10);
     grid->addWidget(m_serialLine, 0, 0);
@@ -70,6 +81,7 @@ SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
     grid->addWidget(note, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
+    m_scroll->setWidget(content);
 
     connect(m_device->modeBox(), &QComboBox::activated, this, &SettingsPage::onModeChosen);
     m_device->relayButton()->setEnabled(false);
@@ -196,6 +208,11 @@ void SettingsPage::showDocument()
     // What the document holds is accepted by definition.
     for (QWidget* control : m_controls)
         setRefused(control, QString());
+}
+
+void SettingsPage::setShrinkable(bool shrinkable)
+{
+    m_scroll->setShrinkable(shrinkable);
 }
 
 void SettingsPage::settleEntries()

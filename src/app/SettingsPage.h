@@ -15,6 +15,7 @@ class ProjectDocument;
 class QPlainTextEdit;
 class QProgressBar;
 class SerialLineGroup;
+class ShrinkableScrollArea;
 
 // TabSheet3 "通讯设置及下载": the serial-line group, the cloud group, the configuration-mode switch with the
 // device buttons, the unit's answers (RichEdit1) and the download progress (ProgressBar1).
@@ -45,6 +46,10 @@ public:
     // The road the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
     Road chosenRoad() const;
 
+    // Shrinkable: the page may be given less height than its controls need, and then scrolls (while the
+    // transcript shares the window). Otherwise it asks for the whole height.
+    void setShrinkable(bool shrinkable);
+
     SerialLineGroup* serialLine() const { return m_serialLine; }
     CloudGroup* cloud() const { return m_cloud; }
     DeviceControls* device() const { return m_device; }
@@ -74,6 +79,7 @@ private:
     DeviceControls* m_device;
     QPlainTextEdit* m_answers;
     QProgressBar* m_progress;
+    ShrinkableScrollArea* m_scroll;
     // The bound controls in page order, with the edit each belongs to and its refusal (empty: accepted).
     QList<QWidget*> m_controls;
     QHash<const QWidget*, int> m_entries;

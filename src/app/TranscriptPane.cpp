@@ -5,12 +5,18 @@
 
 #include "ui/common/Prompt.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 TranscriptPane::TranscriptPane(QWidget* parent)
     : QWidget(parent), m_lines(new QPlainTextEdit(this)), m_save(new QPushButton(tr("保存记录…"), this)),
@@ -40,6 +46,16 @@ TranscriptPane::TranscriptPane(QWidget* parent)
     connect(m_clear, &QPushButton::clicked, m_lines, &QPlainTextEdit::clear);
 }
 
+int TranscriptPane::heightForLines(int lines) const
+{
+    const int text = lines * m_lines->fontMetrics().lineSpacing() +
+                     2 * int(std::ceil(m_lines->document()->documentMargin())) + 2 * m_lines->frameWidth() +
+                     m_lines->horizontalScrollBar()->sizeHint().height();
+    const QMargins margins = layout()->contentsMargins();
+    const int head = std::max(m_save->sizeHint().height(), m_clear->sizeHint().height());
+    return margins.top() + head + layout()->spacing() + text + margins.bottom();
+}
+
 void TranscriptPane::appendLine(const QString& line)
 {
     m_lines->appendPlainText(line);
@@ -52,8 +68,11 @@ QString TranscriptPane::text() const
 
 void TranscriptPane::saveToFile()
 {
+    // Named after the moment, so that the records of a day's units do not replace each other.
+    const QString name = tr("通讯记录") + QDateTime::currentDateTime().toString(QStringLiteral("-yyyyMMdd-HHmm"));
     const QString path = FileDialogs::saveFileName(this, FileDialogs::Transcript, tr("保存通讯记录"),
-                                                   QStringLiteral("Text File|*.txt"), QStringLiteral("txt"));
+                                                   FileDialogs::textFilter(), QStringLiteral("txt"), true,
+                                                   FileDialogs::suggestedName(QString(), name, QStringLiteral("txt")));
     if (path.isEmpty())
         return;
     QSaveFile file(path);

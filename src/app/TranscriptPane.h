@@ -21,6 +21,8 @@ public:
     QPlainTextEdit* lines() const { return m_lines; }
     QPushButton* saveButton() const { return m_save; }
     QPushButton* clearButton() const { return m_clear; }
+    // The pane's height that shows `lines` lines of text (with the head and the horizontal scroll bar).
+    int heightForLines(int lines) const;
 
     // Asks for a file and writes the lines kept, one per line, UTF-8; a failure says why.
     void saveToFile();

@@ -3,7 +3,7 @@
 #include "FieldTools.h"
 #include "LanguageMenu.h"
 #include "MainWindow.h"
-#include "UserSettings.h"
+#include "RelayServerChoice.h"
 #include "WindowCommandLine.h"
 #include "i18n/QtTranslations.h"
 #include "ui/common/Prompt.h"
@@ -11,7 +11,6 @@
 
 #include "device/DeviceSession.h"
 #include "i18n/InterfaceLanguage.h"
-#include "link/RelayAddress.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,18 +69,12 @@ int main(int argc, char* argv[])
     const QString file = parser.positionalArguments().value(0);
 
     MainWindow window;
-    RelayAddress relay;
-    QString error;
-    // Without --relay or DTUCONF_RELAY, the relay last connected to; a remembered address that no longer reads
-    // is passed over.
-    QString relayText = parser.value(QStringLiteral("relay"));
-    RelayAddress remembered;
-    if (relayText.isEmpty() && qEnvironmentVariableIsEmpty("DTUCONF_RELAY") &&
-        RelayAddress::parse(UserSettings::relayAddress(), &remembered, nullptr))
-        relayText = remembered.text();
-    const bool relayOk = RelayAddress::resolve(relayText, &relay, &error);
+    // --relay, else DTUCONF_RELAY, else the relay last connected to, else the default; a value that does not
+    // read is told and passed over.
+    QString relayError;
+    const RelayServerChoice relay = RelayServerChoice::choose(parser.value(QStringLiteral("relay")), &relayError);
     auto* session = new DeviceSession(&window);
-    FieldTools::install(&window, session, window.attachDevice(session, relay).actions);
+    FieldTools::install(&window, session, window.attachDevice(session, relay.address, relay.source).actions);
     if (parser.isSet(QStringLiteral("port")))
         window.portSelector()->setEditText(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())
@@ -91,8 +84,8 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &window, [&window, &parser] {
             Prompt::message(&window, InterfaceLanguage::unknownCodeText(parser.value(QStringLiteral("lang"))));
         });
-    if (!relayOk)
-        QTimer::singleShot(0, &window, [&window, error] { Prompt::message(&window, error); });
+    if (!relayError.isEmpty())
+        QTimer::singleShot(0, &window, [&window, relayError] { Prompt::message(&window, relayError); });
     if (!file.isEmpty() && !BenchProbe::requested())
         QTimer::singleShot(0, &window, [&window, file] { window.openProject(file); });
     return app.exec();

@@ -9,6 +9,7 @@
 #include "app/DeviceControls.h"
 #include "app/MainWindow.h"
 #include "app/SettingsPage.h"
+#include "app/TranscriptPane.h"
 #include "editing/ModifyVariableDialog.h"
 #include "editing/NewVariableDialog.h"
 #include "editing/VariablePage.h"
@@ -126,6 +127,30 @@ private slots:
              {"ListView1 header: Data type", "ListView1 cell: Signed 16-bit", "ListView1 cell: 5 min",
               "ComboBoxDataType item: Unsigned 32-bit integer", "ComboBoxNetChOneNETProt item: ZTY cloud"})
             QVERIFY2(texts.contains(QString::fromUtf8(shown)), shown);
+        const QStringList chinese = untranslated(texts);
+        QVERIFY2(chinese.isEmpty(), qPrintable(failures(chinese)));
+    }
+
+    // The file dialogs' filters and suggested names, the relay server's hint and the serial line's question.
+    void dialogsAndQuestions()
+    {
+        DeviceWindow w;
+        for (const char* name :
+             {"NNew", "NOpen", "NSave", "NSaveas", "NExport", "actionImportPointTable", "actionExportPointTable"})
+            control<QAction>(&w.window, name)->trigger();
+        w.window.transcriptPane()->saveButton()->click();
+        Prompt::queueChoice(1);
+        control<QAction>(&w.window, "ActionUnlockSerialLine")->trigger();
+        QStringList texts;
+        const QList<Prompt::FileDialogShown> dialogs = Prompt::takeFileDialogs();
+        QCOMPARE(dialogs.size(), 8);
+        for (const Prompt::FileDialogShown& dialog : dialogs)
+            texts << dialog.title << dialog.filter << dialog.suggestedName;
+        QVERIFY(texts.contains(QStringLiteral("Project file|*.cloudv22")));
+        QVERIFY(texts.contains(QStringLiteral("New project.cloudv22")));
+        for (const Prompt::Shown& shown : Prompt::takeMessages())
+            texts << shown.text << shown.caption;
+        texts << control<QLineEdit>(&w.window, "EditRelayServer")->placeholderText();
         const QStringList chinese = untranslated(texts);
         QVERIFY2(chinese.isEmpty(), qPrintable(failures(chinese)));
     }

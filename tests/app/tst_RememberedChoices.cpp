@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSettings>
+#include <QSplitter>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -28,6 +30,7 @@ private slots:
     void choicesSurviveARestart();
     void relayAddressOfTheLastConnection();
     void recentFiles();
+    void transcriptPaneHeightAndSplitter();
     void unreadableSettingsAreIgnored_data();
     void unreadableSettingsAreIgnored();
 
@@ -132,6 +135,37 @@ void TestRememberedChoices::recentFiles()
     QVERIFY(entries.at(1).endsWith(QStringLiteral("f8.cloudv22")));
     later.findChild<QMenu*>(QStringLiteral("MenuRecentFiles"))->actions().at(1)->trigger();
     QCOMPARE(later.projectPath(), files.at(8));
+}
+
+void TestRememberedChoices::transcriptPaneHeightAndSplitter()
+{
+    auto lines = [](const MainWindow& window) {
+        const auto* text = control<QPlainTextEdit>(&window, "TranscriptText");
+        return text->viewport()->height() / text->fontMetrics().lineSpacing();
+    };
+    int paneHeight = 0;
+    {
+        MainWindow window; // the default size
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        control<QAction>(&window, "ActionTranscript")->setChecked(true);
+        QTRY_VERIFY2(lines(window) >= 8, qPrintable(QString::number(lines(window))));
+        // The user moves the splitter, hides the pane and closes the window.
+        auto* split = window.findChild<QSplitter*>();
+        const QList<int> sizes = split->sizes();
+        split->setSizes({sizes.at(0) - 30, sizes.at(1) + 30});
+        paneHeight = split->sizes().at(1);
+        QCOMPARE(paneHeight, sizes.at(1) + 30);
+        control<QAction>(&window, "ActionTranscript")->setChecked(false);
+        window.close();
+    }
+    // Shown again after a restart, the pane is where the user left it.
+    MainWindow later;
+    later.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&later));
+    QVERIFY(!control<QAction>(&later, "ActionTranscript")->isChecked());
+    control<QAction>(&later, "ActionTranscript")->setChecked(true);
+    QTRY_COMPARE(later.findChild<QSplitter*>()->sizes().at(1), paneHeight);
 }
 
 void TestRememberedChoices::unreadableSettingsAreIgnored_data()

@@ -5,6 +5,7 @@
 #include "AppTestSupport.h"
 #include "LongestRecord.h"
 
+#include "app/FileDialogs.h"
 #include "editing/VariablePage.h"
 #include "i18n/InterfaceLanguage.h"
 #include "i18n/QtTranslations.h"
@@ -124,11 +125,10 @@ void TestScreenshots::dialogs()
         dialog->close();
     });
     if (which == QLatin1String("open"))
-        Prompt::openFileName(&window, QStringLiteral("打开文件"), QStringLiteral("Project File|*.cloudv22"),
-                             QDir::tempPath());
+        Prompt::openFileName(&window, QStringLiteral("打开文件"), FileDialogs::projectOpenFilter(), QDir::tempPath());
     else if (which == QLatin1String("save"))
-        Prompt::saveFileName(&window, QStringLiteral("保存文件为"), QStringLiteral("Project File|*.cloudv22"),
-                             QStringLiteral("cloudv22"), true, QDir::tempPath());
+        Prompt::saveFileName(&window, QStringLiteral("保存文件为"), FileDialogs::projectFilter(),
+                             QStringLiteral("cloudv22"), true, QDir::tempPath(), QStringLiteral("新工程.cloudv22"));
     else
         Prompt::askToSave(&window, QStringLiteral("工程已修改，是否保存？"));
     QVERIFY(pictured);

@@ -22,6 +22,7 @@ struct TestState
     QQueue<int> choices;
     QList<Prompt::Shown> messages;
     QString dialogFolder;
+    QList<Prompt::FileDialogShown> fileDialogs;
     std::function<void(const Prompt::Shown&)> observer;
 };
 
@@ -164,16 +165,19 @@ Prompt::SaveChoice Prompt::askToSave(QWidget* parent, const QString& text, const
 }
 
 QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
-                             bool confirmOverwrite, const QString& folder)
+                             bool confirmOverwrite, const QString& folder, const QString& suggestedName)
 {
     if (state().on) {
         state().dialogFolder = folder;
+        state().fileDialogs.append({title, filter, suggestedName, folder});
         return withSuffix(takeQueuedName(), defaultSuffix);
     }
     QFileDialog dialog(parent, title, folder, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     giveRoom(dialog);
     dialog.setDefaultSuffix(defaultSuffix);
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName);
     if (!confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -185,6 +189,7 @@ QString Prompt::openFileName(QWidget* parent, const QString& title, const QStrin
 {
     if (state().on) {
         state().dialogFolder = folder;
+        state().fileDialogs.append({title, filter, QString(), folder});
         return takeQueuedName();
     }
     QFileDialog dialog(parent, title, folder, qtFilter(filter));
@@ -228,6 +233,13 @@ QList<Prompt::Shown> Prompt::takeMessages()
 QString Prompt::lastDialogFolder()
 {
     return state().dialogFolder;
+}
+
+QList<Prompt::FileDialogShown> Prompt::takeFileDialogs()
+{
+    QList<FileDialogShown> taken;
+    taken.swap(state().fileDialogs);
+    return taken;
 }
 
 void Prompt::setMessageObserver(std::function<void(const Shown&)> observer)

@@ -48,12 +48,21 @@ public:
     static bool askInteger(QWidget* parent, const QString& text, const QString& caption, int value, int min, int max,
                            int* answer);
 
+    // What a file dialog was shown with (recorded in test mode).
+    struct FileDialogShown
+    {
+        QString title;
+        QString filter;
+        QString suggestedName;
+        QString folder;
+    };
+
     // Returns the chosen path, or an empty text when the user cancelled.
     // filter is in the "Description|*.ext" form; a name typed without an extension gets defaultSuffix.
-    // folder is where the dialog starts (empty: the working folder).
+    // folder is where the dialog starts (empty: the working folder); suggestedName stands in the name entry.
     static QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                 const QString& defaultSuffix, bool confirmOverwrite = true,
-                                const QString& folder = QString());
+                                const QString& folder = QString(), const QString& suggestedName = QString());
     static QString openFileName(QWidget* parent, const QString& title, const QString& filter,
                                 const QString& folder = QString());
 
@@ -66,6 +75,8 @@ public:
     static QList<Shown> takeMessages();
     // The folder the last file dialog started in.
     static QString lastDialogFolder();
+    // The file dialogs shown since the last call, in order.
+    static QList<FileDialogShown> takeFileDialogs();
     // Called in test mode when a message is "shown", while its box would be open.
     static void setMessageObserver(std::function<void(const Shown&)> observer);
 };
