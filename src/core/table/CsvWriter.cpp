@@ -3,53 +3,43 @@
 
 namespace {
 
-void appendField(QString& out, const QString& field, bool quoted)
+// Fields holding the separator, a quote or a line break in double quotes, quotes inside doubled: what
+// spreadsheet programs read back as the one cell.
+QString writeDelimited(const TextGrid& grid, QChar separator, QLatin1String rowEnd)
 {
-    if (!quoted) {
-        out += field;
-        return;
+    QString text;
+    for (const QStringList& row : grid) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                text += separator;
+            const QString& field = row.at(i);
+            const bool quoted = field.contains(separator) || field.contains(QLatin1Char('"')) ||
+                                field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n'));
+            if (!quoted) {
+                text += field;
+                continue;
+            }
+            text += QLatin1Char('"');
+            for (QChar c : field) {
+                if (c == QLatin1Char('"'))
+                    text += QLatin1Char('"');
+                text += c;
+            }
+            text += QLatin1Char('"');
+        }
+        text += rowEnd;
     }
-    out += QLatin1Char('"');
-    for (QChar c : field) {
-        if (c == QLatin1Char('"'))
-            out += QLatin1Char('"');
-        out += c;
-    }
-    out += QLatin1Char('"');
+    return text;
 }
 
 } // namespace
 
 QByteArray writeCsv(const TextGrid& grid)
 {
-    QString text;
-    for (const QStringList& row : grid) {
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                text += QLatin1Char(',');
-            const QString& field = row.at(i);
-            appendField(text, field,
-                        field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) ||
-                            field.contains(QLatin1Char('\r')) || field.contains(QLatin1Char('\n')));
-        }
-        text += QLatin1String("\r\n");
-    }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return QByteArray("\xEF\xBB\xBF") + writeDelimited(grid, QLatin1Char(','), QLatin1String("\r\n")).toUtf8();
 }
 
 QString writeTabSeparated(const TextGrid& grid)
 {
-    QString text;
-    for (const QStringList& row : grid) {
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            if (i > 0)
-                text += QLatin1Char('\t');
-            const QString& field = row.at(i);
-            appendField(text, field,
-                        field.contains(QLatin1Char('\t')) || field.contains(QLatin1Char('\r')) ||
-                            field.contains(QLatin1Char('\n')) || field.startsWith(QLatin1Char('"')));
-        }
-        text += QLatin1Char('\n');
-    }
-    return text;
+    return writeDelimited(grid, QLatin1Char('\t'), QLatin1String("\n"));
 }

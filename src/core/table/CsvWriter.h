@@ -11,5 +11,5 @@
 QByteArray writeCsv(const TextGrid& grid);
 
 // The grid as tab-separated text for the clipboard, as spreadsheet programs read it when pasted: a cell holding
-// a tab or a line break, or starting with a quote, in double quotes (quotes inside doubled); rows end in LF.
+// a tab, a quote or a line break in double quotes (quotes inside doubled); rows end in LF.
 QString writeTabSeparated(const TextGrid& grid);

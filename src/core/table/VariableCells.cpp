@@ -205,40 +205,25 @@ QString editText(const VariableRecord& record, PointColumn column)
 
 QStringList choices(PointColumn column)
 {
+    static const std::pair<PointColumn, S> switches[] = {{PointColumn::Access, S::Writable},
+                                                         {PointColumn::Secure, S::Secure},
+                                                         {PointColumn::Storage, S::Stored},
+                                                         {PointColumn::Scaling, S::Scaled},
+                                                         {PointColumn::OutType, S::OutFloat}};
+    for (const auto& [switchColumn, which] : switches) {
+        if (switchColumn == column)
+            return {VariableVocabulary::switchListName(which, false), VariableVocabulary::switchListName(which, true)};
+    }
     QStringList words;
-    const auto both = [&words](S which) {
-        words << VariableVocabulary::switchListName(which, false) << VariableVocabulary::switchListName(which, true);
-    };
-    switch (column) {
-    case PointColumn::DataType:
+    if (column == PointColumn::DataType) {
         // Only word registers have a data type to choose, and never the bit.
         for (int t = 1; t <= VariableRules::FloatDataType; ++t)
             words << VariableVocabulary::dataTypeListName(t);
-        break;
-    case PointColumn::Decimals:
+    } else if (column == PointColumn::Decimals) {
         for (int d = 0; d <= VariableRules::MaxDecimals; ++d)
             words << QString::number(d);
-        break;
-    case PointColumn::WordOrder:
+    } else if (column == PointColumn::WordOrder) {
         words << VariableVocabulary::wordOrderListName(0) << VariableVocabulary::wordOrderListName(1);
-        break;
-    case PointColumn::Access:
-        both(S::Writable);
-        break;
-    case PointColumn::Secure:
-        both(S::Secure);
-        break;
-    case PointColumn::Storage:
-        both(S::Stored);
-        break;
-    case PointColumn::Scaling:
-        both(S::Scaled);
-        break;
-    case PointColumn::OutType:
-        both(S::OutFloat);
-        break;
-    default:
-        break;
     }
     return words;
 }
