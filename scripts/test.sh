@@ -17,7 +17,7 @@ phase_done "packages"
 run_suite() {
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S . -B "$dir" -G Ninja "$@"
     cmake --build "$dir"
     phase_done "build $dir"
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j2
@@ -25,7 +25,10 @@ run_suite() {
 }
 
 echo "== normal build"
-run_suite build
+# Optimised as shipped, without the debug information only a debugger reads: it makes every compile about half
+# as long again, and every link longer.
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG"
 echo "== naming check (clang-tidy)"
 scripts/tidy.sh build
 phase_done "naming check"
@@ -33,5 +36,7 @@ echo "== sanitizer build (ASan + UBSan)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-run_suite build-asan -DDTUCONF_SANITIZE=ON
+# -O1 as the sanitizers' own guide suggests, with line tables (-g1) so that a report names file and line.
+run_suite build-asan -DDTUCONF_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 echo "== all: $SECONDS s"
