@@ -17,19 +17,41 @@ bool needsNoEscape(const QString& text)
     });
 }
 
-// Qt escapes exactly as JSON requires; a one-element array gives the scalar's text between brackets. The
-// common cases, a plain text, an integer or a flag, are written directly: a project has thousands of them and
-// a document for each one costs far more than the writing.
-QByteArray scalarText(const QJsonValue& v)
+// Qt escapes exactly as JSON requires; a one-element array gives the scalar's text between brackets.
+void appendAsQtWrites(QByteArray& out, const QJsonValue& v)
 {
-    if (v.isString() && needsNoEscape(v.toString()))
-        return '"' + v.toString().toLatin1() + '"';
-    if (v.isBool())
-        return v.toBool() ? "true" : "false";
-    if (const QCborValue c = QCborValue::fromJsonValue(v); c.isInteger())
-        return QByteArray::number(c.toInteger());
     const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
+    out.append(wrapped.constData() + 1, wrapped.size() - 2);
+}
+
+// The common cases, a plain text, an integer or a flag, are written directly: a project has thousands of them
+// and a document for each one costs far more than the writing.
+void appendText(QByteArray& out, const QString& text)
+{
+    if (!needsNoEscape(text)) {
+        appendAsQtWrites(out, text);
+        return;
+    }
+    out += '"';
+    out += text.toLatin1();
+    out += '"';
+}
+
+void appendScalar(QByteArray& out, const QJsonValue& v)
+{
+    if (v.isString()) {
+        appendText(out, v.toString());
+        return;
+    }
+    if (v.isBool()) {
+        out += v.toBool() ? "true" : "false";
+        return;
+    }
+    if (const QCborValue c = QCborValue::fromJsonValue(v); c.isInteger()) {
+        out += QByteArray::number(c.toInteger());
+        return;
+    }
+    appendAsQtWrites(out, v);
 }
 
 } // namespace
@@ -37,7 +59,7 @@ QByteArray scalarText(const QJsonValue& v)
 void OrderedJsonWriter::newLine()
 {
     m_out += '\n';
-    m_out += QByteArray(int(m_levels.size()) * 4, ' ');
+    m_out.append(qsizetype(m_levels.size()) * 4, ' ');
 }
 
 void OrderedJsonWriter::startMember(const QString& key)
@@ -49,8 +71,10 @@ void OrderedJsonWriter::startMember(const QString& key)
         m_out += ',';
     level.empty = false;
     newLine();
-    if (!level.isArray)
-        m_out += scalarText(key) + ": ";
+    if (!level.isArray) {
+        appendText(m_out, key);
+        m_out += ": ";
+    }
 }
 
 void OrderedJsonWriter::beginObject(const QString& key)
@@ -89,5 +113,23 @@ void OrderedJsonWriter::endArray()
 void OrderedJsonWriter::value(const QString& key, const QJsonValue& v)
 {
     startMember(key);
-    m_out += scalarText(v);
+    appendScalar(m_out, v);
+}
+
+void OrderedJsonWriter::value(const QString& key, const QString& text)
+{
+    startMember(key);
+    appendText(m_out, text);
+}
+
+void OrderedJsonWriter::value(const QString& key, int number)
+{
+    startMember(key);
+    m_out += QByteArray::number(number);
+}
+
+void OrderedJsonWriter::value(const QString& key, bool flag)
+{
+    startMember(key);
+    m_out += flag ? "true" : "false";
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "project/OrderedJsonWriter.h"
 
+#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -41,6 +42,20 @@ private slots:
         QByteArray qt = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
         qt = qt.mid(1, qt.size() - 2);
         QCOMPARE(writer.text(), "{\n    \"key\": " + qt + "\n}\n");
+
+        // The entries for a text, an int and a flag write the same.
+        OrderedJsonWriter typed;
+        typed.beginObject();
+        if (value.isString())
+            typed.value(QStringLiteral("key"), value.toString());
+        else if (value.isBool())
+            typed.value(QStringLiteral("key"), value.toBool());
+        else if (value.isDouble() && QCborValue::fromJsonValue(value).isInteger())
+            typed.value(QStringLiteral("key"), int(value.toInteger()));
+        else
+            return;
+        typed.endObject();
+        QCOMPARE(typed.text(), writer.text());
     }
 };
 
