@@ -9,11 +9,14 @@
 
 namespace {
 
-// A text that JSON takes as it is: printable ASCII without a quote or a backslash.
+// A text that JSON takes as it is, in UTF-8: printable ASCII without a quote or a backslash, and characters
+// beyond ASCII outside the surrogates (Qt escapes a lone one).
 bool needsNoEscape(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
+        return c.unicode() >= 0x80
+                   ? !c.isSurrogate()
+                   : c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
     });
 }
 
@@ -33,7 +36,7 @@ void appendText(QByteArray& out, const QString& text)
         return;
     }
     out += '"';
-    out += text.toLatin1();
+    out += text.toUtf8();
     out += '"';
 }
 

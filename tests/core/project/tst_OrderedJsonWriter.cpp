@@ -22,6 +22,8 @@ private slots:
         QTest::newRow("control characters") << QJsonValue(QStringLiteral("t\tn\nnul") + QChar(0) + QChar(0x1f));
         QTest::newRow("delete") << QJsonValue(QString(QChar(0x7f)));
         QTest::newRow("chinese") << QJsonValue(QStringLiteral("温度℃"));
+        QTest::newRow("beyond the basic plane") << QJsonValue(QStringLiteral("a\U0001F600b"));
+        QTest::newRow("lone surrogate") << QJsonValue(QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b"));
         QTest::newRow("zero") << QJsonValue(0);
         QTest::newRow("negative") << QJsonValue(-40);
         QTest::newRow("large integer") << QJsonValue(qint64(1000000));
