@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
 {
     QElapsedTimer started;
     started.start();
-    const auto app = makeApplication(argc, argv, true);
+    const auto app = makeReportApplication(argc, argv);
     const double appMs = double(started.nsecsElapsed()) / 1e6;
     const QStringList args = QCoreApplication::arguments().mid(1);
     int runs = 10;

@@ -16,6 +16,12 @@ function(dtuconf_layer_root target folder)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
+# dtuconf_layer_headers(target layer_target): target sees the headers of layer_target's layer without linking
+# it (dtuconf-cli loads the report as a module at run time).
+function(dtuconf_layer_headers target layer_target)
+    target_include_directories(${target} PUBLIC ${CMAKE_BINARY_DIR}/layer_roots/${layer_target})
+endfunction()
+
 # The include scan over src/ and tools/, as a step of every build (a wrong include fails the build) and
 # as a test.
 function(dtuconf_check_layers)

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "BatchUnitFacts.h"
 
+#include "CliReportModule.h"
+
 #include "device/SessionReport.h"
 #include "project/Cp936.h"
 #include "protocol/ServiceCommands.h"
 #include "protocol/SignalReading.h"
 #include "protocol/UnitIdentity.h"
-#include "report/CommissioningReport.h"
 
 #include <QDir>
 
@@ -45,7 +46,7 @@ bool writeReport(const QString& dir, const FleetUnit& unit, const UnitFacts& fac
     input.unit = facts;
     // The unit's name is checked to be a file name when the manifest is read.
     QDir().mkpath(dir);
-    return CommissioningReport::writePdf(input, QDir(dir).filePath(unit.name + QStringLiteral(".pdf")), error);
+    return CliReportModule::writePdf(input, QDir(dir).filePath(unit.name + QStringLiteral(".pdf")), error);
 }
 
 } // namespace BatchUnitFacts

@@ -4,8 +4,8 @@
 #include "cli/CliInterrupts.h"
 #include "cli/CliManualPage.h"
 #include "cli/CliOutput.h"
+#include "cli/CliReportModule.h"
 #include "i18n/InterfaceLanguage.h"
-#include "report/ReportApplication.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,8 +20,13 @@ int main(int argc, char* argv[])
     QStringList given;
     for (int i = 1; i < argc; ++i)
         given << QString::fromLocal8Bit(argv[i]);
-    // Only the commands that lay out a report start Qt's GUI side (offscreen); the others start faster without.
-    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv, cliNeedsGraphics(given));
+    // Only the commands that lay out a report load the report module and start Qt's GUI side (offscreen); the
+    // others start without Qt's GUI libraries. Without the module the report command says why.
+    std::unique_ptr<QCoreApplication> application;
+    if (cliNeedsGraphics(given))
+        application = CliReportModule::makeApplication(argc, argv);
+    if (!application)
+        application = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("dtuconf-cli"));
     QFile out;

@@ -19,10 +19,8 @@ void dropRuntimeDirNote(QtMsgType type, const QMessageLogContext& context, const
 
 } // namespace
 
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool forReports)
+std::unique_ptr<QCoreApplication> makeReportApplication(int& argc, char** argv)
 {
-    if (!forReports)
-        return std::make_unique<QCoreApplication>(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     previousHandler = qInstallMessageHandler(dropRuntimeDirNote);
     return std::make_unique<QGuiApplication>(argc, argv);

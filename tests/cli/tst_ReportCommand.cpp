@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 
 #include "cli/CliLink.h"
+#include "cli/CliReportModule.h"
 #include "project/ProjectLoader.h"
 
 #include <QProcess>
@@ -31,6 +32,11 @@ QString pdfFonts(const QString& path)
     if (!p.waitForFinished(60000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString builtProgram()
+{
+    return QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf-cli");
 }
 
 // A finished device command lets go of its port once its objects are deleted: before the next one opens it.
@@ -144,6 +150,37 @@ private slots:
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("x.pdf"))));
     }
 
+    // The program loads the report module from beside itself, as built (and as installed: the package test);
+    // a copy of the program without its module refuses the report with the reason and runs the other commands.
+    void theProgramFindsItsModule()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("program.pdf"));
+        QProcess program;
+        program.start(builtProgram(), {QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), pdf});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(pdfText(pdf).contains(QStringLiteral("变量表（6 个）")));
+
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("bin")));
+        const QString copy = elsewhere.filePath(QStringLiteral("bin/dtuconf-cli"));
+        QVERIFY(QFile::copy(builtProgram(), copy));
+        const QString lonePdf = elsewhere.filePath(QStringLiteral("lone.pdf"));
+        program.start(copy, {QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), lonePdf});
+        QVERIFY(program.waitForFinished(60000));
+        const QString reason = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(reason.startsWith(QStringLiteral("dtuconf-cli: 无法生成报告：报告模块“")) &&
+                     reason.contains(QStringLiteral("dtuconf-report.so”无法载入：文件不存在")) &&
+                     reason.count(QLatin1Char('\n')) == 1,
+                 qPrintable(reason));
+        QVERIFY(!QFile::exists(lonePdf));
+        program.start(copy, {QStringLiteral("diff"), m_projectPath, m_projectPath});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+    }
+
     // One report per unit configured, named after the unit; the report's identity columns filled.
     void batchReportDir()
     {
@@ -170,5 +207,19 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReportCommand)
+// The application object the program makes for its report commands (through the module, as built), in place
+// of the one QTEST_MAIN would make.
+int main(int argc, char* argv[])
+{
+    CliReportModule::setProgramFolder(QStringLiteral(DTUCONF_BINARY_DIR "/src"));
+    const std::unique_ptr<QCoreApplication> app = CliReportModule::makeApplication(argc, argv);
+    if (!app) {
+        QString error;
+        CliReportModule::writePdf({}, {}, &error);
+        qFatal("%s", qPrintable(error));
+    }
+    TestReportCommand test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ReportCommand.moc"

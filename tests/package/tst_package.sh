@@ -2,7 +2,8 @@
 # Builds the Debian package as `cpack -G DEB` in the build folder does, then checks it as an installer
 # would meet it: the control fields, exactly the installed files and no others, the desktop entry's
 # references, the documentation Debian expects (copyright, changelog, manual pages), that both programs start
-# from the unpacked contents with the system's libraries, and that lintian finds no error in it.
+# from the unpacked contents with the system's libraries (dtuconf-cli writing a report through its module), and
+# that lintian finds no error in it.
 # Usage: tst_package.sh CPACK BUILD_DIR INSTALLED_FILES_LIST VERSION
 set -uo pipefail
 cpack=$1 build=$2 manifest=$3 version=$4
@@ -84,9 +85,9 @@ done
 completion="$root/usr/share/bash-completion/completions/dtuconf-cli"
 bash --norc --noprofile -c 'source "$1" && complete -p dtuconf-cli' bash "$completion" >/dev/null 2>&1 ||
     fail "the bash completion does not set up completion for dtuconf-cli"
-for program in dtuconf dtuconf-cli; do
-    readelf -d "$root/usr/bin/$program" | grep -q -E 'RPATH|RUNPATH' && fail "$program carries a library path"
-done
+while IFS= read -r -d '' object; do
+    readelf -d "$object" | grep -q -E 'RPATH|RUNPATH' && fail "${object#"$root"/} carries a library path"
+done < <(find "$root/usr/bin" "$root/usr/lib" -type f \( -perm -u+x -o -name '*.so' \) -print0 2>/dev/null)
 
 # Debian's documentation: the copyright file in the machine-readable format, the changelog of this version,
 # both manual pages compressed.
@@ -124,6 +125,15 @@ for run in "${cli_runs[@]}"; do
         fail "dtuconf-cli $args does not print '$expected': $output"
     fi
 done
+# dtuconf-cli itself starts without Qt's GUI libraries: it loads the report module the package holds, found
+# beside the unpacked program, only to write a report.
+readelf -d "$root/usr/bin/dtuconf-cli" | grep -q 'NEEDED.*libQt6Gui' && fail "dtuconf-cli links Qt Gui itself"
+if ! output=$("$root/usr/bin/dtuconf-cli" new "$work/site.cloudv22" 2>&1 &&
+    "$root/usr/bin/dtuconf-cli" report "$work/site.cloudv22" -o "$work/site.pdf" 2>&1); then
+    fail "dtuconf-cli report of a new project fails: $output"
+elif [ "$(head -c 5 "$work/site.pdf")" != "%PDF-" ]; then
+    fail "dtuconf-cli report wrote no PDF"
+fi
 # The window's --help and --version need no display.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/dtuconf" --help >"$work/gui-help" 2>&1 ||
     fail "dtuconf --help exits non-zero: $(cat "$work/gui-help")"

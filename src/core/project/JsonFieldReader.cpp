@@ -49,12 +49,13 @@ bool JsonFieldReader::number(const QString& key, int min, int max, int* out)
         *out = 0;
         return true;
     }
-    const QString expected = JsonFieldReaderText::tr("应为%1到%2之间的整数").arg(min).arg(max);
+    // Worded only for a refusal: a project has thousands of numbers.
+    const auto expected = [&] { return JsonFieldReaderText::tr("应为%1到%2之间的整数").arg(min).arg(max); };
     if (!v.isDouble())
-        return fail(key, JsonFieldReaderText::tr("%1。").arg(expected));
+        return fail(key, JsonFieldReaderText::tr("%1。").arg(expected()));
     const double d = v.toDouble();
     if (d != std::floor(d) || d < min || d > max)
-        return fail(key, JsonFieldReaderText::tr("%1，现为%2。").arg(expected, QString::number(d, 'g', 17)));
+        return fail(key, JsonFieldReaderText::tr("%1，现为%2。").arg(expected(), QString::number(d, 'g', 17)));
     *out = int(d);
     return true;
 }

@@ -9,27 +9,52 @@
 
 namespace {
 
-// A text that JSON takes as it is: printable ASCII without a quote or a backslash.
+// A text that JSON takes as it is, in UTF-8: printable ASCII without a quote or a backslash, and characters
+// beyond ASCII outside the surrogates (Qt escapes a lone one).
 bool needsNoEscape(const QString& text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
+        return c.unicode() >= 0x80
+                   ? !c.isSurrogate()
+                   : c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('"') && c != QLatin1Char('\\');
     });
 }
 
-// Qt escapes exactly as JSON requires; a one-element array gives the scalar's text between brackets. The
-// common cases, a plain text, an integer or a flag, are written directly: a project has thousands of them and
-// a document for each one costs far more than the writing.
-QByteArray scalarText(const QJsonValue& v)
+// Qt escapes exactly as JSON requires; a one-element array gives the scalar's text between brackets.
+void appendAsQtWrites(QByteArray& out, const QJsonValue& v)
 {
-    if (v.isString() && needsNoEscape(v.toString()))
-        return '"' + v.toString().toLatin1() + '"';
-    if (v.isBool())
-        return v.toBool() ? "true" : "false";
-    if (const QCborValue c = QCborValue::fromJsonValue(v); c.isInteger())
-        return QByteArray::number(c.toInteger());
     const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
+    out.append(wrapped.constData() + 1, wrapped.size() - 2);
+}
+
+// The common cases, a plain text, an integer or a flag, are written directly: a project has thousands of them
+// and a document for each one costs far more than the writing.
+void appendText(QByteArray& out, const QString& text)
+{
+    if (!needsNoEscape(text)) {
+        appendAsQtWrites(out, text);
+        return;
+    }
+    out += '"';
+    out += text.toUtf8();
+    out += '"';
+}
+
+void appendScalar(QByteArray& out, const QJsonValue& v)
+{
+    if (v.isString()) {
+        appendText(out, v.toString());
+        return;
+    }
+    if (v.isBool()) {
+        out += v.toBool() ? "true" : "false";
+        return;
+    }
+    if (const QCborValue c = QCborValue::fromJsonValue(v); c.isInteger()) {
+        out += QByteArray::number(c.toInteger());
+        return;
+    }
+    appendAsQtWrites(out, v);
 }
 
 } // namespace
@@ -37,7 +62,7 @@ QByteArray scalarText(const QJsonValue& v)
 void OrderedJsonWriter::newLine()
 {
     m_out += '\n';
-    m_out += QByteArray(int(m_levels.size()) * 4, ' ');
+    m_out.append(qsizetype(m_levels.size()) * 4, ' ');
 }
 
 void OrderedJsonWriter::startMember(const QString& key)
@@ -49,8 +74,10 @@ void OrderedJsonWriter::startMember(const QString& key)
         m_out += ',';
     level.empty = false;
     newLine();
-    if (!level.isArray)
-        m_out += scalarText(key) + ": ";
+    if (!level.isArray) {
+        appendText(m_out, key);
+        m_out += ": ";
+    }
 }
 
 void OrderedJsonWriter::beginObject(const QString& key)
@@ -89,5 +116,23 @@ void OrderedJsonWriter::endArray()
 void OrderedJsonWriter::value(const QString& key, const QJsonValue& v)
 {
     startMember(key);
-    m_out += scalarText(v);
+    appendScalar(m_out, v);
+}
+
+void OrderedJsonWriter::value(const QString& key, const QString& text)
+{
+    startMember(key);
+    appendText(m_out, text);
+}
+
+void OrderedJsonWriter::value(const QString& key, int number)
+{
+    startMember(key);
+    m_out += QByteArray::number(number);
+}
+
+void OrderedJsonWriter::value(const QString& key, bool flag)
+{
+    startMember(key);
+    m_out += flag ? "true" : "false";
 }

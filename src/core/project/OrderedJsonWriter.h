@@ -19,6 +19,10 @@ public:
     void endArray();
     // A scalar: number, bool, string or null.
     void value(const QString& key, const QJsonValue& v);
+    // The same for the scalars a project holds, without a QJsonValue to build (a project has thousands).
+    void value(const QString& key, const QString& text);
+    void value(const QString& key, int number);
+    void value(const QString& key, bool flag);
 
     // The document, UTF-8, ending in a newline.
     QByteArray text() const { return m_out + '\n'; }

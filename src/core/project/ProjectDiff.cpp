@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -27,11 +26,22 @@ const QString nameKey = QStringLiteral("varName");
 // listed in the form's own order, not alphabetically.
 void rankMembers(const QByteArray& json, QHash<QString, int>* rank)
 {
-    static const QRegularExpression member(QStringLiteral("^\\s*\"([A-Za-z0-9_]+)\"\\s*:"),
-                                           QRegularExpression::MultilineOption);
-    auto it = member.globalMatch(QString::fromUtf8(json));
-    while (it.hasNext()) {
-        const QString key = it.next().captured(1);
+    const auto isNameChar = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    for (qsizetype start = 0; start < json.size();) {
+        qsizetype end = json.indexOf('\n', start);
+        if (end < 0)
+            end = json.size();
+        const QByteArrayView line = QByteArrayView(json).sliced(start, end - start).trimmed();
+        start = end + 1;
+        qsizetype close = 1;
+        while (close < line.size() && isNameChar(line.at(close)))
+            ++close;
+        if (!line.startsWith('"') || close == 1 || close >= line.size() || line.at(close) != '"' ||
+            !line.sliced(close + 1).trimmed().startsWith(':'))
+            continue;
+        const QString key = QString::fromLatin1(line.sliced(1, close - 1));
         if (!rank->contains(key))
             rank->insert(key, int(rank->size()));
     }
@@ -115,10 +125,13 @@ void compareVariables(const QJsonArray& a, const QJsonArray& b, const QHash<QStr
 {
     QList<int> partnerOfA(a.size(), -1);
     QList<int> partnerOfB(b.size(), -1);
+    QStringList namesOfB;
+    for (const QJsonValue& v : b)
+        namesOfB << v.toObject().value(nameKey).toString();
     for (int i = 0; i < a.size(); ++i) {
         const QString name = a.at(i).toObject().value(nameKey).toString();
         for (int j = 0; j < b.size(); ++j) {
-            if (partnerOfB.at(j) < 0 && b.at(j).toObject().value(nameKey).toString() == name) {
+            if (partnerOfB.at(j) < 0 && namesOfB.at(j) == name) {
                 partnerOfA[i] = j;
                 partnerOfB[j] = i;
                 break;
@@ -142,7 +155,8 @@ void compareVariables(const QJsonArray& a, const QJsonArray& b, const QHash<QStr
         }
         const QJsonObject vb = b.at(j).toObject();
         ProjectDiff::Variable v{ProjectDiff::Variable::Change::Changed, i, j, vb.value(nameKey).toString(), {}};
-        compareObjects(va, vb, QString(), rank, &v.fields);
+        if (va != vb)
+            compareObjects(va, vb, QString(), rank, &v.fields);
         if (moved.contains(i))
             v.change = ProjectDiff::Variable::Change::Moved;
         if (moved.contains(i) || !v.fields.isEmpty())

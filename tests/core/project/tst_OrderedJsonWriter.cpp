@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "project/OrderedJsonWriter.h"
 
+#include <QCborValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -21,6 +22,8 @@ private slots:
         QTest::newRow("control characters") << QJsonValue(QStringLiteral("t\tn\nnul") + QChar(0) + QChar(0x1f));
         QTest::newRow("delete") << QJsonValue(QString(QChar(0x7f)));
         QTest::newRow("chinese") << QJsonValue(QStringLiteral("温度℃"));
+        QTest::newRow("beyond the basic plane") << QJsonValue(QStringLiteral("a\U0001F600b"));
+        QTest::newRow("lone surrogate") << QJsonValue(QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b"));
         QTest::newRow("zero") << QJsonValue(0);
         QTest::newRow("negative") << QJsonValue(-40);
         QTest::newRow("large integer") << QJsonValue(qint64(1000000));
@@ -41,6 +44,20 @@ private slots:
         QByteArray qt = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
         qt = qt.mid(1, qt.size() - 2);
         QCOMPARE(writer.text(), "{\n    \"key\": " + qt + "\n}\n");
+
+        // The entries for a text, an int and a flag write the same.
+        OrderedJsonWriter typed;
+        typed.beginObject();
+        if (value.isString())
+            typed.value(QStringLiteral("key"), value.toString());
+        else if (value.isBool())
+            typed.value(QStringLiteral("key"), value.toBool());
+        else if (value.isDouble() && QCborValue::fromJsonValue(value).isInteger())
+            typed.value(QStringLiteral("key"), int(value.toInteger()));
+        else
+            return;
+        typed.endObject();
+        QCOMPARE(typed.text(), writer.text());
     }
 };
 

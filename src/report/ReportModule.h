@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "CommissioningReport.h"
+
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <memory>
+
+// The report layer as dtuconf-cli loads it at run time (dtuconf-report.so, in the program's own library
+// folder): the commands that write no report then start without Qt's GUI libraries, which took most of the
+// program's start-up. The module and the program are built together from the same sources; the program
+// refuses a module of another build, whose records may be laid out otherwise.
+struct ReportModule
+{
+    const char* version;   // productVersion() of the module's build
+    std::size_t inputSize; // sizeof(ReportInput) as the module was built
+    // A QGuiApplication on the offscreen platform (never a display), for a command that writes reports.
+    std::unique_ptr<QCoreApplication> (*makeApplication)(int& argc, char** argv);
+    bool (*writePdf)(const ReportInput& input, const QString& path, QString* error);
+};
+
+// The one symbol the module exports: a function without arguments that returns its ReportModule.
+inline constexpr char ReportModuleEntry[] = "dtuconfReportModule";
+using ReportModuleEntryFunction = const ReportModule* (*)();
