@@ -18,7 +18,6 @@
 #include "document/ProjectDocument.h"
 #include "editing/VariableListActions.h"
 #include "editing/VariablePage.h"
-#include "project/ProjectLoader.h"
 #include "ui/common/AppInfo.h"
 #include "ui/common/Prompt.h"
 
@@ -394,19 +393,7 @@ void MainWindow::showPath(const QString& path)
 bool MainWindow::writeProject(const QString& path)
 {
     QString error;
-    // A name the user gave as ".json" gets the readable JSON form; every other name the project file, as the
-    // program always wrote it.
-    bool written = false;
-    if (projectFormatOf(path) == ProjectFormat::Json) {
-        written = ::saveProject(path, m_document->project(), &error);
-        if (written) {
-            m_document->setPath(path);
-            m_document->markSaved();
-        }
-    } else {
-        written = m_document->save(path, &error);
-    }
-    if (!written) {
+    if (!m_document->save(path, &error)) {
         Prompt::error(this, error, tr("保存文件失败！"));
         return false;
     }
@@ -442,21 +429,8 @@ void MainWindow::newProject()
 bool MainWindow::openProject(const QString& path)
 {
     QString error;
-    // The file is checked whole before anything changes, so a refusal leaves the project as it was. The JSON
-    // form is read by the core's loader into a copy, which then replaces the project as opening a file does.
-    bool opened = false;
-    if (projectFormatOf(path) == ProjectFormat::Json) {
-        Project read = m_document->project();
-        opened = ::loadProject(path, read, &error);
-        if (opened) {
-            m_document->load(read);
-            m_document->setPath(path);
-            m_document->markSaved();
-        }
-    } else {
-        opened = m_document->open(path, &error);
-    }
-    if (!opened) {
+    // The file is checked whole before anything changes, so a refusal leaves the project as it was.
+    if (!m_document->open(path, &error)) {
         Prompt::error(this, error, tr("打开文件失败！"));
         return false;
     }

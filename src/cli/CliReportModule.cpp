@@ -44,6 +44,9 @@ struct Loaded
 {
     enum class Failure { None, Missing, Unloadable, OtherBuild };
     bool tried = false;
+    // Kept for the process's life and never unloaded: the application object the module makes lives until the
+    // program ends.
+    QLibrary* library = nullptr;
     const ReportModule* module = nullptr;
     Failure failure = Failure::None;
     QString detail; // the loader's words, or the module's version
@@ -72,8 +75,7 @@ Loaded& loaded()
         state.failure = Loaded::Failure::Missing;
         return state;
     }
-    // Never unloaded: the application object it makes lives until the program ends.
-    auto* library = new QLibrary(file);
+    auto* library = state.library = new QLibrary(file);
     library->setLoadHints(QLibrary::PreventUnloadHint);
     const auto entry =
         library->load() ? reinterpret_cast<ReportModuleEntryFunction>(library->resolve(ReportModuleEntry)) : nullptr;

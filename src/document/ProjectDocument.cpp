@@ -4,6 +4,7 @@
 #include "project/PageDefaults.h"
 #include "project/PageLimits.h"
 #include "project/ProjectFile.h"
+#include "project/ProjectLoader.h"
 
 #include <QUndoStack>
 
@@ -40,9 +41,10 @@ void ProjectDocument::markSaved()
 bool ProjectDocument::open(const QString& path, QString* error)
 {
     // The reader checks the whole file before it changes anything, and keeps the records of the protocols the
-    // file does not hold.
+    // file does not hold. A ".json" name is the readable JSON form; any other the project file.
     Project read = m_project;
-    if (!readProjectFile(path, read, error))
+    const bool json = projectFormatOf(path) == ProjectFormat::Json;
+    if (!(json ? loadProject(path, read, error) : readProjectFile(path, read, error)))
         return false;
     load(read);
     setPath(path);
@@ -52,7 +54,10 @@ bool ProjectDocument::open(const QString& path, QString* error)
 
 bool ProjectDocument::save(const QString& path, QString* error)
 {
-    if (!writeProjectFile(path, m_project, error))
+    // A ".json" name gets the readable JSON form, so a project opened in it is saved in it; any other the
+    // project file, as the program always wrote it.
+    const bool json = projectFormatOf(path) == ProjectFormat::Json;
+    if (!(json ? saveProject(path, m_project, error) : writeProjectFile(path, m_project, error)))
         return false;
     setPath(path);
     markSaved();

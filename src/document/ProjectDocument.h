@@ -38,11 +38,11 @@ public:
     // What the project holds now counts as saved.
     void markSaved();
 
-    // Reads the file into the project as Open does: the file's settings held to what the page shows, the
+    // Reads the file (the JSON form for a ".json" name, else the project file) into the project as Open does: the file's settings held to what the page shows, the
     // records of protocols the file does not hold kept, the history cleared, the path set, the project saved.
     // A file that cannot be read or is damaged changes nothing; error names the file and the reason.
     bool open(const QString& path, QString* error);
-    // Writes the project to path; on success the path is set and the project counts as saved.
+    // Writes the project to path (the JSON form for a ".json" name, else the project file); on success the path is set and the project counts as saved.
     bool save(const QString& path, QString* error);
     // The whole project replaced without a step, its settings held to what the page shows; the history is
     // cleared, as the steps of the previous project cannot be undone into another one.

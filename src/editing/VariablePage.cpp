@@ -140,7 +140,12 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
     m_modifyDialog = new ModifyVariableDialog(m_draft, m_state, this);
 }
 
-VariablePage::~VariablePage() = default;
+VariablePage::~VariablePage()
+{
+    // A text still open in a cell's editor is dropped, not committed, while the page's widgets go: the editor
+    // loses the focus as the list is destroyed, after this page has stopped being one.
+    m_list->itemDelegate()->blockSignals(true);
+}
 
 QUndoStack* VariablePage::undoStack() const
 {
