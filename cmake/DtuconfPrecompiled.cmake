@@ -3,8 +3,15 @@
 # compile flags (definitions, position-independent code) agree with a layer's reuses that layer's header
 # instead of making its own; GCC and Clang refuse a header made with other flags.
 #
-# Turn off with -DDTUCONF_PCH=OFF (for instance to see the includes a file is missing).
-option(DTUCONF_PCH "Precompile the Qt headers of each layer and of the tests" ON)
+# Off by default when files are compiled in batches (DTUCONF_UNITY): a batch reads the headers once anyway, and
+# making the header costs as much as compiling a batch. -DDTUCONF_PCH=ON or OFF chooses either way (OFF, for
+# instance, to see the includes a file is missing).
+if(DTUCONF_UNITY)
+    set(pch_default OFF)
+else()
+    set(pch_default ON)
+endif()
+option(DTUCONF_PCH "Precompile the Qt headers of each layer and of the tests" ${pch_default})
 
 set(DTUCONF_PCH_CORE <algorithm> <functional> <memory> <optional> <QByteArray> <QCoreApplication> <QDir>
     <QFileInfo> <QHash> <QList> <QObject> <QString> <QStringList> <QTimer> <QVariant> <QtGlobal>)

@@ -1,4 +1,3 @@
-# One test executable per tst_*.cpp file, named after the file, registered with ctest.
 # Tests run headless; every test has a timeout so that a hang fails instead of stalling CI. The programs
 # follow the user's language: tests see the Chinese texts (LANGUAGE) unless they ask for English. Each runs
 # in the home DTUCONF_TEST_ENVIRONMENT names (tests/CMakeLists.txt), never the user's.
@@ -15,6 +14,9 @@ function(dtuconf_test_support)
     dtuconf_precompile(dtuconf_test_support TEST)
 endfunction()
 
+# The test files of one folder are linked into one program, tests_<folder> (tests_core_project), that runs the
+# test its first argument names (tests/support/TestRegistry.h); ctest still knows each file as a test of its own.
+# One link a folder instead of one a file, and with DTUCONF_UNITY the folder's files compiled together.
 function(dtuconf_add_tests dir)
     cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
     if(NOT ARG_TIMEOUT)
@@ -22,6 +24,11 @@ function(dtuconf_add_tests dir)
     endif()
     file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
     file(GLOB helper_sources CONFIGURE_DEPENDS ${dir}/*.h)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${dir})
+    string(REPLACE "/" "_" program "tests_${folder}")
+    add_executable(${program} ${test_sources} ${helper_sources})
+    target_include_directories(${program} PRIVATE ${dir})
+    target_link_libraries(${program} PRIVATE ${ARG_LIBS} dtuconf_test_support Qt6::Test)
     # The tests of one layer share one precompiled header, made by the first of them: the layer's library sets
     # their flags (a test of the widgets defines what a test of the core does not). The widget layers' tests
     # all have the same flags.
@@ -30,23 +37,19 @@ function(dtuconf_add_tests dir)
         set(layer widgets)
     endif()
     get_property(anchor GLOBAL PROPERTY DTUCONF_TEST_PCH_${layer})
+    if(anchor)
+        dtuconf_precompile_like(${program} ${anchor})
+    else()
+        if(layer STREQUAL "widgets")
+            dtuconf_precompile(${program} TEST_WIDGETS)
+        else()
+            dtuconf_precompile(${program} TEST)
+        endif()
+        set_property(GLOBAL PROPERTY DTUCONF_TEST_PCH_${layer} ${program})
+    endif()
     foreach(src ${test_sources})
         get_filename_component(name ${src} NAME_WE)
-        add_executable(${name} ${src} ${helper_sources})
-        target_include_directories(${name} PRIVATE ${dir})
-        target_link_libraries(${name} PRIVATE ${ARG_LIBS} dtuconf_test_support Qt6::Test)
-        if(anchor)
-            dtuconf_precompile_like(${name} ${anchor})
-        else()
-            if(layer STREQUAL "widgets")
-                dtuconf_precompile(${name} TEST_WIDGETS)
-            else()
-                dtuconf_precompile(${name} TEST)
-            endif()
-            set(anchor ${name})
-            set_property(GLOBAL PROPERTY DTUCONF_TEST_PCH_${layer} ${name})
-        endif()
-        add_test(NAME ${name} COMMAND ${name})
+        add_test(NAME ${name} COMMAND ${program} ${name})
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE=zh_CN;${DTUCONF_TEST_ENVIRONMENT}"
             FIXTURES_REQUIRED untouched_settings)

@@ -9,11 +9,13 @@ if [ ! -f "$build/compile_commands.json" ]; then
     exit 2
 fi
 # A build with precompiled headers names GCC's .gch files in its compile commands, and clang cannot read them:
-# the check reads a copy of the commands without them (every source includes what it uses itself).
+# the check reads a copy of the commands without them (every source includes what it uses itself). A build that
+# compiles its files in batches (DTUCONF_UNITY) has commands for the batches only: the check reads each batch
+# whole, once, as the compiler does, and each file outside a batch alone.
 commands=$(mktemp -d)
 trap 'rm -rf "$commands"' EXIT
-python3 - "$build/compile_commands.json" "$commands/compile_commands.json" <<'PY'
-import json, re, sys
+python3 - "$build/compile_commands.json" "$commands/compile_commands.json" "$commands/files" <<'PY'
+import json, os, re, subprocess, sys
 entries = json.load(open(sys.argv[1], encoding="utf-8"))
 for entry in entries:
     if "command" in entry:
@@ -32,7 +34,24 @@ for entry in entries:
                 kept.append(a)
         entry["arguments"] = kept
 json.dump(entries, open(sys.argv[2], "w", encoding="utf-8"))
+
+root = os.getcwd()
+checked = subprocess.run(["find", "src", "tools", "-name", "*.cpp"], capture_output=True, text=True,
+                         check=True).stdout.split()
+checked = {os.path.join(root, f) for f in checked}
+files, covered = set(), set()
+for entry in entries:
+    path = os.path.join(entry["directory"], entry["file"])
+    if not re.search(r"/Unity/unity_[^/]*\.cxx$", path) or not os.path.exists(path):
+        continue
+    sources = set(re.findall(r'^#include "([^"]+)"', open(path, encoding="utf-8").read(), re.M)) & checked
+    if sources:
+        files.add(path)
+        covered |= sources
+files |= checked - covered
+open(sys.argv[3], "w", encoding="utf-8").write("".join(f + "\0" for f in sorted(files)))
 PY
-find src tools -name '*.cpp' -print0 | sort -z |
-    xargs -0 -n 4 -P "$(nproc)" clang-tidy -p "$commands" --quiet 2> >(grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' >&2)
+# The batches live in the build folder, which need not be under this one: name the configuration.
+xargs -0 -n 1 -P "$(nproc)" clang-tidy --config-file="$PWD/.clang-tidy" -p "$commands" --quiet <"$commands/files" \
+    2> >(grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' >&2)
 echo "tidy: naming style holds in src/ and tools/"

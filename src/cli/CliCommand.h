@@ -53,6 +53,8 @@ public:
     int usageError(QIODevice& err, const QString& reason) const;
     static QString missingArgument(const QString& name);
     static QString tooManyArguments(qsizetype most, qsizetype given);
+    // --json: the commands that can answer in JSON all spell it so.
+    static QString jsonOption() { return QStringLiteral("json"); }
 
 protected:
     // Runs a command line that matches the declaration: at once (execute) for the commands that only work

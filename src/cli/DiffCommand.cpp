@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString jsonOption = QStringLiteral("json");
-
 // diff: what changed from one project to another, as diff(1) exits: 0 equal, 1 different, 2 trouble.
 class DiffCommand : public CliCommand
 {
@@ -33,7 +31,7 @@ public:
     }
     QList<QCommandLineOption> options() const override
     {
-        return {QCommandLineOption(jsonOption, tr("以 JSON 输出差异"))};
+        return {QCommandLineOption(CliCommand::jsonOption(), tr("以 JSON 输出差异"))};
     }
 
     int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err) override
@@ -47,7 +45,7 @@ public:
         QString error;
         if (!ProjectDiff::compare(before, after, &diff, &error))
             return CliOutput::fail(err, error, TroubleExit);
-        if (parsed.isSet(jsonOption))
+        if (parsed.isSet(CliCommand::jsonOption()))
             out.write(QJsonDocument(diff.toJson()).toJson(QJsonDocument::Indented));
         else
             for (const QString& line : diff.lines())

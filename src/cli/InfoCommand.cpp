@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString jsonOption = QStringLiteral("json");
-
 // info: the answer as received, or with --json the answer and its fields.
 class InfoCommand : public CliCommand
 {
@@ -21,14 +19,14 @@ public:
     QString description() const override { return tr("查询设备信息（AT+MINFO），照收到的显示"); }
     QList<QCommandLineOption> options() const override
     {
-        return CliLink::options() << QCommandLineOption(jsonOption,
+        return CliLink::options() << QCommandLineOption(CliCommand::jsonOption(),
                                                         tr("以 JSON 输出应答和其中的各项（IMEI、ICCID、固件……）"));
     }
 
     void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
     {
         auto reporter = std::make_shared<CliConsoleReporter>(out, err);
-        reporter->setJson(parsed.isSet(jsonOption));
+        reporter->setJson(parsed.isSet(CliCommand::jsonOption()));
         CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done, reporter);
         if (!run)
             return;

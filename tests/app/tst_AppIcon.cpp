@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -37,5 +39,5 @@ void TestAppIcon::drawnAtEverySize()
     QCOMPARE(qAlpha(image.pixel(size - 1, 0)), 0);
 }
 
-QTEST_MAIN(TestAppIcon)
+DTUCONF_TEST_MAIN(TestAppIcon)
 #include "tst_AppIcon.moc"

@@ -4,6 +4,7 @@
 #include "DtusimProcess.h"
 #include "Pty.h"
 #include "RelayCredentials.h"
+#include "TestMain.h"
 
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
@@ -453,5 +454,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeviceActions)
+DTUCONF_TEST_MAIN(TestDeviceActions)
 #include "tst_DeviceActions.moc"

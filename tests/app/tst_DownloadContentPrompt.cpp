@@ -2,6 +2,7 @@
 #include "DeviceWindow.h"
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
+#include "TestMain.h"
 
 #include "ui/common/Prompt.h"
 
@@ -79,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDownloadContentPrompt)
+DTUCONF_TEST_MAIN(TestDownloadContentPrompt)
 #include "tst_DownloadContentPrompt.moc"

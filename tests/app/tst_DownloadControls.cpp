@@ -3,6 +3,7 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 #include "RelayCredentials.h"
+#include "TestMain.h"
 
 #include "app/TranscriptPane.h"
 #include "ui/common/Prompt.h"
@@ -24,9 +25,9 @@ namespace {
 using RelayCredentials::Id;
 using RelayCredentials::Password;
 
-struct Window : ProjectWindow
+struct ControlsWindow : ProjectWindow
 {
-    explicit Window(quint16 relayPort, int variables = 10) : ProjectWindow(relayPort, variables) {}
+    explicit ControlsWindow(quint16 relayPort, int variables = 10) : ProjectWindow(relayPort, variables) {}
 };
 
 QByteArray planBytes(DeviceWindow& w)
@@ -55,7 +56,7 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start({}));
-        Window w(RelayAddress::defaultPort);
+        ControlsWindow w(RelayAddress::defaultPort);
         w.openPort(sim.ptyPath());
         bool finishedWhileOpen = false;
         qint64 openFor = 0;
@@ -101,7 +102,7 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start(remote ? QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password}
                                  : QStringList()));
-        Window w(remote ? sim.relayPort() : RelayAddress::defaultPort);
+        ControlsWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
         QVERIFY(w.connect(remote, sim.ptyPath(), Id, Password));
         QPushButton* stop = w.device()->stop();
         QVERIFY(!stop->isEnabled());
@@ -140,7 +141,7 @@ private slots:
     // The bar has a place of its own: showing and hiding it never changes the window's size or the page's.
     void barKeepsItsPlace()
     {
-        Window w(RelayAddress::defaultPort);
+        ControlsWindow w(RelayAddress::defaultPort);
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         const QSize window = w.window.size();
@@ -163,11 +164,11 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({}));
         {
-            Window w(RelayAddress::defaultPort);
+            ControlsWindow w(RelayAddress::defaultPort);
             QVERIFY(!w.device()->fastDownload()->isChecked());
             w.device()->fastDownload()->setChecked(true);
         }
-        Window w(RelayAddress::defaultPort);
+        ControlsWindow w(RelayAddress::defaultPort);
         QVERIFY(w.device()->fastDownload()->isChecked());
         w.openPort(sim.ptyPath());
         QVERIFY(w.click(w.device()->download()));
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(sim.logged(), planBytes(w));
         QVERIFY(w.window.transcriptPane()->text().contains(QStringLiteral("快速节奏")));
         w.device()->fastDownload()->setChecked(false);
-        Window later(RelayAddress::defaultPort);
+        ControlsWindow later(RelayAddress::defaultPort);
         QVERIFY(!later.device()->fastDownload()->isChecked());
     }
 
@@ -184,7 +185,7 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start({}));
-        Window w(RelayAddress::defaultPort, 2);
+        ControlsWindow w(RelayAddress::defaultPort, 2);
         TranscriptPane* pane = w.window.transcriptPane();
         QAction* item = w.window.findChild<QAction*>(QStringLiteral("ActionTranscript"));
         QVERIFY(item);
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDownloadControls)
+DTUCONF_TEST_MAIN(TestDownloadControls)
 #include "tst_DownloadControls.moc"

@@ -3,6 +3,7 @@
 // download between two commands, says how far it got and then does what was asked (the save question after).
 #include "DeviceWindow.h"
 #include "DtusimProcess.h"
+#include "TestMain.h"
 
 #include "app/DownloadGuard.h"
 #include "project/ProjectFile.h"
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDownloadGuard)
+DTUCONF_TEST_MAIN(TestDownloadGuard)
 #include "tst_DownloadGuard.moc"

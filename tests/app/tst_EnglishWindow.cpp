@@ -4,6 +4,7 @@
 #include "DtusimProcess.h"
 #include "ModalDialog.h"
 #include "ShownTexts.h"
+#include "TestMain.h"
 
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
@@ -251,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEnglishWindow)
+DTUCONF_TEST_MAIN(TestEnglishWindow)
 #include "tst_EnglishWindow.moc"

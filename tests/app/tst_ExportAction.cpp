@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "app/ExportAction.h"
 #include "ui/common/Prompt.h"
 
@@ -100,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExportAction)
+DTUCONF_TEST_MAIN(TestExportAction)
 #include "tst_ExportAction.moc"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "DeviceWindow.h"
 #include "DtusimProcess.h"
+#include "RelayCredentials.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "app/FieldTools.h"
 #include "app/ReportAction.h"
@@ -22,8 +24,8 @@
 
 namespace {
 
-const QString Id = QStringLiteral("12345678");
-const QString Password = QStringLiteral("1234");
+using RelayCredentials::Id;
+using RelayCredentials::Password;
 
 // The commands the unit received, one a line, in order.
 QList<QByteArray> commands(const DtusimProcess& sim)
@@ -209,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFieldTools)
+DTUCONF_TEST_MAIN(TestFieldTools)
 #include "tst_FieldTools.moc"

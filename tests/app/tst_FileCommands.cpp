@@ -2,6 +2,7 @@
 // The file menu's keys, its dialogs' filters and suggested names, and the JSON form opened in the window.
 #include "AppTestSupport.h"
 #include "DeviceWindow.h"
+#include "TestMain.h"
 
 #include "app/FieldTools.h"
 #include "app/TranscriptPane.h"
@@ -258,5 +259,5 @@ void TestFileCommands::damagedJsonChangesNothing()
     QVERIFY(m_window->projectPath().isEmpty());
 }
 
-QTEST_MAIN(TestFileCommands)
+DTUCONF_TEST_MAIN(TestFileCommands)
 #include "tst_FileCommands.moc"

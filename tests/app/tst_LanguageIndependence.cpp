@@ -3,6 +3,7 @@
 #include "DeviceWindow.h"
 #include "DtusimProcess.h"
 #include "ModalDialog.h"
+#include "TestMain.h"
 
 #include "app/CloudGroup.h"
 #include "app/SerialLineGroup.h"
@@ -108,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguageIndependence)
+DTUCONF_TEST_MAIN(TestLanguageIndependence)
 #include "tst_LanguageIndependence.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AppTestSupport.h"
+#include "TestMain.h"
 
 #include "app/LanguageMenu.h"
 #include "app/MainWindow.h"
@@ -86,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguageMenu)
+DTUCONF_TEST_MAIN(TestLanguageMenu)
 #include "tst_LanguageMenu.moc"

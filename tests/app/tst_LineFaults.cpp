@@ -3,6 +3,7 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 #include "RelayCredentials.h"
+#include "TestMain.h"
 
 #include "app/DeviceActions.h"
 #include "app/DeviceControls.h"
@@ -32,9 +33,9 @@ using RelayCredentials::Id;
 using RelayCredentials::Password;
 
 // The device window holding an MQTT project of five variables.
-struct Window : ProjectWindow
+struct FaultWindow : ProjectWindow
 {
-    explicit Window(quint16 relayPort) : ProjectWindow(relayPort, 5) {}
+    explicit FaultWindow(quint16 relayPort) : ProjectWindow(relayPort, 5) {}
 
     bool connect(bool remote, const QString& ptyPath) { return DeviceWindow::connect(remote, ptyPath, Id, Password); }
 };
@@ -80,7 +81,7 @@ private slots:
         QVERIFY2(sim.start(remote ? QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults
                                   : faults),
                  qPrintable(sim.errorText()));
-        Window w(remote ? sim.relayPort() : RelayAddress::defaultPort);
+        FaultWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
         QVERIFY(w.connect(remote, sim.ptyPath()));
         const QByteArray before = encodeProjectFile(w.window.project());
         const QString mqttHost = w.window.findChild<QLineEdit*>(QStringLiteral("EditAddrMQTT"))->text();
@@ -138,7 +139,7 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password, "--hangup-on-login"}));
-        Window w(sim.relayPort());
+        FaultWindow w(sim.relayPort());
         const QByteArray before = encodeProjectFile(w.window.project());
         QVERIFY(w.connect(true, QString()));
         QPlainTextEdit* answers = w.window.settingsPage()->deviceAnswers();
@@ -158,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLineFaults)
+DTUCONF_TEST_MAIN(TestLineFaults)
 #include "tst_LineFaults.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AppTestSupport.h"
+#include "TestMain.h"
 
 #include "app/SettingsPage.h"
 #include "editing/VariablePage.h"
@@ -505,5 +506,5 @@ void TestMainWindow::refusedTextStopsSave()
     QCOMPARE(QFileInfo(target).size(), before); // nothing written
 }
 
-QTEST_MAIN(TestMainWindow)
+DTUCONF_TEST_MAIN(TestMainWindow)
 #include "tst_MainWindow.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AppTestSupport.h"
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "app/MainWindow.h"
 #include "editing/VariablePage.h"
@@ -196,5 +197,5 @@ private:
     std::unique_ptr<MainWindow> m_window;
 };
 
-QTEST_MAIN(TestPointTableActions)
+DTUCONF_TEST_MAIN(TestPointTableActions)
 #include "tst_PointTableActions.moc"

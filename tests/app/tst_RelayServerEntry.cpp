@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 #include "DeviceWindow.h"
 #include "RelayCredentials.h"
+#include "TestMain.h"
 
 #include "app/RelayServerChoice.h"
 #include "app/UserSettings.h"
@@ -232,5 +233,5 @@ void TestRelayServerEntry::fixedServerIsReadOnly()
     QCOMPARE(UserSettings::relayAddress().isEmpty(), readOnly);
 }
 
-QTEST_MAIN(TestRelayServerEntry)
+DTUCONF_TEST_MAIN(TestRelayServerEntry)
 #include "tst_RelayServerEntry.moc"

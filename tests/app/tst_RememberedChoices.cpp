@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "DeviceWindow.h"
 #include "RelayCredentials.h"
+#include "TestMain.h"
 
 #include "app/RecentFiles.h"
 #include "app/UserSettings.h"
@@ -201,5 +202,5 @@ void TestRememberedChoices::unreadableSettingsAreIgnored()
     QVERIFY(!window.isVisible());
 }
 
-QTEST_MAIN(TestRememberedChoices)
+DTUCONF_TEST_MAIN(TestRememberedChoices)
 #include "tst_RememberedChoices.moc"

@@ -4,6 +4,7 @@
 // used); otherwise it skips. DTUCONF_SCREENSHOT_LANG=en pictures the English window.
 #include "AppTestSupport.h"
 #include "LongestRecord.h"
+#include "TestMain.h"
 
 #include "app/FileDialogs.h"
 #include "editing/VariablePage.h"
@@ -173,5 +174,5 @@ void TestScreenshots::variableDialogs()
     QVERIFY(pictured);
 }
 
-QTEST_MAIN(TestScreenshots)
+DTUCONF_TEST_MAIN(TestScreenshots)
 #include "tst_Screenshots.moc"

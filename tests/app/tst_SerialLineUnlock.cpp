@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // "修改串口参数…": the four serial-line boxes unlocked after a question, for this project only.
 #include "AppTestSupport.h"
+#include "TestMain.h"
 
 #include "app/SerialLineGroup.h"
 #include "app/SettingsPage.h"
@@ -171,5 +172,5 @@ void TestSerialLineUnlock::anotherProjectLocksThemAgain()
     QVERIFY(unlocked());
 }
 
-QTEST_MAIN(TestSerialLineUnlock)
+DTUCONF_TEST_MAIN(TestSerialLineUnlock)
 #include "tst_SerialLineUnlock.moc"

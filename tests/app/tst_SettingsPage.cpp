@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AppTestSupport.h"
+#include "TestMain.h"
 
 #include "app/SettingsPage.h"
 #include "document/ProjectDocument.h"
@@ -574,5 +575,5 @@ void TestSettingsPage::downloadLineFollowsBoxes()
     QCOMPARE(buildUploadPeriodCommand(sent), QByteArray("AT+HEARTIME@1234\r\n"));
 }
 
-QTEST_MAIN(TestSettingsPage)
+DTUCONF_TEST_MAIN(TestSettingsPage)
 #include "tst_SettingsPage.moc"

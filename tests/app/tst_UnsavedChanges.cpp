@@ -3,6 +3,7 @@
 // New, Open), driven through the window's own controls.
 #include "AppTestSupport.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "app/SettingsPage.h"
 #include "editing/VariablePage.h"
@@ -255,5 +256,5 @@ void TestUnsavedChanges::newKeepsTheMarkOfUnsavedChanges()
     QVERIFY(shownTitle(m_window.get()).endsWith(QLatin1Char('*')));
 }
 
-QTEST_MAIN(TestUnsavedChanges)
+DTUCONF_TEST_MAIN(TestUnsavedChanges)
 #include "tst_UnsavedChanges.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RenderedManualPage.h"
 #include "TemporarySettings.h"
+#include "TestMain.h"
 
 #include "ProductVersion.h"
 #include "app/WindowCommandLine.h"
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWindowCommandLine)
+DTUCONF_TEST_GUILESS_MAIN(TestWindowCommandLine)
 #include "tst_WindowCommandLine.moc"

@@ -5,9 +5,23 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 #include <QStringList>
 #include <QTestEventLoop>
+
+// The dtuconf-cli the build made, for tests that run it as a process of its own.
+inline QString cliBinary()
+{
+    return QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf-cli");
+}
+
+// A finished device command lets go of its port once its objects are deleted: before the next one opens it.
+inline void releasePort()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // Runs dtuconf-cli in-process, with the test's event loop standing in for the program's, and collects what
 // it printed.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "cli/CliCommands.h"
 
 #include <QProcess>
@@ -163,5 +164,5 @@ private slots:
     void tableActions() { QCOMPARE(offered({"table", ""}), (QStringList{"export", "import"})); }
 };
 
-QTEST_GUILESS_MAIN(TestBashCompletion)
+DTUCONF_TEST_GUILESS_MAIN(TestBashCompletion)
 #include "tst_BashCompletion.moc"

@@ -3,6 +3,7 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "cli/BatchProgress.h"
 #include "cli/CliLink.h"
@@ -58,11 +59,6 @@ QByteArray manifest(const QList<QByteArrayList>& rows)
     for (const QByteArrayList& row : rows)
         csv += row.join(',') + '\n';
     return csv;
-}
-
-QString cliBinary()
-{
-    return QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf-cli");
 }
 
 // One serial and one relay simulator with units behind them.
@@ -774,5 +770,5 @@ private:
     int m_expected = 0;
 };
 
-QTEST_GUILESS_MAIN(TestBatchCommand)
+DTUCONF_TEST_GUILESS_MAIN(TestBatchCommand)
 #include "tst_BatchCommand.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CliRun.h"
+#include "TestMain.h"
 
 #include "cli/CliCommands.h"
 
@@ -171,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliConventions)
+DTUCONF_TEST_GUILESS_MAIN(TestCliConventions)
 #include "tst_CliConventions.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "RenderedManualPage.h"
+#include "TestMain.h"
 
 #include "cli/CliCommands.h"
 #include "cli/CliManualPage.h"
@@ -94,5 +95,5 @@ private:
     std::unique_ptr<RenderedManualPage> m_page;
 };
 
-QTEST_GUILESS_MAIN(TestCliManualPage)
+DTUCONF_TEST_GUILESS_MAIN(TestCliManualPage)
 #include "tst_CliManualPage.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
+#include "TestMain.h"
 
 #include "CliRun.h"
 #include "project/ProjectFile.h"
@@ -224,5 +225,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandsCommand)
+DTUCONF_TEST_GUILESS_MAIN(TestCommandsCommand)
 #include "tst_CommandsCommand.moc"

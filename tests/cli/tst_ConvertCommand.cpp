@@ -3,6 +3,7 @@
 #include "ProjectSamples.h"
 #include "ReadOnlyFile.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectJson.h"
 
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestConvertCommand)
+DTUCONF_TEST_GUILESS_MAIN(TestConvertCommand)
 #include "tst_ConvertCommand.moc"

@@ -3,6 +3,7 @@
 #include "DtusimProcess.h"
 #include "Pty.h"
 #include "RelayCredentials.h"
+#include "TestMain.h"
 
 #include "cli/CliCommands.h"
 #include "cli/CliLink.h"
@@ -271,5 +272,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceCommands)
+DTUCONF_TEST_GUILESS_MAIN(TestDeviceCommands)
 #include "tst_DeviceCommands.moc"

@@ -2,6 +2,7 @@
 #include "CliRun.h"
 #include "ProjectSamples.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "project/ProjectLoader.h"
 
@@ -184,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDiffCommand)
+DTUCONF_TEST_GUILESS_MAIN(TestDiffCommand)
 #include "tst_DiffCommand.moc"

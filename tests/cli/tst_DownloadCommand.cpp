@@ -3,6 +3,7 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 #include "RelayCredentials.h"
+#include "TestMain.h"
 
 #include "cli/CliCommands.h"
 #include "cli/CliLink.h"
@@ -382,5 +383,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestDownloadCommand)
+DTUCONF_TEST_GUILESS_MAIN(TestDownloadCommand)
 #include "tst_DownloadCommand.moc"

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "CliRun.h"
 #include "DtusimProcess.h"
 #include "Pty.h"
 #include "RelayCredentials.h"
+#include "TestMain.h"
 
 #include "cli/CliCommands.h"
 
@@ -44,7 +46,7 @@ ProgramRun runCli(QStringList args, Asked asked, const QStringList& unset = {})
         args.prepend(QStringLiteral("--lang=en"));
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf-cli"), args);
+    process.start(cliBinary(), args);
     ProgramRun run;
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -341,5 +343,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestEnglishCli)
+DTUCONF_TEST_GUILESS_MAIN(TestEnglishCli)
 #include "tst_EnglishCli.moc"

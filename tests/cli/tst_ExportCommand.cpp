@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CliRun.h"
+#include "TestMain.h"
 
 #include "project/ProjectFile.h"
 
@@ -178,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExportCommand)
+DTUCONF_TEST_GUILESS_MAIN(TestExportCommand)
 #include "tst_ExportCommand.moc"

@@ -3,6 +3,7 @@
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
 #include "RelayCredentials.h"
+#include "TestMain.h"
 
 #include "cli/CliLink.h"
 #include "project/ProjectFile.h"
@@ -18,11 +19,6 @@ namespace {
 
 using RelayCredentials::Id;
 using RelayCredentials::Password;
-
-QString cliBinary()
-{
-    return QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf-cli");
-}
 
 } // namespace
 
@@ -94,5 +90,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestInterrupt)
+DTUCONF_TEST_GUILESS_MAIN(TestInterrupt)
 #include "tst_Interrupt.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CliRun.h"
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "project/PageDefaults.h"
 #include "project/ProjectLoader.h"
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNewCommand)
+DTUCONF_TEST_GUILESS_MAIN(TestNewCommand)
 #include "tst_NewCommand.moc"

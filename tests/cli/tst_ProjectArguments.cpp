@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CliRun.h"
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "export/TextWorkbook.h"
 #include "project/ProjectFile.h"
@@ -99,5 +100,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestProjectArguments)
+DTUCONF_TEST_GUILESS_MAIN(TestProjectArguments)
 #include "tst_ProjectArguments.moc"

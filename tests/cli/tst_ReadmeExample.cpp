@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CliRun.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "project/ProjectLoader.h"
 #include "protocol/ContentCheck.h"
@@ -53,5 +54,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReadmeExample)
+DTUCONF_TEST_GUILESS_MAIN(TestReadmeExample)
 #include "tst_ReadmeExample.moc"

@@ -3,6 +3,7 @@
 #include "DtusimProcess.h"
 #include "ProjectSamples.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "cli/CliLink.h"
 #include "cli/CliReportModule.h"
@@ -32,17 +33,6 @@ QString pdfFonts(const QString& path)
     if (!p.waitForFinished(60000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString builtProgram()
-{
-    return QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf-cli");
-}
-
-// A finished device command lets go of its port once its objects are deleted: before the next one opens it.
-void releasePort()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -156,7 +146,7 @@ private slots:
     {
         const QString pdf = m_dir.filePath(QStringLiteral("program.pdf"));
         QProcess program;
-        program.start(builtProgram(), {QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), pdf});
+        program.start(cliBinary(), {QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), pdf});
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
         QCOMPARE(program.exitCode(), 0);
@@ -165,7 +155,7 @@ private slots:
         QTemporaryDir elsewhere;
         QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("bin")));
         const QString copy = elsewhere.filePath(QStringLiteral("bin/dtuconf-cli"));
-        QVERIFY(QFile::copy(builtProgram(), copy));
+        QVERIFY(QFile::copy(cliBinary(), copy));
         const QString lonePdf = elsewhere.filePath(QStringLiteral("lone.pdf"));
         program.start(copy, {QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), lonePdf});
         QVERIFY(program.waitForFinished(60000));
@@ -209,7 +199,7 @@ private slots:
 
 // The application object the program makes for its report commands (through the module, as built), in place
 // of the one QTEST_MAIN would make.
-int main(int argc, char* argv[])
+static int runReportCommand(int argc, char* argv[])
 {
     CliReportModule::setProgramFolder(QStringLiteral(DTUCONF_BINARY_DIR "/src"));
     const std::unique_ptr<QCoreApplication> app = CliReportModule::makeApplication(argc, argv);
@@ -222,4 +212,6 @@ int main(int argc, char* argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+DTUCONF_TEST_ENTRY(runReportCommand)
+
 #include "tst_ReportCommand.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CliRun.h"
 #include "ProjectSamples.h"
+#include "TestMain.h"
 #include "project/ProjectFile.h"
 #include "project/VariableRow.h"
 
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestShowCommand)
+DTUCONF_TEST_GUILESS_MAIN(TestShowCommand)
 #include "tst_ShowCommand.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CliRun.h"
 #include "DtusimProcess.h"
+#include "TestMain.h"
 
 #include "cli/CliLink.h"
 
@@ -25,12 +26,6 @@ QJsonObject jsonOf(const QByteArray& line)
     if (error.error != QJsonParseError::NoError)
         qWarning() << "not JSON:" << line << error.errorString();
     return doc.object();
-}
-
-// A finished device command lets go of its port once its objects are deleted: before the next one opens it.
-void releasePort()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -129,7 +124,7 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.startRoad(false, {}, Id, Password));
         QProcess cli;
-        cli.start(QStringLiteral(DTUCONF_BINARY_DIR "/src/dtuconf-cli"),
+        cli.start(cliBinary(),
                   QStringList{QStringLiteral("signal"), QStringLiteral("--watch"), QStringLiteral("--interval"),
                               QStringLiteral("0.5")}
                       << sim.cliRoad());
@@ -210,5 +205,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSignalCommands)
+DTUCONF_TEST_GUILESS_MAIN(TestSignalCommands)
 #include "tst_SignalCommands.moc"

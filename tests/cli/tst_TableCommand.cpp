@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CliRun.h"
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "project/ProjectLoader.h"
 #include "table/PointTableFile.h"
@@ -156,5 +157,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestTableCommand)
+DTUCONF_TEST_GUILESS_MAIN(TestTableCommand)
 #include "tst_TableCommand.moc"

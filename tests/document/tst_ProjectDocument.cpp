@@ -2,6 +2,7 @@
 // The project document without a window: what Open holds it to, how settings steps join, and when it counts
 // as modified.
 #include "TestFiles.h"
+#include "TestMain.h"
 
 #include "document/DocumentSteps.h"
 #include "document/ProjectDocument.h"
@@ -153,5 +154,5 @@ void TestProjectDocument::systemVariablesStep()
     QCOMPARE(flag.size(), 2);
 }
 
-QTEST_MAIN(TestProjectDocument)
+DTUCONF_TEST_MAIN(TestProjectDocument)
 #include "tst_ProjectDocument.moc"

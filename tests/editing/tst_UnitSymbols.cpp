@@ -2,6 +2,7 @@
 // Unit texts are drawn: a list row whose unit is ℃ (or another symbol units use) shows the symbol, also with
 // the Chinese font that draws nothing for ℃ as the desktop's default.
 #include "EditorTestSupport.h"
+#include "TestMain.h"
 
 #include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
@@ -104,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUnitSymbols)
+DTUCONF_TEST_MAIN(TestUnitSymbols)
 #include "tst_UnitSymbols.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // OK of the editor dialogs: its checks in their order, the encoding into the record and what it leaves alone.
 #include "EditorTestSupport.h"
+#include "TestMain.h"
 
 #include "editing/ModifyVariableDialog.h"
 #include "editing/NewVariableDialog.h"
@@ -546,5 +547,5 @@ void TestVariableEditorOk::noSlotToWrite()
     QVERIFY(Prompt::takeMessages().isEmpty());
 }
 
-QTEST_MAIN(TestVariableEditorOk)
+DTUCONF_TEST_MAIN(TestVariableEditorOk)
 #include "tst_VariableEditorOk.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The editor dialogs' controls, their rules, the bind name's key filter and the byte limits of the entries.
 #include "EditorTestSupport.h"
+#include "TestMain.h"
 
 #include "editing/ByteLimitValidator.h"
 #include "editing/ModifyVariableDialog.h"
@@ -469,5 +470,5 @@ void TestVariableEditorRules::modifyFormShowLoadsRecord()
     d->hide();
 }
 
-QTEST_MAIN(TestVariableEditorRules)
+DTUCONF_TEST_MAIN(TestVariableEditorRules)
 #include "tst_VariableEditorRules.moc"

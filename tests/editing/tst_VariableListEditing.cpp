@@ -3,6 +3,7 @@
 // from a sheet, fill, copies, moves and the find box; each change one step of the document.
 #include "EditorTestSupport.h"
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "document/ProjectDocument.h"
 #include "editing/VariableListActions.h"
@@ -453,5 +454,5 @@ void TestVariableListEditing::shortcuts()
     QCOMPARE(m_document->undoStack()->count(), 0);
 }
 
-QTEST_MAIN(TestVariableListEditing)
+DTUCONF_TEST_MAIN(TestVariableListEditing)
 #include "tst_VariableListEditing.moc"

@@ -2,6 +2,7 @@
 // The variable list and its New, Modify and Delete commands, with the dialogs driven as a user would.
 #include "EditorTestSupport.h"
 #include "LongestRecord.h"
+#include "TestMain.h"
 
 #include "document/ProjectDocument.h"
 #include "editing/ModifyVariableDialog.h"
@@ -517,5 +518,5 @@ void TestVariablePage::longestTextsFit()
     QCOMPARE(cellText(1, 11), QStringLiteral("测测测测分钟"));
 }
 
-QTEST_MAIN(TestVariablePage)
+DTUCONF_TEST_MAIN(TestVariablePage)
 #include "tst_VariablePage.moc"

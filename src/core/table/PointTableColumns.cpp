@@ -89,4 +89,9 @@ bool isRequired(PointColumn column)
     return column == PointColumn::Address || column == PointColumn::VarName || column == PointColumn::BindName;
 }
 
+bool isName(PointColumn column)
+{
+    return column == PointColumn::VarName || column == PointColumn::BindName;
+}
+
 } // namespace PointTableColumns

@@ -149,11 +149,6 @@ T nameField(PointColumn column)
     return column == PointColumn::VarName ? T::VarName : T::BindName;
 }
 
-bool isNameColumn(PointColumn column)
-{
-    return column == PointColumn::VarName || column == PointColumn::BindName;
-}
-
 // A name of row that another row of table already has: the other row, or -1.
 int repeatedAt(const VariableTable& table, int row, T field)
 {
@@ -235,7 +230,7 @@ Change change(const VariableTable& table, int row, PointColumn column, const QSt
     VariableRecord record;
     if (!changedRecord(table.slot(row), row, column, text, &record, &result.reason))
         return result;
-    if (isNameColumn(column)) {
+    if (PointTableColumns::isName(column)) {
         VariableTable after = table;
         after.slot(row) = record;
         const int other = repeatedAt(after, row, nameField(column));
@@ -260,7 +255,7 @@ Changes changeAll(const VariableTable& table, const QList<int>& rows, PointColum
         if (!changedRecord(table.slot(row), row, column, texts.value(i), &after.slot(row), &reason))
             problems.addCell(row + 1, listColumn + 1, header, reason);
     }
-    if (problems.isEmpty() && isNameColumn(column)) {
+    if (problems.isEmpty() && PointTableColumns::isName(column)) {
         // Every row's name once, so that checking all rows does not compare each with each.
         const T field = nameField(column);
         QHash<QByteArray, QList<int>> users;

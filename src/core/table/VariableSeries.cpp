@@ -41,11 +41,6 @@ QString numbered(const NumberedName& name, qint64 number)
     return name.stem + QString::number(number).rightJustified(name.digits, QLatin1Char('0'));
 }
 
-bool isNameColumn(PointColumn column)
-{
-    return column == PointColumn::VarName || column == PointColumn::BindName;
-}
-
 // The texts of rows[1..] in an address column stepped from the first row's.
 QStringList addresses(const VariableTable& table, const QList<int>& rows, int step)
 {
@@ -89,7 +84,7 @@ VariableCells::Changes fill(const VariableTable& table, const QList<int>& rows, 
     if (column == PointColumn::Address) {
         targets = rows.mid(1);
         texts = addresses(table, rows, step);
-    } else if (isNameColumn(column) && !start.isEmpty()) {
+    } else if (PointTableColumns::isName(column) && !start.isEmpty()) {
         const NumberedName name = split(start);
         if (name.digits == 0) {
             result.problems << VariableSeriesText::tr("“%1”的末尾没有数字，名称不能按序列填充（如T1、T2、T3）。").arg(start);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
 #include "GbkBytes.h"
+#include "TestMain.h"
 
 #include "batch/FleetManifest.h"
 #include "project/ProjectFile.h"
@@ -286,5 +287,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestFleetManifest)
+DTUCONF_TEST_GUILESS_MAIN(TestFleetManifest)
 #include "tst_FleetManifest.moc"

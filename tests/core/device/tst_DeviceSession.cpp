@@ -3,6 +3,7 @@
 #include "DtusimProcess.h"
 #include "GbkBytes.h"
 #include "RelayCredentials.h"
+#include "TestMain.h"
 
 #include "device/DeviceSession.h"
 #include "device/SessionReport.h"
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceSession)
+DTUCONF_TEST_GUILESS_MAIN(TestDeviceSession)
 #include "tst_DeviceSession.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "GbkBytes.h"
+#include "TestMain.h"
 #include "device/RedactedText.h"
 #include "project/Cp936.h"
 
@@ -105,5 +106,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRedactedText)
+DTUCONF_TEST_GUILESS_MAIN(TestRedactedText)
 #include "tst_RedactedText.moc"

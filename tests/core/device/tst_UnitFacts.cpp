@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "device/UnitFacts.h"
 
 #include <QtTest>
@@ -71,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUnitFacts)
+DTUCONF_TEST_GUILESS_MAIN(TestUnitFacts)
 #include "tst_UnitFacts.moc"

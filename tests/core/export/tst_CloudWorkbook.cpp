@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "export/CloudSheet.h"
 #include "export/CloudWorkbook.h"
 
@@ -342,5 +343,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCloudWorkbook)
+DTUCONF_TEST_GUILESS_MAIN(TestCloudWorkbook)
 #include "tst_CloudWorkbook.moc"

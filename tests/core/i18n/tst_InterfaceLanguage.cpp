@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "i18n/InterfaceLanguage.h"
 
 #include <QDir>
@@ -88,5 +89,5 @@ void TestInterfaceLanguage::missingCatalogueKeepsChinese()
     QCOMPARE(InterfaceLanguage::current(), Language::Chinese);
 }
 
-QTEST_GUILESS_MAIN(TestInterfaceLanguage)
+DTUCONF_TEST_GUILESS_MAIN(TestInterfaceLanguage)
 #include "tst_InterfaceLanguage.moc"

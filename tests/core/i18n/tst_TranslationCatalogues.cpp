@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -134,5 +136,5 @@ void TestTranslationCatalogues::completeAndCurrent()
     }
 }
 
-QTEST_GUILESS_MAIN(TestTranslationCatalogues)
+DTUCONF_TEST_GUILESS_MAIN(TestTranslationCatalogues)
 #include "tst_TranslationCatalogues.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ExchangeWait.h"
+#include "TestMain.h"
 
 #include "link/CommandExchange.h"
 #include "link/WaitTimer.h"
@@ -71,7 +72,7 @@ private:
     QByteArray m_input;
 };
 
-ExchangeTiming shortWaits()
+ExchangeTiming instantWaits()
 {
     return {1, 5, 1, 5};
 }
@@ -135,7 +136,7 @@ private slots:
         FakeRoad fake{Road(road)};
         fake.arrivals = arrivals;
         QString linkError;
-        QTEST(ExchangeCommand(fake, "AT+CLRVAR?\r\n", "OK", failure, shortWaits(), &linkError), "confirmed");
+        QTEST(ExchangeCommand(fake, "AT+CLRVAR?\r\n", "OK", failure, instantWaits(), &linkError), "confirmed");
         QTEST(int(fake.sent.size()), "sends");
         QTEST(fake.reads, "reads");
         QVERIFY(linkError.isEmpty());
@@ -159,7 +160,7 @@ private slots:
         QFETCH(int, road);
         FakeRoad fake{Road(road)};
         fake.arrivals = {QByteArray("ERROR") + QByteArray(95, ' ') + "OK"};
-        QTEST(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr), "confirmed");
+        QTEST(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), nullptr), "confirmed");
         QTEST(fake.discards, "discards");
     }
 
@@ -187,7 +188,7 @@ private slots:
         FakeRoad fake{Road::Relay};
         fake.faultAtRead = 2;
         QString linkError;
-        QVERIFY(!ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        QVERIFY(!ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), &linkError));
         QCOMPARE(linkError, QStringLiteral("Connection reset by peer"));
         QCOMPARE(fake.sent.size(), 1);
         QCOMPARE(fake.reads, 2);
@@ -200,11 +201,11 @@ private slots:
         fake.closeAtRead = 1; // the relay hangs up: what was already received still counts
         fake.arrivals.append("K");
         QString linkError;
-        QVERIFY(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        QVERIFY(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), &linkError));
 
         FakeRoad gone{Road::Relay};
         gone.closeAtRead = 0;
-        QVERIFY(!ExchangeCommand(gone, "AT+X\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        QVERIFY(!ExchangeCommand(gone, "AT+X\r\n", "OK", "ERROR", instantWaits(), &linkError));
         QCOMPARE(gone.sent.size(), 1);
         QVERIFY(linkError.isEmpty());
     }
@@ -233,7 +234,7 @@ private slots:
         FakeRoad fake{Road(road)};
         fake.arrivals = {arrival};
         QString linkError;
-        QTEST(QueryOnce(fake, "AT+CSQ?\r\n", shortWaits(), &linkError), "answer");
+        QTEST(QueryOnce(fake, "AT+CSQ?\r\n", instantWaits(), &linkError), "answer");
         QTEST(fake.discards, "discards");
         QCOMPARE(fake.sent, QList<QByteArray>{"AT+CSQ?\r\n"});
         QCOMPARE(fake.reads, 1);
@@ -334,7 +335,7 @@ private slots:
         fake.answers = answers;
         fake.arrivals = arrivals;
         fake.readsFromSend = 2; // the scripted polls are those of the classic attempts
-        CommandExchange exchange(fake, shortWaits());
+        CommandExchange exchange(fake, instantWaits());
         QSignalSpy fellBack(&exchange, &CommandExchange::fellBack);
         QSignalSpy finished(&exchange, &CommandExchange::finished);
         ExchangeResult result;
@@ -354,7 +355,7 @@ private slots:
     void stopAfterAttempt()
     {
         FakeRoad fake{Road::Relay};
-        CommandExchange exchange(fake, shortWaits());
+        CommandExchange exchange(fake, instantWaits());
         QSignalSpy finished(&exchange, &CommandExchange::finished);
         ExchangeResult result;
         connect(&exchange, &CommandExchange::finished, this, [&](const ExchangeResult& r) { result = r; });
@@ -424,5 +425,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommandExchange)
+DTUCONF_TEST_GUILESS_MAIN(TestCommandExchange)
 #include "tst_CommandExchange.moc"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "link/RelayAddress.h"
 #include "link/RelayLogin.h"
 
@@ -170,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRelayLogin)
+DTUCONF_TEST_GUILESS_MAIN(TestRelayLogin)
 #include "tst_RelayLogin.moc"

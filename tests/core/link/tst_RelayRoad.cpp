@@ -2,6 +2,8 @@
 #include "DtusimProcess.h"
 #include "ExchangeWait.h"
 #include "RelayCredentials.h"
+#include "ShortWaits.h"
+#include "TestMain.h"
 
 #include "link/CommandExchange.h"
 #include "link/RelayRoad.h"
@@ -12,11 +14,6 @@
 #include <QTest>
 
 namespace {
-
-ExchangeTiming shortWaits()
-{
-    return {40, 300, 80, 600};
-}
 
 using RelayCredentials::Id;
 using RelayCredentials::Password;
@@ -173,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRelayRoad)
+DTUCONF_TEST_GUILESS_MAIN(TestRelayRoad)
 #include "tst_RelayRoad.moc"

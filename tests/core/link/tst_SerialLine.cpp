@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "link/SerialLine.h"
 #include "link/SerialPortList.h"
 #include "link/SerialRoad.h"
@@ -90,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSerialLine)
+DTUCONF_TEST_GUILESS_MAIN(TestSerialLine)
 #include "tst_SerialLine.moc"

@@ -2,6 +2,8 @@
 #include "DtusimProcess.h"
 #include "ExchangeWait.h"
 #include "Pty.h"
+#include "ShortWaits.h"
+#include "TestMain.h"
 
 #include "link/CommandExchange.h"
 #include "link/SerialRoad.h"
@@ -13,11 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-ExchangeTiming shortWaits()
-{
-    return {40, 300, 80, 600};
-}
 
 SerialLine lineFor(const QString& path)
 {
@@ -132,5 +129,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSerialRoad)
+DTUCONF_TEST_GUILESS_MAIN(TestSerialRoad)
 #include "tst_SerialRoad.moc"

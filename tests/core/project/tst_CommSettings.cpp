@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "project/CommSettings.h"
 #include "project/Cp936.h"
 #include "project/SerialCode.h"
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommSettings)
+DTUCONF_TEST_GUILESS_MAIN(TestCommSettings)
 #include "tst_CommSettings.moc"

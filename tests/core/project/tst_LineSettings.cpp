@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "project/LineSettings.h"
 #include "project/SerialCode.h"
 
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLineSettings)
+DTUCONF_TEST_GUILESS_MAIN(TestLineSettings)
 #include "tst_LineSettings.moc"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "project/OrderedJsonWriter.h"
 
 #include <QCborValue>
@@ -61,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOrderedJsonWriter)
+DTUCONF_TEST_GUILESS_MAIN(TestOrderedJsonWriter)
 #include "tst_OrderedJsonWriter.moc"

@@ -2,6 +2,7 @@
 #include "ProjectSamples.h"
 #include "ReadOnlyFile.h"
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "project/LittleEndian.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectJson.h"
@@ -344,5 +345,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProjectFile)
+DTUCONF_TEST_GUILESS_MAIN(TestProjectFile)
 #include "tst_ProjectFile.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProjectSamples.h"
+#include "TestMain.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectJson.h"
 
@@ -473,5 +474,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProjectJson)
+DTUCONF_TEST_GUILESS_MAIN(TestProjectJson)
 #include "tst_ProjectJson.moc"

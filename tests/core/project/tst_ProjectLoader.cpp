@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "project/PageDefaults.h"
 #include "project/ProjectFile.h"
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProjectLoader)
+DTUCONF_TEST_GUILESS_MAIN(TestProjectLoader)
 #include "tst_ProjectLoader.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "project/ProjectJson.h"
 #include "project/ProjectOverrides.h"
@@ -188,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProjectOverrides)
+DTUCONF_TEST_GUILESS_MAIN(TestProjectOverrides)
 #include "tst_ProjectOverrides.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The integer conversion of the editor dialogs' number entries.
+#include "TestMain.h"
 #include "project/StrictInteger.h"
 
 #include <QtTest>
@@ -79,5 +80,5 @@ void TestStrictInteger::errorText()
     QCOMPARE(notAnIntegerText(QString()), QStringLiteral("'' is not a valid integer value."));
 }
 
-QTEST_GUILESS_MAIN(TestStrictInteger)
+DTUCONF_TEST_GUILESS_MAIN(TestStrictInteger)
 #include "tst_StrictInteger.moc"

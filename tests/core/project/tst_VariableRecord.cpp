@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "project/LittleEndian.h"
 #include "project/VariableRecord.h"
 
@@ -185,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVariableRecord)
+DTUCONF_TEST_GUILESS_MAIN(TestVariableRecord)
 #include "tst_VariableRecord.moc"

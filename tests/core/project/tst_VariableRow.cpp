@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProjectSamples.h"
+#include "TestMain.h"
 #include "project/VariableRow.h"
 
 #include <QTest>
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVariableRow)
+DTUCONF_TEST_GUILESS_MAIN(TestVariableRow)
 #include "tst_VariableRow.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProjectSamples.h"
+#include "TestMain.h"
 #include "project/VariableTable.h"
 
 #include <QTest>
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVariableTable)
+DTUCONF_TEST_GUILESS_MAIN(TestVariableTable)
 #include "tst_VariableTable.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
+#include "TestMain.h"
 
 #include "project/Secrets.h"
 #include "protocol/ChannelCommands.h"
@@ -162,5 +163,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChannelCommands)
+DTUCONF_TEST_GUILESS_MAIN(TestChannelCommands)
 #include "tst_ChannelCommands.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
+#include "TestMain.h"
 
 #include "protocol/ContentCheck.h"
 
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestContentCheck)
+DTUCONF_TEST_GUILESS_MAIN(TestContentCheck)
 #include "tst_ContentCheck.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
+#include "TestMain.h"
 
 #include "protocol/ChannelCommands.h"
 #include "protocol/DownloadPlan.h"
@@ -244,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDownloadPlan)
+DTUCONF_TEST_GUILESS_MAIN(TestDownloadPlan)
 #include "tst_DownloadPlan.moc"

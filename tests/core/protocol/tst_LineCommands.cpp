@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
+#include "TestMain.h"
 
 #include "protocol/LineCommands.h"
 
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLineCommands)
+DTUCONF_TEST_GUILESS_MAIN(TestLineCommands)
 #include "tst_LineCommands.moc"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "protocol/SignalReading.h"
 #include "protocol/UnitIdentity.h"
 
@@ -148,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUnitAnswers)
+DTUCONF_TEST_GUILESS_MAIN(TestUnitAnswers)
 #include "tst_UnitAnswers.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
+#include "TestMain.h"
 
 #include "protocol/VariableCommand.h"
 
@@ -74,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVariableCommand)
+DTUCONF_TEST_GUILESS_MAIN(TestVariableCommand)
 #include "tst_VariableCommand.moc"

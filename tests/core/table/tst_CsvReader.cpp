@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "GbkBytes.h"
+#include "TestMain.h"
 #include "project/Cp936.h"
 #include "table/CsvReader.h"
 #include "table/CsvWriter.h"
@@ -97,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCsvReader)
+DTUCONF_TEST_GUILESS_MAIN(TestCsvReader)
 #include "tst_CsvReader.moc"

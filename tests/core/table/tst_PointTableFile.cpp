@@ -2,6 +2,7 @@
 #include "GbkBytes.h"
 #include "ProjectSamples.h"
 #include "ReadOnlyFile.h"
+#include "TestMain.h"
 
 #include "export/TextWorkbook.h"
 #include "project/Cp936.h"
@@ -213,5 +214,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestPointTableFile)
+DTUCONF_TEST_GUILESS_MAIN(TestPointTableFile)
 #include "tst_PointTableFile.moc"

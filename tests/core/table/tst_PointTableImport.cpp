@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "project/VariableRow.h"
 #include "project/VariableRules.h"
@@ -292,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPointTableImport)
+DTUCONF_TEST_GUILESS_MAIN(TestPointTableImport)
 #include "tst_PointTableImport.moc"

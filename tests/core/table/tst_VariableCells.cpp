@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // One field of a variable changed as a cell: the dialog's rules, the fields that follow, nothing else touched.
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "project/VariableRules.h"
 #include "table/VariableCells.h"
@@ -203,5 +204,5 @@ void TestVariableCells::severalRowsAllOrNothing()
              qPrintable(changes.problems.first()));
 }
 
-QTEST_GUILESS_MAIN(TestVariableCells)
+DTUCONF_TEST_GUILESS_MAIN(TestVariableCells)
 #include "tst_VariableCells.moc"

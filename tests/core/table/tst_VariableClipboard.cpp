@@ -2,6 +2,7 @@
 // Rows between the variable list and spreadsheet programs: copied out as a table, pasted in as the point-table
 // import reads a file.
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "table/CsvReader.h"
 #include "table/CsvWriter.h"
@@ -179,5 +180,5 @@ void TestVariableClipboard::readColumn()
         QCOMPARE(got, values);
 }
 
-QTEST_GUILESS_MAIN(TestVariableClipboard)
+DTUCONF_TEST_GUILESS_MAIN(TestVariableClipboard)
 #include "tst_VariableClipboard.moc"

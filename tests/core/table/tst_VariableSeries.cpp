@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Fill down a column and copies of rows: addresses step by registers, numbered names count on.
 #include "ProjectSamples.h"
+#include "TestMain.h"
 
 #include "project/VariableRules.h"
 #include "table/VariableSeries.h"
@@ -172,5 +173,5 @@ void TestVariableSeries::copyWithoutRoomForANameRefused()
     QVERIFY(copies.records.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestVariableSeries)
+DTUCONF_TEST_GUILESS_MAIN(TestVariableSeries)
 #include "tst_VariableSeries.moc"

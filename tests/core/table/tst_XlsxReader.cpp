@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TestFiles.h"
+#include "TestMain.h"
 #include "ZipBuilder.h"
 
 #include "export/TextWorkbook.h"
@@ -197,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXlsxReader)
+DTUCONF_TEST_GUILESS_MAIN(TestXlsxReader)
 #include "tst_XlsxReader.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "RenderedManualPage.h"
+#include "TestMain.h"
 
 #include "usage/ManualPage.h"
 
@@ -52,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestManualPage)
+DTUCONF_TEST_GUILESS_MAIN(TestManualPage)
 #include "tst_ManualPage.moc"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
 #include "ui/common/IntegerEdit.h"
 
 #include <QApplication>
@@ -171,5 +172,5 @@ void TestIntegerEdit::valueChangedOnEveryText()
     QCOMPARE(seen, QList<int>{1200});
 }
 
-QTEST_MAIN(TestIntegerEdit)
+DTUCONF_TEST_MAIN(TestIntegerEdit)
 #include "tst_IntegerEdit.moc"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Qt's own dialogs and buttons in the interface's language.
+#include "TestMain.h"
 #include "i18n/QtTranslations.h"
 
 #include <QDialogButtonBox>
@@ -71,5 +72,5 @@ void TestQtTranslations::dialogs()
     QCOMPARE(plain(box.button(QMessageBox::Ok)->text()), ok);
 }
 
-QTEST_MAIN(TestQtTranslations)
+DTUCONF_TEST_MAIN(TestQtTranslations)
 #include "tst_QtTranslations.moc"

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "TestRegistry.h"
+
+int main(int argc, char* argv[])
+{
+    return TestRegistry::run(argc, argv);
+}
