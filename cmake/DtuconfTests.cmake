@@ -50,6 +50,11 @@ function(dtuconf_add_tests dir)
     foreach(src ${test_sources})
         get_filename_component(name ${src} NAME_WE)
         add_test(NAME ${name} COMMAND ${program} ${name})
+        # A folder given a long timeout holds the long tests: ctest -j starts them first, so that they do not
+        # run on alone at the end.
+        if(ARG_TIMEOUT GREATER 120)
+            set_tests_properties(${name} PROPERTIES COST 10)
+        endif()
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE=zh_CN;${DTUCONF_TEST_ENVIRONMENT}"
             FIXTURES_REQUIRED untouched_settings)

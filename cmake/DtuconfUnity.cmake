@@ -5,5 +5,5 @@
 option(DTUCONF_UNITY "Compile the files of each library and of each test folder in batches" ON)
 if(DTUCONF_UNITY)
     set(CMAKE_UNITY_BUILD ON)
-    set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 32)
 endif()

@@ -20,7 +20,9 @@ run_suite() {
     cmake -S . -B "$dir" -G Ninja "$@"
     cmake --build "$dir"
     phase_done "build $dir"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j2
+    # Most tests wait on a simulated unit's answers and timers rather than compute: four at a time keep two cores
+    # busy.
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j4
     phase_done "tests $dir"
 }
 
