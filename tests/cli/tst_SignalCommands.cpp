@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CliRun.h"
 #include "DtusimProcess.h"
+#include "RelayCredentials.h"
 #include "TestMain.h"
 
 #include "cli/CliLink.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-const QString Id = QStringLiteral("12345678");
-const QString Password = QStringLiteral("5A5A");
+using RelayCredentials::Id;
+using RelayCredentials::Password;
 
 QJsonObject jsonOf(const QByteArray& line)
 {
