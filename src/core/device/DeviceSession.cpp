@@ -161,7 +161,9 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
     DownloadRun* run = m_download;
     // Always: the result's last answer masks an echo of the command sent last, transcript or not.
     connect(&run->exchange(), &CommandExchange::sent, this, [this, run](const QByteArray& bytes, int attempt) {
-        logSent(stepOf(run->confirmed()), attempt, bytes, m_planSecrets.value(run->confirmed()));
+        // The step's text only for the transcript: a batch sends a hundred thousand commands.
+        const int index = run->confirmed();
+        logSent(transcribing() ? stepOf(index) : QString(), attempt, bytes, m_planSecrets.value(index));
     });
     // Only a listener makes the transcript: a batch without transcripts runs a thousand downloads at once.
     if (transcribing()) {

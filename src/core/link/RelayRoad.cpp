@@ -56,8 +56,17 @@ bool RelayRoad::isConnected() const
 
 void RelayRoad::sendCommand(const QByteArray& command)
 {
-    if (isConnected())
-        m_socket.write(command);
+    if (!isConnected())
+        return;
+    m_socket.write(command);
+    // Out now rather than on the socket's next write notification: a thousand units each send a command every
+    // few milliseconds, and every notification is one more descriptor to poll and one more event to deliver.
+    m_socket.flush();
+}
+
+bool RelayRoad::hasInput() const
+{
+    return m_socket.bytesAvailable() > 0;
 }
 
 qint64 RelayRoad::readAvailable(char* buffer, qint64 maximum)
