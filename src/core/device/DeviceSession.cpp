@@ -157,7 +157,10 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
     for (const PlannedCommand& c : plan.commands)
         m_planSecrets.append(c.secrets);
     m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
-    connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
+    // Only for a listener, which connects before the download: a batch moves a thousand positions at once.
+    static const QMetaMethod progressSignal = QMetaMethod::fromSignal(&DeviceSession::progress);
+    if (isSignalConnected(progressSignal))
+        connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
     DownloadRun* run = m_download;
     // Always: the result's last answer masks an echo of the command sent last, transcript or not.
     connect(&run->exchange(), &CommandExchange::sent, this, [this, run](const QByteArray& bytes, int attempt) {
