@@ -282,7 +282,7 @@ int EpollEventDispatcher::remainingTime(int timerId)
     if (it == m_timers.constEnd())
         return -1;
     const qint64 left = it->due - now();
-    return left <= 0 ? 0 : int((left + 999999) / 1000000);
+    return left <= 0 ? 0 : int(left / 1000000); // whole milliseconds, as Qt's own dispatcher tells it
 }
 
 qint64 EpollEventDispatcher::timeToNextTimer() const

@@ -52,11 +52,11 @@ private:
     struct Timer
     {
         QObject* object = nullptr;
-        qint64 interval = 0;    // milliseconds
+        qint64 interval = 0; // milliseconds
         Qt::TimerType type = Qt::CoarseTimer;
-        qint64 due = 0;         // nanoseconds, monotonic clock
-        quint64 serial = 0;     // which registration of the id this is
-        bool telling = false;   // its event is being delivered: a loop run inside it does not tell it again
+        qint64 due = 0;       // nanoseconds, monotonic clock
+        quint64 serial = 0;   // which registration of the id this is
+        bool telling = false; // its event is being delivered: a loop run inside it does not tell it again
         std::multimap<qint64, int>::iterator place; // in m_timeline
     };
 
@@ -76,8 +76,8 @@ private:
     QAtomicInt m_woken;
     QAtomicInt m_interrupted;
     QHash<int, Watch> m_watches;
-    QList<int> m_changed;                  // descriptors whose watch changed since the last wait
-    QList<QSocketNotifier*> m_pending;     // told in this round, in turn; removed when unregistered
+    QList<int> m_changed;              // descriptors whose watch changed since the last wait
+    QList<QSocketNotifier*> m_pending; // told in this round, in turn; removed when unregistered
     QHash<int, Timer> m_timers;
     std::multimap<qint64, int> m_timeline; // due -> timer id, earliest first
     quint64 m_lastSerial = 0;

@@ -361,10 +361,10 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("answers");
         QTest::addColumn<bool>("ready");
         QTest::addColumn<int>("outcome");
-        QTest::newRow("late answer waiting") << QByteArray("\r\nOK\r\n") << QList<QByteArray>{} << true
-                                             << int(ExchangeResult::Outcome::Confirmed);
-        QTest::newRow("answer told later") << QByteArray() << QList<QByteArray>{"\r\nOK\r\n"} << true
-                                           << int(ExchangeResult::Outcome::Confirmed);
+        QTest::newRow("late answer waiting")
+            << QByteArray("\r\nOK\r\n") << QList<QByteArray>{} << true << int(ExchangeResult::Outcome::Confirmed);
+        QTest::newRow("answer told later")
+            << QByteArray() << QList<QByteArray>{"\r\nOK\r\n"} << true << int(ExchangeResult::Outcome::Confirmed);
         QTest::newRow("road gone") << QByteArray() << QList<QByteArray>{} << false
                                    << int(ExchangeResult::Outcome::RoadGone);
     }

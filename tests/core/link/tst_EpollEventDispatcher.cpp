@@ -318,10 +318,13 @@ private slots:
         if (how == QLatin1String("wakeUp")) {
             dispatcher->wakeUp();
         } else if (how == QLatin1String("post")) {
-            QMetaObject::invokeMethod(target, [&] {
-                slotRan = true;
-                running->quit();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                target,
+                [&] {
+                    slotRan = true;
+                    running->quit();
+                },
+                Qt::QueuedConnection);
         } else {
             running->exit(0);
         }
@@ -341,7 +344,8 @@ private slots:
             QObject::connect(doomed, &QObject::destroyed, [&] { deleted = true; });
             doomed->deleteLater();
             for (int i = 0; i < 3; ++i)
-                QMetaObject::invokeMethod(&loop, [&] { ++queued; }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &loop, [&] { ++queued; }, Qt::QueuedConnection);
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
             runLoop(loop);
         }));
