@@ -15,14 +15,14 @@
 
 namespace {
 
-BatchOutcome queuedOutcome(const FleetUnit& unit)
+BatchOutcome queuedOutcome(const FleetUnit& unit, const QString& fingerprint)
 {
     BatchOutcome o;
     o.unit = unit.name;
     o.road = unit.roadName();
     o.address = unit.address();
     o.planned = int(unit.plan.commands.size());
-    o.fingerprint = planFingerprint(unit.plan);
+    o.fingerprint = fingerprint;
     o.notes = unit.notes.join(QStringLiteral("; "));
     return o;
 }
@@ -42,8 +42,16 @@ BatchRun::BatchRun(const QList<FleetUnit>& units, const QHash<QString, BatchOutc
       m_progress(err, CliOutput::isTerminal(err), int(units.size()))
 {
     const QString resumedFrom = QFileInfo(options.resumePath).fileName();
+    // Hashed again only for a plan other than the last unit's: the units of one project share one plan, and hashing
+    // it costs as much as sending a hundred commands.
+    const DownloadPlan* lastPlan = nullptr;
+    QString fingerprint;
     for (const FleetUnit& unit : units) {
-        BatchOutcome o = queuedOutcome(unit);
+        if (!lastPlan || unit.plan.commands.isEmpty() || unit.plan.road != lastPlan->road ||
+            !unit.plan.commands.isSharedWith(lastPlan->commands))
+            fingerprint = planFingerprint(unit.plan);
+        lastPlan = &unit.plan;
+        BatchOutcome o = queuedOutcome(unit, fingerprint);
         State state = State::Queued;
         if (done.contains(unit.name)) {
             const BatchOutcome& before = done.value(unit.name);
@@ -109,8 +117,9 @@ void BatchRun::startUnit(int index)
     const QString name = unit.name;
     connect(job, &BatchUnitJob::stepChanged, this,
             [this, name](const QString& step) { m_progress.unitStep(name, step); });
-    connect(job, &BatchUnitJob::positionChanged, this,
-            [this, name](int position) { m_progress.unitPosition(name, position); });
+    if (m_progress.showsPositions())
+        connect(job, &BatchUnitJob::positionChanged, this,
+                [this, name](int position) { m_progress.unitPosition(name, position); });
     connect(job, &BatchUnitJob::finished, this, [this, index, job](const BatchOutcome& outcome) {
         job->deleteLater();
         onUnitFinished(index, outcome);

@@ -10,6 +10,7 @@
 #include "protocol/ServiceCommands.h"
 
 #include <QDir>
+#include <QMetaMethod>
 #include <QTimer>
 
 namespace {
@@ -61,7 +62,9 @@ void BatchUnitJob::start()
     m_clock.start();
     auto* run = new CliDeviceRun(linkOf(m_unit, m_options.logDir), std::make_shared<Reporter>(*this), nullptr,
                                  [this](int code) { onDone(code); });
-    connect(&run->session(), &DeviceSession::progress, this, &BatchUnitJob::positionChanged);
+    // Only for a listener (the progress drawn on a terminal): every command moves the position.
+    if (isSignalConnected(QMetaMethod::fromSignal(&BatchUnitJob::positionChanged)))
+        connect(&run->session(), &DeviceSession::progress, this, &BatchUnitJob::positionChanged);
     CliDeviceSteps steps(*run, m_options.pacing);
     if (m_options.enterConfig)
         steps.addEnterConfig();

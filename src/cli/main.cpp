@@ -6,6 +6,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliReportModule.h"
 #include "i18n/InterfaceLanguage.h"
+#include "link/EpollEventDispatcher.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,8 +24,15 @@ int main(int argc, char* argv[])
     // Only the commands that lay out a report load the report module and start Qt's GUI side (offscreen); the
     // others start without Qt's GUI libraries. Without the module the report command says why.
     std::unique_ptr<QCoreApplication> application;
-    if (cliNeedsGraphics(given))
+    if (cliNeedsGraphics(given)) {
         application = CliReportModule::makeApplication(argc, argv);
+    } else {
+        // The kernel keeps the set of sockets watched, rather than Qt polling them all on every wakeup: a batch
+        // holds one per unit.
+        auto dispatcher = std::make_unique<EpollEventDispatcher>();
+        if (dispatcher->isValid())
+            QCoreApplication::setEventDispatcher(dispatcher.release());
+    }
     if (!application)
         application = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication& app = *application;

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -301,9 +302,26 @@ private:
                                        .arg(o.path);
             }
         }
-        const QString problem = downloadProblem(unit->project, unit->road, m_force, &unit->plan, &unit->findings);
+        const QString problem = overrides.isEmpty()
+                                    ? baseDownloadProblem(unit->projectPath, unit->road, &unit->plan, &unit->findings)
+                                    : downloadProblem(unit->project, unit->road, m_force, &unit->plan, &unit->findings);
         if (!problem.isEmpty())
             addCell(*unit, culprit(overrider, overrides, columns, unit->road), problem);
+    }
+
+    // downloadProblem() of the project as loaded, worked out once per road: a thousand units of one project share
+    // its plan rather than each building its own.
+    QString baseDownloadProblem(const QString& projectPath, Road road, DownloadPlan* plan, QStringList* findings)
+    {
+        LoadedProject& loaded = m_projects[projectPath];
+        std::optional<BaseDownload>& base = loaded.baseDownloads[road == Road::Serial ? 0 : 1];
+        if (!base) {
+            base.emplace();
+            base->problem = downloadProblem(loaded.overrider->base(), road, m_force, &base->plan, &base->findings);
+        }
+        *plan = base->plan;
+        *findings = base->findings;
+        return base->problem;
     }
 
     // The column whose value makes the download refuse: the project's own when the project alone is refused,
@@ -324,10 +342,18 @@ private:
         return -1;
     }
 
+    struct BaseDownload
+    {
+        QString problem;
+        DownloadPlan plan;
+        QStringList findings;
+    };
+
     struct LoadedProject
     {
         std::shared_ptr<const ProjectOverrider> overrider; // none when the project could not be loaded
         QString error;
+        std::optional<BaseDownload> baseDownloads[2]; // serial, relay: made when a unit without overrides needs it
     };
 
     QString m_folder;

@@ -157,11 +157,16 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
     for (const PlannedCommand& c : plan.commands)
         m_planSecrets.append(c.secrets);
     m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
-    connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
+    // Only for a listener, which connects before the download: a batch moves a thousand positions at once.
+    static const QMetaMethod progressSignal = QMetaMethod::fromSignal(&DeviceSession::progress);
+    if (isSignalConnected(progressSignal))
+        connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
     DownloadRun* run = m_download;
     // Always: the result's last answer masks an echo of the command sent last, transcript or not.
     connect(&run->exchange(), &CommandExchange::sent, this, [this, run](const QByteArray& bytes, int attempt) {
-        logSent(stepOf(run->confirmed()), attempt, bytes, m_planSecrets.value(run->confirmed()));
+        // The step's text only for the transcript: a batch sends a hundred thousand commands.
+        const int index = run->confirmed();
+        logSent(transcribing() ? stepOf(index) : QString(), attempt, bytes, m_planSecrets.value(index));
     });
     // Only a listener makes the transcript: a batch without transcripts runs a thousand downloads at once.
     if (transcribing()) {

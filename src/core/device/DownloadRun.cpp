@@ -59,7 +59,10 @@ void DownloadRun::sendCurrent()
     }
     const PlannedCommand& command = m_plan.commands.at(m_index);
     show(command.positionBefore);
-    m_exchange.start(command.text, "OK", "ERROR", m_pacing);
+    // Made once: every command of every unit waits for the same two markers.
+    static const QByteArray success = QByteArrayLiteral("OK");
+    static const QByteArray failure = QByteArrayLiteral("ERROR");
+    m_exchange.start(command.text, success, failure, m_pacing);
 }
 
 void DownloadRun::onExchangeFinished(const ExchangeResult& result)

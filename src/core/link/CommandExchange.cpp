@@ -106,8 +106,10 @@ void CommandExchange::startAttempt()
     m_attemptClock.start();
     if (!m_deadline.isActive())
         m_deadline.start(m_timing.attemptMs(m_road.kind()));
-    // Bytes already waiting (a late answer on the relay road) are looked at as a poll would.
-    QMetaObject::invokeMethod(this, &CommandExchange::onInput, Qt::QueuedConnection);
+    // Bytes already waiting (a late answer on the relay road), or a road gone, are looked at as a poll would, from
+    // the event loop; bytes arriving later are told by the road.
+    if (m_road.hasInput() || !m_road.ready())
+        QMetaObject::invokeMethod(this, &CommandExchange::onInput, Qt::QueuedConnection);
 }
 
 void CommandExchange::onDeadline()

@@ -24,6 +24,9 @@ public:
     virtual void sendCommand(const QByteArray& command) = 0;
     // Takes up to maximum bytes that have already arrived; 0 when nothing is waiting.
     virtual qint64 readAvailable(char* buffer, qint64 maximum) = 0;
+    // Whether bytes that arrived are waiting to be read; true when the road cannot tell (the reader then looks).
+    // Bytes arriving later are told by inputArrived().
+    virtual bool hasInput() const { return true; }
     // The message of a link failure (socket error, port gone) since the last call, or empty; clears it.
     virtual QString takeFault() = 0;
 

@@ -7,7 +7,6 @@ OneShotQuery::OneShotQuery(DeviceRoad& road, const ExchangeTiming& timing, QObje
     : QObject(parent), m_road(road), m_timing(timing)
 {
     connect(&m_wait, &WaitTimer::expired, this, &OneShotQuery::onExpired);
-    connect(&m_road, &DeviceRoad::inputArrived, this, &OneShotQuery::onInput);
 }
 
 bool OneShotQuery::isFinalAnswer(const QByteArray& answer)
@@ -21,6 +20,8 @@ bool OneShotQuery::isFinalAnswer(const QByteArray& answer)
 
 void OneShotQuery::start(const QByteArray& command, Pacing pacing)
 {
+    // From the first query on: a download's every answer would otherwise come here too, to be ignored.
+    connect(&m_road, &DeviceRoad::inputArrived, this, &OneShotQuery::onInput, Qt::UniqueConnection);
     m_pacing = pacing;
     m_taken.clear();
     m_road.takeFault();

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <sys/socket.h>
+
 RelayRoad::RelayRoad(QObject* parent) : DeviceRoad(parent)
 {
     connect(&m_socket, &QTcpSocket::connected, this, &RelayRoad::onConnected);
@@ -56,8 +58,27 @@ bool RelayRoad::isConnected() const
 
 void RelayRoad::sendCommand(const QByteArray& command)
 {
-    if (isConnected())
-        m_socket.write(command);
+    if (!isConnected())
+        return;
+    // Straight to the socket when nothing waits before it: a thousand units each send a command every few
+    // milliseconds, and Qt's way buffers it, turns the write notification on and off and tells of the bytes
+    // written. What the kernel does not take at once, or an error, goes through Qt, which then goes on as ever.
+    qint64 sent = 0;
+    if (m_socket.bytesToWrite() == 0) {
+        const ssize_t n = ::send(int(m_socket.socketDescriptor()), command.constData(), size_t(command.size()),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0)
+            sent = n;
+    }
+    if (sent < command.size()) {
+        m_socket.write(command.constData() + sent, command.size() - sent);
+        m_socket.flush();
+    }
+}
+
+bool RelayRoad::hasInput() const
+{
+    return m_socket.bytesAvailable() > 0;
 }
 
 qint64 RelayRoad::readAvailable(char* buffer, qint64 maximum)

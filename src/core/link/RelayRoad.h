@@ -33,6 +33,7 @@ public:
     void discardInput() override {}
     void sendCommand(const QByteArray& command) override;
     qint64 readAvailable(char* buffer, qint64 maximum) override;
+    bool hasInput() const override;
     QString takeFault() override;
 
 signals:

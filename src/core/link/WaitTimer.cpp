@@ -2,7 +2,6 @@
 #include "WaitTimer.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QTimer>
 
 #include <queue>
@@ -20,25 +19,44 @@ public:
         return *schedule;
     }
 
+    // A slot for a new wait, kept until it is destroyed.
+    int takeSlot()
+    {
+        if (m_freeSlots.empty()) {
+            m_slots.push_back(0);
+            return int(m_slots.size() - 1);
+        }
+        const int slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        return slot;
+    }
+
+    void releaseSlot(int slot)
+    {
+        m_slots[size_t(slot)] = 0;
+        m_freeSlots.push_back(slot);
+    }
+
     void add(WaitTimer* wait, qint64 milliseconds)
     {
         const qint64 due = m_clock.nsecsElapsed() + milliseconds * 1000000;
-        // Numbered across all waits: a wait made later at the address of a deleted one never takes its ends.
-        wait->m_generation = ++m_lastGeneration;
-        m_live.insert(wait, wait->m_generation);
-        m_queue.push({due, wait->m_generation, wait});
+        // Numbered across all waits: a wait that later takes the slot of a deleted one never takes its ends.
+        const quint64 generation = ++m_lastGeneration;
+        m_slots[size_t(wait->m_slot)] = generation;
+        m_queue.push({due, generation, wait->m_slot, wait});
         if (!m_timer.isActive() || due < m_armedFor)
             arm();
     }
 
-    void forget(WaitTimer* wait) { m_live.remove(wait); }
+    void forget(WaitTimer* wait) { m_slots[size_t(wait->m_slot)] = 0; }
 
 private:
     struct End
     {
         qint64 due; // nanoseconds on m_clock
         quint64 generation;
-        WaitTimer* wait;
+        int slot;
+        WaitTimer* wait; // valid while its slot holds the generation
         bool operator>(const End& other) const { return due > other.due; }
     };
 
@@ -50,11 +68,7 @@ private:
         QObject::connect(&m_timer, &QTimer::timeout, [this] { fire(); });
     }
 
-    bool current(const End& end) const
-    {
-        const auto it = m_live.constFind(end.wait);
-        return it != m_live.constEnd() && *it == end.generation;
-    }
+    bool current(const End& end) const { return m_slots[size_t(end.slot)] == end.generation; }
 
     void arm()
     {
@@ -82,7 +96,7 @@ private:
         for (const End& end : ended) {
             if (!current(end))
                 continue;
-            m_live.remove(end.wait);
+            m_slots[size_t(end.slot)] = 0;
             end.wait->m_active = false;
             emit end.wait->expired();
         }
@@ -94,15 +108,17 @@ private:
     qint64 m_armedFor = 0;
     quint64 m_lastGeneration = 0;
     std::priority_queue<End, std::vector<End>, std::greater<End>> m_queue;
-    QHash<WaitTimer*, quint64> m_live; // the waits running, with the start their end belongs to
+    // By slot, one for each wait in existence: the start whose end is awaited, 0 when it is not running. An array,
+    // not a table by address: a thousand units start a wait for every command.
+    std::vector<quint64> m_slots;
+    std::vector<int> m_freeSlots;
 };
 
-WaitTimer::WaitTimer(QObject* parent) : QObject(parent) {}
+WaitTimer::WaitTimer(QObject* parent) : QObject(parent), m_slot(WaitSchedule::instance().takeSlot()) {}
 
 WaitTimer::~WaitTimer()
 {
-    if (m_active)
-        WaitSchedule::instance().forget(this);
+    WaitSchedule::instance().releaseSlot(m_slot);
 }
 
 void WaitTimer::start(int milliseconds)

@@ -25,5 +25,5 @@ private:
     friend class WaitSchedule;
 
     bool m_active = false;
-    quint64 m_generation = 0; // which start() a scheduled end belongs to, numbered by the schedule
+    int m_slot; // where the schedule keeps which start() of this wait is running
 };

@@ -33,8 +33,9 @@ UnitIdentity UnitIdentity::parseText(const QString& text)
 {
     static const QRegularExpression lead(QStringLiteral("^\\+[A-Za-z]+:\\s*"));
     static const QRegularExpression separators(QStringLiteral("[,;\\x{FF0C}\\x{FF1B}\\x{3001}]"));
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+")); // compiled once, as the others
     UnitIdentity identity;
-    for (QString line : text.split(QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts)) {
+    for (QString line : text.split(lineBreaks, Qt::SkipEmptyParts)) {
         line = line.trimmed();
         line.remove(lead);
         if (line.isEmpty() || line == QLatin1String("OK"))

@@ -49,6 +49,8 @@ public:
         m_input.remove(0, n);
         return n;
     }
+    bool hasInput() const override { return knowsInput ? !m_input.isEmpty() : true; }
+    void preload(const QByteArray& bytes) { m_input.append(bytes); }
     QString takeFault() override
     {
         QString f;
@@ -66,6 +68,7 @@ public:
     int closeAtRead = -1;
     int faultAtRead = -1;
     bool isReady = true;
+    bool knowsInput = false; // hasInput() tells whether bytes wait, as the relay road does
 
 private:
     Road m_kind;
@@ -349,6 +352,43 @@ private slots:
         if (!fellBack.isEmpty())
             QCOMPARE(fellBack.first().first().toInt(), 1);
         QCOMPARE(exchange.pacing(), fellBack.isEmpty() ? Pacing::Fast : Pacing::Classic);
+    }
+
+    // A road that tells whether bytes wait: a fast attempt still takes a late answer already there and sees a road
+    // gone at once, and otherwise waits for the road to tell of new bytes.
+    void fastAttemptOnATellingRoad_data()
+    {
+        QTest::addColumn<QByteArray>("waiting"); // in the input before the send
+        QTest::addColumn<QList<QByteArray>>("answers");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("late answer waiting")
+            << QByteArray("\r\nOK\r\n") << QList<QByteArray>{} << true << int(ExchangeResult::Outcome::Confirmed);
+        QTest::newRow("answer told later")
+            << QByteArray() << QList<QByteArray>{"\r\nOK\r\n"} << true << int(ExchangeResult::Outcome::Confirmed);
+        QTest::newRow("road gone") << QByteArray() << QList<QByteArray>{} << false
+                                   << int(ExchangeResult::Outcome::RoadGone);
+    }
+
+    void fastAttemptOnATellingRoad()
+    {
+        QFETCH(QByteArray, waiting);
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(bool, ready);
+        FakeRoad fake{Road::Relay};
+        fake.knowsInput = true;
+        fake.preload(waiting);
+        fake.answers = answers;
+        fake.isReady = ready;
+        // An attempt far longer than the wait below: each case must end from what the road has or tells.
+        CommandExchange exchange(fake, {1000, 5000, 1000, 5000});
+        QSignalSpy finished(&exchange, &CommandExchange::finished);
+        ExchangeResult result;
+        connect(&exchange, &CommandExchange::finished, this, [&](const ExchangeResult& r) { result = r; });
+        exchange.start("AT+X\r\n", "OK", "ERROR", Pacing::Fast);
+        QVERIFY(finished.wait(2000));
+        QTEST(int(result.outcome), "outcome");
+        QCOMPARE(fake.sent.size(), 1);
     }
 
     // Asked to stop, the command finishes the attempt under way (its answer is taken) and sends no other.
