@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
+
 #include "link/EpollEventDispatcher.h"
 
 #include <QElapsedTimer>
@@ -354,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEpollEventDispatcher)
+DTUCONF_TEST_GUILESS_MAIN(TestEpollEventDispatcher)
 #include "tst_EpollEventDispatcher.moc"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "TestMain.h"
+
 #include "link/WaitTimer.h"
 
 #include <QElapsedTimer>
@@ -85,5 +87,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWaitTimer)
+DTUCONF_TEST_GUILESS_MAIN(TestWaitTimer)
 #include "tst_WaitTimer.moc"
