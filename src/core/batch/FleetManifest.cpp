@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -353,7 +354,8 @@ private:
     {
         std::shared_ptr<const ProjectOverrider> overrider; // none when the project could not be loaded
         QString error;
-        std::optional<BaseDownload> baseDownloads[2]; // serial, relay: made when a unit without overrides needs it
+        // serial, relay: made when a unit without overrides needs it
+        std::array<std::optional<BaseDownload>, 2> baseDownloads;
     };
 
     QString m_folder;
