@@ -31,7 +31,7 @@ public:
     }
     QList<QCommandLineOption> options() const override
     {
-        return {QCommandLineOption(CliCommand::jsonOption(), tr("以 JSON 输出差异"))};
+        return {QCommandLineOption(jsonOption(), tr("以 JSON 输出差异"))};
     }
 
     int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err) override
@@ -45,7 +45,7 @@ public:
         QString error;
         if (!ProjectDiff::compare(before, after, &diff, &error))
             return CliOutput::fail(err, error, TroubleExit);
-        if (parsed.isSet(CliCommand::jsonOption()))
+        if (parsed.isSet(jsonOption()))
             out.write(QJsonDocument(diff.toJson()).toJson(QJsonDocument::Indented));
         else
             for (const QString& line : diff.lines())

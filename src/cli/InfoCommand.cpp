@@ -19,14 +19,14 @@ public:
     QString description() const override { return tr("查询设备信息（AT+MINFO），照收到的显示"); }
     QList<QCommandLineOption> options() const override
     {
-        return CliLink::options() << QCommandLineOption(CliCommand::jsonOption(),
+        return CliLink::options() << QCommandLineOption(jsonOption(),
                                                         tr("以 JSON 输出应答和其中的各项（IMEI、ICCID、固件……）"));
     }
 
     void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
     {
         auto reporter = std::make_shared<CliConsoleReporter>(out, err);
-        reporter->setJson(parsed.isSet(CliCommand::jsonOption()));
+        reporter->setJson(parsed.isSet(jsonOption()));
         CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done, reporter);
         if (!run)
             return;

@@ -33,7 +33,7 @@ public:
     QList<QCommandLineOption> options() const override
     {
         QList<QCommandLineOption> list = CliLink::options();
-        list << QCommandLineOption(CliCommand::jsonOption(), tr("以 JSON 输出应答和换算结果"))
+        list << QCommandLineOption(jsonOption(), tr("以 JSON 输出应答和换算结果"))
              << QCommandLineOption(watchOption, tr("连续监测：每次读数一行，直到 Ctrl+C 或 --count"))
              << QCommandLineOption(intervalOption, tr("连续监测的间隔秒数（默认串口 2，云服务器 3）"), tr("秒"))
              << QCommandLineOption(countOption, tr("连续监测读数这么多次后结束"), tr("次数"));
@@ -60,7 +60,7 @@ public:
             if (!ok || count < 1)
                 return done(CliOutput::fail(err, tr("--count 应是正整数"), UsageExit));
         }
-        const bool json = parsed.isSet(CliCommand::jsonOption());
+        const bool json = parsed.isSet(jsonOption());
         if (watch) {
             auto reporter = std::make_shared<SignalWatchReporter>(count, json, out, err);
             CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done, reporter);

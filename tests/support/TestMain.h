@@ -6,9 +6,9 @@
 #include <QTest>
 
 // The tests of one folder are linked into one program, which runs the test its first argument names (the file's
-// name, as ctest does): linking one program per test file took longer than compiling them. Each file ends with
-// one of these in place of QTEST_MAIN: they do what QTEST_MAIN and QTEST_GUILESS_MAIN do, under a name of the
-// test's own.
+// name, as ctest does): one link a folder rather than one a file, and the folder's files compiled together. Each
+// file ends with one of these in place of QTEST_MAIN: they do what QTEST_MAIN and QTEST_GUILESS_MAIN do, under a
+// name of the test's own.
 #define DTUCONF_TEST_RUNNER(TestObject, ...)                                                                    \
     static int dtuconfRun##TestObject(int argc, char* argv[])                                                   \
     {                                                                                                           \

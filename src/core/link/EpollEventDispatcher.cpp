@@ -234,11 +234,11 @@ void EpollEventDispatcher::schedule(int timerId, Timer& timer, qint64 due)
     timer.place = m_timeline.emplace(due, timerId);
 }
 
-void EpollEventDispatcher::removeTimer(QHash<int, Timer>::iterator it)
+QHash<int, EpollEventDispatcher::Timer>::iterator EpollEventDispatcher::removeTimer(QHash<int, Timer>::iterator it)
 {
     if (it->place != m_timeline.end())
         m_timeline.erase(it->place);
-    m_timers.erase(it);
+    return m_timers.erase(it);
 }
 
 bool EpollEventDispatcher::unregisterTimer(int timerId)
@@ -255,9 +255,7 @@ bool EpollEventDispatcher::unregisterTimers(QObject* object)
     bool any = false;
     for (auto it = m_timers.begin(); it != m_timers.end();) {
         if (it->object == object) {
-            if (it->place != m_timeline.end())
-                m_timeline.erase(it->place);
-            it = m_timers.erase(it);
+            it = removeTimer(it);
             any = true;
         } else {
             ++it;

@@ -63,7 +63,8 @@ private:
     static qint64 now();
     static quint32 wanted(const Watch& watch);
     void schedule(int timerId, Timer& timer, qint64 due);
-    void removeTimer(QHash<int, Timer>::iterator it);
+    // Takes the timer out of the table and the timeline; the next entry of the table.
+    QHash<int, Timer>::iterator removeTimer(QHash<int, Timer>::iterator it);
     void applyChanges();
     void give(int fd, Watch& watch);
     int activateSocketNotifiers();
