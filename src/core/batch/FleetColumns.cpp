@@ -8,15 +8,6 @@
 
 #include <algorithm>
 
-bool isBlankRow(const QStringList& row)
-{
-    for (const QString& cell : row) {
-        if (!cell.trimmed().isEmpty())
-            return false;
-    }
-    return true;
-}
-
 QString FleetColumns::cell(const QStringList& row, int column)
 {
     return column >= 0 && column < row.size() ? row.at(column) : QString();

@@ -37,6 +37,3 @@ struct FleetColumns
     // The header of a column, for messages.
     QString header(int column) const { return headers.value(column); }
 };
-
-// A row with nothing in it is passed over, as a spreadsheet program leaves such rows between blocks.
-bool isBlankRow(const QStringList& row);

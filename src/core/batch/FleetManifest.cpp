@@ -111,6 +111,8 @@ public:
             return;
         }
         int units = 0;
+        // Room for every row at once: a unit holds a whole project, which moves as a copy.
+        manifest->units.reserve(qMin<qsizetype>(grid.size() - m_columns.headerRow - 1, FleetManifest::MaxUnits));
         for (int r = m_columns.headerRow + 1; r < grid.size(); ++r) {
             if (isBlankRow(grid.at(r)))
                 continue;
@@ -135,7 +137,7 @@ public:
             if (checkRow(grid.at(r), &unit)) {
                 for (const QString& finding : unit.findings)
                     manifest->notes << FleetManifestText::tr("第%1行（%2）：%3").arg(unit.row).arg(unit.name, finding);
-                manifest->units << unit;
+                manifest->units.append(std::move(unit));
             }
         }
         if (manifest->units.isEmpty() && m_problems.isEmpty())

@@ -68,6 +68,12 @@ DeviceSession::~DeviceSession()
     dropAction();
 }
 
+void DeviceSession::connectNotify(const QMetaMethod& signal)
+{
+    m_transcriptListeners.connected(signal);
+    m_progressListeners.connected(signal);
+}
+
 QString DeviceSession::busyMessage()
 {
     return DeviceSessionText::tr("设备正忙，请等待当前操作完成后再试！");
@@ -153,23 +159,20 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
         return false;
     // Only once it runs: a refused plan must not renumber the transcript of the download that is running.
     m_planSize = planSize;
-    m_planSecrets.clear();
-    for (const PlannedCommand& c : plan.commands)
-        m_planSecrets.append(c.secrets);
+    m_plan = plan;
     m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
     // Only for a listener, which connects before the download: a batch moves a thousand positions at once.
-    static const QMetaMethod progressSignal = QMetaMethod::fromSignal(&DeviceSession::progress);
-    if (isSignalConnected(progressSignal))
+    if (m_progressListeners.any())
         connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
     DownloadRun* run = m_download;
-    // Always: the result's last answer masks an echo of the command sent last, transcript or not.
-    connect(&run->exchange(), &CommandExchange::sent, this, [this, run](const QByteArray& bytes, int attempt) {
-        // The step's text only for the transcript: a batch sends a hundred thousand commands.
-        const int index = run->confirmed();
-        logSent(transcribing() ? stepOf(index) : QString(), attempt, bytes, m_planSecrets.value(index));
-    });
-    // Only a listener makes the transcript: a batch without transcripts runs a thousand downloads at once.
+    // Only a listener makes the transcript, which follows every command as it goes: a batch without transcripts
+    // runs a thousand downloads at once. The result's last answer is masked by the failed command's fields in
+    // either case (onDownloadFinished).
     if (transcribing()) {
+        connect(&run->exchange(), &CommandExchange::sent, this, [this, run](const QByteArray& bytes, int attempt) {
+            const int index = run->confirmed();
+            logSent(stepOf(index), attempt, bytes, m_plan.commands.value(index).secrets);
+        });
         connect(&run->exchange(), &CommandExchange::received, this, [this, run](const QByteArray& bytes, int attempt) {
             logReceived(stepOf(run->confirmed()), attempt, bytes);
         });
@@ -222,12 +225,6 @@ void DeviceSession::cancelNow()
 QString DeviceSession::stepOf(int index) const
 {
     return QStringLiteral("%1/%2").arg(index + 1).arg(m_planSize);
-}
-
-bool DeviceSession::transcribing() const
-{
-    static const QMetaMethod signal = QMetaMethod::fromSignal(&DeviceSession::transcriptLine);
-    return isSignalConnected(signal);
 }
 
 void DeviceSession::log(const QString& step, const QString& text)
@@ -305,6 +302,11 @@ void DeviceSession::onQueryFinished(const QByteArray& answer, const QString& lin
 void DeviceSession::onDownloadFinished(const SessionResult& run)
 {
     SessionResult result = run;
+    // The answer may echo the command it answers, with that command's secret fields.
+    if (run.failedIndex >= 0 && run.failedIndex < m_plan.commands.size()) {
+        const PlannedCommand& failed = m_plan.commands.at(run.failedIndex);
+        m_receivedText.setEchoOf(failed.text, failed.secrets);
+    }
     result.lastAnswer = m_receivedText.renderAnswer(run.answer);
     end(result);
 }

@@ -10,6 +10,7 @@
 #include "link/RelayAddress.h"
 #include "link/RelayRoad.h"
 #include "link/SerialRoad.h"
+#include "link/SignalListeners.h"
 #include "protocol/DownloadPlan.h"
 
 #include <QObject>
@@ -81,12 +82,15 @@ signals:
     void busyChanged(bool busy);
     void finished(const SessionResult& result);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     DeviceRoad& roadOf(Road road);
     bool begin(SessionResult::Action action, const QString& title, QString* refusal);
     void end(const SessionResult& result);
     // Transcript lines are built only for a listener: a batch without transcripts runs many sessions at once.
-    bool transcribing() const;
+    bool transcribing() const { return m_transcriptListeners.any(); }
     void log(const QString& step, const QString& text);
     // A sent command shows with the secret fields it carries masked; the answers that follow mask the same
     // fields where they echo it, and nothing else.
@@ -107,7 +111,9 @@ private:
     Road m_actionRoad = Road::Serial;
     ExchangeTiming m_timing = ExchangeTiming::standard();
     RedactedText m_receivedText;
-    QList<QList<SecretSpan>> m_planSecrets; // the running download's secret fields, by command
+    SignalListeners m_transcriptListeners{QMetaMethod::fromSignal(&DeviceSession::transcriptLine)};
+    SignalListeners m_progressListeners{QMetaMethod::fromSignal(&DeviceSession::progress)};
+    DownloadPlan m_plan; // the running download's
     bool m_loginCut = false;                // the login text has an odd length: its last digit is not sent
     bool m_busy = false;
     SessionResult::Action m_action = SessionResult::Action::Query;

@@ -2,14 +2,18 @@
 #include "DownloadRun.h"
 
 DownloadRun::DownloadRun(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent)
-    : QObject(parent), m_road(road.kind()), m_exchange(road, timing)
+    : QObject(parent), m_road(road.kind()), m_exchange(road, timing), m_gap([this] { sendCurrent(); })
 {
     connect(&m_exchange, &CommandExchange::finished, this, &DownloadRun::onExchangeFinished);
     connect(&m_exchange, &CommandExchange::fellBack, this, [this] {
         m_pacing = Pacing::Classic;
         emit fellBack(m_index);
     });
-    connect(&m_gap, &WaitTimer::expired, this, &DownloadRun::sendCurrent);
+}
+
+void DownloadRun::connectNotify(const QMetaMethod& signal)
+{
+    m_positionListeners.connected(signal);
 }
 
 void DownloadRun::start(const DownloadPlan& plan, const DownloadPacing& pacing)
@@ -44,7 +48,8 @@ void DownloadRun::show(int at)
     if (at == m_shown)
         return;
     m_shown = at;
-    emit position(at);
+    if (m_positionListeners.any())
+        emit position(at);
 }
 
 void DownloadRun::sendCurrent()

@@ -7,6 +7,7 @@
 #include "link/CommandExchange.h"
 #include "link/DeviceRoad.h"
 #include "link/ExchangeTiming.h"
+#include "link/SignalListeners.h"
 #include "link/WaitTimer.h"
 #include "protocol/DownloadPlan.h"
 
@@ -39,6 +40,9 @@ signals:
     void fellBack(int index);
     void finished(const SessionResult& result);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     void sendCurrent();
     void onExchangeFinished(const ExchangeResult& result);
@@ -48,6 +52,7 @@ private:
     Road m_road;
     CommandExchange m_exchange;
     WaitTimer m_gap;
+    SignalListeners m_positionListeners{QMetaMethod::fromSignal(&DownloadRun::position)}; // a window's progress bar
     DownloadPlan m_plan;
     Pacing m_pacing = Pacing::Classic;
     int m_gapMs = 0;

@@ -2,8 +2,6 @@
 #include "CommandExchange.h"
 
 #include <QCoreApplication>
-#include <QMetaMethod>
-#include <QTimer>
 
 namespace {
 
@@ -51,14 +49,19 @@ ReplyVerdict takePollChunk(QByteArray& reply, const char* chunk, qint64 count, c
 }
 
 CommandExchange::CommandExchange(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent)
-    : QObject(parent), m_road(road), m_timing(timing)
+    : QObject(parent), m_road(road), m_timing(timing), m_poll([this] { onPoll(); }),
+      m_deadline([this] { onDeadline(); })
 {
-    connect(&m_poll, &WaitTimer::expired, this, &CommandExchange::onPoll);
-    connect(&m_deadline, &WaitTimer::expired, this, &CommandExchange::onDeadline);
     connect(&m_road, &DeviceRoad::inputArrived, this, &CommandExchange::onInput);
     connect(&m_road, &DeviceRoad::faulted, this, &CommandExchange::onRoadFault);
     // What arrived before the road closed still counts; onInput() then ends the command as gone.
     connect(&m_road, &DeviceRoad::readyChanged, this, &CommandExchange::onInput);
+}
+
+void CommandExchange::connectNotify(const QMetaMethod& signal)
+{
+    m_sentListeners.connected(signal);
+    m_receivedListeners.connected(signal);
 }
 
 void CommandExchange::start(const QByteArray& command, const QByteArray& success, const QByteArray& failure,
@@ -98,7 +101,8 @@ void CommandExchange::startAttempt()
     m_taken = 0;
     m_inAttempt = true;
     m_road.sendCommand(m_command);
-    emit sent(m_command, m_attempt);
+    if (m_sentListeners.any())
+        emit sent(m_command, m_attempt);
     if (m_pacing == Pacing::Classic) {
         m_poll.start(m_timing.pollMs(m_road.kind()));
         return;
@@ -175,9 +179,7 @@ void CommandExchange::onInput()
 
 bool CommandExchange::takeChunk(const char* chunk, qint64 count)
 {
-    // The bytes are copied only for a listener (the transcript).
-    static const QMetaMethod receivedSignal = QMetaMethod::fromSignal(&CommandExchange::received);
-    if (count > 0 && isSignalConnected(receivedSignal))
+    if (count > 0 && m_receivedListeners.any())
         emit received(QByteArray(chunk, count), m_attempt);
     switch (takePollChunk(m_reply, chunk, count, m_success, m_failure)) {
     case ReplyVerdict::Confirmed:

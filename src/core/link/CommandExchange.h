@@ -3,6 +3,7 @@
 
 #include "DeviceRoad.h"
 #include "ExchangeTiming.h"
+#include "SignalListeners.h"
 #include "WaitTimer.h"
 
 #include <QByteArray>
@@ -73,6 +74,9 @@ signals:
     void fellBack(int attempt);
     void finished(const ExchangeResult& result);
 
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     void startAttempt();
     void onPoll();
@@ -87,6 +91,9 @@ private:
 
     DeviceRoad& m_road;
     ExchangeTiming m_timing;
+    // The bytes are copied for sent() and received() only when someone listens (the transcript).
+    SignalListeners m_sentListeners{QMetaMethod::fromSignal(&CommandExchange::sent)};
+    SignalListeners m_receivedListeners{QMetaMethod::fromSignal(&CommandExchange::received)};
     WaitTimer m_poll; // classic: the wait before each poll
     // Fast: the end of an attempt that never sees its marker. Left running between attempts and moved on when it
     // ends early (see onDeadline): a thousand units confirm a command every few milliseconds each.

@@ -4,9 +4,8 @@
 #include "CommandExchange.h"
 
 OneShotQuery::OneShotQuery(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent)
-    : QObject(parent), m_road(road), m_timing(timing)
+    : QObject(parent), m_road(road), m_timing(timing), m_wait([this] { onExpired(); })
 {
-    connect(&m_wait, &WaitTimer::expired, this, &OneShotQuery::onExpired);
 }
 
 bool OneShotQuery::isFinalAnswer(const QByteArray& answer)

@@ -5,18 +5,18 @@
 
 #include <QCoreApplication>
 
-#include <sys/socket.h>
-
-RelayRoad::RelayRoad(QObject* parent) : DeviceRoad(parent)
+RelayRoad::RelayRoad(QObject* parent)
+    : DeviceRoad(parent),
+      m_stream(this, {[this] {
+                          // Whatever comes back passed the login.
+                          m_sinceLogin.invalidate();
+                          emit inputArrived();
+                      },
+                      [this] { onConnectionEnded(); },
+                      [this](const QString& message) { onStreamFailed(message); }})
 {
     connect(&m_socket, &QTcpSocket::connected, this, &RelayRoad::onConnected);
-    connect(&m_socket, &QTcpSocket::disconnected, this, &RelayRoad::onDisconnected);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &RelayRoad::onError);
-    connect(&m_socket, &QTcpSocket::readyRead, this, [this] {
-        // Whatever comes back passed the login.
-        m_sinceLogin.invalidate();
-        emit inputArrived();
-    });
 }
 
 RelayRoad::~RelayRoad()
@@ -31,10 +31,9 @@ bool RelayRoad::connectTo(const RelayAddress& address, const QString& id, const 
     QByteArray packet;
     if (!checkRelayCredentials(id, password, error) || !relayLoginPacket(id, password, &packet, error))
         return false;
+    disconnectFromRelay();
     m_loginPacket = packet;
     m_fault.clear();
-    m_sinceLogin.invalidate();
-    m_socket.abort();
     m_socket.connectToHost(address.host, address.port);
     return true;
 }
@@ -47,44 +46,32 @@ QString RelayRoad::loginDroppedMessage()
 void RelayRoad::disconnectFromRelay()
 {
     m_sinceLogin.invalidate();
-    // abort, not a graceful close: nothing queued for the unit may leave after the user hung up.
+    // At once, not a graceful close: nothing queued for the unit may leave after the user hung up.
     m_socket.abort();
+    if (m_stream.isOpen()) {
+        m_stream.close();
+        onConnectionEnded();
+    }
 }
 
 bool RelayRoad::isConnected() const
 {
-    return m_socket.state() == QAbstractSocket::ConnectedState;
+    return m_stream.isOpen();
 }
 
 void RelayRoad::sendCommand(const QByteArray& command)
 {
-    if (!isConnected())
-        return;
-    // Straight to the socket when nothing waits before it: a thousand units each send a command every few
-    // milliseconds, and Qt's way buffers it, turns the write notification on and off and tells of the bytes
-    // written. What the kernel does not take at once, or an error, goes through Qt, which then goes on as ever.
-    qint64 sent = 0;
-    if (m_socket.bytesToWrite() == 0) {
-        const ssize_t n = ::send(int(m_socket.socketDescriptor()), command.constData(), size_t(command.size()),
-                                 MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0)
-            sent = n;
-    }
-    if (sent < command.size()) {
-        m_socket.write(command.constData() + sent, command.size() - sent);
-        m_socket.flush();
-    }
+    m_stream.write(command);
 }
 
 bool RelayRoad::hasInput() const
 {
-    return m_socket.bytesAvailable() > 0;
+    return m_stream.bytesAvailable() > 0;
 }
 
 qint64 RelayRoad::readAvailable(char* buffer, qint64 maximum)
 {
-    const qint64 n = m_socket.read(buffer, maximum);
-    return n > 0 ? n : 0;
+    return m_stream.read(buffer, maximum);
 }
 
 QString RelayRoad::takeFault()
@@ -96,15 +83,27 @@ QString RelayRoad::takeFault()
 
 void RelayRoad::onConnected()
 {
+    QString error;
+    const bool adopted = m_stream.adopt(m_socket.socketDescriptor(), &error);
+    // The socket lets go of its descriptor (closing it does not end the connection the stream's copy holds);
+    // it is no one's news.
+    m_socket.blockSignals(true);
+    m_socket.abort();
+    m_socket.blockSignals(false);
+    if (!adopted) {
+        m_fault = error;
+        emit faulted(error);
+        return;
+    }
     // The relay takes the first bytes of a connection as the login; no answer comes back for it.
-    m_socket.write(m_loginPacket);
+    m_stream.write(m_loginPacket);
     m_sinceLogin.start();
     emit loginSent(int(m_loginPacket.size()));
     emit connected();
     emit readyChanged(true);
 }
 
-void RelayRoad::onDisconnected()
+void RelayRoad::onConnectionEnded()
 {
     // Closed by the relay right after the login: the ID or the password was not taken. Told as a fault, so the
     // waiting command or the window says why, rather than a bare disconnection.
@@ -120,12 +119,20 @@ void RelayRoad::onDisconnected()
 
 void RelayRoad::onError(QAbstractSocket::SocketError error)
 {
-    // The relay hanging up is a disconnection, not a failure: disconnected() reports it.
+    // The relay hanging up is a disconnection, not a failure: the stream reports it once the connection is up.
     if (error == QAbstractSocket::RemoteHostClosedError)
         return;
     m_sinceLogin.invalidate();
     m_fault = m_socket.errorString();
     const QString message = m_fault;
     m_socket.abort();
+    emit faulted(message);
+}
+
+void RelayRoad::onStreamFailed(const QString& message)
+{
+    m_sinceLogin.invalidate();
+    m_fault = message;
+    onConnectionEnded();
     emit faulted(message);
 }

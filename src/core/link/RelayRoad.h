@@ -3,12 +3,15 @@
 
 #include "DeviceRoad.h"
 #include "RelayAddress.h"
+#include "TcpStream.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTcpSocket>
 
-// The remote road: a TCP connection to the relay server, introduced by the login packet.
+// The remote road: a TCP connection to the relay server, introduced by the login packet. QTcpSocket makes the
+// connection (the host's lookup, the addresses tried in turn, the reasons it fails); once it is up, its
+// descriptor goes on as a TcpStream, which reads and writes it with none of QTcpSocket's per-read work.
 class RelayRoad : public DeviceRoad
 {
     Q_OBJECT
@@ -46,10 +49,13 @@ signals:
 
 private:
     void onConnected();
-    void onDisconnected();
     void onError(QAbstractSocket::SocketError error);
+    // The connection ended: closed by the relay, or by a failure whose message is already in m_fault.
+    void onConnectionEnded();
+    void onStreamFailed(const QString& message);
 
-    QTcpSocket m_socket;
+    QTcpSocket m_socket; // until the connection is up
+    TcpStream m_stream;  // from then on
     QByteArray m_loginPacket;
     QElapsedTimer m_sinceLogin; // valid from the login until the connection ends or is closed here
     QString m_fault;

@@ -98,7 +98,9 @@ private:
                 continue;
             m_slots[size_t(end.slot)] = 0;
             end.wait->m_active = false;
-            emit end.wait->expired();
+            // A copy: the handler may delete its wait, and with it the handler itself.
+            const std::function<void()> expired = end.wait->m_expired;
+            expired();
         }
         arm();
     }
@@ -114,7 +116,10 @@ private:
     std::vector<int> m_freeSlots;
 };
 
-WaitTimer::WaitTimer(QObject* parent) : QObject(parent), m_slot(WaitSchedule::instance().takeSlot()) {}
+WaitTimer::WaitTimer(std::function<void()> expired)
+    : m_expired(std::move(expired)), m_slot(WaitSchedule::instance().takeSlot())
+{
+}
 
 WaitTimer::~WaitTimer()
 {

@@ -27,11 +27,6 @@ namespace {
 
 using T = VariableRecord::Text;
 
-bool isBlank(const QStringList& row)
-{
-    return std::all_of(row.cbegin(), row.cend(), [](const QString& cell) { return cell.trimmed().isEmpty(); });
-}
-
 // Maps the header row; false when a column is unknown, repeated or missing (rows are then not read).
 bool readHeader(const QStringList& header, int rowNumber, PointTableLayout* layout, PointTableProblems& problems)
 {
@@ -121,7 +116,7 @@ PointTableImport importPointTable(const TextGrid& grid, const VariableTable* app
     PointTableProblems problems;
     PointTableImport result;
     int r = 0;
-    while (r < grid.size() && isBlank(grid.at(r)))
+    while (r < grid.size() && isBlankRow(grid.at(r)))
         ++r;
     PointTableLayout layout;
     if (r == grid.size()) {
@@ -129,7 +124,7 @@ PointTableImport importPointTable(const TextGrid& grid, const VariableTable* app
     } else if (readHeader(grid.at(r), r + 1 + shift, &layout, problems)) {
         const int header = r;
         const auto rows = std::count_if(grid.cbegin() + header + 1, grid.cend(),
-                                        [](const QStringList& row) { return !isBlank(row); });
+                                        [](const QStringList& row) { return !isBlankRow(row); });
         const int kept = appendTo ? appendTo->variableCount() : 0;
         if (rows == 0)
             problems.addLine(PointTableImportText::tr("表格中没有变量：表头下面没有内容。"));
@@ -145,7 +140,7 @@ PointTableImport importPointTable(const TextGrid& grid, const VariableTable* app
         UnnamedCells unnamed(layout);
         QList<int> rowNumbers;
         for (r = header + 1; r < grid.size(); ++r) {
-            if (isBlank(grid.at(r)))
+            if (isBlankRow(grid.at(r)))
                 continue;
             unnamed.check(grid.at(r), r + 1 + shift, problems);
             result.records << reader.read(grid.at(r), r + 1 + shift);

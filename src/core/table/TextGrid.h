@@ -4,9 +4,17 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+
 // A sheet of texts as a reader found it: rows top to bottom, each a list of cells left to right. An empty
 // text is an empty cell; rows may differ in length.
 using TextGrid = QList<QStringList>;
+
+// A row with nothing in it but spaces: passed over, as a spreadsheet program leaves such rows between blocks.
+inline bool isBlankRow(const QStringList& row)
+{
+    return std::all_of(row.cbegin(), row.cend(), [](const QString& cell) { return cell.trimmed().isEmpty(); });
+}
 
 // What the readers of outside sheets take at most, so that a hostile file cannot make them allocate
 // without bound. A point table has one header row and at most 128 variables in about 25 columns.

@@ -13,11 +13,6 @@
 
 namespace {
 
-bool isBlank(const QStringList& row)
-{
-    return std::all_of(row.cbegin(), row.cend(), [](const QString& cell) { return cell.trimmed().isEmpty(); });
-}
-
 // A header row names only columns: a data row always holds an address, which is no column's name.
 bool isHeader(const QStringList& row)
 {
@@ -78,7 +73,7 @@ Rows readRows(const QString& text, const VariableTable& table)
         result.problems << error;
         return result;
     }
-    const auto first = std::find_if(grid.cbegin(), grid.cend(), [](const QStringList& row) { return !isBlank(row); });
+    const auto first = std::find_if(grid.cbegin(), grid.cend(), [](const QStringList& row) { return !isBlankRow(row); });
     int firstRowNumber = 1;
     if (first != grid.cend() && !isHeader(*first)) {
         grid.prepend(pointTableHeader());
@@ -96,7 +91,7 @@ bool readColumn(const QString& text, QStringList* values)
     if (!readTabSeparated(text, &grid, nullptr))
         return false;
     // Blank lines at the end are what a sheet program leaves behind the last cell.
-    while (!grid.isEmpty() && isBlank(grid.last()))
+    while (!grid.isEmpty() && isBlankRow(grid.last()))
         grid.removeLast();
     if (grid.isEmpty())
         return false;

@@ -295,14 +295,19 @@ private slots:
     void waitTimerNeverEndsEarly()
     {
         QFETCH(int, milliseconds);
-        WaitTimer wait;
-        QSignalSpy expired(&wait, &WaitTimer::expired);
+        int ends = 0;
+        qint64 endedAt = -1;
         QElapsedTimer clock;
+        WaitTimer wait([&] {
+            ++ends;
+            endedAt = clock.elapsed();
+        });
         clock.start();
         wait.start(milliseconds);
-        QVERIFY(expired.wait(5000));
-        QVERIFY(clock.elapsed() >= milliseconds);
-        QCOMPARE(expired.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(ends > 0, 5000);
+        QVERIFY(endedAt >= milliseconds);
+        QTest::qWait(20);
+        QCOMPARE(ends, 1);
     }
 
     // Fast pacing: every byte is looked at as it arrives; the first attempt not confirmed sends the rest of

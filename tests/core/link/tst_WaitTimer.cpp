@@ -4,7 +4,6 @@
 #include "link/WaitTimer.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -32,10 +31,9 @@ private slots:
         QFETCH(int, atLeastMs);
         QElapsedTimer clock;
         clock.start();
-        auto first = std::make_unique<WaitTimer>();
         int oldEnds = 0;
         qint64 oldEndedAt = -1;
-        connect(first.get(), &WaitTimer::expired, this, [&] {
+        auto first = std::make_unique<WaitTimer>([&] {
             ++oldEnds;
             oldEndedAt = clock.elapsed();
         });
@@ -48,8 +46,7 @@ private slots:
             first->start(60);
         } else {
             first.reset();
-            second = std::make_unique<WaitTimer>();
-            connect(second.get(), &WaitTimer::expired, this, [&] { ++newEnds; });
+            second = std::make_unique<WaitTimer>([&] { ++newEnds; });
             second->start(40);
         }
         QTest::qWait(120);
@@ -71,11 +68,10 @@ private slots:
         QList<int> ends(delays.size(), 0);
         QList<qint64> endedAt(delays.size(), -1);
         for (int i = 0; i < delays.size(); ++i) {
-            waits.push_back(std::make_unique<WaitTimer>());
-            connect(waits.back().get(), &WaitTimer::expired, this, [&, i] {
+            waits.push_back(std::make_unique<WaitTimer>([&, i] {
                 ++ends[i];
                 endedAt[i] = clock.elapsed();
-            });
+            }));
             waits.back()->start(delays.at(i));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!ends.contains(0), 5000);
