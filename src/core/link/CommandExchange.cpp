@@ -96,7 +96,7 @@ void CommandExchange::startAttempt()
     ++m_attempt;
     if (ExchangeTiming::discardsInput(m_road.kind()))
         m_road.discardInput();
-    m_reply.clear();
+    m_reply.truncate(0); // keeps the buffer for the next answer, unless a result still holds it
     m_polls = 0;
     m_taken = 0;
     m_inAttempt = true;

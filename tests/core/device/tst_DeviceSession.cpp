@@ -290,6 +290,43 @@ private slots:
         for (const QString& line : channelLines)
             QVERIFY2(!line.contains(QStringLiteral("1234")), qPrintable(line));
     }
+
+    // Without a transcript nothing follows the commands as they go, yet the failed command's last answer, which
+    // echoes that command, shows its password field masked, whether a transcript listened earlier or not.
+    void failedAnswerMaskedWithoutTranscript_data()
+    {
+        QTest::addColumn<bool>("listenedBefore");
+        QTest::newRow("never transcribed") << false;
+        QTest::newRow("transcript gone before") << true;
+    }
+
+    void failedAnswerMaskedWithoutTranscript()
+    {
+        QFETCH(bool, listenedBefore);
+        CommSettings settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
+        QVERIFY(settings.mqtt.setTextBytes(Mqtt::Password, "Pw4242"));
+        Bench b;
+        if (listenedBefore) {
+            QObject listener;
+            connect(&b.session, &DeviceSession::transcriptLine, &listener, [](const QString&) {});
+        }
+        const DownloadPlan plan = b.plan(settings, 1);
+        qsizetype channel = -1;
+        for (qsizetype i = 0; i < plan.commands.size() && channel < 0; ++i) {
+            if (plan.commands.at(i).text.startsWith("AT+DSCADDRV2@"))
+                channel = i;
+        }
+        QVERIFY(channel >= 0);
+        QVERIFY(!plan.commands.at(channel).secrets.isEmpty());
+        QVERIFY(b.start(false, {"--echo", "--error-on", QString::number(channel + 1)}));
+        QVERIFY(b.session.download(plan, {}, nullptr));
+        const SessionResult result = b.finish();
+        QCOMPARE(result.outcome, SessionResult::Outcome::Refused);
+        QCOMPARE(result.failedIndex, int(channel));
+        QVERIFY2(result.lastAnswer.contains(QStringLiteral(",user,******,")), qPrintable(result.lastAnswer));
+        QVERIFY2(result.lastAnswer.contains(QStringLiteral("ERROR")), qPrintable(result.lastAnswer));
+        QVERIFY2(!result.lastAnswer.contains(QStringLiteral("Pw4242")), qPrintable(result.lastAnswer));
+    }
 };
 
 DTUCONF_TEST_GUILESS_MAIN(TestDeviceSession)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "SocketPair.h"
 #include "TestMain.h"
 
 #include "link/EpollEventDispatcher.h"
@@ -37,27 +38,6 @@ void runLoop(QEventLoop& loop)
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
 }
-
-// Both ends of a connected local stream socket, closed with the object.
-struct SocketPair
-{
-    SocketPair() { socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fd); }
-    ~SocketPair()
-    {
-        for (int end : fd) {
-            if (end >= 0)
-                close(end);
-        }
-    }
-    bool send(const char* text) const { return ::write(fd[1], text, strlen(text)) == ssize_t(strlen(text)); }
-    void drain() const
-    {
-        char buffer[256];
-        while (::read(fd[0], buffer, sizeof buffer) > 0) {
-        }
-    }
-    int fd[2] = {-1, -1};
-};
 
 } // namespace
 
