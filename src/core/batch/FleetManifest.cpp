@@ -111,7 +111,8 @@ public:
             return;
         }
         int units = 0;
-        // Room for every row at once: a unit holds a whole project, which moves as a copy.
+        // Every unit is made in its place, room for all of them at once: a unit holds a whole project, which
+        // costs as much to move as to copy.
         manifest->units.reserve(qMin<qsizetype>(grid.size() - m_columns.headerRow - 1, FleetManifest::MaxUnits));
         for (int r = m_columns.headerRow + 1; r < grid.size(); ++r) {
             if (isBlankRow(grid.at(r)))
@@ -123,22 +124,23 @@ public:
                                        .arg(units));
                 break;
             }
-            FleetUnit unit;
-            unit.row = r + 1;
             // A cell too many or too few shifts every value after it into another column's setting.
             if (grid.at(r).size() != m_columns.headers.size()) {
                 m_problems.addLine(
                     FleetManifestText::tr("第%1行有%2个单元格，列名行有%3个：每行的单元格数须与列名行相同。")
-                        .arg(unit.row)
+                        .arg(r + 1)
                         .arg(grid.at(r).size())
                         .arg(m_columns.headers.size()));
                 continue;
             }
-            if (checkRow(grid.at(r), &unit)) {
-                for (const QString& finding : unit.findings)
-                    manifest->notes << FleetManifestText::tr("第%1行（%2）：%3").arg(unit.row).arg(unit.name, finding);
-                manifest->units.append(std::move(unit));
+            FleetUnit& unit = manifest->units.emplaceBack();
+            unit.row = r + 1;
+            if (!checkRow(grid.at(r), &unit)) {
+                manifest->units.removeLast();
+                continue;
             }
+            for (const QString& finding : unit.findings)
+                manifest->notes << FleetManifestText::tr("第%1行（%2）：%3").arg(unit.row).arg(unit.name, finding);
         }
         if (manifest->units.isEmpty() && m_problems.isEmpty())
             m_problems.addLine(FleetManifestText::tr("清单中没有设备：列名行下面没有内容。"));

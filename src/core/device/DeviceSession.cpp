@@ -54,6 +54,8 @@ DeviceSession::DeviceSession(QObject* parent) : QObject(parent)
     connect(&m_relay, &DeviceRoad::readyChanged, this, [this](bool ready) { onRoadReady(Road::Relay, ready); });
     // The login carries the remote ID and password: only that it went out is told, never its bytes.
     connect(&m_relay, &RelayRoad::loginSent, this, [this](int bytes) {
+        if (!transcribing())
+            return;
         QString text = DeviceSessionText::tr("登录 发送 %1（%2 字节）").arg(RedactedText::mask()).arg(bytes);
         if (m_loginCut)
             text += QLatin1Char(' ') + DeviceSessionText::tr("登录文本为奇数位，最后一位不发送");
@@ -336,7 +338,8 @@ void DeviceSession::dropAction()
 
 void DeviceSession::onRoadFault(Road road, const QString& message)
 {
-    emit transcriptLine(stamped(road, DeviceSessionText::tr("链路故障 %1").arg(message)));
+    if (transcribing())
+        emit transcriptLine(stamped(road, DeviceSessionText::tr("链路故障 %1").arg(message)));
     // The action waiting on this road reports the failure itself, once, when it ends.
     if (!(m_busy && road == m_actionRoad))
         emit linkFault(road, message);
@@ -344,9 +347,11 @@ void DeviceSession::onRoadFault(Road road, const QString& message)
 
 void DeviceSession::onRoadReady(Road road, bool ready)
 {
-    const QString state = road == Road::Serial
-                              ? (ready ? DeviceSessionText::tr("已打开") : DeviceSessionText::tr("已关闭"))
-                              : (ready ? DeviceSessionText::tr("已连接") : DeviceSessionText::tr("已断开"));
-    emit transcriptLine(stamped(road, state));
+    if (transcribing()) {
+        const QString state = road == Road::Serial
+                                  ? (ready ? DeviceSessionText::tr("已打开") : DeviceSessionText::tr("已关闭"))
+                                  : (ready ? DeviceSessionText::tr("已连接") : DeviceSessionText::tr("已断开"));
+        emit transcriptLine(stamped(road, state));
+    }
     emit roadStateChanged(road, ready);
 }
