@@ -4,13 +4,16 @@
 # unit alone: --fast with the units answering after 20 ms, then classic pacing with the units answering at
 # once. Each row gives the wall time, the processor time of dtuconf-cli per command sent (user + system), its
 # peak memory and the machine's load average when the run started: the figures are only as good as the
-# machine is quiet. Goals at 1000 units: --fast within 2 x one unit alone, at most 25 us of processor time per
-# command and 120 MB; classic within 1.05 x one unit alone (the download's floor is 131 x 400 ms = 52.4 s).
+# machine is quiet. The processor time moves by a few us a command from one run to the next, so the --fast run
+# of all the units is made FAST_RUNS times (default 3): its row is the median run, and every run's figure
+# follows. Goals at 1000 units: --fast within 2 x one unit alone, at most 25 us of processor time per command
+# and 120 MB; classic within 1.05 x one unit alone (the download's floor is 131 x 400 ms = 52.4 s).
 # Takes about 4 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 units=${UNITS:-1000}
+fastRuns=${FAST_RUNS:-3}
 commands=133 # 131 of the download, then the two queries
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -81,9 +84,20 @@ ratio() {
     awk -v a="$all" -v o="$one" 'BEGIN { printf "%.2f", a / o }'
 }
 
+# per_command NAME N: the processor time a command of the run NAME of N units.
+per_command() {
+    read -r _ cpu _ _ <"$work/$1"
+    awk -v cpu="$cpu" -v n="$2" -v c="$commands" 'BEGIN { printf "%.1f", cpu * 1e6 / (n * c) }'
+}
+
 start_relay 20
 timed fast-one 1 --fast
-timed fast-all "$units" --fast
+for run in $(seq "$fastRuns"); do
+    timed "fast-all-$run" "$units" --fast
+    echo "$(per_command "fast-all-$run" "$units") fast-all-$run" >>"$work/fast-runs"
+done
+# The median run by processor time stands for all of them.
+cp "$work/$(sort -n "$work/fast-runs" | awk -v m=$(((fastRuns + 1) / 2)) 'NR == m { print $2 }')" "$work/fast-all"
 start_relay 0
 timed classic-one 1
 timed classic-all "$units"
@@ -97,4 +111,5 @@ row fast-all "$units" "<= $(awk -v o="$fastOne" 'BEGIN { printf "%.2f s (2 x one
 row classic-one 1 "(floor 52.4 s)"
 row classic-all "$units" "<= $(awk -v o="$classicOne" 'BEGIN { printf "%.2f s (1.05 x one)", 1.05 * o }')"
 echo "fast: $units units take $(ratio fast-all fast-one) x one; classic: $(ratio classic-all classic-one) x one"
+echo "fast, all $fastRuns runs of $units units, us of processor time a command: $(cut -d' ' -f1 "$work/fast-runs" | paste -sd' ')"
 echo "load average now: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores (the simulator shares them)"

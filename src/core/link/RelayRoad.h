@@ -50,7 +50,7 @@ signals:
 private:
     void onConnected();
     void onError(QAbstractSocket::SocketError error);
-    // The connection ended: closed by the relay, or by a failure whose message is already in m_fault.
+    // The connection ended: closed by the relay or here, or by a failure whose message is already in m_fault.
     void onConnectionEnded();
     void onStreamFailed(const QString& message);
 
