@@ -31,6 +31,16 @@ struct StreamProbe
         return all;
     }
 
+    // The end of the connection told once, as a close and never as a failure, the stream shut, and nothing more
+    // told a while later.
+    bool toldClosedOnce()
+    {
+        if (!QTest::qWaitFor([this] { return closes > 0; }, 5000))
+            return false;
+        QTest::qWait(50);
+        return closes == 1 && failures.isEmpty() && !stream.isOpen();
+    }
+
     QObject context;
     int arrivals = 0;
     int closes = 0;
@@ -127,12 +137,8 @@ private slots:
             close(pair.peer);
             pair.peer = -1;
         }
-        QTRY_COMPARE(probe.closes, 1);
-        QVERIFY(!probe.stream.isOpen());
-        QVERIFY2(probe.failures.isEmpty(), qPrintable(probe.failures.join(QLatin1Char('\n'))));
+        QVERIFY2(probe.toldClosedOnce(), qPrintable(probe.failures.join(QLatin1Char('\n'))));
         QCOMPARE(probe.readAll(), reset ? QByteArray() : QByteArray("last words"));
-        QTest::qWait(50);
-        QCOMPARE(probe.closes, 1);
     }
 
     // A write to a peer that has gone is told from the event loop, not from inside write(), and only once.
@@ -145,11 +151,7 @@ private slots:
         probe.stream.write(QByteArray("AT+X\r\n"));
         probe.stream.write(QByteArray("AT+Y\r\n"));
         QCOMPARE(probe.closes, 0);
-        QTRY_COMPARE(probe.closes, 1);
-        QVERIFY(probe.failures.isEmpty());
-        QVERIFY(!probe.stream.isOpen());
-        QTest::qWait(50);
-        QCOMPARE(probe.closes, 1);
+        QVERIFY2(probe.toldClosedOnce(), qPrintable(probe.failures.join(QLatin1Char('\n'))));
     }
 
     // What the kernel does not take at once is queued and follows as the peer reads, whole and in order, behind
