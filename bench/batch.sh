@@ -8,7 +8,7 @@
 # of all the units is made FAST_RUNS times (default 3): its row is the median run, and every run's figure
 # follows. Goals at 1000 units: --fast within 2 x one unit alone, at most 25 us of processor time per command
 # and 120 MB; classic within 1.05 x one unit alone (the download's floor is 131 x 400 ms = 52.4 s).
-# Takes about 4 minutes.
+# Takes about 5 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
