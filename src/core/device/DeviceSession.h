@@ -113,8 +113,8 @@ private:
     RedactedText m_receivedText;
     SignalListeners m_transcriptListeners{QMetaMethod::fromSignal(&DeviceSession::transcriptLine)};
     SignalListeners m_progressListeners{QMetaMethod::fromSignal(&DeviceSession::progress)};
-    DownloadPlan m_plan; // the running download's
-    bool m_loginCut = false;                // the login text has an odd length: its last digit is not sent
+    DownloadPlan m_plan;     // the running download's
+    bool m_loginCut = false; // the login text has an odd length: its last digit is not sent
     bool m_busy = false;
     SessionResult::Action m_action = SessionResult::Action::Query;
     QString m_step; // the transcript's label of the running service command

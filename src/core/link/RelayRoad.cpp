@@ -5,18 +5,23 @@
 
 #include <QCoreApplication>
 
-RelayRoad::RelayRoad(QObject* parent)
-    : DeviceRoad(parent),
-      m_stream(this, {[this] {
-                          // Whatever comes back passed the login.
-                          m_sinceLogin.invalidate();
-                          emit inputArrived();
-                      },
-                      [this] { onConnectionEnded(); },
-                      [this](const QString& message) { onStreamFailed(message); }})
+RelayRoad::RelayRoad(QObject* parent) : DeviceRoad(parent), m_stream(this, streamHandlers())
 {
     connect(&m_socket, &QTcpSocket::connected, this, &RelayRoad::onConnected);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &RelayRoad::onError);
+}
+
+TcpStream::Handlers RelayRoad::streamHandlers()
+{
+    TcpStream::Handlers handlers;
+    handlers.arrived = [this] {
+        // Whatever comes back passed the login.
+        m_sinceLogin.invalidate();
+        emit inputArrived();
+    };
+    handlers.closed = [this] { onConnectionEnded(); };
+    handlers.failed = [this](const QString& message) { onStreamFailed(message); };
+    return handlers;
 }
 
 RelayRoad::~RelayRoad()

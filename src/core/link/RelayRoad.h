@@ -48,6 +48,7 @@ signals:
     void loginSent(int bytes);
 
 private:
+    TcpStream::Handlers streamHandlers();
     void onConnected();
     void onError(QAbstractSocket::SocketError error);
     // The connection ended: closed by the relay or here, or by a failure whose message is already in m_fault.

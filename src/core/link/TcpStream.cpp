@@ -142,7 +142,8 @@ void TcpStream::onReadable()
 void TcpStream::onWritable()
 {
     while (!m_output.isEmpty()) {
-        const ssize_t n = ::send(m_descriptor, m_output.constData(), size_t(m_output.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        const ssize_t n =
+            ::send(m_descriptor, m_output.constData(), size_t(m_output.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0) {
             if (wouldBlock(errno))
                 return;

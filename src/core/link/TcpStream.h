@@ -21,8 +21,8 @@ class TcpStream
 public:
     struct Handlers
     {
-        std::function<void()> arrived;                    // new bytes wait to be read
-        std::function<void()> closed;                     // the peer closed or reset the connection
+        std::function<void()> arrived;                      // new bytes wait to be read
+        std::function<void()> closed;                       // the peer closed or reset the connection
         std::function<void(const QString& message)> failed; // any other failure of the connection
     };
 

@@ -73,7 +73,8 @@ Rows readRows(const QString& text, const VariableTable& table)
         result.problems << error;
         return result;
     }
-    const auto first = std::find_if(grid.cbegin(), grid.cend(), [](const QStringList& row) { return !isBlankRow(row); });
+    const auto first =
+        std::find_if(grid.cbegin(), grid.cend(), [](const QStringList& row) { return !isBlankRow(row); });
     int firstRowNumber = 1;
     if (first != grid.cend() && !isHeader(*first)) {
         grid.prepend(pointTableHeader());

@@ -277,7 +277,8 @@ private slots:
         QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
 
         const QString transcript = lines.join(QLatin1Char('\n'));
-        QVERIFY2(transcript.contains(QStringLiteral("\\r\\n+MINFO: ") + info + QStringLiteral("\\r\\n")), qPrintable(transcript));
+        QVERIFY2(transcript.contains(QStringLiteral("\\r\\n+MINFO: ") + info + QStringLiteral("\\r\\n")),
+                 qPrintable(transcript));
         QStringList channelLines = lines.filter(QStringLiteral("AT+DSCADDRV2@"));
         if (relay) {
             QVERIFY(channelLines.isEmpty()); // the relay road does not send the channel
