@@ -73,7 +73,6 @@ DeviceSession::~DeviceSession()
 void DeviceSession::connectNotify(const QMetaMethod& signal)
 {
     m_transcriptListeners.connected(signal);
-    m_progressListeners.connected(signal);
 }
 
 QString DeviceSession::busyMessage()
@@ -160,11 +159,11 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
                DeviceSessionText::tr("下载配置：%1 条命令，%2").arg(planSize).arg(pace), refusal))
         return false;
     // Only once it runs: a refused plan must not renumber the transcript of the download that is running.
-    m_planSize = planSize;
     m_plan = plan;
     m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
     // Only for a listener, which connects before the download: a batch moves a thousand positions at once.
-    if (m_progressListeners.any())
+    static const QMetaMethod progressSignal = QMetaMethod::fromSignal(&DeviceSession::progress);
+    if (isSignalConnected(progressSignal))
         connect(m_download, &DownloadRun::position, this, &DeviceSession::progress);
     DownloadRun* run = m_download;
     // Only a listener makes the transcript, which follows every command as it goes: a batch without transcripts
@@ -212,7 +211,7 @@ void DeviceSession::cancelNow()
     result.action = m_action;
     result.outcome = SessionResult::Outcome::Cancelled;
     result.road = m_actionRoad;
-    result.total = m_planSize;
+    result.total = int(m_plan.commands.size());
     if (m_download) {
         result.confirmed = m_download->confirmed();
         m_download->abandon();
@@ -226,7 +225,7 @@ void DeviceSession::cancelNow()
 
 QString DeviceSession::stepOf(int index) const
 {
-    return QStringLiteral("%1/%2").arg(index + 1).arg(m_planSize);
+    return QStringLiteral("%1/%2").arg(index + 1).arg(m_plan.commands.size());
 }
 
 void DeviceSession::log(const QString& step, const QString& text)

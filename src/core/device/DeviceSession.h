@@ -112,13 +112,11 @@ private:
     ExchangeTiming m_timing = ExchangeTiming::standard();
     RedactedText m_receivedText;
     SignalListeners m_transcriptListeners{QMetaMethod::fromSignal(&DeviceSession::transcriptLine)};
-    SignalListeners m_progressListeners{QMetaMethod::fromSignal(&DeviceSession::progress)};
-    DownloadPlan m_plan;     // the running download's
+    DownloadPlan m_plan;     // the running download's, kept once it runs
     bool m_loginCut = false; // the login text has an odd length: its last digit is not sent
     bool m_busy = false;
     SessionResult::Action m_action = SessionResult::Action::Query;
-    QString m_step; // the transcript's label of the running service command
-    int m_planSize = 0;
+    QString m_step;      // the transcript's label of the running service command
     int m_rxAttempt = 0; // the attempt whose answer the transcript is showing
     QString m_rxStep;
     QPointer<CommandExchange> m_exchange;
