@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Times `dtuconf-cli download` of 128 variables to dtusim, classic and fast side by side, on the serial road
-# (pseudo-terminal) and the relay road (127.0.0.1), with the unit answering at once and after 20 ms.
+# Times `dtuconf-cli download` of 128 variables to dtusim, classic and fast side by side, on the serial connection
+# (pseudo-terminal) and the relay connection (127.0.0.1), with the unit answering at once and after 20 ms.
 # Classic is set by the protocol's waits: its floor is one poll wait per command (n x 200 ms serial,
 # n x 400 ms relay). Fast is set by the gap between commands and the unit's answer delay.
 # Goals: classic within 1.01 x the floor; fast within n x (delay + gap + 3 ms) + 0.5 s for the whole process;
@@ -53,25 +53,25 @@ timed() {
     echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" >"$work/$name"
 }
 
-# row ROAD POLL_MS DELAY ARGS...: classic and fast on one road, printed as one line.
+# row CONNECTION POLL_MS DELAY ARGS...: classic and fast on one connection, printed as one line.
 row() {
-    local road=$1 poll=$2 delay=$3
+    local connection=$1 poll=$2 delay=$3
     shift 3
     local n
-    n=$("$build/src/dtuconf-cli" commands "$project" --road "$road" --progress | wc -l)
+    n=$("$build/src/dtuconf-cli" commands "$project" --connection "$connection" --progress | wc -l)
     timed classic "$@"
     timed fast --fast --gap-ms "$gap" "$@"
     read -r cwall ccpu <"$work/classic"
     read -r fwall fcpu <"$work/fast"
-    awk -v road="$road" -v n="$n" -v poll="$poll" -v delay="$delay" -v gap="$gap" \
+    awk -v connection="$connection" -v n="$n" -v poll="$poll" -v delay="$delay" -v gap="$gap" \
         -v cwall="$cwall" -v ccpu="$ccpu" -v fwall="$fwall" -v fcpu="$fcpu" 'BEGIN {
         floor = n * poll / 1000; goal = n * (delay + gap + 3) / 1000 + 0.5
         printf "%-6s %3d ms %3d  | %6.2f s %6.2f s %5.3f %5.2f%% | %5.2f s %5.2f s %5.2f%% | %5.1fx\n",
-            road, delay, n, cwall, floor, cwall / floor, ccpu * 100 / cwall, fwall, goal, fcpu * 100 / fwall, cwall / fwall }'
+            connection, delay, n, cwall, floor, cwall / floor, ccpu * 100 / cwall, fwall, goal, fcpu * 100 / fwall, cwall / fwall }'
 }
 
 echo "goals: classic wall <= 1.01 x floor; fast wall <= n x (delay + gap + 3 ms) + 0.5 s; CPU <= 5% of wall (gap $gap ms)"
-echo "road   delay   n  | classic   floor    ratio CPU    | fast     goal    CPU    | speed-up"
+echo "connection   delay   n  | classic   floor    ratio CPU    | fast     goal    CPU    | speed-up"
 for delay in 0 20; do
     start_sims "$delay"
     relay=$(head -n1 "$work/sim-relay")

@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>须选一条路：--port（串口），或 --id 和 --password（云服务器），不能两者都给</source>
-        <translation>choose one road: --port (serial port), or --id and --password (relay server), not both</translation>
+        <translation>choose one connection: --port (serial port), or --id and --password (relay server), not both</translation>
     </message>
     <message>
         <source>必须输入远程ID号和远程密码！（--id 和 --password，或环境变量 DTUCONF_RELAY_PASSWORD）</source>
@@ -488,8 +488,8 @@
         <translation>with --progress: show passwords and keys as they are</translation>
     </message>
     <message>
-        <source>--road 只能是 serial 或 relay，不是“%1”</source>
-        <translation>--road takes serial or relay, not “%1”</translation>
+        <source>--connection 只能是 serial 或 relay，不是“%1”</source>
+        <translation>--connection takes serial or relay, not “%1”</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1592,13 @@
     </message>
 </context>
 <context>
+    <name>RelayConnection</name>
+    <message>
+        <source>中继服务器断开了连接：请检查远程ID和远程密码。</source>
+        <translation>The relay server closed the connection: check the remote ID and the remote password.</translation>
+    </message>
+</context>
+<context>
     <name>RelayLogin</name>
     <message>
         <source>远程ID号和远程密码太长：两者合计不能超过 %1 个字符！</source>
@@ -1608,13 +1615,6 @@
     <message>
         <source>远程密码只能含十六进制数字（0-9、A-F）：第%1个字符不是。</source>
         <translation>The remote password may hold only hexadecimal digits (0-9, A-F): character %1 is not one.</translation>
-    </message>
-</context>
-<context>
-    <name>RelayRoad</name>
-    <message>
-        <source>中继服务器断开了连接：请检查远程ID和远程密码。</source>
-        <translation>The relay server closed the connection: check the remote ID and the remote password.</translation>
     </message>
 </context>
 <context>
@@ -1645,7 +1645,7 @@
     </message>
 </context>
 <context>
-    <name>SerialRoad</name>
+    <name>SerialConnection</name>
     <message>
         <source>串口参数无效：%1</source>
         <translation>Invalid serial line settings: %1</translation>

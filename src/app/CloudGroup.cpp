@@ -27,7 +27,7 @@ CloudGroup::CloudGroup(QWidget* parent) : QGroupBox(tr("云端参数设置"), pa
     m_uploadPeriod->setFixedWidth(90);
 
     m_stack = new QStackedWidget(this);
-    m_panels = {ProtocolPanels::makeMqtt(m_stack), new TcpPanel(m_stack), ProtocolPanels::makeZty(m_stack),
+    m_panels = {ProtocolPanels::makeMqtt(m_stack), new TcpPanel(m_stack), ProtocolPanels::makeScadaCloud(m_stack),
                 ProtocolPanels::makeHttp(m_stack)};
     for (ProtocolPanel* p : m_panels)
         m_stack->addWidget(p);

@@ -22,9 +22,9 @@
 
 DeviceActions::DeviceActions(QObject* parent, DeviceSession* session, const ProjectDocument* document,
                              const Widgets& widgets, std::function<bool()> settingsReady,
-                             std::function<Road()> chosenRoad)
+                             std::function<ConnectionKind()> chosenConnection)
     : QObject(parent), m_session(session), m_document(document), m_widgets(widgets),
-      m_settingsReady(std::move(settingsReady)), m_chosenRoad(std::move(chosenRoad))
+      m_settingsReady(std::move(settingsReady)), m_chosenConnection(std::move(chosenConnection))
 {
     DeviceControls* device = widgets.device;
     connect(device->enterConfig(), &QPushButton::clicked, this, &DeviceActions::enterConfigMode);
@@ -71,8 +71,8 @@ bool DeviceActions::prepare(bool settingsFirst)
     }
     if (settingsFirst && !m_settingsReady())
         return false;
-    // The road is chosen once, when the action starts; it keeps it if the mode box changes meanwhile.
-    m_session->setRoad(m_chosenRoad());
+    // The connection is chosen once, when the action starts; it keeps it if the mode box changes meanwhile.
+    m_session->setConnection(m_chosenConnection());
     if (!m_session->canStart(&refusal)) {
         Prompt::message(window(), refusal);
         return false;
@@ -117,17 +117,17 @@ void DeviceActions::startDownload()
     DownloadPlan plan;
     QString error;
     // Every command is built and checked before the first one goes out.
-    if (!buildDownloadPlan(m_session->road(), project.settings, project.table, &plan, &error)) {
+    if (!buildDownloadPlan(m_session->connection(), project.settings, project.table, &plan, &error)) {
         Prompt::error(window(), error);
         return;
     }
-    if (!confirmDownloadContent(window(), m_session->road(), project))
+    if (!confirmDownloadContent(window(), m_session->connection(), project))
         return;
     DownloadPacing pacing;
     pacing.fast = m_widgets.device->fastDownload()->isChecked();
     QProgressBar* bar = m_widgets.progress;
     bar->setValue(plan.initialPosition);
-    // The road may have dropped, or another action started, while the content question was open.
+    // The connection may have dropped, or another action started, while the content question was open.
     if (!m_session->download(plan, pacing, &error)) {
         Prompt::error(window(), error);
         return;
@@ -175,7 +175,8 @@ void DeviceActions::onFinished(const SessionResult& result)
 void DeviceActions::showLinkError(const SessionResult& result)
 {
     Prompt::error(window(), result.linkError,
-                  result.road == Road::Serial ? DeviceLink::serialErrorCaption() : DeviceLink::relayErrorCaption());
+                  result.connection == ConnectionKind::Serial ? DeviceLink::serialErrorCaption()
+                                                              : DeviceLink::relayErrorCaption());
 }
 
 void DeviceActions::showDownloadResult(const SessionResult& result)

@@ -4,7 +4,7 @@
 #include "device/SessionResult.h"
 #include "link/ExchangeTiming.h"
 
-#include "link/Road.h"
+#include "link/ConnectionKind.h"
 
 #include <QObject>
 
@@ -19,7 +19,7 @@ class QWidget;
 class TranscriptPane;
 
 // The service buttons, the download with its stop button (and Esc) and the "快速下载" choice: each action
-// chooses its road when it starts, is started on the device session and reported when the session says it
+// chooses its connection when it starts, is started on the device session and reported when the session says it
 // ended. One action at a time: a click while another runs is refused. The download sends the document's
 // project. The session's transcript goes to the window's "通讯记录".
 class DeviceActions : public QObject
@@ -36,9 +36,9 @@ public:
     };
 
     // settingsReady: before a download, whether the page's settings may be read (it shows its own refusal);
-    // chosenRoad: the road the mode box chooses now.
+    // chosenConnection: the connection the mode box chooses now.
     DeviceActions(QObject* parent, DeviceSession* session, const ProjectDocument* document, const Widgets& widgets,
-                  std::function<bool()> settingsReady, std::function<Road()> chosenRoad);
+                  std::function<bool()> settingsReady, std::function<ConnectionKind()> chosenConnection);
 
     // Tests shorten the waits; the window uses the unit's real ones.
     void setTiming(const ExchangeTiming& timing);
@@ -62,13 +62,13 @@ signals:
     void queryStarted(const QByteArray& command);
 
 private:
-    // Chooses the road from the mode box; false, with the refusal shown, when nothing may start.
+    // Chooses the connection from the mode box; false, with the refusal shown, when nothing may start.
     bool prepare(bool settingsFirst);
     QWidget* window() const;
     void query(const QByteArray& command, const QString& name);
     void onFinished(const SessionResult& result);
     void showDownloadResult(const SessionResult& result);
-    // A road that failed under a service command: the error box naming the port or the relay and the reason.
+    // A connection that failed under a service command: the error box naming the port or the relay and the reason.
     void showLinkError(const SessionResult& result);
     void updateStop();
 
@@ -76,5 +76,5 @@ private:
     const ProjectDocument* m_document;
     Widgets m_widgets;
     std::function<bool()> m_settingsReady;
-    std::function<Road()> m_chosenRoad;
+    std::function<ConnectionKind()> m_chosenConnection;
 };

@@ -36,23 +36,23 @@ DeviceLink::DeviceLink(QObject* parent, DeviceSession* session, const ProjectDoc
     connect(ports, &QObject::destroyed, this, [this] { m_widgets.ports = nullptr; });
     connect(widgets.openButton, &QPushButton::clicked, this, &DeviceLink::toggleSerialPort);
     connect(widgets.relayButton, &QPushButton::clicked, this, &DeviceLink::toggleRelayConnection);
-    connect(&relayRoad(), &RelayRoad::connected, this,
+    connect(&relayConnection(), &RelayConnection::connected, this,
             [this] { m_widgets.answers->setPlainText(tr("云平台连接成功！")); });
-    connect(&relayRoad(), &RelayRoad::disconnected, this,
+    connect(&relayConnection(), &RelayConnection::disconnected, this,
             [this] { m_widgets.answers->setPlainText(tr("云平台连接断开！")); });
-    // A failure that no running action reports; the action waiting on the failed road reports its own.
-    // The serial road's messages name the port; the relay's are the system's reason alone.
-    connect(session, &DeviceSession::linkFault, this, [this](Road road, const QString& message) {
-        if (road == Road::Serial)
+    // A failure that no running action reports; the action waiting on the failed connection reports its own.
+    // The serial connection's messages name the port; the relay's are the system's reason alone.
+    connect(session, &DeviceSession::linkFault, this, [this](ConnectionKind connection, const QString& message) {
+        if (connection == ConnectionKind::Serial)
             Prompt::error(window(), message, serialErrorCaption());
-        else if (message == RelayRoad::loginDroppedMessage())
+        else if (message == RelayConnection::loginDroppedMessage())
             Prompt::error(window(), message, relayErrorCaption());
         else
             Prompt::error(window(), tr("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
                           relayErrorCaption());
     });
-    connect(session, &DeviceSession::roadStateChanged, this, &DeviceLink::showRoadStates);
-    showRoadStates();
+    connect(session, &DeviceSession::connectionStateChanged, this, &DeviceLink::showConnectionStates);
+    showConnectionStates();
 }
 
 QWidget* DeviceLink::window() const
@@ -60,7 +60,7 @@ QWidget* DeviceLink::window() const
     return m_widgets.openButton->window();
 }
 
-void DeviceLink::showRoadStates()
+void DeviceLink::showConnectionStates()
 {
     // The window's own words for the two buttons, kept under the window's name in the catalogue.
     const QString openCaption = serialOpen() ? QCoreApplication::translate("MainWindow", "关闭串口")
@@ -75,27 +75,27 @@ void DeviceLink::showRoadStates()
 
 void DeviceLink::closeRelay()
 {
-    relayRoad().disconnectFromRelay();
+    relayConnection().disconnectFromRelay();
 }
 
 bool DeviceLink::serialOpen() const
 {
-    return m_session->serialRoad().isOpen();
+    return m_session->serialConnection().isOpen();
 }
 
 bool DeviceLink::relayConnected() const
 {
-    return m_session->relayRoad().isConnected();
+    return m_session->relayConnection().isConnected();
 }
 
-SerialRoad& DeviceLink::serialRoad()
+SerialConnection& DeviceLink::serialConnection()
 {
-    return m_session->serialRoad();
+    return m_session->serialConnection();
 }
 
-RelayRoad& DeviceLink::relayRoad()
+RelayConnection& DeviceLink::relayConnection()
 {
-    return m_session->relayRoad();
+    return m_session->relayConnection();
 }
 
 bool DeviceLink::eventFilter(QObject* watched, QEvent* event)
@@ -141,7 +141,7 @@ QString DeviceLink::chosenPortName(const QComboBox* ports)
 void DeviceLink::onPortChoiceChanged()
 {
     if (!m_refilling)
-        serialRoad().close();
+        serialConnection().close();
 }
 
 QString DeviceLink::serialErrorCaption()
@@ -156,8 +156,8 @@ QString DeviceLink::relayErrorCaption()
 
 void DeviceLink::toggleSerialPort()
 {
-    if (serialRoad().isOpen()) {
-        serialRoad().close();
+    if (serialConnection().isOpen()) {
+        serialConnection().close();
         return;
     }
     // The port needs only the document's serial line: a text of the cloud page that does not fit is the save's
@@ -165,7 +165,7 @@ void DeviceLink::toggleSerialPort()
     const SerialLine line{chosenPortName(m_widgets.ports),
                           LineSettings::fromSerialCode(m_document->settings().serialCode)};
     QString error;
-    if (!serialRoad().open(line, &error)) {
+    if (!serialConnection().open(line, &error)) {
         Prompt::error(window(), error, serialErrorCaption());
         return;
     }
@@ -174,8 +174,8 @@ void DeviceLink::toggleSerialPort()
 
 void DeviceLink::toggleRelayConnection()
 {
-    if (relayRoad().isConnected()) {
-        relayRoad().disconnectFromRelay();
+    if (relayConnection().isConnected()) {
+        relayConnection().disconnectFromRelay();
         return;
     }
     const QString id = m_widgets.configId->text();

@@ -12,11 +12,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
-class RelayRoad;
-class SerialRoad;
+class RelayConnection;
+class SerialConnection;
 
-// The window's two roads to the unit, held by the device session: the port selector with its open button, and
-// the relay button with the remote ID and password. The buttons' captions follow the session's road states.
+// The window's two connections to the unit, held by the device session: the port selector with its open button, and
+// the relay button with the remote ID and password. The buttons' captions follow the session's connection states.
 class DeviceLink : public QObject
 {
     Q_OBJECT
@@ -41,8 +41,8 @@ public:
     bool serialOpen() const;
     bool relayConnected() const;
 
-    SerialRoad& serialRoad();
-    RelayRoad& relayRoad();
+    SerialConnection& serialConnection();
+    RelayConnection& relayConnection();
 
     void refillPortList();
     void onPortChoiceChanged();
@@ -55,7 +55,7 @@ public:
 
     // The name of the serial port ports stands for: the port behind the chosen row, else the text typed.
     static QString chosenPortName(const QComboBox* ports);
-    // The captions of the error boxes of the two roads.
+    // The captions of the error boxes of the two connections.
     static QString serialErrorCaption();
     static QString relayErrorCaption();
 
@@ -63,7 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showRoadStates();
+    void showConnectionStates();
     QWidget* window() const;
 
     DeviceSession* m_session;

@@ -6,9 +6,9 @@
 #include "protocol/ContentCheck.h"
 #include <QCoreApplication>
 
-bool confirmDownloadContent(QWidget* parent, Road road, const Project& project)
+bool confirmDownloadContent(QWidget* parent, ConnectionKind connection, const Project& project)
 {
-    const QStringList findings = checkDownloadContent(road, project.settings, project.table);
+    const QStringList findings = checkDownloadContent(connection, project.settings, project.table);
     if (findings.isEmpty())
         return true;
     const QString text =

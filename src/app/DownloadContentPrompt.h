@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "link/Road.h"
+#include "link/ConnectionKind.h"
 #include "project/Project.h"
 
 class QWidget;
@@ -9,4 +9,4 @@ class QWidget;
 // The content check before a download, in the window: a clean project passes without a word; otherwise
 // the findings are listed and the user is asked "仍然下载？", with "否" the default. True when the download
 // may go ahead.
-bool confirmDownloadContent(QWidget* parent, Road road, const Project& project);
+bool confirmDownloadContent(QWidget* parent, ConnectionKind connection, const Project& project);

@@ -46,6 +46,6 @@ void DownloadGuard::onActionFinished()
         return;
     const std::function<void()> retry = std::move(m_retry);
     m_retry = nullptr;
-    // From the event loop: the action's end is still being told.
+    // From the event loop: the action's end is still being reported.
     QTimer::singleShot(0, this, retry);
 }

@@ -97,7 +97,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
-    // What drives the widgets goes first (the session may still report while it closes its roads), then the
+    // What drives the widgets goes first (the session may still report while it closes its connections), then the
     // pages, before the document whose signals they follow.
     delete m_deviceActions;
     delete m_deviceLink;
@@ -118,7 +118,8 @@ MainWindow::Device MainWindow::attachDevice(DeviceSession* session, const RelayA
     DeviceActions::Widgets actionWidgets{device, m_settingsPage->downloadProgress(), m_settingsPage->deviceAnswers(),
                                          m_transcript};
     auto* actions = m_deviceActions = new DeviceActions(
-        this, session, m_document, actionWidgets, [this] { return settingsReady(); }, [this] { return chosenRoad(); });
+        this, session, m_document, actionWidgets, [this] { return settingsReady(); },
+        [this] { return chosenConnection(); });
     // A running download holds close, 退出, 新建 and 打开 until it has been stopped.
     m_downloadGuard = new DownloadGuard(this, session, actions);
     return {link, actions};
@@ -258,9 +259,9 @@ QWidget* MainWindow::buildPortSelector()
     return corner;
 }
 
-Road MainWindow::chosenRoad() const
+ConnectionKind MainWindow::chosenConnection() const
 {
-    return m_settingsPage->chosenRoad();
+    return m_settingsPage->chosenConnection();
 }
 
 void MainWindow::showAbout()
@@ -310,7 +311,7 @@ void MainWindow::showModified()
 
 bool MainWindow::settingsReady()
 {
-    m_settingsPage->settleEntries();
+    m_settingsPage->commitEntries();
     QString reason;
     QWidget* entry = nullptr;
     if (!m_settingsPage->refusal(&reason, &entry))
@@ -360,7 +361,7 @@ void MainWindow::storeRememberedChoices() const
     // The splitter as it stood while the pane was last shown.
     const bool shown = !m_transcript->isHidden();
     UserSettings::setTranscript(shown, shown ? m_split->saveState() : m_splitState);
-    UserSettings::setConfigMode(chosenRoad() == Road::Serial ? 0 : 1);
+    UserSettings::setConfigMode(chosenConnection() == ConnectionKind::Serial ? 0 : 1);
     UserSettings::setRelayId(m_settingsPage->device()->configId()->text());
     if (m_deviceLink)
         m_deviceLink->rememberRelayServer();

@@ -3,7 +3,7 @@
 
 #include "RelayServerChoice.h"
 
-#include "link/Road.h"
+#include "link/ConnectionKind.h"
 
 #include <QMainWindow>
 
@@ -55,7 +55,7 @@ public:
     // Before the project is left (exit, New, Open): with unsaved changes asks "工程已修改，是否保存？"; true when
     // the command may go on (saved, not to be saved, or nothing to save).
     bool confirmLeavingProject();
-    // Before the settings are read for a save or a download: the entry being typed in settled; a refused text
+    // Before the settings are read for a save or a download: the entry being typed in committed; a refused text
     // is shown with a message naming its field and the entry gets the focus: callers stop on false.
     bool settingsReady();
 
@@ -64,8 +64,8 @@ public:
     const QString& projectPath() const;
     SettingsPage* settingsPage() const { return m_settingsPage; }
     VariablePage* variablePage() const { return m_variablePage; }
-    // The road the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
-    Road chosenRoad() const;
+    // The connection the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
+    ConnectionKind chosenConnection() const;
     QComboBox* portSelector() const { return m_portSelector; }
     QPushButton* openPortButton() const { return m_openPortButton; }
     // "通讯记录" under the page tabs.

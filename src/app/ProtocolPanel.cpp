@@ -99,16 +99,16 @@ QList<QWidget*> ProtocolPanel::controls() const
     return list;
 }
 
-bool ProtocolPanel::takeControl(const QWidget* control, SettingsRecord& record, QString* error) const
+bool ProtocolPanel::applyControl(const QWidget* control, SettingsRecord& record, QString* error) const
 {
     for (const Binding& b : m_bindings) {
         if (b.control == control)
-            return takeBinding(b, record, error);
+            return applyBinding(b, record, error);
     }
     return true;
 }
 
-bool ProtocolPanel::takeBinding(const Binding& b, SettingsRecord& record, QString* error) const
+bool ProtocolPanel::applyBinding(const Binding& b, SettingsRecord& record, QString* error) const
 {
     if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
         record.setByteValue(b.field, check->isChecked() ? 1 : 0);

@@ -23,7 +23,7 @@ public:
     QList<QWidget*> controls() const;
     // Writes what control shows into its field of record. A text that does not fit its field is refused with
     // the reason naming the field, and record stays as it was; a box without a choice keeps the field.
-    bool takeControl(const QWidget* control, SettingsRecord& record, QString* error) const;
+    bool applyControl(const QWidget* control, SettingsRecord& record, QString* error) const;
     // Puts every field of record into its control.
     void showRecord(const SettingsRecord& record);
 
@@ -47,7 +47,7 @@ private:
         QWidget* control;
     };
 
-    bool takeBinding(const Binding& binding, SettingsRecord& record, QString* error) const;
+    bool applyBinding(const Binding& binding, SettingsRecord& record, QString* error) const;
     int addRow(const QString& label, QWidget* control, const QString& note);
 
     QGridLayout* m_grid;

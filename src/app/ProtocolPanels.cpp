@@ -52,17 +52,17 @@ ProtocolPanel* ProtocolPanels::makeMqtt(QWidget* parent)
     return p;
 }
 
-ProtocolPanel* ProtocolPanels::makeZty(QWidget* parent)
+ProtocolPanel* ProtocolPanels::makeScadaCloud(QWidget* parent)
 {
     auto* p = new ProtocolPanel(QStringLiteral("PanelZTY"), parent);
-    p->addText(Zty::Host, QCoreApplication::translate("ProtocolPanels", "域名："), QStringLiteral("EditAddrZTY"),
+    p->addText(ScadaCloud::Host, QCoreApplication::translate("ProtocolPanels", "域名："), QStringLiteral("EditAddrZTY"),
                defaultServerAddress());
-    p->addText(Zty::Port, QCoreApplication::translate("ProtocolPanels", "端口号："), QStringLiteral("EditPortZTY"),
-               initial(&CommSettings::zty, Zty::Port));
-    p->addText(Zty::DeviceId, QCoreApplication::translate("ProtocolPanels", "设备ID："),
-               QStringLiteral("EditDeviceIDZTY"), initial(&CommSettings::zty, Zty::DeviceId));
-    p->addMasked(Zty::DeviceKey, QCoreApplication::translate("ProtocolPanels", "设备密钥："),
-                 QStringLiteral("EditPswZTY"), initial(&CommSettings::zty, Zty::DeviceKey));
+    p->addText(ScadaCloud::Port, QCoreApplication::translate("ProtocolPanels", "端口号："),
+               QStringLiteral("EditPortZTY"), initial(&CommSettings::scadaCloud, ScadaCloud::Port));
+    p->addText(ScadaCloud::DeviceId, QCoreApplication::translate("ProtocolPanels", "设备ID："),
+               QStringLiteral("EditDeviceIDZTY"), initial(&CommSettings::scadaCloud, ScadaCloud::DeviceId));
+    p->addMasked(ScadaCloud::DeviceKey, QCoreApplication::translate("ProtocolPanels", "设备密钥："),
+                 QStringLiteral("EditPswZTY"), initial(&CommSettings::scadaCloud, ScadaCloud::DeviceKey));
     return p;
 }
 

@@ -13,7 +13,7 @@ namespace ProtocolPanels {
 QString defaultServerAddress();
 
 ProtocolPanel* makeMqtt(QWidget* parent);
-ProtocolPanel* makeZty(QWidget* parent);
+ProtocolPanel* makeScadaCloud(QWidget* parent);
 ProtocolPanel* makeHttp(QWidget* parent);
 
 } // namespace ProtocolPanels

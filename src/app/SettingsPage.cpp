@@ -120,7 +120,7 @@ SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
         ProtocolPanel* panel = cloud->panels().at(p);
         for (QWidget* control : panel->controls())
             bind(control, entry++, p, [panel, control, p](CommSettings& s, QString* error) {
-                return panel->takeControl(control, *s.record(p), error);
+                return panel->applyControl(control, *s.record(p), error);
             });
     }
     // The registration packet follows its switch: a click is one edit of both.
@@ -215,7 +215,7 @@ void SettingsPage::setShrinkable(bool shrinkable)
     m_scroll->setShrinkable(shrinkable);
 }
 
-void SettingsPage::settleEntries()
+void SettingsPage::commitEntries()
 {
     for (IntegerEdit* entry : findChildren<IntegerEdit*>())
         entry->commitIfEditing();
@@ -240,14 +240,14 @@ bool SettingsPage::refusal(QString* reason, QWidget** entry) const
 
 void SettingsPage::onModeChosen()
 {
-    const bool local = chosenRoad() == Road::Serial;
+    const bool local = chosenConnection() == ConnectionKind::Serial;
     m_device->relayButton()->setEnabled(!local);
     if (local)
         emit switchedToLocal();
     m_cloud->setCloudEditable(local);
 }
 
-Road SettingsPage::chosenRoad() const
+ConnectionKind SettingsPage::chosenConnection() const
 {
-    return m_device->modeBox()->currentIndex() == 0 ? Road::Serial : Road::Relay;
+    return m_device->modeBox()->currentIndex() == 0 ? ConnectionKind::Serial : ConnectionKind::Relay;
 }

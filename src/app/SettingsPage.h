@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "link/Road.h"
+#include "link/ConnectionKind.h"
 
 #include <QHash>
 #include <QWidget>
@@ -31,10 +31,10 @@ class SettingsPage : public QWidget
 public:
     explicit SettingsPage(ProjectDocument* document, QWidget* parent = nullptr);
 
-    // An integer entry still being typed in is settled as leaving it would (the interval follows the reply
+    // An integer entry still being typed in is committed as leaving it would (the interval follows the reply
     // wait), and the edit under way is finished: a command started from the menu or a key reads the settings
     // the page will show.
-    void settleEntries();
+    void commitEntries();
     // The first entry (in page order) that holds a refused text, with the reason naming its field; false when
     // every entry is accepted. The panels of the protocols not chosen do not count: a file holds the chosen
     // protocol's record only.
@@ -43,8 +43,8 @@ public:
 
     // The user chose a mode: local makes the cloud settings editable (after switchedToLocal), remote locks them.
     void onModeChosen();
-    // The road the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
-    Road chosenRoad() const;
+    // The connection the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
+    ConnectionKind chosenConnection() const;
 
     // Shrinkable: the page may be given less height than its controls need, and then scrolls (while the
     // transcript shares the window). Otherwise it asks for the whole height.

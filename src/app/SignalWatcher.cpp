@@ -52,7 +52,7 @@ void SignalWatcher::start()
     if (watching())
         return;
     m_readout->startPlot();
-    m_timer.start(m_window->chosenRoad() == Road::Serial ? SerialBeatMs : RelayBeatMs);
+    m_timer.start(m_window->chosenConnection() == ConnectionKind::Serial ? SerialBeatMs : RelayBeatMs);
     tick();
 }
 
@@ -66,7 +66,7 @@ void SignalWatcher::tick()
 {
     if (!watching() || m_session->busy())
         return; // another action runs: this reading is passed over
-    m_session->setRoad(m_window->chosenRoad());
+    m_session->setConnection(m_window->chosenConnection());
     QString refusal;
     if (!m_session->canStart(&refusal)) {
         stop();

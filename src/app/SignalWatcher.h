@@ -9,10 +9,10 @@ class DeviceSession;
 class MainWindow;
 class UnitReadout;
 
-// "连续监测": the signal query again and again while the toggle is on, every 2 s on the serial road and every 3 s
-// on the relay road, each reading in the read-out and the plot. A reading never starts while another action
+// "连续监测": the signal query again and again while the toggle is on, every 2 s on the serial connection and every 3 s
+// on the relay connection, each reading in the read-out and the plot. A reading never starts while another action
 // runs (that tick is passed over); the watch stops when the toggle is switched off, when another action is
-// asked for, when the settings page is left, or when the road is not ready.
+// asked for, when the settings page is left, or when the connection is not ready.
 class SignalWatcher : public QObject
 {
     Q_OBJECT

@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
 
     MainWindow window;
     // --relay, else DTUCONF_RELAY, else the relay last connected to, else the default; a value that does not
-    // read is told and passed over.
+    // read is reported and passed over.
     QString relayError;
     const RelayServerChoice relay = RelayServerChoice::choose(parser.value(QStringLiteral("relay")), &relayError);
     auto* session = new DeviceSession(&window);

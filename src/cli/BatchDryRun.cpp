@@ -28,8 +28,8 @@ int printBatchDryRun(const QList<FleetUnit>& units, const QHash<QString, BatchOu
                      const BatchOptions& options, QIODevice& out, QIODevice& err)
 {
     for (const FleetUnit& unit : units) {
-        QString where = unit.roadName() + QLatin1Char(' ') + unit.address();
-        if (unit.road == Road::Relay)
+        QString where = unit.connectionName() + QLatin1Char(' ') + unit.address();
+        if (unit.connection == ConnectionKind::Relay)
             where += QStringLiteral(" id ") + unit.id;
         const bool sameAsDone =
             done.contains(unit.name) && done.value(unit.name).fingerprint == planFingerprint(unit.plan);
@@ -40,7 +40,7 @@ int printBatchDryRun(const QList<FleetUnit>& units, const QHash<QString, BatchOu
         }
         DownloadPlan plan;
         QString error;
-        if (!CommandLines::maskedPlan(unit.road, unit.project, &plan, &error))
+        if (!CommandLines::maskedPlan(unit.connection, unit.project, &plan, &error))
             return CliOutput::fail(err, QStringLiteral("%1: %2").arg(unit.name, error));
         CliOutput::line(
             out,

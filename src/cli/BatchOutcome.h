@@ -18,7 +18,7 @@ struct BatchOutcome
     };
 
     QString unit;
-    QString road;    // "serial" or "relay"
+    QString connection;    // "serial" or "relay"
     QString address; // the port, or the relay's host:port
     Result result = Result::Cancelled;
     UnitReason reason = UnitReason::NotStarted;
@@ -35,7 +35,7 @@ struct BatchOutcome
     QString firmware;
     QString rssiDbm;
     QString message;     // why it ended as it did, as `download` would say it
-    QString notes;       // what the row asked for that the unit's road does not send, and why it ran again
+    QString notes;       // what the row asked for that the unit's connection does not send, and why it ran again
     QString fingerprint; // of the plan: planFingerprint()
 
     // "ok", "failed", "cancelled", "skipped": the report's codes.

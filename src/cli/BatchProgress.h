@@ -23,7 +23,7 @@ public:
     void unitStarted(const QString& unit);
     void unitStep(const QString& unit, const QString& step);
     void unitPosition(const QString& unit, int position);
-    // Whether positions are drawn (on a terminal only): otherwise nobody need tell them.
+    // Whether positions are drawn (on a terminal only): otherwise nobody needs them.
     bool showsPositions() const { return m_terminal; }
     void unitFinished(const BatchOutcome& outcome);
     // Draws what is pending and leaves the cursor below it.

@@ -29,7 +29,7 @@ struct Column
 
 const std::array columns{
     Column{"unit", &BatchOutcome::unit},
-    Column{"road", &BatchOutcome::road},
+    Column{"connection", &BatchOutcome::connection},
     Column{"address", &BatchOutcome::address},
     Column{"result", nullptr, [](const BatchOutcome& o) { return BatchOutcome::resultName(o.result); },
            [](BatchOutcome& o, const QString& cell) { BatchOutcome::parseResult(cell, &o.result); }},
@@ -160,8 +160,13 @@ bool readDone(const QString& path, QHash<QString, BatchOutcome>* done, QString* 
         reason = BatchReportText::tr("文件是空的。");
     QList<int> at;
     if (reason.isEmpty()) {
-        for (const QString& name : columns())
-            at << int(grid.first().indexOf(name));
+        for (const QString& name : columns()) {
+            int column = int(grid.first().indexOf(name));
+            // Reports written before the column had its present name.
+            if (column < 0 && name == QLatin1String("connection"))
+                column = int(grid.first().indexOf(QStringLiteral("road")));
+            at << column;
+        }
         const bool codes = at.at(columnIndex("reason")) >= 0 || at.at(columnIndex("result")) >= 0;
         if (at.at(columnIndex("unit")) < 0 || !codes)
             reason = BatchReportText::tr("第一行应是报告的列名，至少有unit和reason（或result）。");

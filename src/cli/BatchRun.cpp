@@ -19,7 +19,7 @@ BatchOutcome queuedOutcome(const FleetUnit& unit, const QString& fingerprint)
 {
     BatchOutcome o;
     o.unit = unit.name;
-    o.road = unit.roadName();
+    o.connection = unit.connectionName();
     o.address = unit.address();
     o.planned = int(unit.plan.commands.size());
     o.fingerprint = fingerprint;
@@ -47,7 +47,7 @@ BatchRun::BatchRun(const QList<FleetUnit>& units, const QHash<QString, BatchOutc
     const DownloadPlan* lastPlan = nullptr;
     QString fingerprint;
     for (const FleetUnit& unit : units) {
-        if (!lastPlan || unit.plan.commands.isEmpty() || unit.plan.road != lastPlan->road ||
+        if (!lastPlan || unit.plan.commands.isEmpty() || unit.plan.connection != lastPlan->connection ||
             !unit.plan.commands.isSharedWith(lastPlan->commands))
             fingerprint = planFingerprint(unit.plan);
         lastPlan = &unit.plan;
@@ -98,7 +98,7 @@ void BatchRun::fill()
     for (int i = 0; i < m_units.size() && m_running < m_options.jobs && !m_stopping; ++i) {
         if (m_states.at(i) != State::Queued)
             continue;
-        if (m_units.at(i).road == Road::Serial && m_busyPorts.contains(portKey(m_units.at(i))))
+        if (m_units.at(i).connection == ConnectionKind::Serial && m_busyPorts.contains(portKey(m_units.at(i))))
             continue; // waits for the unit before it on the same port
         startUnit(i);
     }
@@ -111,7 +111,7 @@ void BatchRun::startUnit(int index)
     const FleetUnit& unit = m_units.at(index);
     m_states[index] = State::Running;
     ++m_running;
-    if (unit.road == Road::Serial)
+    if (unit.connection == ConnectionKind::Serial)
         m_busyPorts.insert(portKey(unit));
     auto* job = new BatchUnitJob(unit, m_options, m_outcomes.at(index), this);
     const QString name = unit.name;
@@ -133,10 +133,10 @@ void BatchRun::onUnitFinished(int index, const BatchOutcome& outcome)
     m_outcomes[index] = outcome;
     m_states[index] = State::Ended;
     --m_running;
-    if (m_units.at(index).road == Road::Serial)
+    if (m_units.at(index).connection == ConnectionKind::Serial)
         m_busyPorts.remove(portKey(m_units.at(index)));
     m_progress.unitFinished(outcome);
-    // From the event loop: the job that told this is still on the stack.
+    // From the event loop: the job that reported this is still on the stack.
     QTimer::singleShot(0, this, &BatchRun::fill);
 }
 

@@ -31,7 +31,7 @@ public:
     BatchRun(const QList<FleetUnit>& units, const QHash<QString, BatchOutcome>& done, const BatchOptions& options,
              QIODevice& out, QIODevice& err, CliCommand::Done finished);
 
-    // Returns at once. Deletes itself once finished has been told.
+    // Returns at once. Deletes itself once finished has been emitted.
     void start();
 
 private:

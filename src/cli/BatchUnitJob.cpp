@@ -15,18 +15,18 @@
 
 namespace {
 
-// The unit's road as a single device command would open it; the transcript goes to DIR/UNIT.log.
+// The unit's connection as a single device command would open it; the transcript goes to DIR/UNIT.log.
 CliLink linkOf(const FleetUnit& unit, const QString& logDir)
 {
     const QString logPath = logDir.isEmpty() ? QString() : QDir(logDir).filePath(unit.name + QStringLiteral(".log"));
-    if (unit.road == Road::Serial)
+    if (unit.connection == ConnectionKind::Serial)
         return CliLink::serial(unit.port, unit.project.settings, logPath);
     return CliLink::relay(unit.relay, unit.id, unit.password, logPath);
 }
 
 } // namespace
 
-// The run's steps told to the job that owns the run.
+// Reports the run's steps to the job that owns the run.
 class BatchUnitJob::Reporter : public StepReporter
 {
 public:
@@ -74,13 +74,13 @@ void BatchUnitJob::start()
     steps.addQuery(DeviceStep::Signal);
     if (m_options.reboot)
         steps.addQuery(DeviceStep::Reboot);
-    // From the event loop: a road that cannot be opened ends the run inside start().
+    // From the event loop: a connection that cannot be opened ends the run inside start().
     QTimer::singleShot(0, run, &CliDeviceRun::start);
 }
 
 void BatchUnitJob::begin(DeviceStep step)
 {
-    m_outcome.step = deviceStepName(step, m_unit.road == Road::Relay);
+    m_outcome.step = deviceStepName(step, m_unit.connection == ConnectionKind::Relay);
     emit stepChanged(m_outcome.step);
 }
 
@@ -110,7 +110,7 @@ int BatchUnitJob::failed(const StepFailure& failure)
 {
     m_outcome.reason = failure.reason;
     m_outcome.result = BatchOutcome::resultOf(failure.reason);
-    m_outcome.step = deviceStepName(failure.step, m_unit.road == Road::Relay);
+    m_outcome.step = deviceStepName(failure.step, m_unit.connection == ConnectionKind::Relay);
     m_outcome.failedCommand = failure.failedCommand;
     m_outcome.lastAnswer = failure.lastAnswer;
     m_outcome.message = failure.message;

@@ -11,7 +11,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 
-// One unit of a batch, from the opening of its road to its last step, on a device session of its own, with
+// One unit of a batch, from the opening of its connection to its last step, on a device session of its own, with
 // the steps every device command is built of: enter configuration mode (--enter-config), the download, the
 // device information and signal queries, the restart (--reboot). The first step that fails ends the unit; an
 // interrupt stops it as it stops `download`.

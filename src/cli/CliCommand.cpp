@@ -47,8 +47,26 @@ QString CliCommand::tooManyArguments(qsizetype most, qsizetype given)
     return UsageText::tooManyArguments(most, given);
 }
 
-void CliCommand::start(const QStringList& args, QIODevice& out, QIODevice& err, const Done& done)
+QStringList CliCommand::withDeclaredNames(QStringList args) const
 {
+    const QList<std::pair<QString, QString>> former = formerOptionNames();
+    if (former.isEmpty())
+        return args;
+    for (QString& arg : args) {
+        if (arg == QLatin1String("--"))
+            break;
+        for (const auto& [old, current] : former) {
+            const QString typed = UsageText::spelled(old);
+            if (arg == typed || arg.startsWith(typed + QLatin1Char('=')))
+                arg = UsageText::spelled(current) + arg.mid(typed.size());
+        }
+    }
+    return args;
+}
+
+void CliCommand::start(const QStringList& typedArgs, QIODevice& out, QIODevice& err, const Done& done)
+{
+    const QStringList args = withDeclaredNames(typedArgs);
     QCommandLineParser parser;
     const QList<QCommandLineOption> options = declaredOptions();
     parser.addOptions(options);

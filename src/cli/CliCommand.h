@@ -12,6 +12,7 @@
 #include "usage/DeclaredArgument.h"
 
 #include <functional>
+#include <utility>
 
 using CliArgument = DeclaredArgument;
 
@@ -35,6 +36,9 @@ public:
     virtual QList<QCommandLineOption> options() const { return {}; }
     // What the usage says after the options, lines ending in a line feed; empty for most commands.
     virtual QString epilog() const { return QString(); }
+    // Earlier names of options, still taken (old name → the declared one, both without dashes); the usage, the
+    // manual page and the completion show the declared names only.
+    virtual QList<std::pair<QString, QString>> formerOptionNames() const { return {}; }
 
     // "convert [选项] IN OUT": the name and the arguments, optional ones in brackets.
     QString synopsis() const;
@@ -45,11 +49,11 @@ public:
     // options() and --help.
     QList<QCommandLineOption> declaredOptions() const;
 
-    // Parses args (the command name left out) and runs the command; done is told the exit code exactly once.
-    void start(const QStringList& args, QIODevice& out, QIODevice& err, const Done& done);
+    // Parses args (the command name left out) and runs the command; done is called with the exit code exactly once.
+    void start(const QStringList& typedArgs, QIODevice& out, QIODevice& err, const Done& done);
 
     // A command line the declaration lets through but the command cannot take (options that exclude each
-    // other, a road missing): the reason, then the usage on err; returns 2.
+    // other, a connection missing): the reason, then the usage on err; returns 2.
     int usageError(QIODevice& err, const QString& reason) const;
     static QString missingArgument(const QString& name);
     static QString tooManyArguments(qsizetype most, qsizetype given);
@@ -58,7 +62,7 @@ public:
 
 protected:
     // Runs a command line that matches the declaration: at once (execute) for the commands that only work
-    // on files; those that talk to a unit override this and tell done later, from the event loop.
+    // on files; those that talk to a unit override this and call done later, from the event loop.
     virtual void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done)
     {
         done(execute(parsed, out, err));
@@ -71,4 +75,8 @@ protected:
         Q_UNUSED(err);
         return 70;
     }
+
+private:
+    // args with the former option names typed as the declared ones.
+    QStringList withDeclaredNames(QStringList args) const;
 };

@@ -131,7 +131,7 @@ void startCli(const QStringList& args, QIODevice& out, QIODevice& err, const Cli
     }
     for (auto& c : commands) {
         if (c->name() == name) {
-            // The command lives until it has told its end: a device command finishes from the event loop.
+            // The command lives until it has reported its end: a device command finishes from the event loop.
             std::shared_ptr<CliCommand> command(std::move(c));
             command->start(args.mid(1), out, err, [command, done](int code) { done(code); });
             return;

@@ -13,6 +13,6 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands();
 // page shows.
 QList<QCommandLineOption> cliGeneralOptions();
 
-// Runs `dtuconf-cli ARGS...` (args excludes the program name); done is told the exit code, at once or, for a
+// Runs `dtuconf-cli ARGS...` (args excludes the program name); done is called with the exit code, at once or, for a
 // command that talks to a unit, later from the event loop.
 void startCli(const QStringList& args, QIODevice& out, QIODevice& err, const CliCommand::Done& done);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <QString>
 
-// How a device command of dtuconf-cli tells its steps: what the unit said on stdout ("成功进入配置模式！",
+// How a device command of dtuconf-cli reports its steps: what the unit said on stdout ("成功进入配置模式！",
 // "下载成功！", a query's answer as received), a failure as one line on stderr. With a bar, the download's
 // progress is drawn on stderr in place.
 class CliConsoleReporter : public StepReporter
@@ -16,7 +16,7 @@ class CliConsoleReporter : public StepReporter
 public:
     CliConsoleReporter(QIODevice& out, QIODevice& err) : m_out(out), m_err(err) {}
 
-    // A line told after a confirmed download: what the road did not send.
+    // A line printed after a confirmed download: what the connection did not send.
     void setLeftOut(const QString& leftOut) { m_leftOut = leftOut; }
     // The answers of the queries as one JSON object a line (with their fields read) instead of as received.
     void setJson(bool json) { m_json = json; }
@@ -41,8 +41,8 @@ private:
 
 class CliDeviceRun;
 
-// The run of a device command on the shared road options, reporting on out and err (or to the reporter given):
-// null after telling done the refusal of a wrong command line (exit 2).
+// The run of a device command on the shared connection options, reporting on out and err (or to the reporter given):
+// null after reporting to done the refusal of a wrong command line (exit 2).
 CliDeviceRun* consoleDeviceRun(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& out,
                                QIODevice& err, const CliCommand::Done& done,
                                std::shared_ptr<StepReporter> reporter = nullptr);

@@ -6,9 +6,9 @@
 #include "protocol/ContentCheck.h"
 #include <QCoreApplication>
 
-int contentRefusal(Road road, const Project& project, bool force, QIODevice& err)
+int contentRefusal(ConnectionKind connection, const Project& project, bool force, QIODevice& err)
 {
-    const QStringList findings = checkDownloadContent(road, project.settings, project.table);
+    const QStringList findings = checkDownloadContent(connection, project.settings, project.table);
     if (findings.isEmpty())
         return 0;
     const char* const heading =

@@ -9,14 +9,14 @@ CliDeviceRun::CliDeviceRun(const CliLink& link, std::shared_ptr<StepReporter> re
       m_done(std::move(done))
 {
     m_session.setTiming(CliLink::timing());
-    m_session.setRoad(link.kind());
+    m_session.setConnection(link.kind());
     m_connectTimeout.setSingleShot(true);
     connect(&m_connectTimeout, &QTimer::timeout, this, [this] { onRelayFault(QString()); });
     if (!link.logPath().isEmpty() || m_transcriptEcho)
         connect(&m_session, &DeviceSession::transcriptLine, this, &CliDeviceRun::writeTranscript);
     connect(&m_session, &DeviceSession::finished, this, &CliDeviceRun::onFinished);
-    connect(&m_session.relayRoad(), &RelayRoad::connected, this, &CliDeviceRun::onRelayConnected);
-    connect(&m_session.relayRoad(), &DeviceRoad::faulted, this, &CliDeviceRun::onRelayFault);
+    connect(&m_session.relayConnection(), &RelayConnection::connected, this, &CliDeviceRun::onRelayConnected);
+    connect(&m_session.relayConnection(), &DeviceConnection::faulted, this, &CliDeviceRun::onRelayFault);
     connect(&CliInterrupts::instance(), &CliInterrupts::interrupted, this, &CliDeviceRun::onInterrupted);
 }
 
@@ -42,8 +42,8 @@ void CliDeviceRun::start()
             return;
         }
     }
-    if (m_link.kind() == Road::Serial) {
-        if (!m_link.loadLine(&error) || !m_session.serialRoad().open(m_link.line(), &error)) {
+    if (m_link.kind() == ConnectionKind::Serial) {
+        if (!m_link.loadLine(&error) || !m_session.serialConnection().open(m_link.line(), &error)) {
             fail(DeviceStep::Connect, UnitReason::NoConnection, error);
             return;
         }
@@ -77,7 +77,7 @@ void CliDeviceRun::onRelayFault(const QString& message)
     m_connectTimeout.stop();
     RelayAddress address;
     m_link.relayAddress(&address, nullptr);
-    m_session.relayRoad().disconnectFromRelay();
+    m_session.relayConnection().disconnectFromRelay();
     fail(DeviceStep::Connect, UnitReason::NoConnection,
          tr("云服务器 %1 连接失败：%2").arg(address.text(), message.isEmpty() ? tr("超时") : message));
 }
@@ -94,10 +94,10 @@ void CliDeviceRun::runNext()
     QString refusal;
     if (step.start(m_session, &refusal))
         return;
-    // A road that is no longer ready was lost between two steps; anything else is the session's check.
+    // A connection that is no longer ready was lost between two steps; anything else is the session's check.
     QString notReady;
-    const bool roadGone = !m_session.busy() && !m_session.canStart(&notReady);
-    fail(step.step, roadGone ? UnitReason::LinkLost : UnitReason::RefusedByCheck, refusal);
+    const bool connectionGone = !m_session.busy() && !m_session.canStart(&notReady);
+    fail(step.step, connectionGone ? UnitReason::LinkLost : UnitReason::RefusedByCheck, refusal);
 }
 
 void CliDeviceRun::onFinished(const SessionResult& result)
@@ -105,9 +105,10 @@ void CliDeviceRun::onFinished(const SessionResult& result)
     if (m_finished || m_next < 0 || m_next >= m_steps.size())
         return;
     const Step& step = m_steps.at(m_next);
-    // Before the first step is done on the relay road, nothing shows that the relay took the login.
+    // Before the first step is done on the relay connection, nothing shows that the relay took the login.
     const bool loginUnproven = m_next == 0;
-    if (const std::optional<StepFailure> failure = judgeStep(step.step, result, step.answerRequired, loginUnproven)) {
+    if (const std::optional<StepFailure> failure =
+            classifyStep(step.step, result, step.answerRequired, loginUnproven)) {
         finish(m_reporter->failed(*failure));
         return;
     }
@@ -152,7 +153,7 @@ void CliDeviceRun::fail(DeviceStep step, UnitReason reason, const QString& messa
     f.step = step;
     f.reason = reason;
     if (reason != UnitReason::Cancelled)
-        f.failedCommand = deviceStepName(step, m_link.kind() == Road::Relay);
+        f.failedCommand = deviceStepName(step, m_link.kind() == ConnectionKind::Relay);
     f.message = message;
     f.exitCode = code;
     finish(m_reporter->failed(f));

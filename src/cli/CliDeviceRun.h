@@ -16,9 +16,9 @@
 #include <functional>
 #include <memory>
 
-// One device command of dtuconf-cli, or one unit of a batch, from the event loop: opens the road of the link,
+// One device command of dtuconf-cli, or one unit of a batch, from the event loop: opens the connection of the link,
 // runs its steps one after the other on a device session, writes the transcript where the link says, and
-// tells each step's end and every failure, as values, to its reporter. SIGINT or SIGTERM stops it as the
+// reports each step's end and every failure, as values, to its reporter. SIGINT or SIGTERM stops it as the
 // window's stop button does (a second one at once), exit status 130.
 class CliDeviceRun : public QObject
 {
@@ -27,7 +27,7 @@ public:
     static constexpr int InterruptedExit = 130;
     static constexpr int ConnectTimeoutMs = 15000;
 
-    // Starts one action of the session on its road; false with the session's refusal when it cannot start.
+    // Starts one action of the session on its connection; false with the session's refusal when it cannot start.
     using Start = std::function<bool(DeviceSession& session, QString* refusal)>;
 
     // transcriptEcho: where -v copies the transcript (stderr), or null.
@@ -37,7 +37,7 @@ public:
     DeviceSession& session() { return m_session; }
     // answerRequired: a query step without an answer fails (a restart's need not answer).
     void addStep(DeviceStep step, Start start, bool answerRequired = true);
-    // Opens the log and the road, then runs the steps. Deletes itself once done has been told.
+    // Opens the log and the connection, then runs the steps. Deletes itself once done has been called.
     void start();
     // An interrupt while no action runs ends the run with this exit code and no message (a watch ends so);
     // otherwise it is a stop: "已停止", exit 130. An interrupt during an action cancels it either way.
@@ -71,7 +71,7 @@ private:
     QFile m_log;
     QTimer m_connectTimeout;
     QList<Step> m_steps;
-    int m_next = -1; // the step running, -1 while the road opens
+    int m_next = -1; // the step running, -1 while the connection opens
     bool m_connecting = false;
     bool m_finished = false;
     int m_interrupts = 0;

@@ -6,7 +6,7 @@
 class QSocketNotifier;
 
 // SIGINT and SIGTERM as a signal of the event loop: the handler only writes a byte to a pipe (all it may do
-// safely), and a notifier on the pipe's other end tells interrupted() from the loop.
+// safely), and a notifier on the pipe's other end emits interrupted() from the loop.
 class CliInterrupts : public QObject
 {
     Q_OBJECT

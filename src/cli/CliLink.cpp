@@ -45,7 +45,7 @@ void CliLink::setTiming(const ExchangeTiming& timing)
 
 int CliLink::read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err)
 {
-    // --id alone also picks the relay road: its address then comes from DTUCONF_RELAY or the default.
+    // --id alone also picks the relay connection: its address then comes from DTUCONF_RELAY or the default.
     m_relay = parsed.isSet(QStringLiteral("relay")) || parsed.isSet(QStringLiteral("id"));
     if (parsed.isSet(QStringLiteral("port")) == m_relay)
         return command.usageError(err,

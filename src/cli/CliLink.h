@@ -3,9 +3,9 @@
 
 #include "CliCommand.h"
 
+#include "link/ConnectionKind.h"
 #include "link/ExchangeTiming.h"
 #include "link/RelayAddress.h"
-#include "link/Road.h"
 #include "link/SerialLine.h"
 #include "project/CommSettings.h"
 
@@ -15,7 +15,7 @@
 #include <QList>
 #include <QString>
 
-// The options every device command of dtuconf-cli shares: the road, `--port DEV` (line settings from
+// The options every device command of dtuconf-cli shares: the connection, `--port DEV` (line settings from
 // `--line-from FILE`, else 9600 8 N 1) or `[--relay HOST[:PORT]] --id HEX --password HEX` (without --relay the
 // address comes from DTUCONF_RELAY, else the default host), and the transcript: `--log FILE` (appended, UTF-8)
 // and `-v` (copied to stderr).
@@ -26,7 +26,7 @@ public:
     static QList<QCommandLineOption> options();
 
     // Reads the shared options of a parsed command line: 0, or the exit code after the reason went to err
-    // (a missing or doubled road with the command's usage; a relay ID or password the login cannot carry,
+    // (a missing or doubled connection with the command's usage; a relay ID or password the login cannot carry,
     // refused before anything is sent).
     int read(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& err);
     // The line settings of the project a command has read already (download FILE), unless --line-from names
@@ -34,7 +34,7 @@ public:
     void useProjectLine(const CommSettings& settings);
     // Reads the line settings from the project file --line-from names, if any.
     bool loadLine(QString* error);
-    // The road of one unit set up without a command line (a batch's row, checked beforehand): the port opened
+    // The connection of one unit set up without a command line (a batch's row, checked beforehand): the port opened
     // with the project's line settings, or the relay with its login; the transcript appended to logPath if given.
     static CliLink serial(const QString& port, const CommSettings& projectSettings, const QString& logPath);
     static CliLink relay(const RelayAddress& address, const QString& id, const QString& password,
@@ -42,7 +42,7 @@ public:
     // The relay's address from --relay, DTUCONF_RELAY or the default.
     bool relayAddress(RelayAddress* address, QString* error) const;
 
-    Road kind() const { return m_relay ? Road::Relay : Road::Serial; }
+    ConnectionKind kind() const { return m_relay ? ConnectionKind::Relay : ConnectionKind::Serial; }
     const SerialLine& line() const { return m_line; }
     const QString& id() const { return m_id; }
     const QString& password() const { return m_password; }

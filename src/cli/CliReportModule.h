@@ -14,7 +14,7 @@
 // (as installed and as built), never at a place the environment or the command line names.
 namespace CliReportModule {
 
-// The module's path: beside the running program (its folder as the system tells it) unless a test has named
+// The module's path: beside the running program (its folder as the system reports it) unless a test has named
 // the folder the program stands in (the build's src folder).
 QString path();
 void setProgramFolder(const QString& folder);

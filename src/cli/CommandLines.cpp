@@ -21,10 +21,10 @@ QStringList progress(const DownloadPlan& plan)
     return lines;
 }
 
-bool maskedPlan(Road road, const Project& project, DownloadPlan* plan, QString* error)
+bool maskedPlan(ConnectionKind connection, const Project& project, DownloadPlan* plan, QString* error)
 {
     // The plan that a download sends, so a refusal is the download's own; only its display is masked.
-    if (!buildDownloadPlan(road, project.settings, project.table, plan, error))
+    if (!buildDownloadPlan(connection, project.settings, project.table, plan, error))
         return false;
     for (PlannedCommand& c : plan->commands) {
         c.text = SecretFields::maskedCommand(c.text, c.secrets);

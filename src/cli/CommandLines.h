@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "link/Road.h"
+#include "link/ConnectionKind.h"
 #include "project/Project.h"
 #include "protocol/DownloadPlan.h"
 
@@ -20,6 +20,6 @@ QStringList progress(const DownloadPlan& plan);
 
 // The plan a download of the project sends, with the secret fields its commands carry (the MQTT password,
 // the device key) masked, for display; false with the reason when a download of the project would be refused.
-bool maskedPlan(Road road, const Project& project, DownloadPlan* plan, QString* error);
+bool maskedPlan(ConnectionKind connection, const Project& project, DownloadPlan* plan, QString* error);
 
 } // namespace CommandLines

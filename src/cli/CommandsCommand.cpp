@@ -24,7 +24,7 @@ public:
     QList<QCommandLineOption> options() const override
     {
         return {
-            QCommandLineOption(QStringLiteral("road"),
+            QCommandLineOption(QStringLiteral("connection"),
                                tr("serial：经串口（默认）；relay：经云服务器，不发送云平台通道和设备ID命令"),
                                QStringLiteral("serial|relay")),
             QCommandLineOption(QStringLiteral("progress"),
@@ -33,20 +33,26 @@ public:
             QCommandLineOption(QStringLiteral("show-secrets"), tr("与 --progress 一起：密码和密钥照原样显示"))};
     }
 
+    QList<std::pair<QString, QString>> formerOptionNames() const override
+    {
+        return {{QStringLiteral("road"), QStringLiteral("connection")}};
+    }
+
     int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err) override
     {
-        Road road = Road::Serial;
-        const QString roadName = parsed.value(QStringLiteral("road"));
-        if (roadName == QLatin1String("relay"))
-            road = Road::Relay;
-        else if (parsed.isSet(QStringLiteral("road")) && roadName != QLatin1String("serial"))
-            return CliOutput::fail(err, tr("--road 只能是 serial 或 relay，不是“%1”").arg(roadName), UsageExit);
+        ConnectionKind connection = ConnectionKind::Serial;
+        const QString connectionName = parsed.value(QStringLiteral("connection"));
+        if (connectionName == QLatin1String("relay"))
+            connection = ConnectionKind::Relay;
+        else if (parsed.isSet(QStringLiteral("connection")) && connectionName != QLatin1String("serial"))
+            return CliOutput::fail(err, tr("--connection 只能是 serial 或 relay，不是“%1”").arg(connectionName),
+                                   UsageExit);
         QString error;
         Project project;
         if (const int code = CliProject::load(parsed.positionalArguments().first(), project, err))
             return code;
         DownloadPlan plan;
-        if (!buildDownloadPlan(road, project.settings, project.table, &plan, &error))
+        if (!buildDownloadPlan(connection, project.settings, project.table, &plan, &error))
             return CliOutput::fail(err, error);
         if (!parsed.isSet(QStringLiteral("progress"))) {
             for (const PlannedCommand& c : plan.commands)
@@ -55,7 +61,8 @@ public:
         }
         // The readable form is for people: it is built the same way from settings whose secrets are masked,
         // once the real commands were found sound.
-        if (!parsed.isSet(QStringLiteral("show-secrets")) && !CommandLines::maskedPlan(road, project, &plan, &error))
+        if (!parsed.isSet(QStringLiteral("show-secrets")) &&
+            !CommandLines::maskedPlan(connection, project, &plan, &error))
             return CliOutput::fail(err, error);
         for (const QString& line : CommandLines::progress(plan))
             CliOutput::line(out, line);

@@ -6,7 +6,7 @@
 
 // The steps a device command or a batch's unit is made of, in the order they can run.
 enum class DeviceStep {
-    Connect,     // the road opened: the serial port, or the relay with its login
+    Connect,     // the connection opened: the serial port, or the relay with its login
     EnterConfig, // "+++++", acknowledged
     Download,    // the plan, every command confirmed
     Info,        // AT+MINFO, answered
@@ -15,7 +15,7 @@ enum class DeviceStep {
 };
 
 // The step's words in the interface language, as the window's buttons name it: "进入配置", "下载配置", …;
-// Connect names the road's opening: "打开串口" or "连接云服务器".
+// Connect names the connection's opening: "打开串口" or "连接云服务器".
 QString deviceStepName(DeviceStep step, bool relay = false);
 // The service command a query step sends.
 QByteArray queryCommand(DeviceStep step);

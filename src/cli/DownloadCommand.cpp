@@ -64,7 +64,7 @@ public:
         if (const int code = contentRefusal(link.kind(), project, parsed.isSet(QStringLiteral("force")), err))
             return done(code);
         auto reporter = std::make_shared<CliConsoleReporter>(out, err);
-        if (link.kind() == Road::Relay)
+        if (link.kind() == ConnectionKind::Relay)
             reporter->setLeftOut(SessionReport::relayLeftOut(project.settings.protocol));
         auto* run = new CliDeviceRun(link, reporter, &err, done);
         if (!link.verbose() && CliOutput::isTerminal(err)) {

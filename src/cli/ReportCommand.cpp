@@ -11,7 +11,7 @@ namespace {
 const QString outputOption = QStringLiteral("output");
 const QString unitLogOption = QStringLiteral("unit-log");
 
-// report: the commissioning report of a project as PDF, with what a transcript tells of the unit.
+// report: the commissioning report of a project as PDF, with what a transcript says of the unit.
 class ReportCommand : public CliCommand
 {
     Q_DECLARE_TR_FUNCTIONS(ReportCommand)

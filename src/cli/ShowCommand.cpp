@@ -105,8 +105,8 @@ private:
                 QStringLiteral("%1.%2: %3").arg(QLatin1String(record->layout().key), QLatin1String(field.key), value));
         }
         // The 组态云 record keeps no heartbeat: its channel command always carries this one.
-        if (s.protocol == CommSettings::ProtocolZty)
-            CliOutput::line(out, tr("zty.heartbeat: %1 (fixed)").arg(ZtyHeartbeatSeconds));
+        if (s.protocol == CommSettings::ProtocolScadaCloud)
+            CliOutput::line(out, tr("zty.heartbeat: %1 (fixed)").arg(ScadaCloudHeartbeatSeconds));
     }
 
     static void printVariables(const Project& project, QIODevice& out)

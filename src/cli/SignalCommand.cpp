@@ -67,7 +67,7 @@ public:
             if (!run)
                 return;
             if (intervalMs == 0)
-                intervalMs = run->session().road() == Road::Serial ? SerialBeatMs : RelayBeatMs;
+                intervalMs = run->session().connection() == ConnectionKind::Serial ? SerialBeatMs : RelayBeatMs;
             reporter->begin(*run, intervalMs);
             run->start();
             return;

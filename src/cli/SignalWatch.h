@@ -9,10 +9,10 @@
 
 #include <memory>
 
-// `signal --watch`: the signal query again and again on one road, one line per reading (or one JSON object a
+// `signal --watch`: the signal query again and again on one connection, one line per reading (or one JSON object a
 // line), each reading starting `intervalMs` after the first one's beat (at once when the query took longer);
 // ends after `count` readings (0: never) or at Ctrl+C, with exit 0. The run is made with this reporter, then
-// begin() adds the first reading; each reading told adds the next one as a step of its own.
+// begin() adds the first reading; each reading reported adds the next one as a step of its own.
 class SignalWatchReporter : public StepReporter
 {
 public:

@@ -18,8 +18,8 @@ UnitReason unconfirmed(const QString& lastAnswer)
 
 } // namespace
 
-std::optional<StepFailure> judgeStep(DeviceStep step, const SessionResult& result, bool answerRequired,
-                                     bool loginUnproven)
+std::optional<StepFailure> classifyStep(DeviceStep step, const SessionResult& result, bool answerRequired,
+                                        bool loginUnproven)
 {
     StepFailure f;
     f.step = step;
@@ -34,8 +34,9 @@ std::optional<StepFailure> judgeStep(DeviceStep step, const SessionResult& resul
         f.exitCode = CliDeviceRun::InterruptedExit;
         return f;
     case SessionResult::Outcome::LinkLost:
-        f.reason = loginUnproven && result.road == Road::Relay && result.confirmed == 0 ? UnitReason::LoginDropped
-                                                                                        : UnitReason::LinkLost;
+        f.reason = loginUnproven && result.connection == ConnectionKind::Relay && result.confirmed == 0
+                       ? UnitReason::LoginDropped
+                       : UnitReason::LinkLost;
         return f;
     case SessionResult::Outcome::Refused:
         f.reason = unconfirmed(result.lastAnswer);

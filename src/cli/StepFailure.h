@@ -19,15 +19,15 @@ struct StepFailure
     QString failedCommand; // the download's command, e.g. "第3个变量“温度”", else the step's name
     QString lastAnswer;    // what the unit last answered to it, readable, secrets masked
     int confirmed = 0;     // download commands confirmed
-    QString message;       // the road's own error, or the session's result in words
+    QString message;       // the connection's own error, or the session's result in words
     int exitCode = 1;      // 130 for an interrupt
 };
 
 // Whether a step that ended with `result` failed, and how. A query without an answer fails when answerRequired
-// (a restart may well go unanswered). loginUnproven: the relay road before the unit answered anything, where a
+// (a restart may well go unanswered). loginUnproven: the relay connection before the unit answered anything, where a
 // closed connection is the relay refusing the login.
-std::optional<StepFailure> judgeStep(DeviceStep step, const SessionResult& result, bool answerRequired,
-                                     bool loginUnproven);
+std::optional<StepFailure> classifyStep(DeviceStep step, const SessionResult& result, bool answerRequired,
+                                        bool loginUnproven);
 
 // Where a run reports its steps: the command's output, or a batch's row.
 class StepReporter

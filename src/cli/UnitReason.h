@@ -17,7 +17,7 @@ enum class UnitReason {
     NoAnswer,         // a command was not answered at all, within all its attempts
     ErrorAnswer,      // the unit answered "ERROR" to a command, on every attempt
     UnexpectedAnswer, // the unit answered, but without the confirmation (e.g. another acknowledgement)
-    LinkLost,         // the road failed or closed while a command waited, or was gone before the next step
+    LinkLost,         // the connection failed or closed while a command waited, or was gone before the next step
     TranscriptFailed, // the transcript file could not be opened: nothing was sent
     ReportFailed,     // configured, but its commissioning report (--report-dir) could not be written
 };

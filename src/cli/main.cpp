@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
     InterfaceLanguage::install(language);
     bool languageGiven = false;
     QString languageError;
-    if (!InterfaceLanguage::takeOption(arguments, &languageGiven, &language, &languageError))
+    if (!InterfaceLanguage::parseOption(arguments, &languageGiven, &language, &languageError))
         return CliOutput::fail(err, languageError, CliCommand::UsageExit);
     if (languageGiven)
         InterfaceLanguage::install(language);

@@ -70,7 +70,7 @@ void ProjectDocument::load(const Project& project)
     ++m_editSerial;
     emit tableAboutToBeReset();
     m_project = project;
-    m_project.settings = PageLimits::held(project.settings);
+    m_project.settings = PageLimits::clamped(project.settings);
     emit tableReset();
     emit settingsChanged();
     emit systemVariablesChanged(m_project.systemVariables);

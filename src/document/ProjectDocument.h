@@ -38,11 +38,13 @@ public:
     // What the project holds now counts as saved.
     void markSaved();
 
-    // Reads the file (the JSON form for a ".json" name, else the project file) into the project as Open does: the file's settings held to what the page shows, the
-    // records of protocols the file does not hold kept, the history cleared, the path set, the project saved.
-    // A file that cannot be read or is damaged changes nothing; error names the file and the reason.
+    // Reads the file (the JSON form for a ".json" name, else the project file) into the project as Open does: the
+    // file's settings held to what the page shows, the records of protocols the file does not hold kept, the history
+    // cleared, the path set, the project saved. A file that cannot be read or is damaged changes nothing; error names
+    // the file and the reason.
     bool open(const QString& path, QString* error);
-    // Writes the project to path (the JSON form for a ".json" name, else the project file); on success the path is set and the project counts as saved.
+    // Writes the project to path (the JSON form for a ".json" name, else the project file); on success the path is set
+    // and the project counts as saved.
     bool save(const QString& path, QString* error);
     // The whole project replaced without a step, its settings held to what the page shows; the history is
     // cleared, as the steps of the previous project cannot be undone into another one.
@@ -68,7 +70,7 @@ public:
     void applyRecords(const QList<int>& rows, const QList<VariableRecord>& records);
     void applyTable(const VariableTable& table);
     // The rows a step leaves selected; none: no row stays selected.
-    void settleSelection(const QList<int>& rows) { emit selectionSettled(rows); }
+    void selectRowsAfterStep(const QList<int>& rows) { emit rowsToSelect(rows); }
 
 signals:
     void variableAboutToBeInserted(int row);
@@ -81,7 +83,7 @@ signals:
     void settingsChanged();
     void systemVariablesChanged(bool on);
     // The rows a step of the table leaves selected in the list.
-    void selectionSettled(const QList<int>& rows);
+    void rowsToSelect(const QList<int>& rows);
     void pathChanged(const QString& path);
     // Anything of the project changed (also by load): its modified state may have changed.
     void changed();

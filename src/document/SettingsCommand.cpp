@@ -11,7 +11,8 @@ bool sameSettings(const CommSettings& a, const CommSettings& b)
 {
     return a.serialCode == b.serialCode && a.uploadPeriod == b.uploadPeriod && a.replyWait == b.replyWait &&
            a.commandInterval == b.commandInterval && a.protocol == b.protocol && a.mqtt.bytes() == b.mqtt.bytes() &&
-           a.tcp.bytes() == b.tcp.bytes() && a.zty.bytes() == b.zty.bytes() && a.http.bytes() == b.http.bytes();
+           a.tcp.bytes() == b.tcp.bytes() && a.scadaCloud.bytes() == b.scadaCloud.bytes() &&
+           a.http.bytes() == b.http.bytes();
 }
 
 } // namespace

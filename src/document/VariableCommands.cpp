@@ -21,7 +21,7 @@ void AddVariableCommand::redo()
 void AddVariableCommand::undo()
 {
     m_document.applyRemove(m_index);
-    m_document.settleSelection({});
+    m_document.selectRowsAfterStep({});
 }
 
 ModifyVariableCommand::ModifyVariableCommand(ProjectDocument& document, int index, const VariableRecord& before,
@@ -34,13 +34,13 @@ ModifyVariableCommand::ModifyVariableCommand(ProjectDocument& document, int inde
 void ModifyVariableCommand::redo()
 {
     m_document.applyRecord(m_index, m_after);
-    m_document.settleSelection({m_index});
+    m_document.selectRowsAfterStep({m_index});
 }
 
 void ModifyVariableCommand::undo()
 {
     m_document.applyRecord(m_index, m_before);
-    m_document.settleSelection({m_index});
+    m_document.selectRowsAfterStep({m_index});
 }
 
 DeleteVariablesCommand::DeleteVariablesCommand(ProjectDocument& document, QList<int> rows)
@@ -58,14 +58,14 @@ void DeleteVariablesCommand::redo()
     for (qsizetype i = m_rows.size() - 1; i >= 0; --i)
         m_document.applyRemove(m_rows.at(i));
     // No row stays selected: a second click deletes nothing.
-    m_document.settleSelection({});
+    m_document.selectRowsAfterStep({});
 }
 
 void DeleteVariablesCommand::undo()
 {
     for (qsizetype i = 0; i < m_rows.size(); ++i)
         m_document.applyInsert(m_rows.at(i), m_records.at(i));
-    m_document.settleSelection(m_rows);
+    m_document.selectRowsAfterStep(m_rows);
 }
 
 ChangeVariablesCommand::ChangeVariablesCommand(ProjectDocument& document, QList<int> rows, QList<VariableRecord> after,
@@ -80,14 +80,14 @@ void ChangeVariablesCommand::redo()
 {
     m_document.applyRecords(m_rows, m_after);
     if (m_done)
-        m_document.settleSelection(m_rows);
+        m_document.selectRowsAfterStep(m_rows);
     m_done = true;
 }
 
 void ChangeVariablesCommand::undo()
 {
     m_document.applyRecords(m_rows, m_before);
-    m_document.settleSelection(m_rows);
+    m_document.selectRowsAfterStep(m_rows);
 }
 
 ReplaceVariablesCommand::ReplaceVariablesCommand(ProjectDocument& document, const VariableTable& after,
@@ -101,11 +101,11 @@ ReplaceVariablesCommand::ReplaceVariablesCommand(ProjectDocument& document, cons
 void ReplaceVariablesCommand::redo()
 {
     m_document.applyTable(m_after);
-    m_document.settleSelection(m_selectedAfter);
+    m_document.selectRowsAfterStep(m_selectedAfter);
 }
 
 void ReplaceVariablesCommand::undo()
 {
     m_document.applyTable(m_before);
-    m_document.settleSelection(m_selectedBefore);
+    m_document.selectRowsAfterStep(m_selectedBefore);
 }

@@ -9,7 +9,7 @@
 
 class ProjectDocument;
 
-// The changes of the variable table as undoable steps. Each step changes the document, which tells its views;
+// The changes of the variable table as undoable steps. Each step changes the document, which signals its views;
 // undoing it gives back the table byte for byte as it was before. Each step also says which rows the list
 // leaves selected.
 

@@ -133,7 +133,7 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
         const QSignalBlocker quiet(m_systemVariables);
         m_systemVariables->setChecked(on);
     });
-    connect(document, &ProjectDocument::selectionSettled, this, &VariablePage::selectRows);
+    connect(document, &ProjectDocument::rowsToSelect, this, &VariablePage::selectRows);
 
     // The dialogs centre over this page's window when shown.
     m_newDialog = new NewVariableDialog(m_draft, m_state, this);

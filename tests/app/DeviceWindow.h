@@ -12,7 +12,7 @@
 #include "device/DeviceSession.h"
 #include "document/ProjectDocument.h"
 #include "link/RelayAddress.h"
-#include "link/RelayRoad.h"
+#include "link/RelayConnection.h"
 #include "ui/common/Prompt.h"
 
 #include <QComboBox>
@@ -67,7 +67,7 @@ struct DeviceWindow
         setRemote(true);
         device()->configId()->setText(id);
         device()->configPassword()->setText(password);
-        QSignalSpy connected(&link->relayRoad(), &RelayRoad::connected);
+        QSignalSpy connected(&link->relayConnection(), &RelayConnection::connected);
         device()->relayButton()->click();
         return connected.wait(10000);
     }

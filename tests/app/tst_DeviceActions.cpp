@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(w.window.openPortButton()->text(), QStringLiteral("打开串口"));
         w.openPort(sim.ptyPath());
         QVERIFY(w.link->serialOpen());
-        // The caption follows the road's state at once.
+        // The caption follows the connection's state at once.
         QCOMPARE(w.window.openPortButton()->text(), QStringLiteral("关闭串口"));
         // Another port typed or chosen closes the open one; only the button opens again.
         w.window.portSelector()->setEditText(QStringLiteral("/dev/ttyUSB9"));
@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("remote") << true << "请先连接云服务器！";
     }
 
-    // Only the requireReadyRoad text, whatever the other road's state; the bar never shows.
+    // Only the requireReadyConnection text, whatever the other connection's state; the bar never shows.
     void channelNotReady()
     {
         QFETCH(bool, remote);
@@ -249,8 +249,8 @@ private slots:
         QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QString());
     }
 
-    // The road dropping while "仍然下载？" is open: the download is refused with the reason, and no bar is left.
-    void roadDropsWhileAsked()
+    // The connection dropping while "仍然下载？" is open: the download is refused with the reason, and no bar is left.
+    void connectionDropsWhileAsked()
     {
         DtusimProcess sim;
         QVERIFY(sim.start({"--relay", "--port", "0", "--id", Id, "--password", Password}));
@@ -264,7 +264,7 @@ private slots:
         Prompt::takeMessages();
         Prompt::setMessageObserver([&](const Prompt::Shown& shown) {
             if (shown.icon == Prompt::Icon::Question)
-                w.link->relayRoad().disconnectFromRelay();
+                w.link->relayConnection().disconnectFromRelay();
         });
         Prompt::queueChoice(0); // 是: download anyway
         w.device()->download()->click();
@@ -286,7 +286,7 @@ private slots:
         w.setRemote(true);
         w.device()->configId()->setText(Id);
         w.device()->configPassword()->setText(Password);
-        QSignalSpy faulted(&w.link->relayRoad(), &RelayRoad::faulted);
+        QSignalSpy faulted(&w.link->relayConnection(), &RelayConnection::faulted);
         w.device()->relayButton()->click();
         QVERIFY(faulted.wait(10000));
         const QList<Prompt::Shown> shown = Prompt::takeMessages();

@@ -33,7 +33,7 @@ struct ControlsWindow : ProjectWindow
 QByteArray planBytes(DeviceWindow& w)
 {
     DownloadPlan plan;
-    buildDownloadPlan(w.session->road(), w.window.project().settings, w.window.project().table, &plan, nullptr);
+    buildDownloadPlan(w.session->connection(), w.window.project().settings, w.window.project().table, &plan, nullptr);
     QByteArray all;
     for (const PlannedCommand& c : plan.commands)
         all += c.text;

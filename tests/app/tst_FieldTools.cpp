@@ -62,20 +62,20 @@ class TestFieldTools : public QObject
 private slots:
     void init() { freshPrompt(); }
 
-    void roads_data()
+    void connections_data()
     {
         QTest::addColumn<bool>("remote");
         QTest::newRow("serial") << false;
         QTest::newRow("relay") << true;
     }
 
-    void readoutOfTheButtons_data() { roads_data(); }
+    void readoutOfTheButtons_data() { connections_data(); }
 
     void readoutOfTheButtons()
     {
         QFETCH(bool, remote);
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(remote, {QStringLiteral("--csq"), QStringLiteral("12")}, Id, Password));
+        QVERIFY(sim.startConnection(remote, {QStringLiteral("--csq"), QStringLiteral("12")}, Id, Password));
         DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
         const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
         QVERIFY(w.connect(remote, sim.ptyPath(), Id, Password));
@@ -92,14 +92,14 @@ private slots:
         QVERIFY(Prompt::takeMessages().isEmpty());
     }
 
-    void watchStopsOnTheToggle_data() { roads_data(); }
+    void watchStopsOnTheToggle_data() { connections_data(); }
 
     // Readings follow each other and stop with the toggle; the unit receives nothing but the queries.
     void watchStopsOnTheToggle()
     {
         QFETCH(bool, remote);
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(remote, {QStringLiteral("--csq-walk")}, Id, Password));
+        QVERIFY(sim.startConnection(remote, {QStringLiteral("--csq-walk")}, Id, Password));
         DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
         const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
         QVERIFY(w.connect(remote, sim.ptyPath(), Id, Password));
@@ -123,7 +123,7 @@ private slots:
     void watchStopsOnAnotherAction()
     {
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(false, {}, Id, Password));
+        QVERIFY(sim.startConnection(false, {}, Id, Password));
         DeviceWindow w;
         const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
         QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
@@ -145,7 +145,7 @@ private slots:
     void actionDuringAReading()
     {
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(false, {}, Id, Password));
+        QVERIFY(sim.startConnection(false, {}, Id, Password));
         DeviceWindow w;
         const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
         QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
@@ -162,7 +162,7 @@ private slots:
     void watchStopsWhenThePageIsLeft()
     {
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(false, {}, Id, Password));
+        QVERIFY(sim.startConnection(false, {}, Id, Password));
         DeviceWindow w;
         w.window.show();
         const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
@@ -183,7 +183,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed: scripts/deps.sh");
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(false, {}, Id, Password));
+        QVERIFY(sim.startConnection(false, {}, Id, Password));
         ProjectWindow w(RelayAddress::defaultPort, 3);
         const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
         QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));

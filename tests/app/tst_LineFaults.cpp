@@ -54,7 +54,7 @@ private slots:
         QTest::addColumn<QStringList>("faults");
         // The message begins with this ("@" stands for the port's own message, which it contains).
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("roadGone");
+        QTest::addColumn<bool>("connectionGone");
         const QString cleared = QStringLiteral("下载失败！\n清除变量命令没有得到设备确认（第1条命令），");
         QTest::newRow("unit unplugged mid-download") << false << QStringList{"--exit-after", "3"} << "@" << true;
         QTest::newRow("relay resets mid-command")
@@ -76,7 +76,7 @@ private slots:
         QFETCH(bool, remote);
         QFETCH(QStringList, faults);
         QFETCH(QString, message);
-        QFETCH(bool, roadGone);
+        QFETCH(bool, connectionGone);
         DtusimProcess sim;
         QVERIFY2(sim.start(remote ? QStringList{"--relay", "--port", "0", "--id", Id, "--password", Password} + faults
                                   : faults),
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(encodeProjectFile(w.window.project()), before);
 
         // The window goes on: the next action is taken up (not refused as busy) and the project saves whole.
-        if (roadGone) {
+        if (connectionGone) {
             QTRY_VERIFY(remote ? !w.link->relayConnected() : !w.link->serialOpen());
             // A reset arrives from the socket layer as the relay closing: the link shows its disconnection.
             if (remote)

@@ -80,7 +80,7 @@ void TestRememberedChoices::choicesSurviveARestart()
     }
     MainWindow later;
     QCOMPARE(later.portSelector()->currentText(), QStringLiteral("/dev/ttyUSB3"));
-    QCOMPARE(later.chosenRoad(), Road::Relay);
+    QCOMPARE(later.chosenConnection(), ConnectionKind::Relay);
     QVERIFY(!control<QWidget>(&later, "PanelMQTT")->isEnabled()); // remote mode locks the cloud settings
     QCOMPARE(control<QLineEdit>(&later, "EditConfigID")->text(), RelayCredentials::Id);
     QVERIFY(control<QLineEdit>(&later, "EditConfigPsw")->text().isEmpty());
@@ -190,7 +190,7 @@ void TestRememberedChoices::unreadableSettingsAreIgnored()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.chosenRoad(), Road::Serial);
+    QCOMPARE(window.chosenConnection(), ConnectionKind::Serial);
     QVERIFY(control<QWidget>(&window, "PanelMQTT")->isEnabled());
     QVERIFY(!control<QAction>(&window, "ActionTranscript")->isChecked());
     QVERIFY(recentEntries(window).isEmpty());

@@ -63,7 +63,8 @@ private:
     {
         DownloadPlan plan;
         QString error;
-        if (!buildDownloadPlan(Road::Serial, m_window->project().settings, m_window->project().table, &plan, &error))
+        if (!buildDownloadPlan(ConnectionKind::Serial, m_window->project().settings, m_window->project().table, &plan,
+                               &error))
             return error.toUtf8();
         for (const PlannedCommand& command : plan.commands)
             if (command.text.startsWith("AT+UARTCFG@"))

@@ -38,7 +38,7 @@ private slots:
     void refusesTextTooLong_data();
     void refusesTextTooLong();
     void intervalFollowsReplyWait();
-    void settlesEntryBeingTyped();
+    void commitsEntryBeingTyped();
     void uploadPeriodKeys_data();
     void uploadPeriodKeys();
     void checkBox1Rules();
@@ -209,7 +209,7 @@ void TestSettingsPage::tcpEditLeavesOtherRecords()
     const int packetAt = Tcp::layout().fields[Tcp::HeartbeatPacket].offset;
     show([](CommSettings& s) {
         s.mqtt.setBytes(QByteArray(670, 'm'));
-        s.zty.setBytes(QByteArray(260, 'z'));
+        s.scadaCloud.setBytes(QByteArray(260, 'z'));
         s.http.setBytes(QByteArray(271, 'h'));
         s.tcp.setTextBytes(Tcp::HeartbeatPacket, QByteArray(20, 't'));
     });
@@ -218,7 +218,7 @@ void TestSettingsPage::tcpEditLeavesOtherRecords()
     QVERIFY(m_window->settingsReady());
     QCOMPARE(settings().protocol, quint16(1));
     QCOMPARE(settings().mqtt.bytes(), QByteArray(670, 'm'));
-    QCOMPARE(settings().zty.bytes(), QByteArray(260, 'z'));
+    QCOMPARE(settings().scadaCloud.bytes(), QByteArray(260, 'z'));
     QCOMPARE(settings().http.bytes(), QByteArray(271, 'h'));
     QCOMPARE(settings().tcp.text(Tcp::HeartbeatPacket), QStringLiteral("心跳"));
     QCOMPARE(settings().tcp.text(Tcp::Heartbeat), QStringLiteral("10"));
@@ -297,7 +297,7 @@ void TestSettingsPage::intervalFollowsReplyWait()
     QCOMPARE(settings().commandInterval, quint16(3000));
 }
 
-void TestSettingsPage::settlesEntryBeingTyped()
+void TestSettingsPage::commitsEntryBeingTyped()
 {
     // Save from the menu leaves the focus in the entry: the half-typed 50 must not reach the record.
     m_window->show();
@@ -394,7 +394,7 @@ void TestSettingsPage::modeSwitch()
     });
 
     choose(mode, 1);
-    QCOMPARE(m_window->chosenRoad(), Road::Relay);
+    QCOMPARE(m_window->chosenConnection(), ConnectionKind::Relay);
     for (QWidget* w : locked)
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     QCOMPARE(hookCalls, 0);

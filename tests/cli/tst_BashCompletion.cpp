@@ -86,7 +86,8 @@ private slots:
             << QStringList{"--lang", "zh", "table", ""} << QStringList{"export", "import"};
         QTest::newRow("between command and action")
             << QStringList{"table", "--lang", "en", ""} << QStringList{"export", "import"};
-        QTest::newRow("=form") << QStringList{"--lang=en", "commands", "--road", ""} << QStringList{"relay", "serial"};
+        QTest::newRow("=form") << QStringList{"--lang=en", "commands", "--connection", ""}
+                               << QStringList{"relay", "serial"};
     }
 
     // --lang stands anywhere before "--" and is left out when the command and the word's place are found.
@@ -124,18 +125,18 @@ private slots:
     {
         QTest::addColumn<QString>("line"); // as typed, up to the cursor
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("--road=r") << "commands p.json --road=r" << QStringList{"relay"};
-        QTest::newRow("--road=") << "commands p.json --road=" << QStringList{"relay", "serial"};
+        QTest::newRow("--connection=r") << "commands p.json --connection=r" << QStringList{"relay"};
+        QTest::newRow("--connection=") << "commands p.json --connection=" << QStringList{"relay", "serial"};
         QTest::newRow("--protocol=z") << "new --protocol=z" << QStringList{"zty"};
         QTest::newRow("--lang=en, a command") << "--lang=en bat" << QStringList{"batch"};
         QTest::newRow("--lang=") << "--lang=" << QStringList{"en", "zh"};
         QTest::newRow("--lang=e after a command") << "show --lang=e" << QStringList{"en"};
         QTest::newRow("--lang=zh, table's action") << "--lang=zh table e" << QStringList{"export"};
-        QTest::newRow("after --lang=en and --road=relay")
-            << "--lang=en commands --road=relay --pro" << QStringList{"--progress"};
+        QTest::newRow("after --lang=en and --connection=relay")
+            << "--lang=en commands --connection=relay --pro" << QStringList{"--progress"};
         QTest::newRow("a relay's address before it") << "info --relay=host:8585 --i" << QStringList{"--id"};
         QTest::newRow("options as before") << "download --fo" << QStringList{"--force"};
-        QTest::newRow("the words as before") << "commands --road " << QStringList{"relay", "serial"};
+        QTest::newRow("the words as before") << "commands --connection " << QStringList{"relay", "serial"};
     }
 
     // What bash splits at "=" (and ":") reads as one word again: an option's value in the --option=value form

@@ -102,8 +102,8 @@ private slots:
         DownloadFixtures::fillTable(mqtt.table, 3);
         QVERIFY2(writeProjectJson(path("mqtt.json"), mqtt, &error), qPrintable(error));
         Project zty = mqtt;
-        zty.settings.protocol = CommSettings::ProtocolZty;
-        QVERIFY(zty.settings.zty.setTextBytes(Zty::DeviceKey, Secrets.at(1)));
+        zty.settings.protocol = CommSettings::ProtocolScadaCloud;
+        QVERIFY(zty.settings.scadaCloud.setTextBytes(ScadaCloud::DeviceKey, Secrets.at(1)));
         QVERIFY(writeProjectJson(path("zty.json"), zty, &error));
         Project tcp = mqtt;
         tcp.settings.protocol = CommSettings::ProtocolTcp;
@@ -186,8 +186,8 @@ private slots:
             QVERIFY(row.value("info").startsWith(QStringLiteral("+MINFO: 型号：4G DTU")));
             QCOMPARE(row.value("signal"), QStringLiteral("+CSQ: 24,99"));
         }
-        QCOMPARE(rows.value("s2").value("road"), QStringLiteral("serial"));
-        // r1's client ID goes out only in the device-ID command, which the relay road does not send.
+        QCOMPARE(rows.value("s2").value("connection"), QStringLiteral("serial"));
+        // r1's client ID goes out only in the device-ID command, which the relay connection does not send.
         QVERIFY2(rows.value("r1").value("notes").startsWith(
                      QStringLiteral("mqtt.clientId：经云服务器下载不发送云平台通道命令和设备ID命令")),
                  qPrintable(rows.value("r1").value("notes")));
@@ -294,6 +294,19 @@ private slots:
         QCOMPARE(fleet.serial.loggedBy("2"), refusedSerial);
         QCOMPARE(fleet.relay.loggedBy("A2000001"), okRelay);
         QCOMPARE(fleet.relay.loggedBy("A2000002"), silentRelay + QByteArray("AT+CLRVAR?\r\n").repeated(3));
+
+        // A report written when the connection's column was still called "road" resumes alike, and its
+        // skipped rows keep the connection.
+        QByteArray earlier = TestFiles::read(path("first.csv"));
+        const qsizetype headerEnd = earlier.indexOf('\n');
+        earlier.replace(0, headerEnd, earlier.left(headerEnd).replace(",connection,", ",road,"));
+        QVERIFY(TestFiles::write(path("earlier.csv"), earlier));
+        const CliRun fourth(
+            {"batch", path("faults.csv"), "--resume", path("earlier.csv"), "--report", path("fourth.csv")});
+        rows = reportRows(TestFiles::read(path("fourth.csv")));
+        QCOMPARE(rows.value("ok-s").value("result"), QStringLiteral("skipped"));
+        QCOMPARE(rows.value("ok-s").value("connection"), QStringLiteral("serial"));
+        QCOMPARE(rows.value("ok-r").value("connection"), QStringLiteral("relay"));
     }
 
     // SIGINT during a run of the real program: no unit starts after it, the running ones stop between two
@@ -342,7 +355,7 @@ private slots:
     // Every way a unit can end has its code in the report, whatever words the run used.
     void reasonCodes_data()
     {
-        QTest::addColumn<QString>("road"); // "serial", "relay", or a port that is not there
+        QTest::addColumn<QString>("connection"); // "serial", "relay", or a port that is not there
         QTest::addColumn<QStringList>("faults");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("reason");
@@ -380,28 +393,28 @@ private slots:
 
     void reasonCodes()
     {
-        QFETCH(QString, road);
+        QFETCH(QString, connection);
         QFETCH(QStringList, faults);
         QFETCH(QStringList, options);
         Fleet fleet;
-        const bool serial = road == QLatin1String("serial");
+        const bool serial = connection == QLatin1String("serial");
         QVERIFY(
             fleet.start(1, "A6000001,ABCDEF01\n", serial ? faults : QStringList(), serial ? QStringList() : faults));
         QByteArrayList row{"u", "mqtt.json", "", "", "", ""};
         if (serial) {
             row[2] = fleet.tty("1").toUtf8();
-        } else if (road == QLatin1String("relay")) {
+        } else if (connection == QLatin1String("relay")) {
             row[3] = fleet.relayAddress().toUtf8();
             row[4] = "A6000001";
             row[5] = "ABCDEF01";
-        } else if (road == QLatin1String("closed relay")) {
+        } else if (connection == QLatin1String("closed relay")) {
             QTcpServer probe;
             QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
             row[3] = "127.0.0.1:" + QByteArray::number(probe.serverPort());
             row[4] = "A6000001";
             row[5] = "ABCDEF01";
         } else {
-            row[2] = road.toUtf8();
+            row[2] = connection.toUtf8();
         }
         QVERIFY(TestFiles::write(path("reason.csv"),
                                  manifest({{"unit", "project", "port", "relay", "id", "password"}, row})));
@@ -746,14 +759,14 @@ private:
         return TestFiles::write(out, QJsonDocument(root).toJson()) ? out : QString();
     }
 
-    QByteArray commandsOf(const QString& project, const QJsonObject& changes, const QString& road)
+    QByteArray commandsOf(const QString& project, const QJsonObject& changes, const QString& connection)
     {
-        return CliRun({"commands", overridden(project, changes), "--road", road}).out;
+        return CliRun({"commands", overridden(project, changes), "--connection", connection}).out;
     }
 
-    QByteArray progressOf(const QString& project, const QJsonObject& changes, const QString& road)
+    QByteArray progressOf(const QString& project, const QJsonObject& changes, const QString& connection)
     {
-        return CliRun({"commands", overridden(project, changes), "--road", road, "--progress"}).out;
+        return CliRun({"commands", overridden(project, changes), "--connection", connection, "--progress"}).out;
     }
 
     static QList<QByteArray> splitCommands(const QByteArray& bytes)

@@ -62,7 +62,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("reason");
-        const QString road =
+        const QString connection =
             QStringLiteral("须选一条路：--port（串口），或 --id 和 --password（云服务器），不能两者都给");
 
         QTest::newRow("new") << QStringList{"new"} << "缺少参数：OUT";
@@ -76,11 +76,11 @@ private slots:
         QTest::newRow("table, unknown action")
             << QStringList{"table", "print", "p.json", "t.csv"} << "未知操作：print（只能是 export 或 import）";
         QTest::newRow("download, FILE missing") << QStringList{"download", "--port", "/dev/null"} << "缺少参数：FILE";
-        QTest::newRow("download, no road") << QStringList{"download", "p.json"} << road;
-        QTest::newRow("download, both roads")
-            << QStringList{"download", "p.json", "--port", "/dev/null", "--relay", "h"} << road;
+        QTest::newRow("download, no connection") << QStringList{"download", "p.json"} << connection;
+        QTest::newRow("download, both connections")
+            << QStringList{"download", "p.json", "--port", "/dev/null", "--relay", "h"} << connection;
         for (const char* command : {"enter-config", "reboot", "info", "signal"})
-            QTest::newRow(command) << QStringList{command} << road;
+            QTest::newRow(command) << QStringList{command} << connection;
         QTest::newRow("batch") << QStringList{"batch"} << "缺少参数：MANIFEST.csv";
         QTest::newRow("batch, two manifests")
             << QStringList{"batch", "a.csv", "b.csv"} << "参数太多：最多 1 个，给了 2 个";
@@ -89,8 +89,9 @@ private slots:
         QTest::newRow("batch, report without a path")
             << QStringList{"batch", "a.csv", "--report"} << "选项 --report 缺少值";
         QTest::newRow("ports, an argument") << QStringList{"ports", "x"} << "参数太多：最多 0 个，给了 1 个";
-        QTest::newRow("value missing") << QStringList{"commands", "p.json", "--road"} << "选项 --road 缺少值";
-        QTest::newRow("value of the road missing")
+        QTest::newRow("value missing") << QStringList{"commands", "p.json", "--connection"}
+                                       << "选项 --connection 缺少值";
+        QTest::newRow("value of the connection missing")
             << QStringList{"download", "p.json", "--port"} << "选项 --port 缺少值";
         QTest::newRow("value given to a switch")
             << QStringList{"commands", "p.json", "--progress=1"} << "选项 --progress 不带值";

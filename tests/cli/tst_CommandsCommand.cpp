@@ -61,9 +61,16 @@ private slots:
                 clear + channelCommand(p) + deviceIdCommand(p) + serialLine + heartime + variables;
             const QByteArray relay = clear + serialLine + heartime + variables;
             QTest::addRow("%s, serial by default", name.constData()) << p << QStringList() << serial;
-            QTest::addRow("%s, --road serial", name.constData()) << p << QStringList{"--road", "serial"} << serial;
-            QTest::addRow("%s, --road relay", name.constData()) << p << QStringList{"--road", "relay"} << relay;
+            QTest::addRow("%s, --connection serial", name.constData())
+                << p << QStringList{"--connection", "serial"} << serial;
+            QTest::addRow("%s, --connection relay", name.constData())
+                << p << QStringList{"--connection", "relay"} << relay;
         }
+        QTest::newRow("--connection=relay before FILE")
+            << 0 << QStringList{"--connection=relay"} << clear + serialLine + heartime + variables;
+        // The option's former name is still taken, in both forms.
+        QTest::newRow("--road relay") << 0 << QStringList{"--road", "relay"}
+                                      << clear + serialLine + heartime + variables;
         QTest::newRow("--road=relay before FILE")
             << 0 << QStringList{"--road=relay"} << clear + serialLine + heartime + variables;
     }
@@ -74,7 +81,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QByteArray, expected);
         const QString path = write(sampleProject(protocol), QStringLiteral("raw.cloudv22"));
-        const QStringList args = options.value(0).startsWith(QLatin1String("--road="))
+        const QStringList args = options.value(0).contains(QLatin1Char('='))
                                      ? QStringList{"commands"} + options + QStringList{path}
                                      : QStringList{"commands", path} + options;
         const CliRun r(args);
@@ -111,11 +118,11 @@ private slots:
                        .arg(QLatin1String(key)) +
                    tail;
         };
-        QTest::newRow("serial, MQTT") << 0 << QStringList{"--road", "serial"} << mqtt("******");
+        QTest::newRow("serial, MQTT") << 0 << QStringList{"--connection", "serial"} << mqtt("******");
         QTest::newRow("serial, MQTT, --show-secrets") << 0 << QStringList{"--show-secrets"} << mqtt("secret");
         QTest::newRow("serial, 组态云") << 2 << QStringList() << zty("******");
         QTest::newRow("serial, 组态云, --show-secrets") << 2 << QStringList{"--show-secrets"} << zty("K9");
-        QTest::newRow("relay, TCP") << 1 << QStringList{"--road", "relay"}
+        QTest::newRow("relay, TCP") << 1 << QStringList{"--connection", "relay"}
                                     << QStringLiteral("42\tAT+CLRVAR?\\r\\n\n") + tail;
     }
 
@@ -149,7 +156,7 @@ private slots:
         p.settings.replyWait = 150;
         p.settings.commandInterval = 500;
         p.settings.uploadPeriod = 5000;
-        const CliRun r({"commands", write(p, QStringLiteral("page.cloudv22")), "--road", "relay"});
+        const CliRun r({"commands", write(p, QStringLiteral("page.cloudv22")), "--connection", "relay"});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, clear + "AT+UARTCFG@115200,8,2,2,150,1024,0,500\r\n" + "AT+HEARTIME@3000\r\n" + variables);
     }
@@ -161,9 +168,10 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("protocol 4, serial") << QStringList() << 1 << QStringLiteral("云端协议无效（4）");
-        QTest::newRow("--road bogus") << QStringList{"--road", "bogus"} << 2
-                                      << QStringLiteral("--road 只能是 serial 或 relay，不是“bogus”");
-        QTest::newRow("--road without a value") << QStringList{"--road"} << 2 << QStringLiteral("选项 --road 缺少值");
+        QTest::newRow("--connection bogus") << QStringList{"--connection", "bogus"} << 2
+                                            << QStringLiteral("--connection 只能是 serial 或 relay，不是“bogus”");
+        QTest::newRow("--connection without a value")
+            << QStringList{"--connection"} << 2 << QStringLiteral("选项 --connection 缺少值");
         QTest::newRow("unknown option") << QStringList{"--fast"} << 2 << QStringLiteral("未知选项：--fast");
         QTest::newRow("two files") << QStringList{"other.cloudv22"} << 2 << QStringLiteral("参数太多");
     }
@@ -186,7 +194,7 @@ private slots:
     {
         Project p = sampleProject(0);
         p.settings.protocol = 4;
-        const CliRun r({"commands", write(p, QStringLiteral("relay.cloudv22")), "--road", "relay"});
+        const CliRun r({"commands", write(p, QStringLiteral("relay.cloudv22")), "--connection", "relay"});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, clear + serialLine + heartime + variables);
     }
@@ -221,7 +229,7 @@ private slots:
     void listedInHelp()
     {
         QVERIFY(CliRun({"help"}).out.contains("commands [选项] FILE"));
-        QVERIFY(CliRun({"help", "commands"}).out.contains("--road <serial|relay>"));
+        QVERIFY(CliRun({"help", "commands"}).out.contains("--connection <serial|relay>"));
     }
 };
 

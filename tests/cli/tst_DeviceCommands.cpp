@@ -20,7 +20,7 @@ using RelayCredentials::Password;
 
 } // namespace
 
-// The device commands of dtuconf-cli, run in-process against dtusim on both roads.
+// The device commands of dtuconf-cli, run in-process against dtusim on both connections.
 class TestDeviceCommands : public QObject
 {
     Q_OBJECT
@@ -29,7 +29,7 @@ private slots:
 
     void serviceCommands_data()
     {
-        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("connection");
         QTest::addColumn<QStringList>("faults");
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("code");
@@ -37,23 +37,25 @@ private slots:
         QTest::addColumn<QString>("err");
         QTest::addColumn<QByteArray>("received");
 
-        for (const QString& road : {QStringLiteral("serial"), QStringLiteral("relay")}) {
-            const QByteArray tag = road.toLatin1() + ": ";
+        for (const QString& connection : {QStringLiteral("serial"), QStringLiteral("relay")}) {
+            const QByteArray tag = connection.toLatin1() + ": ";
             QTest::newRow(tag + "enter-config")
-                << road << QStringList() << "enter-config" << 0 << "成功进入配置模式！\n"
+                << connection << QStringList() << "enter-config" << 0 << "成功进入配置模式！\n"
                 << "" << QByteArray("+++++\n");
             QTest::newRow(tag + "info decodes code page 936")
-                << road << QStringList() << "info" << 0
+                << connection << QStringList() << "info" << 0
                 << "\r\n+MINFO: 型号：4G DTU，固件：V2.2.0，IMEI：861234567890123\r\n\r\nOK\r\n"
                 << "" << QByteArray("AT+MINFO\r\n");
             QTest::newRow(tag + "signal, read after the answer")
-                << road << QStringList() << "signal" << 0 << "\r\n+CSQ: 24,99\r\n\r\nOK\r\n信号：-65 dBm，优\n"
+                << connection << QStringList() << "signal" << 0 << "\r\n+CSQ: 24,99\r\n\r\nOK\r\n信号：-65 dBm，优\n"
                 << "" << QByteArray("AT+CSQ?\r\n");
-            QTest::newRow(tag + "reboot of a silent unit") << road << QStringList{"--silent"} << "reboot" << 0 << ""
-                                                           << "" << QByteArray("AT+REBOOT\r\n");
-            QTest::newRow(tag + "signal of a silent unit") << road << QStringList{"--silent"} << "signal" << 1 << ""
-                                                           << "dtuconf-cli: 设备无应答\n"
-                                                           << QByteArray("AT+CSQ?\r\n");
+            QTest::newRow(tag + "reboot of a silent unit")
+                << connection << QStringList{"--silent"} << "reboot" << 0 << ""
+                << "" << QByteArray("AT+REBOOT\r\n");
+            QTest::newRow(tag + "signal of a silent unit")
+                << connection << QStringList{"--silent"} << "signal" << 1 << ""
+                << "dtuconf-cli: 设备无应答\n"
+                << QByteArray("AT+CSQ?\r\n");
         }
         QTest::newRow("serial: enter-config ignored")
             << "serial" << QStringList{"--silent"} << "enter-config" << 1 << ""
@@ -67,13 +69,13 @@ private slots:
 
     void serviceCommands()
     {
-        QFETCH(QString, road);
+        QFETCH(QString, connection);
         QFETCH(QStringList, faults);
         QFETCH(QString, command);
         DtusimProcess sim;
         QStringList args{command};
-        QVERIFY(sim.startRoad(road == QLatin1String("relay"), faults, Id, Password));
-        args << sim.cliRoad();
+        QVERIFY(sim.startConnection(connection == QLatin1String("relay"), faults, Id, Password));
+        args << sim.cliConnection();
         const CliRun run(args);
         QTEST(run.errText(), "err");
         QTEST(run.outText(), "out");
@@ -98,8 +100,8 @@ private slots:
         QTemporaryDir dir;
         const QString log = dir.filePath(QStringLiteral("unit.log"));
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(true, {"--info", info}, id, QStringLiteral("1234")));
-        const CliRun run(QStringList{"info", "-v", "--log", log} + sim.cliRoad());
+        QVERIFY(sim.startConnection(true, {"--info", info}, id, QStringLiteral("1234")));
+        const CliRun run(QStringList{"info", "-v", "--log", log} + sim.cliConnection());
         QCOMPARE(run.code, 0);
         QCOMPARE(run.outText(), QStringLiteral("\r\n+MINFO: ") + info + QStringLiteral("\r\n\r\nOK\r\n"));
         QFile file(log);
@@ -130,7 +132,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QStringList, faults);
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(true, faults, Id, Password));
+        QVERIFY(sim.startConnection(true, faults, Id, Password));
         const CliRun run({command, "--relay", QStringLiteral("127.0.0.1:%1").arg(sim.relayPort()), "--id", Id,
                           "--password", password});
         QCOMPARE(run.code, 1);
@@ -160,9 +162,9 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("errContains");
-        QTest::newRow("no road") << QStringList{"info"} << 2 << "--port";
-        QTest::newRow("both roads") << QStringList{"info", "--port", "/dev/null", "--id", Id, "--password", "C0FFEE"}
-                                    << 2 << "--port";
+        QTest::newRow("no connection") << QStringList{"info"} << 2 << "--port";
+        QTest::newRow("both connections")
+            << QStringList{"info", "--port", "/dev/null", "--id", Id, "--password", "C0FFEE"} << 2 << "--port";
         QTest::newRow("relay without password") << QStringList{"info", "--id", Id} << 2 << "必须输入远程ID号和远程密码";
         QTest::newRow("missing port") << QStringList{"signal", "--port", "/dev/dtuconf-none"} << 1
                                       << "/dev/dtuconf-none";

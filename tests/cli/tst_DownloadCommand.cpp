@@ -56,7 +56,7 @@ private slots:
 
     void download_data()
     {
-        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("connection");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("faults");
@@ -97,23 +97,23 @@ private slots:
 
     void download()
     {
-        QFETCH(QString, road);
+        QFETCH(QString, connection);
         QFETCH(QString, file);
         QFETCH(QStringList, options);
         QFETCH(QStringList, faults);
         QFETCH(QStringList, findings);
         DtusimProcess sim;
         QStringList args = QStringList{"download", path(file)} + options;
-        QVERIFY(sim.startRoad(road == QLatin1String("relay"), faults, Id, Password));
-        args << sim.cliRoad();
+        QVERIFY(sim.startConnection(connection == QLatin1String("relay"), faults, Id, Password));
+        args << sim.cliConnection();
         const CliRun run(args);
         QTEST(run.code, "code");
         QFETCH(QString, message);
         QVERIFY2((run.code == 0 ? QString::fromUtf8(run.out) : run.errText()).contains(message),
                  qPrintable(run.errText()));
-        // The relay road says what it left out once the download succeeded.
+        // The relay connection says what it left out once the download succeeded.
         if (run.code == 0)
-            QCOMPARE(run.outText(), road == QLatin1String("relay")
+            QCOMPARE(run.outText(), connection == QLatin1String("relay")
                                         ? message + QLatin1Char('\n') + RelayNote(true) + QLatin1Char('\n')
                                         : message + QLatin1Char('\n'));
         const QStringList errLines = run.errText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -122,7 +122,7 @@ private slots:
         if (run.code == 0 && findings.isEmpty())
             QVERIFY2(run.err.isEmpty(), run.err.constData());
 
-        const QList<QByteArray> plan = planCommands(road, file);
+        const QList<QByteArray> plan = planCommands(connection, file);
         QFETCH(int, sentCommands);
         QFETCH(int, repeatsOfLast);
         QByteArray expected;
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(sim.logged(), expected);
         if (run.code == 0) {
             QCOMPARE(sentCommands, plan.size());
-            QCOMPARE(sim.logged(), CliRun({"commands", path(file), "--road", road}).out);
+            QCOMPARE(sim.logged(), CliRun({"commands", path(file), "--connection", connection}).out);
         }
     }
 
@@ -146,7 +146,7 @@ private slots:
         QTest::addColumn<bool>("withDeviceId");
         QTest::newRow("MQTT") << int(CommSettings::ProtocolMqtt) << true;
         QTest::newRow("TCP") << int(CommSettings::ProtocolTcp) << false;
-        QTest::newRow("组态云") << int(CommSettings::ProtocolZty) << true;
+        QTest::newRow("组态云") << int(CommSettings::ProtocolScadaCloud) << true;
         QTest::newRow("HTTP") << int(CommSettings::ProtocolHttp) << false;
     }
 
@@ -161,8 +161,8 @@ private slots:
         QString error;
         QVERIFY2(writeProjectFile(file, project, &error), qPrintable(error));
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(true, {}, Id, Password));
-        const CliRun run(QStringList{"download", file, "--force"} + sim.cliRoad());
+        QVERIFY(sim.startConnection(true, {}, Id, Password));
+        const CliRun run(QStringList{"download", file, "--force"} + sim.cliConnection());
         QCOMPARE(run.code, 0);
         QCOMPARE(run.outText(), QStringLiteral("下载成功！\n") + RelayNote(withDeviceId) + QLatin1Char('\n'));
     }
@@ -171,7 +171,7 @@ private slots:
     // the rest of the run back to classic pacing (the transcript says so), or fails as classic does.
     void fastDownload_data()
     {
-        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("connection");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("faults");
         QTest::addColumn<int>("code");
@@ -201,15 +201,15 @@ private slots:
 
     void fastDownload()
     {
-        QFETCH(QString, road);
+        QFETCH(QString, connection);
         QFETCH(QStringList, options);
         QFETCH(QStringList, faults);
         QFETCH(int, code);
         DtusimProcess sim;
         QStringList args = QStringList{"download", path("five.cloudv22"), "-v"} + options;
         args << "--log" << path("fast.log");
-        QVERIFY(sim.startRoad(road == QLatin1String("relay"), faults, Id, Password));
-        args << sim.cliRoad();
+        QVERIFY(sim.startConnection(connection == QLatin1String("relay"), faults, Id, Password));
+        args << sim.cliConnection();
         QFile::remove(path("fast.log"));
         const CliRun run(args);
         QCOMPARE(run.code, code);
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(run.errText().contains(QString::fromUtf8(log.readAll())));
 
-        const QList<QByteArray> plan = planCommands(road);
+        const QList<QByteArray> plan = planCommands(connection);
         QFETCH(QList<int>, sendsPerCommand);
         QByteArray expected;
         for (int i = 0; i < plan.size(); ++i) {
@@ -228,7 +228,7 @@ private slots:
                 break;
             expected += plan.at(i).repeated(i < sendsPerCommand.size() ? sendsPerCommand.at(i) : 1);
         }
-        // The relay road takes a silent unit's last command three times as well.
+        // The relay connection takes a silent unit's last command three times as well.
         if (code != 0 && sendsPerCommand.size() == 3)
             expected += plan.at(3).repeated(3);
         QCOMPARE(sim.logged(), expected);
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(sim.logged(), QByteArray());
     }
 
-    void closedRoadSendsNothing()
+    void closedConnectionSendsNothing()
     {
         const CliRun run({"download", path("five.cloudv22"), "--port", "/dev/dtuconf-none"});
         QCOMPARE(run.code, 1);
@@ -367,9 +367,9 @@ private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     // The plan's commands one by one: every download command ends with CR LF.
-    QList<QByteArray> planCommands(const QString& road, const QString& file = QStringLiteral("five.cloudv22"))
+    QList<QByteArray> planCommands(const QString& connection, const QString& file = QStringLiteral("five.cloudv22"))
     {
-        const QByteArray all = CliRun({"commands", path(file), "--road", road}).out;
+        const QByteArray all = CliRun({"commands", path(file), "--connection", connection}).out;
         QList<QByteArray> commands;
         for (qsizetype from = 0; from < all.size();) {
             const qsizetype crlf = all.indexOf("\r\n", from);

@@ -150,9 +150,9 @@ private slots:
         QTest::newRow("too many arguments")
             << QStringList{"show", "a.json", "b.json"} << Asked::Option << 2
             << QStringList{"dtuconf-cli: too many arguments: at most 1, 2 given"} << QStringList();
-        QTest::newRow("wrong road") << QStringList{"commands", "--road", "bogus", "x.json"} << Asked::Option << 2
-                                    << QStringList{"dtuconf-cli: --road takes serial or relay, not “bogus”"}
-                                    << QStringList();
+        QTest::newRow("wrong connection")
+            << QStringList{"commands", "--connection", "bogus", "x.json"} << Asked::Option << 2
+            << QStringList{"dtuconf-cli: --connection takes serial or relay, not “bogus”"} << QStringList();
         QTest::newRow("unknown language")
             << QStringList{"--lang", "xx", "help"} << Asked::Environment << 2
             << QStringList{"dtuconf-cli: unknown language: xx (zh or en)"} << QStringList();
@@ -262,10 +262,11 @@ private slots:
         QFETCH(bool, relay);
         QFETCH(QStringList, faults);
         DtusimProcess sim;
-        QVERIFY2(sim.startRoad(relay, faults, Id, Password), qPrintable(sim.errorText()));
-        const ProgramRun run = runCli(
-            QStringList{"download", DTUCONF_SOURCE_DIR "/docs/example-project.json", "--fast", "-v"} + sim.cliRoad(),
-            Asked::Environment);
+        QVERIFY2(sim.startConnection(relay, faults, Id, Password), qPrintable(sim.errorText()));
+        const ProgramRun run =
+            runCli(QStringList{"download", DTUCONF_SOURCE_DIR "/docs/example-project.json", "--fast", "-v"} +
+                       sim.cliConnection(),
+                   Asked::Environment);
         QTEST(run.code, "code");
         QTEST(run.out, "out");
         QFETCH(QString, reason);
@@ -291,7 +292,7 @@ private slots:
     {
         QFETCH(QStringList, faults);
         DtusimProcess sim;
-        QVERIFY2(sim.startRoad(false, faults, Id, Password), qPrintable(sim.errorText()));
+        QVERIFY2(sim.startConnection(false, faults, Id, Password), qPrintable(sim.errorText()));
         const QString manifestPath = m_dir.filePath(QStringLiteral("sim.csv"));
         writeFile(manifestPath, "unit,project,port\n泵站1," + ExampleProject + ',' + sim.ptyPath().toUtf8() + '\n');
         const QString reportPath = m_dir.filePath(QStringLiteral("sim-report.csv"));

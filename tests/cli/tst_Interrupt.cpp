@@ -55,11 +55,11 @@ private slots:
         QFETCH(int, signal);
         QFETCH(QStringList, options);
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(relay, {}, Id, Password));
-        const QStringList road = sim.cliRoad();
+        QVERIFY(sim.startConnection(relay, {}, Id, Password));
+        const QStringList connection = sim.cliConnection();
         // The real waits: the process is stopped during the download, not after it.
         QProcess cli;
-        cli.start(cliBinary(), QStringList{"download", m_dir.filePath("twenty.cloudv22")} + options + road);
+        cli.start(cliBinary(), QStringList{"download", m_dir.filePath("twenty.cloudv22")} + options + connection);
         QVERIFY(cli.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(sim.logged().count("\r\n") >= 3, 20000);
         ::kill(pid_t(cli.processId()), signal);
@@ -80,9 +80,9 @@ private slots:
 
         // The unit is usable at once: the next download is taken up whole.
         const QByteArray before = sim.logged();
-        const CliRun again(QStringList{"download", m_dir.filePath("twenty.cloudv22")} + road);
+        const CliRun again(QStringList{"download", m_dir.filePath("twenty.cloudv22")} + connection);
         QCOMPARE(again.code, 0);
-        const CliRun plan({"commands", m_dir.filePath("twenty.cloudv22"), "--road", relay ? "relay" : "serial"});
+        const CliRun plan({"commands", m_dir.filePath("twenty.cloudv22"), "--connection", relay ? "relay" : "serial"});
         QCOMPARE(sim.logged(), before + plan.out);
     }
 

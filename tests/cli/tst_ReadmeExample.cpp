@@ -47,7 +47,7 @@ private slots:
         QString error;
         QVERIFY2(loadProject(Example, project, &error), qPrintable(error));
         QCOMPARE(project.table.variableCount(), 3);
-        QCOMPARE(checkDownloadContent(Road::Serial, project.settings, project.table), QStringList());
+        QCOMPARE(checkDownloadContent(ConnectionKind::Serial, project.settings, project.table), QStringList());
         const CliRun commands({"commands", Example, "--progress"});
         QCOMPARE(commands.code, 0);
         QVERIFY(commands.outText().contains(QStringLiteral("\tAT+UARTCFG@19200,8,1,1,200,1024,0,400\\r\\n\n")));

@@ -94,12 +94,12 @@ private slots:
     void withUnitLog()
     {
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(false, {QStringLiteral("--csq"), QStringLiteral("18")}, {}, {}));
+        QVERIFY(sim.startConnection(false, {QStringLiteral("--csq"), QStringLiteral("18")}, {}, {}));
         const QString log = m_dir.filePath(QStringLiteral("unit.log"));
         for (const QStringList& step : {QStringList{QStringLiteral("download"), m_projectPath, QStringLiteral("--fast"),
                                                     QStringLiteral("--force")},
                                         QStringList{QStringLiteral("info")}, QStringList{QStringLiteral("signal")}}) {
-            const CliRun run(step + sim.cliRoad() + QStringList{QStringLiteral("--log"), log});
+            const CliRun run(step + sim.cliConnection() + QStringList{QStringLiteral("--log"), log});
             QVERIFY2(run.code == 0, qPrintable(run.errText()));
             releasePort();
         }

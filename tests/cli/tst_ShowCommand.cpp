@@ -22,7 +22,7 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("line");
         QTest::newRow("MQTT password") << 0 << int(Mqtt::Password) << "mqtt.password: ******";
-        QTest::newRow("组态云 device key") << 2 << int(Zty::DeviceKey) << "zty.deviceKey: ******";
+        QTest::newRow("组态云 device key") << 2 << int(ScadaCloud::DeviceKey) << "zty.deviceKey: ******";
     }
 
     void secretsAreMasked()
@@ -125,7 +125,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("p.cloudv22"));
         Project project;
         project.settings.serialCode = 0x0812; // stop-bit code 2: the box has no third item
-        project.settings.protocol = CommSettings::ProtocolZty;
+        project.settings.protocol = CommSettings::ProtocolScadaCloud;
         QString error;
         QVERIFY(writeProjectFile(path, project, &error));
         const CliRun run({QStringLiteral("show"), path});

@@ -59,13 +59,13 @@ private slots:
         QFETCH(QString, csq);
         QFETCH(QString, line);
         DtusimProcess sim;
-        QVERIFY2(sim.startRoad(false, {QStringLiteral("--csq"), csq}, Id, Password), qPrintable(sim.errorText()));
-        const CliRun plain(QStringList{QStringLiteral("signal")} << sim.cliRoad());
+        QVERIFY2(sim.startConnection(false, {QStringLiteral("--csq"), csq}, Id, Password), qPrintable(sim.errorText()));
+        const CliRun plain(QStringList{QStringLiteral("signal")} << sim.cliConnection());
         QCOMPARE(plain.code, 0);
         QCOMPARE(plain.outText(), QStringLiteral("\r\n+CSQ: %1,99\r\n\r\nOK\r\n%2\n").arg(csq, line));
         releasePort();
 
-        const CliRun json(QStringList{QStringLiteral("signal"), QStringLiteral("--json")} << sim.cliRoad());
+        const CliRun json(QStringList{QStringLiteral("signal"), QStringLiteral("--json")} << sim.cliConnection());
         QCOMPARE(json.errText(), QString());
         QCOMPARE(json.code, 0);
         const QJsonObject o = jsonOf(json.out);
@@ -80,12 +80,12 @@ private slots:
     void malformedShownRaw()
     {
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(false, {QStringLiteral("--error-on"), QStringLiteral("1")}, Id, Password));
-        const CliRun run(QStringList{QStringLiteral("signal")} << sim.cliRoad());
+        QVERIFY(sim.startConnection(false, {QStringLiteral("--error-on"), QStringLiteral("1")}, Id, Password));
+        const CliRun run(QStringList{QStringLiteral("signal")} << sim.cliConnection());
         QCOMPARE(run.code, 0);
         QCOMPARE(run.outText(), QStringLiteral("\r\nERROR\r\n"));
         releasePort();
-        const CliRun json(QStringList{QStringLiteral("signal"), QStringLiteral("--json")} << sim.cliRoad());
+        const CliRun json(QStringList{QStringLiteral("signal"), QStringLiteral("--json")} << sim.cliConnection());
         QCOMPARE(json.code, 0);
         QCOMPARE(jsonOf(json.out).value(QStringLiteral("reading")).toBool(), false);
         QVERIFY(!jsonOf(json.out).contains(QStringLiteral("dbm")));
@@ -103,10 +103,10 @@ private slots:
     {
         QFETCH(bool, relay);
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(relay, {QStringLiteral("--csq-walk")}, Id, Password));
+        QVERIFY(sim.startConnection(relay, {QStringLiteral("--csq-walk")}, Id, Password));
         const CliRun run(QStringList{QStringLiteral("signal"), QStringLiteral("--watch"), QStringLiteral("--count"),
                                      QStringLiteral("3"), QStringLiteral("--interval"), QStringLiteral("0.5")}
-                         << sim.cliRoad());
+                         << sim.cliConnection());
         QCOMPARE(run.code, 0);
         QCOMPARE(run.errText(), QString());
         const QStringList lines = run.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -123,12 +123,12 @@ private slots:
     void watchEndsOnInterrupt()
     {
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(false, {}, Id, Password));
+        QVERIFY(sim.startConnection(false, {}, Id, Password));
         QProcess cli;
         cli.start(cliBinary(),
                   QStringList{QStringLiteral("signal"), QStringLiteral("--watch"), QStringLiteral("--interval"),
                               QStringLiteral("0.5")}
-                      << sim.cliRoad());
+                      << sim.cliConnection());
         QVERIFY(cli.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(sim.logged().count("\r\n") >= 2, 20000);
         ::kill(pid_t(cli.processId()), SIGINT);
@@ -142,10 +142,10 @@ private slots:
     void watchJsonLines()
     {
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(false, {QStringLiteral("--csq"), QStringLiteral("20")}, Id, Password));
+        QVERIFY(sim.startConnection(false, {QStringLiteral("--csq"), QStringLiteral("20")}, Id, Password));
         const CliRun run(QStringList{QStringLiteral("signal"), QStringLiteral("--watch"), QStringLiteral("--json"),
                                      QStringLiteral("--count=2"), QStringLiteral("--interval=0.5")}
-                         << sim.cliRoad());
+                         << sim.cliConnection());
         QCOMPARE(run.code, 0);
         const QList<QByteArray> lines = run.out.trimmed().split('\n');
         QCOMPARE(lines.size(), 2);
@@ -191,8 +191,8 @@ private slots:
     {
         QFETCH(bool, relay);
         DtusimProcess sim;
-        QVERIFY(sim.startRoad(relay, {}, Id, Password));
-        const CliRun run(QStringList{QStringLiteral("info"), QStringLiteral("--json")} << sim.cliRoad());
+        QVERIFY(sim.startConnection(relay, {}, Id, Password));
+        const CliRun run(QStringList{QStringLiteral("info"), QStringLiteral("--json")} << sim.cliConnection());
         QCOMPARE(run.code, 0);
         const QJsonObject o = jsonOf(run.out);
         QCOMPARE(o.value(QStringLiteral("imei")).toString(), QStringLiteral("861234567890123"));

@@ -320,7 +320,7 @@ void TestVariableListEditing::moveUpChangesTheDownloadOrder()
     const auto plan = [&] {
         DownloadPlan p;
         QString error;
-        [&] { QVERIFY2(buildDownloadPlan(Road::Serial, settings, m_document->table(), &p, &error), qPrintable(error)); }();
+        [&] { QVERIFY2(buildDownloadPlan(ConnectionKind::Serial, settings, m_document->table(), &p, &error), qPrintable(error)); }();
         QList<QByteArray> texts;
         for (const PlannedCommand& command : p.commands)
             texts << command.text;

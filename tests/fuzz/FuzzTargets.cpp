@@ -55,7 +55,7 @@ Project jsonBase()
     project.settings.protocol = CommSettings::ProtocolTcp;
     project.settings.mqtt.setTextBytes(Mqtt::Password, "secret");
     project.settings.tcp.setTextBytes(Tcp::Host, "10.0.0.1");
-    project.settings.zty.setTextBytes(Zty::DeviceKey, "key");
+    project.settings.scadaCloud.setTextBytes(ScadaCloud::DeviceKey, "key");
     VariableRecord& record = project.table.slotForNew();
     record.setStation(3);
     record.setTextBytes(VariableRecord::Text::VarName, "t1");
@@ -268,7 +268,7 @@ int FuzzReply(const uint8_t* data, size_t size)
         memcpy(chunk.get(), data + at, size_t(n));
         at += size_t(n);
         total += n;
-        const ReplyVerdict verdict = takePollChunk(reply, chunk.get(), n, success, failure);
+        const ReplyVerdict verdict = readPollChunk(reply, chunk.get(), n, success, failure);
         if (n > 0)
             expected += referenceChunk(QByteArray(reinterpret_cast<const char*>(data + at - n), n));
         if (reply != expected)

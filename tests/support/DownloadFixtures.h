@@ -4,7 +4,7 @@
 // Small projects for the command and download tests: one record builder and one settings block per
 // protocol with every text field distinct, so a field in the wrong place shows in the bytes.
 
-#include "link/Road.h"
+#include "link/ConnectionKind.h"
 #include "project/CommSettings.h"
 #include "project/VariableRecord.h"
 #include "project/VariableTable.h"
@@ -61,8 +61,10 @@ inline CommSettings settings(int protocol)
                      {Tcp::Host, "tcp.example.net"},
                      {Tcp::Port, "1812"},
                      {Tcp::RegisterPacket, "00"}});
-    setTexts(s.zty,
-             {{Zty::Host, "zty.example.net"}, {Zty::Port, "1813"}, {Zty::DeviceId, "D7"}, {Zty::DeviceKey, "K9"}});
+    setTexts(s.scadaCloud, {{ScadaCloud::Host, "zty.example.net"},
+                            {ScadaCloud::Port, "1813"},
+                            {ScadaCloud::DeviceId, "D7"},
+                            {ScadaCloud::DeviceKey, "K9"}});
     setTexts(s.http, {{Http::Host, "http.example.net"},
                       {Http::Port, "1814"},
                       {Http::Head, "none"},
@@ -110,4 +112,4 @@ inline void fillTable(VariableTable& table, int n)
 Q_DECLARE_METATYPE(CommSettings)
 Q_DECLARE_METATYPE(VariableRecord)
 Q_DECLARE_METATYPE(LineCommandValues)
-Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(ConnectionKind)

@@ -57,21 +57,21 @@ bool DtusimProcess::launch(const QStringList& arguments)
     return true;
 }
 
-bool DtusimProcess::startRoad(bool relay, const QStringList& faults, const QString& id, const QString& password)
+bool DtusimProcess::startConnection(bool relay, const QStringList& faults, const QString& id, const QString& password)
 {
     if (!relay) {
         if (!start(faults))
             return false;
-        m_cliRoad = {QStringLiteral("--port"), ptyPath()};
+        m_cliConnection = {QStringLiteral("--port"), ptyPath()};
         return true;
     }
     if (!start(QStringList{QStringLiteral("--relay"), QStringLiteral("--port"), QStringLiteral("0"),
                            QStringLiteral("--id"), id, QStringLiteral("--password"), password} +
                faults))
         return false;
-    m_cliRoad = {QStringLiteral("--relay"),    QStringLiteral("127.0.0.1:%1").arg(relayPort()),
-                 QStringLiteral("--id"),       id,
-                 QStringLiteral("--password"), password};
+    m_cliConnection = {QStringLiteral("--relay"),    QStringLiteral("127.0.0.1:%1").arg(relayPort()),
+                       QStringLiteral("--id"),       id,
+                       QStringLiteral("--password"), password};
     return true;
 }
 

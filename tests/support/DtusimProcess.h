@@ -18,10 +18,10 @@ public:
     // Starts dtusim with the arguments plus --log and --timeout; waits (bounded) for its first line:
     // the pseudo-terminal path in serial mode, "127.0.0.1:PORT" in relay mode.
     bool start(const QStringList& arguments);
-    // Serial, or the relay with the unit's remote ID and password, with the given faults; cliRoad() then holds
+    // Serial, or the relay with the unit's remote ID and password, with the given faults; cliConnection() then holds
     // the dtuconf-cli options that reach it.
-    bool startRoad(bool relay, const QStringList& faults, const QString& id, const QString& password);
-    const QStringList& cliRoad() const { return m_cliRoad; }
+    bool startConnection(bool relay, const QStringList& faults, const QString& id, const QString& password);
+    const QStringList& cliConnection() const { return m_cliConnection; }
     // Many units (--units FILE or --count N): each unit's log in a file of its own instead of --log.
     bool startFleet(const QStringList& arguments);
     // What one unit of a fleet received, exact bytes: relay units by their ID, serial units 1..n.
@@ -44,5 +44,5 @@ private:
     QProcess m_process;
     QString m_firstLine;
     QString m_error;
-    QStringList m_cliRoad;
+    QStringList m_cliConnection;
 };

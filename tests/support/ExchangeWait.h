@@ -8,11 +8,11 @@
 
 // The exchange's state machines driven to their end by the test's own event loop, so that a case reads as one
 // call: true when the success marker was seen, the link's message in *linkError.
-inline bool ExchangeCommand(DeviceRoad& road, const QByteArray& command, const QByteArray& success,
+inline bool ExchangeCommand(DeviceConnection& connection, const QByteArray& command, const QByteArray& success,
                             const QByteArray& failure, const ExchangeTiming& timing, QString* linkError,
                             Pacing pacing = Pacing::Classic)
 {
-    CommandExchange exchange(road, timing);
+    CommandExchange exchange(connection, timing);
     ExchangeResult result;
     bool done = false;
     QObject::connect(&exchange, &CommandExchange::finished, [&](const ExchangeResult& r) {
@@ -28,10 +28,10 @@ inline bool ExchangeCommand(DeviceRoad& road, const QByteArray& command, const Q
     return result.outcome == ExchangeResult::Outcome::Confirmed;
 }
 
-inline QByteArray QueryOnce(DeviceRoad& road, const QByteArray& command, const ExchangeTiming& timing,
+inline QByteArray QueryOnce(DeviceConnection& connection, const QByteArray& command, const ExchangeTiming& timing,
                             QString* linkError)
 {
-    OneShotQuery query(road, timing);
+    OneShotQuery query(connection, timing);
     QSignalSpy finished(&query, &OneShotQuery::finished);
     query.start(command);
     if (!finished.wait(60000))

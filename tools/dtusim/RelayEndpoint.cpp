@@ -30,7 +30,8 @@ bool RelayEndpoint::start(QString* error)
     for (const Login& a : std::as_const(m_logins)) {
         for (const Login& b : std::as_const(m_logins)) {
             if (&a != &b && b.packet.startsWith(a.packet)) {
-                *error = QStringLiteral("the logins of %1 and %2 cannot be told apart").arg(a.unit->name, b.unit->name);
+                *error =
+                    QStringLiteral("the logins of %1 and %2 cannot be distinguished").arg(a.unit->name, b.unit->name);
                 return false;
             }
         }

@@ -18,7 +18,7 @@ public:
     RelayEndpoint(quint16 port, const QList<SimUnitSetup*>& units, QObject* parent = nullptr);
 
     // False with a reason: a login that does not fit the packet, one unit's packet the beginning of
-    // another's (the relay could not tell them apart), or the port.
+    // another's (the relay could not distinguish them), or the port.
     bool start(QString* error);
     quint16 port() const { return m_server.serverPort(); }
 

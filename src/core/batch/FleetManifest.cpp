@@ -46,21 +46,22 @@ QString unitNameProblem(const QString& name)
     return QString();
 }
 
-// The plan a download of the project sends on the road and the content check before it: empty when both are
+// The plan a download of the project sends on the connection and the content check before it: empty when both are
 // sound (findings let through by force are kept).
-QString downloadProblem(const Project& project, Road road, bool force, DownloadPlan* plan, QStringList* findings)
+QString downloadProblem(const Project& project, ConnectionKind connection, bool force, DownloadPlan* plan,
+                        QStringList* findings)
 {
     QString error;
-    if (!buildDownloadPlan(road, project.settings, project.table, plan, &error))
+    if (!buildDownloadPlan(connection, project.settings, project.table, plan, &error))
         return error;
-    *findings = checkDownloadContent(road, project.settings, project.table);
+    *findings = checkDownloadContent(connection, project.settings, project.table);
     if (findings->isEmpty() || force)
         return QString();
     return FleetManifestText::tr("下载前检查发现问题（--force 仍然下载）：") +
            findings->join(FleetManifestText::tr("；", "between two findings of the check"));
 }
 
-// Whether the member goes out only in the cloud channel and device-ID commands, which the relay road never sends.
+// Whether the member goes out only in the cloud channel and device-ID commands, which the relay connection never sends.
 bool onlyInChannelCommands(const QString& path)
 {
     if (path == QLatin1String("protocol"))
@@ -175,10 +176,10 @@ private:
     {
         const int problemsBefore = m_problems.count();
         checkName(row, unit);
-        const bool haveProject = takeProject(row, unit);
-        const bool haveRoad = checkRoad(row, unit);
+        const bool haveProject = readProject(row, unit);
+        const bool haveConnection = checkConnection(row, unit);
         if (haveProject)
-            applyOverrides(row, unit, haveRoad);
+            applyOverrides(row, unit, haveConnection);
         return m_problems.count() == problemsBefore;
     }
 
@@ -197,7 +198,7 @@ private:
             m_units.insert(key, unit->row);
     }
 
-    bool takeProject(const QStringList& row, FleetUnit* unit)
+    bool readProject(const QStringList& row, FleetUnit* unit)
     {
         const QString cell = FleetColumns::cell(row, m_columns.project).trimmed();
         if (cell.isEmpty())
@@ -219,8 +220,8 @@ private:
         return true;
     }
 
-    // False when the row names no road the unit can be reached on.
-    bool checkRoad(const QStringList& row, FleetUnit* unit)
+    // False when the row names no connection the unit can be reached on.
+    bool checkConnection(const QStringList& row, FleetUnit* unit)
     {
         unit->port = FleetColumns::cell(row, m_columns.port).trimmed();
         const QString relay = FleetColumns::cell(row, m_columns.relay).trimmed();
@@ -238,7 +239,7 @@ private:
                 FleetManifestText::tr("没有给出串口（port）或云服务器的远程ID（id）和远程密码（password）。"));
         }
         if (!remote) {
-            unit->road = Road::Serial;
+            unit->connection = ConnectionKind::Serial;
             // One device under two names (a link in /dev/serial/by-id and the port itself) is one port.
             const QFileInfo info(unit->port);
             const QString key = info.exists() ? info.canonicalFilePath() : unit->port;
@@ -248,7 +249,7 @@ private:
                 m_ports.insert(key, unit->row);
             return true;
         }
-        unit->road = Road::Relay;
+        unit->connection = ConnectionKind::Relay;
         QString error;
         if (!RelayAddress::resolve(relay, &unit->relay, &error))
             return addCell(*unit, m_columns.relay >= 0 ? m_columns.relay : m_columns.id, error);
@@ -268,7 +269,7 @@ private:
         return true;
     }
 
-    // The row's overrides through the JSON form's checks; then, when the road is known, the download's own.
+    // The row's overrides through the JSON form's checks; then, when the connection is known, the download's own.
     void applyOverrides(const QStringList& row, FleetUnit* unit, bool checkDownload)
     {
         QList<ProjectOverride> overrides;
@@ -299,7 +300,7 @@ private:
         }
         if (adjusted || !checkDownload)
             return;
-        if (unit->road == Road::Relay) {
+        if (unit->connection == ConnectionKind::Relay) {
             for (const ProjectOverride& o : std::as_const(overrides)) {
                 if (onlyInChannelCommands(o.path))
                     unit->notes << FleetManifestText::tr("%1：经云服务器下载不发送云平台通道命令和设备ID命令，"
@@ -307,22 +308,25 @@ private:
                                        .arg(o.path);
             }
         }
-        const QString problem = overrides.isEmpty()
-                                    ? baseDownloadProblem(unit->projectPath, unit->road, &unit->plan, &unit->findings)
-                                    : downloadProblem(unit->project, unit->road, m_force, &unit->plan, &unit->findings);
+        const QString problem =
+            overrides.isEmpty()
+                ? baseDownloadProblem(unit->projectPath, unit->connection, &unit->plan, &unit->findings)
+                : downloadProblem(unit->project, unit->connection, m_force, &unit->plan, &unit->findings);
         if (!problem.isEmpty())
-            addCell(*unit, culprit(overrider, overrides, columns, unit->road), problem);
+            addCell(*unit, culprit(overrider, overrides, columns, unit->connection), problem);
     }
 
-    // downloadProblem() of the project as loaded, worked out once per road: a thousand units of one project share
+    // downloadProblem() of the project as loaded, worked out once per connection: a thousand units of one project share
     // its plan rather than each building its own.
-    QString baseDownloadProblem(const QString& projectPath, Road road, DownloadPlan* plan, QStringList* findings)
+    QString baseDownloadProblem(const QString& projectPath, ConnectionKind connection, DownloadPlan* plan,
+                                QStringList* findings)
     {
         LoadedProject& loaded = m_projects[projectPath];
-        std::optional<BaseDownload>& base = loaded.baseDownloads[road == Road::Serial ? 0 : 1];
+        std::optional<BaseDownload>& base = loaded.baseDownloads[connection == ConnectionKind::Serial ? 0 : 1];
         if (!base) {
             base.emplace();
-            base->problem = downloadProblem(loaded.overrider->base(), road, m_force, &base->plan, &base->findings);
+            base->problem =
+                downloadProblem(loaded.overrider->base(), connection, m_force, &base->plan, &base->findings);
         }
         *plan = base->plan;
         *findings = base->findings;
@@ -332,16 +336,16 @@ private:
     // The column whose value makes the download refuse: the project's own when the project alone is refused,
     // else the first override that is refused on its own (-1 when only their combination is).
     int culprit(const ProjectOverrider& overrider, const QList<ProjectOverride>& overrides, const QList<int>& columns,
-                Road road)
+                ConnectionKind connection)
     {
         DownloadPlan plan;
         QStringList findings;
-        if (overrides.isEmpty() || !downloadProblem(overrider.base(), road, m_force, &plan, &findings).isEmpty())
+        if (overrides.isEmpty() || !downloadProblem(overrider.base(), connection, m_force, &plan, &findings).isEmpty())
             return m_columns.project;
         for (int i = 0; i < overrides.size(); ++i) {
             Project alone;
             if (overrider.apply({overrides.at(i)}, &alone).isEmpty() &&
-                !downloadProblem(alone, road, m_force, &plan, &findings).isEmpty())
+                !downloadProblem(alone, connection, m_force, &plan, &findings).isEmpty())
                 return columns.at(i);
         }
         return -1;

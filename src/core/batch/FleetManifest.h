@@ -30,7 +30,7 @@ struct FleetManifest
 // or that a download would send otherwise than given (raised, lowered, cut), and projects (with their
 // overrides) that a download would refuse or whose content the check before a download finds faults in (unless
 // force). False when the manifest is refused: *error is the heading (or, for a file that cannot be read, the
-// reason) and manifest->problems lists the rows. A relay row's settings that its road does not send are
+// reason) and manifest->problems lists the rows. A relay row's settings that its connection does not send are
 // named in the unit's notes.
 bool readFleetManifest(const QString& path, bool force, FleetManifest* manifest, QString* error);
 

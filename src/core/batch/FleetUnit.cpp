@@ -6,17 +6,17 @@
 QList<QByteArray> FleetUnit::secrets() const
 {
     QList<QByteArray> all = Secrets::values(project.settings);
-    if (road == Road::Relay && !password.isEmpty())
+    if (connection == ConnectionKind::Relay && !password.isEmpty())
         all << password.toUtf8();
     return all;
 }
 
 QString FleetUnit::address() const
 {
-    return road == Road::Serial ? port : relay.text();
+    return connection == ConnectionKind::Serial ? port : relay.text();
 }
 
-QString FleetUnit::roadName() const
+QString FleetUnit::connectionName() const
 {
-    return road == Road::Serial ? QStringLiteral("serial") : QStringLiteral("relay");
+    return connection == ConnectionKind::Serial ? QStringLiteral("serial") : QStringLiteral("relay");
 }

@@ -25,16 +25,17 @@ struct DeviceSessionText
 
 namespace {
 
-QString roadName(Road road)
+QString connectionName(ConnectionKind connection)
 {
-    return road == Road::Serial ? DeviceSessionText::tr("串口") : DeviceSessionText::tr("云服务器");
+    return connection == ConnectionKind::Serial ? DeviceSessionText::tr("串口") : DeviceSessionText::tr("云服务器");
 }
 
-// "2025-01-31 08:00:00.123 串口 …": every transcript line starts with the time to the millisecond and the road.
-QString stamped(Road road, const QString& text)
+// "2025-01-31 08:00:00.123 串口 …": every transcript line starts with the time to the millisecond and the connection.
+QString stamped(ConnectionKind connection, const QString& text)
 {
     return QStringLiteral("%1 %2 %3")
-        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), roadName(road), text);
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+             connectionName(connection), text);
 }
 
 QString attemptText(int attempt)
@@ -46,20 +47,22 @@ QString attemptText(int attempt)
 
 DeviceSession::DeviceSession(QObject* parent) : QObject(parent)
 {
-    connect(&m_serial, &DeviceRoad::faulted, this,
-            [this](const QString& message) { onRoadFault(Road::Serial, message); });
-    connect(&m_relay, &DeviceRoad::faulted, this,
-            [this](const QString& message) { onRoadFault(Road::Relay, message); });
-    connect(&m_serial, &DeviceRoad::readyChanged, this, [this](bool ready) { onRoadReady(Road::Serial, ready); });
-    connect(&m_relay, &DeviceRoad::readyChanged, this, [this](bool ready) { onRoadReady(Road::Relay, ready); });
-    // The login carries the remote ID and password: only that it went out is told, never its bytes.
-    connect(&m_relay, &RelayRoad::loginSent, this, [this](int bytes) {
+    connect(&m_serial, &DeviceConnection::faulted, this,
+            [this](const QString& message) { onConnectionFault(ConnectionKind::Serial, message); });
+    connect(&m_relay, &DeviceConnection::faulted, this,
+            [this](const QString& message) { onConnectionFault(ConnectionKind::Relay, message); });
+    connect(&m_serial, &DeviceConnection::readyChanged, this,
+            [this](bool ready) { onConnectionReady(ConnectionKind::Serial, ready); });
+    connect(&m_relay, &DeviceConnection::readyChanged, this,
+            [this](bool ready) { onConnectionReady(ConnectionKind::Relay, ready); });
+    // The login carries the remote ID and password: only that it went out is logged, never its bytes.
+    connect(&m_relay, &RelayConnection::loginSent, this, [this](int bytes) {
         if (!transcribing())
             return;
         QString text = DeviceSessionText::tr("登录 发送 %1（%2 字节）").arg(RedactedText::mask()).arg(bytes);
         if (m_loginCut)
             text += QLatin1Char(' ') + DeviceSessionText::tr("登录文本为奇数位，最后一位不发送");
-        emit transcriptLine(stamped(Road::Relay, text));
+        emit transcriptLine(stamped(ConnectionKind::Relay, text));
     });
 }
 
@@ -80,9 +83,9 @@ QString DeviceSession::busyMessage()
     return DeviceSessionText::tr("设备正忙，请等待当前操作完成后再试！");
 }
 
-DeviceRoad& DeviceSession::roadOf(Road road)
+DeviceConnection& DeviceSession::connectionOf(ConnectionKind connection)
 {
-    return road == Road::Serial ? static_cast<DeviceRoad&>(m_serial) : m_relay;
+    return connection == ConnectionKind::Serial ? static_cast<DeviceConnection&>(m_serial) : m_relay;
 }
 
 bool DeviceSession::connectRelay(const RelayAddress& address, const QString& id, const QString& password,
@@ -99,7 +102,8 @@ bool DeviceSession::canStart(QString* refusal) const
             *refusal = busyMessage();
         return false;
     }
-    return requireReadyRoad(m_road == Road::Serial ? static_cast<const DeviceRoad&>(m_serial) : m_relay, refusal);
+    return requireReadyConnection(
+        m_connection == ConnectionKind::Serial ? static_cast<const DeviceConnection&>(m_serial) : m_relay, refusal);
 }
 
 bool DeviceSession::begin(SessionResult::Action action, const QString& title, QString* refusal)
@@ -108,7 +112,7 @@ bool DeviceSession::begin(SessionResult::Action action, const QString& title, QS
         return false;
     m_busy = true;
     m_action = action;
-    m_actionRoad = m_road;
+    m_actionConnection = m_connection;
     m_rxStep.clear();
     m_rxAttempt = 0;
     emit busyChanged(true);
@@ -121,7 +125,7 @@ bool DeviceSession::enterConfig(QString* refusal, Pacing pacing)
     if (!begin(SessionResult::Action::EnterConfig, DeviceSessionText::tr("进入配置"), refusal))
         return false;
     m_step = DeviceSessionText::tr("进入配置");
-    m_exchange = new CommandExchange(roadOf(m_actionRoad), m_timing, this);
+    m_exchange = new CommandExchange(connectionOf(m_actionConnection), m_timing, this);
     connect(m_exchange, &CommandExchange::sent, this,
             [this](const QByteArray& bytes, int attempt) { logSent(m_step, attempt, bytes); });
     connect(m_exchange, &CommandExchange::received, this,
@@ -136,7 +140,7 @@ bool DeviceSession::query(const QByteArray& command, const QString& name, QStrin
     if (!begin(SessionResult::Action::Query, name, refusal))
         return false;
     m_step = name;
-    m_query = new OneShotQuery(roadOf(m_actionRoad), m_timing, this);
+    m_query = new OneShotQuery(connectionOf(m_actionConnection), m_timing, this);
     connect(m_query, &OneShotQuery::sent, this, [this](const QByteArray& bytes) { logSent(m_step, 1, bytes); });
     connect(m_query, &OneShotQuery::received, this, [this](const QByteArray& bytes) { logReceived(m_step, 1, bytes); });
     connect(m_query, &OneShotQuery::finished, this, &DeviceSession::onQueryFinished);
@@ -148,10 +152,10 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
 {
     const QString pace = pacing.fast ? DeviceSessionText::tr("快速节奏，命令间隔 %1 ms").arg(pacing.gapMs)
                                      : DeviceSessionText::tr("经典节奏");
-    if (plan.road != m_road && !m_busy) {
+    if (plan.connection != m_connection && !m_busy) {
         if (refusal)
             *refusal = DeviceSessionText::tr("这份下载计划是为%1编排的，不能经%2发送。")
-                           .arg(roadName(plan.road), roadName(m_road));
+                           .arg(connectionName(plan.connection), connectionName(m_connection));
         return false;
     }
     const int planSize = int(plan.commands.size());
@@ -160,7 +164,7 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
         return false;
     // Only once it runs: a refused plan must not renumber the transcript of the download that is running.
     m_plan = plan;
-    m_download = new DownloadRun(roadOf(m_actionRoad), m_timing, this);
+    m_download = new DownloadRun(connectionOf(m_actionConnection), m_timing, this);
     // Only for a listener, which connects before the download: a batch moves a thousand positions at once.
     static const QMetaMethod progressSignal = QMetaMethod::fromSignal(&DeviceSession::progress);
     if (isSignalConnected(progressSignal))
@@ -210,7 +214,7 @@ void DeviceSession::cancelNow()
     SessionResult result;
     result.action = m_action;
     result.outcome = SessionResult::Outcome::Cancelled;
-    result.road = m_actionRoad;
+    result.connection = m_actionConnection;
     result.total = int(m_plan.commands.size());
     if (m_download) {
         result.confirmed = m_download->confirmed();
@@ -232,7 +236,7 @@ void DeviceSession::log(const QString& step, const QString& text)
 {
     if (!transcribing())
         return;
-    emit transcriptLine(stamped(m_busy ? m_actionRoad : m_road, step + QLatin1Char(' ') + text));
+    emit transcriptLine(stamped(m_busy ? m_actionConnection : m_connection, step + QLatin1Char(' ') + text));
 }
 
 void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& bytes, const QList<SecretSpan>& secrets)
@@ -271,14 +275,14 @@ void DeviceSession::onExchangeFinished(const ExchangeResult& exchange)
 {
     SessionResult result;
     result.action = SessionResult::Action::EnterConfig;
-    result.road = m_actionRoad;
+    result.connection = m_actionConnection;
     result.linkError = exchange.linkError;
     result.lastAnswer = m_receivedText.renderAnswer(exchange.reply);
     switch (exchange.outcome) {
     case ExchangeResult::Outcome::Confirmed:
         result.outcome = SessionResult::Outcome::Confirmed;
         break;
-    case ExchangeResult::Outcome::RoadGone:
+    case ExchangeResult::Outcome::ConnectionGone:
         result.outcome = SessionResult::Outcome::LinkLost;
         break;
     case ExchangeResult::Outcome::NotConfirmed:
@@ -293,7 +297,7 @@ void DeviceSession::onQueryFinished(const QByteArray& answer, const QString& lin
 {
     SessionResult result;
     result.action = SessionResult::Action::Query;
-    result.road = m_actionRoad;
+    result.connection = m_actionConnection;
     result.outcome = linkError.isEmpty() ? SessionResult::Outcome::Confirmed : SessionResult::Outcome::LinkLost;
     result.answer = answer;
     result.linkError = linkError;
@@ -324,7 +328,7 @@ void DeviceSession::end(const SessionResult& result)
 
 void DeviceSession::dropAction()
 {
-    // Deleted from the event loop: the end is usually told from inside the action's own signal.
+    // Deleted from the event loop: the end is usually reported from inside the action's own signal.
     for (QObject* action :
          {static_cast<QObject*>(m_exchange), static_cast<QObject*>(m_query), static_cast<QObject*>(m_download)}) {
         if (action)
@@ -335,22 +339,22 @@ void DeviceSession::dropAction()
     m_download.clear();
 }
 
-void DeviceSession::onRoadFault(Road road, const QString& message)
+void DeviceSession::onConnectionFault(ConnectionKind connection, const QString& message)
 {
     if (transcribing())
-        emit transcriptLine(stamped(road, DeviceSessionText::tr("链路故障 %1").arg(message)));
-    // The action waiting on this road reports the failure itself, once, when it ends.
-    if (!(m_busy && road == m_actionRoad))
-        emit linkFault(road, message);
+        emit transcriptLine(stamped(connection, DeviceSessionText::tr("链路故障 %1").arg(message)));
+    // The action waiting on this connection reports the failure itself, once, when it ends.
+    if (!(m_busy && connection == m_actionConnection))
+        emit linkFault(connection, message);
 }
 
-void DeviceSession::onRoadReady(Road road, bool ready)
+void DeviceSession::onConnectionReady(ConnectionKind connection, bool ready)
 {
     if (transcribing()) {
-        const QString state = road == Road::Serial
+        const QString state = connection == ConnectionKind::Serial
                                   ? (ready ? DeviceSessionText::tr("已打开") : DeviceSessionText::tr("已关闭"))
                                   : (ready ? DeviceSessionText::tr("已连接") : DeviceSessionText::tr("已断开"));
-        emit transcriptLine(stamped(road, state));
+        emit transcriptLine(stamped(connection, state));
     }
-    emit roadStateChanged(road, ready);
+    emit connectionStateChanged(connection, ready);
 }

@@ -8,8 +8,8 @@
 #include "link/CommandExchange.h"
 #include "link/ExchangeTiming.h"
 #include "link/RelayAddress.h"
-#include "link/RelayRoad.h"
-#include "link/SerialRoad.h"
+#include "link/RelayConnection.h"
+#include "link/SerialConnection.h"
 #include "link/SignalListeners.h"
 #include "protocol/DownloadPlan.h"
 
@@ -21,9 +21,9 @@ class DownloadRun;
 struct ExchangeResult;
 class OneShotQuery;
 
-// Everything the program does with a unit: the serial road and the relay road, which of them an action
+// Everything the program does with a unit: the serial connection and the relay connection, which of them an action
 // takes, the one action that may run at a time, and the actions themselves (enter configuration mode, the
-// one-shot queries, the download). Each action is a state of its own moved on by timers and the roads'
+// one-shot queries, the download). Each action is a state of its own moved on by timers and the connections'
 // signals, so the caller's event loop is the only loop: a window can show a modal box meanwhile, and one
 // process can drive several sessions. Everything is reported by signals.
 class DeviceSession : public QObject
@@ -35,14 +35,14 @@ public:
 
     static QString busyMessage();
 
-    SerialRoad& serialRoad() { return m_serial; }
-    RelayRoad& relayRoad() { return m_relay; }
-    const SerialRoad& serialRoad() const { return m_serial; }
-    const RelayRoad& relayRoad() const { return m_relay; }
+    SerialConnection& serialConnection() { return m_serial; }
+    RelayConnection& relayConnection() { return m_relay; }
+    const SerialConnection& serialConnection() const { return m_serial; }
+    const RelayConnection& relayConnection() const { return m_relay; }
 
-    // The road the next action takes (the window's mode box); a running action keeps the one it started on.
-    void setRoad(Road road) { m_road = road; }
-    Road road() const { return m_road; }
+    // The connection the next action takes (the window's mode box); a running action keeps the one it started on.
+    void setConnection(ConnectionKind connection) { m_connection = connection; }
+    ConnectionKind connection() const { return m_connection; }
 
     // The relay login carries the remote ID and password: the transcript shows it as one mask with its length.
     bool connectRelay(const RelayAddress& address, const QString& id, const QString& password, QString* error);
@@ -53,17 +53,17 @@ public:
     bool busy() const { return m_busy; }
     bool downloading() const;
 
-    // False with the text to show when an action cannot start now: another one runs, or the chosen road is
+    // False with the text to show when an action cannot start now: another one runs, or the chosen connection is
     // not ready ("请先打开串口！" / "请先连接云服务器！").
     bool canStart(QString* refusal) const;
-    // Each starts an action on the chosen road and returns at once; finished() follows. False (nothing sent)
+    // Each starts an action on the chosen connection and returns at once; finished() follows. False (nothing sent)
     // with canStart()'s refusal.
     // Fast pacing takes the acknowledgement or the answer as soon as it is complete (see OneShotQuery).
     bool enterConfig(QString* refusal, Pacing pacing = Pacing::Classic);
     // name labels the command in the transcript, e.g. "查询信号强度".
     bool query(const QByteArray& command, const QString& name, QString* refusal, Pacing pacing = Pacing::Classic);
-    // A plan built for the other road is refused: the serial road's sequence carries the cloud channel and the
-    // device ID, which the relay road never sends.
+    // A plan built for the other connection is refused: the serial connection's sequence carries the cloud channel and
+    // the device ID, which the relay connection never sends.
     bool download(const DownloadPlan& plan, const DownloadPacing& pacing, QString* refusal);
 
     // A download stops between two commands (the running attempt is finished first, so the unit's answer is
@@ -76,9 +76,9 @@ signals:
     void progress(int position);
     void transcriptLine(const QString& line);
     // The serial port opened or closed, the relay connected or disconnected.
-    void roadStateChanged(Road road, bool ready);
-    // A failure of a road that no running action waits on (the action reports its own).
-    void linkFault(Road road, const QString& message);
+    void connectionStateChanged(ConnectionKind connection, bool ready);
+    // A failure of a connection that no running action waits on (the action reports its own).
+    void linkFault(ConnectionKind connection, const QString& message);
     void busyChanged(bool busy);
     void finished(const SessionResult& result);
 
@@ -86,7 +86,7 @@ protected:
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
-    DeviceRoad& roadOf(Road road);
+    DeviceConnection& connectionOf(ConnectionKind connection);
     bool begin(SessionResult::Action action, const QString& title, QString* refusal);
     void end(const SessionResult& result);
     // Transcript lines are built only for a listener: a batch without transcripts runs many sessions at once.
@@ -100,15 +100,15 @@ private:
     void onExchangeFinished(const ExchangeResult& result);
     void onQueryFinished(const QByteArray& answer, const QString& linkError);
     void onDownloadFinished(const SessionResult& result);
-    void onRoadFault(Road road, const QString& message);
-    void onRoadReady(Road road, bool ready);
+    void onConnectionFault(ConnectionKind connection, const QString& message);
+    void onConnectionReady(ConnectionKind connection, bool ready);
     QString stepOf(int index) const;
     void dropAction();
 
-    SerialRoad m_serial;
-    RelayRoad m_relay;
-    Road m_road = Road::Serial;
-    Road m_actionRoad = Road::Serial;
+    SerialConnection m_serial;
+    RelayConnection m_relay;
+    ConnectionKind m_connection = ConnectionKind::Serial;
+    ConnectionKind m_actionConnection = ConnectionKind::Serial;
     ExchangeTiming m_timing = ExchangeTiming::standard();
     RedactedText m_receivedText;
     SignalListeners m_transcriptListeners{QMetaMethod::fromSignal(&DeviceSession::transcriptLine)};

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DownloadRun.h"
 
-DownloadRun::DownloadRun(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent)
-    : QObject(parent), m_road(road.kind()), m_exchange(road, timing), m_gap([this] { sendCurrent(); })
+DownloadRun::DownloadRun(DeviceConnection& connection, const ExchangeTiming& timing, QObject* parent)
+    : QObject(parent), m_connection(connection.kind()), m_exchange(connection, timing), m_gap([this] { sendCurrent(); })
 {
     connect(&m_exchange, &CommandExchange::finished, this, &DownloadRun::onExchangeFinished);
     connect(&m_exchange, &CommandExchange::fellBack, this, [this] {
@@ -89,7 +89,7 @@ void DownloadRun::onExchangeFinished(const ExchangeResult& result)
     case ExchangeResult::Outcome::NotConfirmed:
         finish(SessionResult::Outcome::Refused, &result);
         return;
-    case ExchangeResult::Outcome::RoadGone:
+    case ExchangeResult::Outcome::ConnectionGone:
         finish(SessionResult::Outcome::LinkLost, &result);
         return;
     }
@@ -101,7 +101,7 @@ void DownloadRun::finish(SessionResult::Outcome outcome, const ExchangeResult* l
     SessionResult result;
     result.action = SessionResult::Action::Download;
     result.outcome = outcome;
-    result.road = m_road;
+    result.connection = m_connection;
     result.confirmed = m_index;
     result.total = int(m_plan.commands.size());
     if (last && outcome != SessionResult::Outcome::Cancelled) {

@@ -5,7 +5,7 @@
 #include "SessionResult.h"
 
 #include "link/CommandExchange.h"
-#include "link/DeviceRoad.h"
+#include "link/DeviceConnection.h"
 #include "link/ExchangeTiming.h"
 #include "link/SignalListeners.h"
 #include "link/WaitTimer.h"
@@ -13,16 +13,16 @@
 
 #include <QObject>
 
-// Sends a plan's commands in order on one road, each confirmed by "OK" (and refused by "ERROR") within three
+// Sends a plan's commands in order on one connection, each confirmed by "OK" (and refused by "ERROR") within three
 // attempts; the first one that is not confirmed ends the run and no later command is sent. Runs as a state
-// of its own: finished() tells the end.
+// of its own: finished() reports the end.
 class DownloadRun : public QObject
 {
     Q_OBJECT
 public:
-    DownloadRun(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent = nullptr);
+    DownloadRun(DeviceConnection& connection, const ExchangeTiming& timing, QObject* parent = nullptr);
 
-    // Returns at once. position() is told every new position of the progress bar.
+    // Returns at once. position() is emitted at every new position of the progress bar.
     void start(const DownloadPlan& plan, const DownloadPacing& pacing);
     // Stops between two commands: the command on its way keeps its running attempt, so the unit's answer
     // is taken, and nothing more is sent; finished() then says Cancelled (or Confirmed when that was the last).
@@ -49,7 +49,7 @@ private:
     void show(int at);
     void finish(SessionResult::Outcome outcome, const ExchangeResult* last = nullptr);
 
-    Road m_road;
+    ConnectionKind m_connection;
     CommandExchange m_exchange;
     WaitTimer m_gap;
     SignalListeners m_positionListeners{QMetaMethod::fromSignal(&DownloadRun::position)}; // a window's progress bar

@@ -34,7 +34,8 @@ QString failureDetail(const SessionResult& result)
     if (!result.linkError.isEmpty())
         return SessionReportText::tr("%1：%2（第%3条命令）").arg(result.failedCommand, result.linkError, number);
     const QString head = SessionReportText::tr("%1没有得到设备确认（第%2条命令）").arg(result.failedCommand, number);
-    if (result.outcome == SessionResult::Outcome::LinkLost && result.road == Road::Relay && result.failedIndex == 0)
+    if (result.outcome == SessionResult::Outcome::LinkLost && result.connection == ConnectionKind::Relay &&
+        result.failedIndex == 0)
         // The relay answers a login it refuses by closing the connection, and says nothing else.
         return SessionReportText::tr("%1：云服务器断开了连接，请检查远程ID号和远程密码").arg(head);
     if (result.outcome == SessionResult::Outcome::LinkLost)
@@ -88,7 +89,7 @@ SessionWords words(const SessionResult& result)
     } else if (result.action == SessionResult::Action::EnterConfig) {
         w.headline = result.outcome == SessionResult::Outcome::Confirmed
                          ? ServiceCommands::configModeEntered()
-                         : ServiceCommands::configModeFailed(result.road);
+                         : ServiceCommands::configModeFailed(result.connection);
     } else {
         w.headline = SessionReportText::tr("应答 %1 字节").arg(result.answer.size());
     }

@@ -30,8 +30,8 @@ QString failureDetail(const SessionResult& result);
 QString downloadFailure(const SessionResult& result);
 // "下载已停止：已确认 k / N 条命令，设备中的配置不完整，请重新下载。"
 QString downloadStopped(const SessionResult& result);
-// What a download through the relay leaves out, told after it succeeded: the cloud channel and, for the
-// protocols that have one, the device ID are not sent on that road, so the unit keeps its own.
+// What a download through the relay leaves out, reported after it succeeded: the cloud channel and, for the
+// protocols that have one, the device ID are not sent on that connection, so the unit keeps its own.
 QString relayLeftOut(int protocol);
 // words(result).line, for the transcript.
 QString summary(const SessionResult& result);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "link/Road.h"
+#include "link/ConnectionKind.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,13 +13,13 @@ struct SessionResult
     enum class Outcome {
         Confirmed, // every command confirmed; a query got its wait's answer (possibly empty)
         Refused,   // a command was not confirmed within its attempts
-        LinkLost,  // the road failed or closed while a command waited
+        LinkLost,  // the connection failed or closed while a command waited
         Cancelled, // stopped by the user
     };
 
     Action action = Action::Download;
     Outcome outcome = Outcome::Confirmed;
-    Road road = Road::Serial;
+    ConnectionKind connection = ConnectionKind::Serial;
     int confirmed = 0;     // download: commands the unit confirmed
     int total = 0;         // download: commands in the plan
     int failedIndex = -1;  // download: the command that ended the run, in plan order

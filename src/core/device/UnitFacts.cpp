@@ -64,7 +64,7 @@ Step stepOf(const QString& name)
 UnitFacts UnitFacts::fromTranscript(const QStringList& lines)
 {
     // "2025-03-01 09:30:12.204 串口 3/133 第1次 接收 \r\nOK\r\n" in either language.
-    // The road's name in either language; the English ones hold a space.
+    // The connection's name in either language; the English ones hold a space.
     static const QString stamp = QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}) "
                                                 "(串口|云服务器|serial port|relay server) ");
     static const QRegularExpression traffic(

@@ -17,7 +17,7 @@ struct UnitFacts
     QDateTime downloadTime;
     int confirmed = 0;      // download commands the unit confirmed
     int total = 0;          // download commands in the plan
-    QString downloadResult; // the result as the transcript or the session told it
+    QString downloadResult; // the result as the transcript or the session reported it
 
     bool isEmpty() const { return infoAnswer.isEmpty() && signalAnswer.isEmpty() && !downloadKnown; }
 

@@ -61,7 +61,7 @@ QString unknownCodeText(const QString& code)
     return QCoreApplication::translate("InterfaceLanguage", "不认识的语言：%1（可选 zh 或 en）").arg(code);
 }
 
-bool takeOption(QStringList& arguments, bool* given, Language* chosen, QString* error)
+bool parseOption(QStringList& arguments, bool* given, Language* chosen, QString* error)
 {
     *given = false;
     const QString name = QStringLiteral("--lang");

@@ -25,7 +25,7 @@ QString unknownCodeText(const QString& code);
 // Takes "--lang CODE" or "--lang=CODE" out of arguments (the program's name excluded), wherever it stands
 // before a "--". False with *error set when the option has no code or an unknown one; *chosen is set only when
 // the option was given.
-bool takeOption(QStringList& arguments, bool* given, Language* chosen, QString* error);
+bool parseOption(QStringList& arguments, bool* given, Language* chosen, QString* error);
 
 // Where the programs find their catalogues: ../share/dtuconf/translations seen from the program, as installed
 // and as built.

@@ -13,13 +13,13 @@ struct CommandExchangeText
 
 } // namespace
 
-bool requireReadyRoad(const DeviceRoad& road, QString* message)
+bool requireReadyConnection(const DeviceConnection& connection, QString* message)
 {
-    if (road.ready())
+    if (connection.ready())
         return true;
     if (message)
-        *message = road.kind() == Road::Serial ? CommandExchangeText::tr("请先打开串口！")
-                                               : CommandExchangeText::tr("请先连接云服务器！");
+        *message = connection.kind() == ConnectionKind::Serial ? CommandExchangeText::tr("请先打开串口！")
+                                                               : CommandExchangeText::tr("请先连接云服务器！");
     return false;
 }
 
@@ -34,7 +34,7 @@ void appendPollChunk(QByteArray& reply, const char* chunk, qint64 count)
     reply.append(chunk + begin, end - begin);
 }
 
-ReplyVerdict takePollChunk(QByteArray& reply, const char* chunk, qint64 count, const QByteArray& success,
+ReplyVerdict readPollChunk(QByteArray& reply, const char* chunk, qint64 count, const QByteArray& success,
                            const QByteArray& failure)
 {
     if (count <= 0)
@@ -48,14 +48,14 @@ ReplyVerdict takePollChunk(QByteArray& reply, const char* chunk, qint64 count, c
     return ReplyVerdict::Pending;
 }
 
-CommandExchange::CommandExchange(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent)
-    : QObject(parent), m_road(road), m_timing(timing), m_poll([this] { onPoll(); }),
+CommandExchange::CommandExchange(DeviceConnection& connection, const ExchangeTiming& timing, QObject* parent)
+    : QObject(parent), m_connection(connection), m_timing(timing), m_poll([this] { onPoll(); }),
       m_deadline([this] { onDeadline(); })
 {
-    connect(&m_road, &DeviceRoad::inputArrived, this, &CommandExchange::onInput);
-    connect(&m_road, &DeviceRoad::faulted, this, &CommandExchange::onRoadFault);
-    // What arrived before the road closed still counts; onInput() then ends the command as gone.
-    connect(&m_road, &DeviceRoad::readyChanged, this, &CommandExchange::onInput);
+    connect(&m_connection, &DeviceConnection::inputArrived, this, &CommandExchange::onInput);
+    connect(&m_connection, &DeviceConnection::faulted, this, &CommandExchange::onConnectionFault);
+    // What arrived before the connection closed still counts; onInput() then ends the command as gone.
+    connect(&m_connection, &DeviceConnection::readyChanged, this, &CommandExchange::onInput);
 }
 
 void CommandExchange::connectNotify(const QMetaMethod& signal)
@@ -74,7 +74,7 @@ void CommandExchange::start(const QByteArray& command, const QByteArray& success
     m_attempt = 0;
     m_running = true;
     m_stopAfterAttempt = false;
-    m_road.takeFault(); // a failure before this command was reported when it happened
+    m_connection.takeFault(); // a failure before this command was reported when it happened
     startAttempt();
 }
 
@@ -94,25 +94,25 @@ void CommandExchange::abandon()
 void CommandExchange::startAttempt()
 {
     ++m_attempt;
-    if (ExchangeTiming::discardsInput(m_road.kind()))
-        m_road.discardInput();
+    if (ExchangeTiming::discardsInput(m_connection.kind()))
+        m_connection.discardInput();
     m_reply.truncate(0); // keeps the buffer for the next answer, unless a result still holds it
     m_polls = 0;
     m_taken = 0;
     m_inAttempt = true;
-    m_road.sendCommand(m_command);
+    m_connection.sendCommand(m_command);
     if (m_sentListeners.any())
         emit sent(m_command, m_attempt);
     if (m_pacing == Pacing::Classic) {
-        m_poll.start(m_timing.pollMs(m_road.kind()));
+        m_poll.start(m_timing.pollMs(m_connection.kind()));
         return;
     }
     m_attemptClock.start();
     if (!m_deadline.isActive())
-        m_deadline.start(m_timing.attemptMs(m_road.kind()));
-    // Bytes already waiting (a late answer on the relay road), or a road gone, are looked at as a poll would, from
-    // the event loop; bytes arriving later are told by the road.
-    if (m_road.hasInput() || !m_road.ready())
+        m_deadline.start(m_timing.attemptMs(m_connection.kind()));
+    // Bytes already waiting (a late answer on the relay connection), or a connection gone, are looked at as a poll
+    // would, from the event loop; bytes arriving later are signalled by the connection.
+    if (m_connection.hasInput() || !m_connection.ready())
         QMetaObject::invokeMethod(this, &CommandExchange::onInput, Qt::QueuedConnection);
 }
 
@@ -120,7 +120,7 @@ void CommandExchange::onDeadline()
 {
     if (!inFastAttempt())
         return; // set for an attempt that has ended since
-    const qint64 left = m_timing.attemptMs(m_road.kind()) - m_attemptClock.elapsed();
+    const qint64 left = m_timing.attemptMs(m_connection.kind()) - m_attemptClock.elapsed();
     if (left > 0)
         m_deadline.start(int(left)); // set for an earlier attempt: this one has time left
     else
@@ -130,21 +130,21 @@ void CommandExchange::onDeadline()
 // Classic: one read of at most 100 bytes per poll, the next poll a full wait later.
 void CommandExchange::onPoll()
 {
-    const QString fault = m_road.takeFault();
+    const QString fault = m_connection.takeFault();
     if (!fault.isEmpty()) {
-        finish(ExchangeResult::Outcome::RoadGone, fault);
+        finish(ExchangeResult::Outcome::ConnectionGone, fault);
         return;
     }
     char chunk[ExchangeTiming::chunkBytes + 1];
-    if (takeChunk(chunk, m_road.readAvailable(chunk, ExchangeTiming::chunkBytes)))
+    if (readChunk(chunk, m_connection.readAvailable(chunk, ExchangeTiming::chunkBytes)))
         return;
     // Nothing more can arrive once the port is closed or the relay hung up.
-    if (!m_road.ready()) {
-        finish(ExchangeResult::Outcome::RoadGone);
+    if (!m_connection.ready()) {
+        finish(ExchangeResult::Outcome::ConnectionGone);
         return;
     }
     if (++m_polls < ExchangeTiming::polls)
-        m_poll.start(m_timing.pollMs(m_road.kind()));
+        m_poll.start(m_timing.pollMs(m_connection.kind()));
     else
         endAttempt();
 }
@@ -154,9 +154,9 @@ void CommandExchange::onInput()
 {
     if (!inFastAttempt())
         return;
-    const QString fault = m_road.takeFault();
+    const QString fault = m_connection.takeFault();
     if (!fault.isEmpty()) {
-        finish(ExchangeResult::Outcome::RoadGone, fault);
+        finish(ExchangeResult::Outcome::ConnectionGone, fault);
         return;
     }
     constexpr qint64 attemptBytes = qint64(ExchangeTiming::polls) * ExchangeTiming::chunkBytes;
@@ -166,22 +166,23 @@ void CommandExchange::onInput()
             endAttempt(); // as much as ten polls take, without the marker
             return;
         }
-        const qint64 n = m_road.readAvailable(chunk, qMin<qint64>(ExchangeTiming::chunkBytes, attemptBytes - m_taken));
+        const qint64 n =
+            m_connection.readAvailable(chunk, qMin<qint64>(ExchangeTiming::chunkBytes, attemptBytes - m_taken));
         if (n <= 0)
             break;
         m_taken += n;
-        if (takeChunk(chunk, n))
+        if (readChunk(chunk, n))
             return;
     }
-    if (!m_road.ready())
-        finish(ExchangeResult::Outcome::RoadGone);
+    if (!m_connection.ready())
+        finish(ExchangeResult::Outcome::ConnectionGone);
 }
 
-bool CommandExchange::takeChunk(const char* chunk, qint64 count)
+bool CommandExchange::readChunk(const char* chunk, qint64 count)
 {
     if (count > 0 && m_receivedListeners.any())
         emit received(QByteArray(chunk, count), m_attempt);
-    switch (takePollChunk(m_reply, chunk, count, m_success, m_failure)) {
+    switch (readPollChunk(m_reply, chunk, count, m_success, m_failure)) {
     case ReplyVerdict::Confirmed:
         finish(ExchangeResult::Outcome::Confirmed);
         return true;
@@ -194,11 +195,11 @@ bool CommandExchange::takeChunk(const char* chunk, qint64 count)
     return false;
 }
 
-void CommandExchange::onRoadFault()
+void CommandExchange::onConnectionFault()
 {
     // Classic pacing finds the fault at its next poll, as it always has.
     if (inFastAttempt())
-        finish(ExchangeResult::Outcome::RoadGone, m_road.takeFault());
+        finish(ExchangeResult::Outcome::ConnectionGone, m_connection.takeFault());
 }
 
 void CommandExchange::endAttempt()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DeviceRoad.h"
+#include "DeviceConnection.h"
 #include "ExchangeTiming.h"
 #include "SignalListeners.h"
 #include "WaitTimer.h"
@@ -11,8 +11,8 @@
 #include <QObject>
 #include <QString>
 
-// Refuses an action whose road is not ready: false with the text to show in *message.
-bool requireReadyRoad(const DeviceRoad& road, QString* message);
+// Refuses an action whose connection is not ready: false with the text to show in *message.
+bool requireReadyConnection(const DeviceConnection& connection, QString* message);
 
 // Appends one poll's bytes to the reply: leading NULs skipped, the chunk ends at the next NUL.
 void appendPollChunk(QByteArray& reply, const char* chunk, qint64 count);
@@ -23,7 +23,7 @@ enum class ReplyVerdict { Pending, Confirmed, Refused };
 // One poll of an attempt: appends the chunk to the attempt's reply, then looks for the markers over the
 // whole reply, success first (a reply holding both is confirmed). A poll that brought nothing tests
 // nothing. failure may be empty. Pure, so the accumulation can be exercised with any bytes.
-ReplyVerdict takePollChunk(QByteArray& reply, const char* chunk, qint64 count, const QByteArray& success,
+ReplyVerdict readPollChunk(QByteArray& reply, const char* chunk, qint64 count, const QByteArray& success,
                            const QByteArray& failure);
 
 // How an attempt looks for its answer. Classic: ten polls a poll wait apart, the first one poll wait after
@@ -34,10 +34,10 @@ enum class Pacing { Classic, Fast };
 struct ExchangeResult
 {
     enum class Outcome {
-        Confirmed,    // the success marker was seen
-        NotConfirmed, // every attempt ran out or was refused
-        RoadGone,     // the road failed or closed while the command waited
-        Stopped,      // stopAfterAttempt() was asked for and the attempt ended unconfirmed
+        Confirmed,      // the success marker was seen
+        NotConfirmed,   // every attempt ran out or was refused
+        ConnectionGone, // the connection failed or closed while the command waited
+        Stopped,        // stopAfterAttempt() was asked for and the attempt ended unconfirmed
     };
     Outcome outcome = Outcome::NotConfirmed;
     QString linkError; // the link layer's message when a failure ended it, else empty
@@ -46,21 +46,21 @@ struct ExchangeResult
 };
 
 // Sends one command and waits for its success marker with up to three attempts, as a state of its own:
-// timers and the road's signals move it on, and finished() tells the end. Serial road: the input is
-// discarded before each attempt. A link failure ends the command at once with the link's message; a road
+// timers and the connection's signals move it on, and finished() reports the end. Serial connection: the input is
+// discarded before each attempt. A link failure ends the command at once with the link's message; a connection
 // that stops being ready ends it as gone.
 class CommandExchange : public QObject
 {
     Q_OBJECT
 public:
-    CommandExchange(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent = nullptr);
+    CommandExchange(DeviceConnection& connection, const ExchangeTiming& timing, QObject* parent = nullptr);
 
     // failure may be empty (no failure marker). In fast pacing the first attempt that is not confirmed
     // switches the rest to classic (fellBack()). Returns at once.
     void start(const QByteArray& command, const QByteArray& success, const QByteArray& failure, Pacing pacing);
     // Starts no further attempt: the running one goes to its end, so the unit's answer is taken, then finished().
     void stopAfterAttempt();
-    // Stops at once, without finished(); the answer, if any, stays on the road.
+    // Stops at once, without finished(); the answer, if any, stays on the connection.
     void abandon();
     bool running() const { return m_running; }
     // The pacing now in force: fast falls back to classic.
@@ -82,14 +82,14 @@ private:
     void onPoll();
     void onInput();
     // Looks at one chunk read; true when it ended the attempt or the command.
-    bool takeChunk(const char* chunk, qint64 count);
-    void onRoadFault();
+    bool readChunk(const char* chunk, qint64 count);
+    void onConnectionFault();
     void endAttempt();
     void finish(ExchangeResult::Outcome outcome, const QString& linkError = QString());
     void onDeadline();
     bool inFastAttempt() const { return m_running && m_inAttempt && m_pacing == Pacing::Fast; }
 
-    DeviceRoad& m_road;
+    DeviceConnection& m_connection;
     ExchangeTiming m_timing;
     // The bytes are copied for sent() and received() only when someone listens (the transcript).
     SignalListeners m_sentListeners{QMetaMethod::fromSignal(&CommandExchange::sent)};

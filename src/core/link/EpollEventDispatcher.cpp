@@ -18,7 +18,7 @@ namespace {
 // What wakes the loop: as many ready descriptors as one wait takes, the rest come with the next.
 constexpr int eventsPerWait = 256;
 
-// What tells each kind of notifier, as for Qt's own dispatcher: a hang-up or an error tells every kind.
+// What activates each kind of notifier, as in Qt's own dispatcher: a hang-up or an error activates every kind.
 constexpr quint32 readEvents = EPOLLIN | EPOLLHUP | EPOLLERR;
 constexpr quint32 writeEvents = EPOLLOUT | EPOLLHUP | EPOLLERR;
 constexpr quint32 exceptionEvents = EPOLLPRI | EPOLLHUP | EPOLLERR;
@@ -280,7 +280,7 @@ int EpollEventDispatcher::remainingTime(int timerId)
     if (it == m_timers.constEnd())
         return -1;
     const qint64 left = it->due - now();
-    return left <= 0 ? 0 : int(left / 1000000); // whole milliseconds, as Qt's own dispatcher tells it
+    return left <= 0 ? 0 : int(left / 1000000); // whole milliseconds, as Qt's own dispatcher reports it
 }
 
 qint64 EpollEventDispatcher::timeToNextTimer() const
@@ -295,15 +295,15 @@ int EpollEventDispatcher::activateTimers()
     if (m_timeline.empty())
         return 0;
     const qint64 at = now();
-    // The timers due now, told in the order they fell due; one (re)started while they are told waits for the next
-    // round, and one stopped before its turn is not told.
+    // The timers due now, fired in the order they fell due; one (re)started while they fire waits for the next
+    // round, and one stopped before its turn does not fire.
     std::vector<std::pair<int, quint64>> due;
     for (auto it = m_timeline.begin(); it != m_timeline.end() && it->first <= at; ++it)
         due.emplace_back(it->second, m_timers.value(it->second).serial);
     int count = 0;
     for (const auto& [timerId, serial] : due) {
         auto it = m_timers.find(timerId);
-        if (it == m_timers.end() || it->serial != serial || it->due > at || it->telling)
+        if (it == m_timers.end() || it->serial != serial || it->due > at || it->firing)
             continue;
         // The next end counts from this one, or from now when the loop fell behind, as Qt keeps precise timers.
         qint64 next = it->due + it->interval * 1000000;
@@ -313,12 +313,12 @@ int EpollEventDispatcher::activateTimers()
         if (it->interval > 0)
             ++count;
         schedule(timerId, *it, next);
-        it->telling = true;
+        it->firing = true;
         QTimerEvent event(timerId);
         QCoreApplication::sendEvent(object, &event);
         it = m_timers.find(timerId);
         if (it != m_timers.end() && it->serial == serial)
-            it->telling = false;
+            it->firing = false;
     }
     return count;
 }

@@ -14,7 +14,7 @@ class QSocketNotifier;
 // notifier on every wakeup; a batch holds a socket per unit, a thousand of them, and the kernel looked at all of
 // them each time one answered. Here the kernel keeps the set and reports only the sockets with something to do.
 // Same delivery as Qt's: posted events first, then the sockets that became ready (a notifier disabled or removed
-// before its turn is not told), then the timers due (each at most once a round; one started during the round
+// before its turn does not fire), then the timers due (each at most once a round; one started during the round
 // waits for the next). Every timer is kept precisely. Changes to what a socket is watched for are handed to the
 // kernel just before the next wait, so a write notification switched on and off again costs nothing.
 class EpollEventDispatcher : public QAbstractEventDispatcher
@@ -54,9 +54,9 @@ private:
         QObject* object = nullptr;
         qint64 interval = 0; // milliseconds
         Qt::TimerType type = Qt::CoarseTimer;
-        qint64 due = 0;       // nanoseconds, monotonic clock
-        quint64 serial = 0;   // which registration of the id this is
-        bool telling = false; // its event is being delivered: a loop run inside it does not tell it again
+        qint64 due = 0;      // nanoseconds, monotonic clock
+        quint64 serial = 0;  // which registration of the id this is
+        bool firing = false; // its event is being delivered: a loop run inside it does not fire it again
         std::multimap<qint64, int>::iterator place; // in m_timeline
     };
 
@@ -78,7 +78,7 @@ private:
     QAtomicInt m_interrupted;
     QHash<int, Watch> m_watches;
     QList<int> m_changed;              // descriptors whose watch changed since the last wait
-    QList<QSocketNotifier*> m_pending; // told in this round, in turn; removed when unregistered
+    QList<QSocketNotifier*> m_pending; // activated in this round, in turn; removed when unregistered
     QHash<int, Timer> m_timers;
     std::multimap<qint64, int> m_timeline; // due -> timer id, earliest first
     quint64 m_lastSerial = 0;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Road.h"
+#include "ConnectionKind.h"
 
 // The waits of the command exchange. One value so that tests run the same logic with short waits;
 // standard() holds what the unit and the relay need.
@@ -19,10 +19,16 @@ struct ExchangeTiming
 
     static ExchangeTiming standard() { return {}; }
 
-    int pollMs(Road road) const { return road == Road::Serial ? serialPollMs : relayPollMs; }
-    int oneShotMs(Road road) const { return road == Road::Serial ? serialOneShotMs : relayOneShotMs; }
+    int pollMs(ConnectionKind connection) const
+    {
+        return connection == ConnectionKind::Serial ? serialPollMs : relayPollMs;
+    }
+    int oneShotMs(ConnectionKind connection) const
+    {
+        return connection == ConnectionKind::Serial ? serialOneShotMs : relayOneShotMs;
+    }
     // How long an attempt lasts when its marker never comes: all its polls (2 s serial, 4 s relay).
-    int attemptMs(Road road) const { return polls * pollMs(road); }
-    // Only the serial road throws away what arrived before an attempt.
-    static bool discardsInput(Road road) { return road == Road::Serial; }
+    int attemptMs(ConnectionKind connection) const { return polls * pollMs(connection); }
+    // Only the serial connection throws away what arrived before an attempt.
+    static bool discardsInput(ConnectionKind connection) { return connection == ConnectionKind::Serial; }
 };

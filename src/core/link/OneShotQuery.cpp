@@ -3,8 +3,8 @@
 
 #include "CommandExchange.h"
 
-OneShotQuery::OneShotQuery(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent)
-    : QObject(parent), m_road(road), m_timing(timing), m_wait([this] { onExpired(); })
+OneShotQuery::OneShotQuery(DeviceConnection& connection, const ExchangeTiming& timing, QObject* parent)
+    : QObject(parent), m_connection(connection), m_timing(timing), m_wait([this] { onExpired(); })
 {
 }
 
@@ -20,15 +20,15 @@ bool OneShotQuery::isFinalAnswer(const QByteArray& answer)
 void OneShotQuery::start(const QByteArray& command, Pacing pacing)
 {
     // From the first query on: a download's every answer would otherwise come here too, to be ignored.
-    connect(&m_road, &DeviceRoad::inputArrived, this, &OneShotQuery::onInput, Qt::UniqueConnection);
+    connect(&m_connection, &DeviceConnection::inputArrived, this, &OneShotQuery::onInput, Qt::UniqueConnection);
     m_pacing = pacing;
     m_taken.clear();
-    m_road.takeFault();
-    if (ExchangeTiming::discardsInput(m_road.kind()))
-        m_road.discardInput();
-    m_road.sendCommand(command);
+    m_connection.takeFault();
+    if (ExchangeTiming::discardsInput(m_connection.kind()))
+        m_connection.discardInput();
+    m_connection.sendCommand(command);
     emit sent(command);
-    m_wait.start(m_timing.oneShotMs(m_road.kind()));
+    m_wait.start(m_timing.oneShotMs(m_connection.kind()));
 }
 
 void OneShotQuery::abandon()
@@ -50,7 +50,7 @@ void OneShotQuery::onInput()
 void OneShotQuery::take()
 {
     char buffer[ExchangeTiming::oneShotBytes];
-    const qint64 n = m_road.readAvailable(buffer, ExchangeTiming::oneShotBytes - m_taken.size());
+    const qint64 n = m_connection.readAvailable(buffer, ExchangeTiming::oneShotBytes - m_taken.size());
     if (n > 0) {
         m_taken.append(buffer, n);
         emit received(QByteArray(buffer, n));
@@ -59,7 +59,7 @@ void OneShotQuery::take()
 
 void OneShotQuery::onExpired()
 {
-    const QString fault = m_road.takeFault();
+    const QString fault = m_connection.takeFault();
     if (!fault.isEmpty()) {
         emit finished(QByteArray(), fault);
         return;

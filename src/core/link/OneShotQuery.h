@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CommandExchange.h"
-#include "DeviceRoad.h"
+#include "DeviceConnection.h"
 #include "ExchangeTiming.h"
 #include "WaitTimer.h"
 
@@ -10,15 +10,15 @@
 #include <QObject>
 #include <QString>
 
-// Sends a command once, waits the road's one-shot time (1 s serial, 2 s relay) and takes what arrived:
-// leading NULs skipped, up to the next NUL, at most 1000 bytes. Serial road: the input is discarded first.
+// Sends a command once, waits the connection's one-shot time (1 s serial, 2 s relay) and takes what arrived:
+// leading NULs skipped, up to the next NUL, at most 1000 bytes. Serial connection: the input is discarded first.
 // Fast pacing takes the bytes as they arrive and ends as soon as the answer closes with its final "OK" or
 // "ERROR" line; an answer that never does is taken at the end of the same wait.
 class OneShotQuery : public QObject
 {
     Q_OBJECT
 public:
-    OneShotQuery(DeviceRoad& road, const ExchangeTiming& timing, QObject* parent = nullptr);
+    OneShotQuery(DeviceConnection& connection, const ExchangeTiming& timing, QObject* parent = nullptr);
 
     // Returns at once; finished() follows.
     void start(const QByteArray& command, Pacing pacing = Pacing::Classic);
@@ -41,7 +41,7 @@ private:
     void take();
     void finish();
 
-    DeviceRoad& m_road;
+    DeviceConnection& m_connection;
     ExchangeTiming m_timing;
     WaitTimer m_wait;
     Pacing m_pacing = Pacing::Classic;

@@ -13,7 +13,7 @@ struct SerialLine
     LineSettings settings; // 9600 8 NONE 1 unless a project says otherwise
 
     // The port opened with a project's line, decoded from its serialCode as a download sends it: the window
-    // and dtuconf-cli set up the serial road with this one call.
+    // and dtuconf-cli set up the serial connection with this one call.
     static SerialLine forProject(const QString& portName, const CommSettings& projectSettings);
 
     // The letter the port is opened with. It follows the place of the setting in the parity box, not its

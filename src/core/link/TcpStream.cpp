@@ -11,7 +11,7 @@
 
 namespace {
 
-// The most one arrival takes; level-triggered watching tells again when more waits.
+// The most one arrival takes; level-triggered watching signals again when more waits.
 constexpr int arrivalBytes = 4096;
 
 // Calls its stream straight from the event loop's socket event, as Qt's own socket engine does, rather than
@@ -157,7 +157,7 @@ void TcpStream::onWritable()
 
 void TcpStream::failLater(int error)
 {
-    // Nothing more goes out; the failure is told once the caller of write() has returned to the event loop.
+    // Nothing more goes out; the failure is reported once the caller of write() has returned to the event loop.
     m_output.clear();
     m_writeNotifier->setEnabled(false);
     QMetaObject::invokeMethod(

@@ -12,7 +12,7 @@ class QObject;
 class QSocketNotifier;
 
 // A connected stream socket read and written straight on its descriptor: one recv() for every time the socket
-// turns readable, one send() for every write, and what happened told by direct calls. QTcpSocket asks the
+// turns readable, one send() for every write, and what happened reported by direct calls. QTcpSocket asks the
 // kernel for the size before each read, buffers through its ring of blocks and emits two signals for every
 // arrival; a batch has a thousand of these streams, each answering every few milliseconds. Not thread-safe; the
 // descriptor is watched by the event loop of the thread that adopted it.
@@ -26,7 +26,7 @@ public:
         std::function<void(const QString& message)> failed; // any other failure of the connection
     };
 
-    // context: the owner of this stream, by whose event loop a failure found while writing is told.
+    // context: the owner of this stream, by whose event loop a failure found while writing is reported.
     TcpStream(QObject* context, Handlers handlers);
     ~TcpStream();
     TcpStream(const TcpStream&) = delete;
@@ -37,11 +37,11 @@ public:
     // descriptor cannot be copied.
     bool adopt(qintptr descriptor, QString* error);
     bool isOpen() const { return m_descriptor >= 0; }
-    // Stops watching and closes the descriptor at once; nothing queued goes out, nothing more is told. What
+    // Stops watching and closes the descriptor at once; nothing queued goes out, nothing more is reported. What
     // arrived before stays readable.
     void close();
 
-    // Sends what the kernel takes at once and queues the rest, sent as the socket drains. A failure is told
+    // Sends what the kernel takes at once and queues the rest, sent as the socket drains. A failure is reported
     // from the event loop, never from inside this call.
     void write(const char* data, qint64 size);
     void write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }

@@ -92,7 +92,7 @@ private:
             ended.push_back(m_queue.top());
             m_queue.pop();
         }
-        // Each told in turn: one may stop, restart or delete another that ends in the same round.
+        // Each fired in turn: one may stop, restart or delete another that ends in the same round.
         for (const End& end : ended) {
             if (!current(end))
                 continue;

@@ -27,7 +27,7 @@ constexpr SettingsField tcpFields[] = {
     {"registerPacket", QT_TRANSLATE_NOOP("CommSettings", "注册包"), 171, 100, false},
 };
 
-constexpr SettingsField ztyFields[] = {
+constexpr SettingsField scadaCloudFields[] = {
     {"host", QT_TRANSLATE_NOOP("CommSettings", "域名"), 0, 50, false},
     {"port", QT_TRANSLATE_NOOP("CommSettings", "端口号"), 50, 10, false},
     {"deviceId", QT_TRANSLATE_NOOP("CommSettings", "设备ID"), 60, 100, false},
@@ -57,9 +57,9 @@ const SettingsLayout& Tcp::layout()
     return l;
 }
 
-const SettingsLayout& Zty::layout()
+const SettingsLayout& ScadaCloud::layout()
 {
-    static const SettingsLayout l{"zty", 260, ztyFields};
+    static const SettingsLayout l{"zty", 260, scadaCloudFields};
     return l;
 }
 
@@ -76,8 +76,8 @@ SettingsRecord* CommSettings::record(int p)
         return &mqtt;
     case ProtocolTcp:
         return &tcp;
-    case ProtocolZty:
-        return &zty;
+    case ProtocolScadaCloud:
+        return &scadaCloud;
     case ProtocolHttp:
         return &http;
     default:

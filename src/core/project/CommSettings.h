@@ -16,10 +16,12 @@ enum Field { HeartbeatPacket, Heartbeat, Host, Port, RegisterEnabled, RegisterPa
 const SettingsLayout& layout();
 } // namespace Tcp
 
-namespace Zty {
+// The 组态云 ("SCADA cloud") protocol: MQTT whose user name and topics come from a device ID. The JSON form, the
+// command line and the files call it `zty`.
+namespace ScadaCloud {
 enum Field { Host, Port, DeviceId, DeviceKey };
 const SettingsLayout& layout();
-} // namespace Zty
+} // namespace ScadaCloud
 
 namespace Http {
 enum Field { Host, Port, Head, Method, Timeout, Url };
@@ -30,7 +32,7 @@ const SettingsLayout& layout();
 // records of all four protocols (only the chosen one is stored in a project file).
 struct CommSettings
 {
-    enum Protocol { ProtocolMqtt = 0, ProtocolTcp = 1, ProtocolZty = 2, ProtocolHttp = 3 };
+    enum Protocol { ProtocolMqtt = 0, ProtocolTcp = 1, ProtocolScadaCloud = 2, ProtocolHttp = 3 };
     static constexpr int ProtocolCount = 4;
 
     quint16 serialCode = 0;
@@ -40,7 +42,7 @@ struct CommSettings
     quint16 protocol = 0;
     SettingsRecord mqtt{Mqtt::layout()};
     SettingsRecord tcp{Tcp::layout()};
-    SettingsRecord zty{Zty::layout()};
+    SettingsRecord scadaCloud{ScadaCloud::layout()};
     SettingsRecord http{Http::layout()};
 
     // The record of protocol p (0..3), or nullptr for any other value.

@@ -38,11 +38,11 @@ CommSettings settings()
                   {Mqtt::PublishTopic, "pub"},
                   {Mqtt::SubscribeReply, "none"}});
     fill(s.tcp, {{Tcp::Heartbeat, "10"}, {Tcp::Port, "1811"}, {Tcp::RegisterPacket, "00"}});
-    fill(s.zty, {{Zty::Port, "1811"}, {Zty::DeviceId, "user"}, {Zty::DeviceKey, "pass"}});
+    fill(s.scadaCloud, {{ScadaCloud::Port, "1811"}, {ScadaCloud::DeviceId, "user"}, {ScadaCloud::DeviceKey, "pass"}});
     fill(s.http, {{Http::Port, "1811"}, {Http::Head, "none"}, {Http::Timeout, "60"}, {Http::Url, "none"}});
     s.mqtt.setTextBytes(Mqtt::Host, address);
     s.tcp.setTextBytes(Tcp::Host, address);
-    s.zty.setTextBytes(Zty::Host, address);
+    s.scadaCloud.setTextBytes(ScadaCloud::Host, address);
     s.http.setTextBytes(Http::Host, address);
     return s;
 }

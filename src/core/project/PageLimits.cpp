@@ -7,7 +7,7 @@
 
 namespace PageLimits {
 
-CommSettings held(const CommSettings& settings)
+CommSettings clamped(const CommSettings& settings)
 {
     CommSettings shown = settings;
     shown.uploadPeriod = quint16(std::clamp(int(settings.uploadPeriod), UploadPeriodMin, UploadPeriodMax));

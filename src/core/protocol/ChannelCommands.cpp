@@ -58,16 +58,16 @@ QByteArray tcpCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
     return (c << "2\r\n").take(secrets);
 }
 
-QByteArray ztyCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
+QByteArray scadaCloudCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
 {
-    using namespace Zty;
+    using namespace ScadaCloud;
     // An MQTT connection whose user name, heartbeat and topics derive from the device ID.
     const QByteArray id = r.textBytes(DeviceId);
     CommandText c("AT+DSCADDRV2@mqtt,");
     c.field(r, Host) << ",";
     c.field(r, Port) << ",";
     c.field(r, DeviceId) << ",";
-    c.field(r, DeviceKey) << "," << QByteArray::number(ZtyHeartbeatSeconds) << ",";
+    c.field(r, DeviceKey) << "," << QByteArray::number(ScadaCloudHeartbeatSeconds) << ",";
     c << "sys/device/" + id + "/write_variant,";
     c << "sys/device/" + id + "/variant_data,";
     c << "sys/device/" + id + "/write_variant_reply,2,100\r\n";
@@ -103,8 +103,8 @@ QByteArray buildChannelCommand(const CommSettings& settings, QList<SecretSpan>* 
         return mqttCommand(settings.mqtt, secrets);
     case CommSettings::ProtocolTcp:
         return tcpCommand(settings.tcp, secrets);
-    case CommSettings::ProtocolZty:
-        return ztyCommand(settings.zty, secrets);
+    case CommSettings::ProtocolScadaCloud:
+        return scadaCloudCommand(settings.scadaCloud, secrets);
     case CommSettings::ProtocolHttp:
         return httpCommand(settings.http, secrets);
     default:
@@ -114,7 +114,7 @@ QByteArray buildChannelCommand(const CommSettings& settings, QList<SecretSpan>* 
 
 bool hasDeviceIdCommand(int protocol)
 {
-    return protocol == CommSettings::ProtocolMqtt || protocol == CommSettings::ProtocolZty;
+    return protocol == CommSettings::ProtocolMqtt || protocol == CommSettings::ProtocolScadaCloud;
 }
 
 QByteArray buildDeviceIdCommand(const CommSettings& settings, QList<SecretSpan>* secrets)
@@ -137,8 +137,8 @@ QList<int> channelCommandFields(int protocol)
                 Mqtt::Heartbeat, Mqtt::SubscribeTopic, Mqtt::PublishTopic, Mqtt::SubscribeReply};
     case CommSettings::ProtocolTcp:
         return {Tcp::Host, Tcp::Port, Tcp::RegisterPacket, Tcp::HeartbeatPacket, Tcp::Heartbeat};
-    case CommSettings::ProtocolZty:
-        return {Zty::Host, Zty::Port, Zty::DeviceId, Zty::DeviceKey};
+    case CommSettings::ProtocolScadaCloud:
+        return {ScadaCloud::Host, ScadaCloud::Port, ScadaCloud::DeviceId, ScadaCloud::DeviceKey};
     case CommSettings::ProtocolHttp:
         return {Http::Host, Http::Port, Http::Head, Http::Timeout, Http::Url};
     default:
@@ -151,8 +151,8 @@ int deviceIdField(int protocol)
     switch (protocol) {
     case CommSettings::ProtocolMqtt:
         return Mqtt::ClientId;
-    case CommSettings::ProtocolZty:
-        return Zty::DeviceId;
+    case CommSettings::ProtocolScadaCloud:
+        return ScadaCloud::DeviceId;
     default:
         return -1;
     }

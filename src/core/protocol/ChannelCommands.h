@@ -12,7 +12,7 @@
 // fixed ASCII pieces, texts as stored (code page 936, up to the NUL), fields joined by ",", "\r\n" at the end.
 
 // The heartbeat the 组态云 channel command carries; the protocol's record keeps none.
-constexpr int ZtyHeartbeatSeconds = 20;
+constexpr int ScadaCloudHeartbeatSeconds = 20;
 
 // "AT+CLRVAR?\r\n": opens every download.
 QByteArray clearCommand();

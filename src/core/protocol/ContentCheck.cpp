@@ -82,7 +82,7 @@ bool isPortNumber(const QByteArray& text)
     return value >= 1 && value <= 65535;
 }
 
-QStringList checkDownloadContent(Road road, const CommSettings& settings, const VariableTable& table)
+QStringList checkDownloadContent(ConnectionKind connection, const CommSettings& settings, const VariableTable& table)
 {
     QStringList findings;
     for (int i = 0; i < table.variableCount(); ++i) {
@@ -91,7 +91,7 @@ QStringList checkDownloadContent(Road road, const CommSettings& settings, const 
     }
     findRepeats(table, Text::BindName, &findings);
     findRepeats(table, Text::VarName, &findings);
-    if (road == Road::Serial)
+    if (connection == ConnectionKind::Serial)
         checkServer(settings, &findings);
     return findings;
 }

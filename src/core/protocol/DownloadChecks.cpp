@@ -64,9 +64,9 @@ QString fieldBreaker(const QByteArray& text)
     return QString();
 }
 
-bool checkSettingsCommands(Road road, const CommSettings& settings, QString* error)
+bool checkSettingsCommands(ConnectionKind connection, const CommSettings& settings, QString* error)
 {
-    return road != Road::Serial || checkChannel(settings, error);
+    return connection != ConnectionKind::Serial || checkChannel(settings, error);
 }
 
 bool checkVariableCommand(int row, const VariableRecord& record, QString* error)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "link/Road.h"
+#include "link/ConnectionKind.h"
 
 #include "project/CommSettings.h"
 #include "project/VariableRecord.h"
@@ -15,10 +15,10 @@
 // What in `text` would break the unit's comma-separated fields ("逗号", "回车符", "换行符"), or empty.
 QString fieldBreaker(const QByteArray& text);
 
-// The protocol must have a channel command (serial road only: the relay road never sends it), and every
-// text of the settings that goes into a command of `road` must keep the fields intact. (The serial-line and
+// The protocol must have a channel command (serial connection only: the relay connection never sends it), and every
+// text of the settings that goes into a command of `connection` must keep the fields intact. (The serial-line and
 // upload-period commands carry only numbers.)
-bool checkSettingsCommands(Road road, const CommSettings& settings, QString* error);
+bool checkSettingsCommands(ConnectionKind connection, const CommSettings& settings, QString* error);
 
 // The record of list row `row` (0-based) must have a register type with a command and a bind name that
 // keeps the fields intact.

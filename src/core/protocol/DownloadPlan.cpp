@@ -53,9 +53,9 @@ private:
     Progress& m_progress;
 };
 
-bool checkAll(Road road, const CommSettings& settings, const VariableTable& table, QString* error)
+bool checkAll(ConnectionKind connection, const CommSettings& settings, const VariableTable& table, QString* error)
 {
-    if (!checkSettingsCommands(road, settings, error))
+    if (!checkSettingsCommands(connection, settings, error))
         return false;
     for (int row = 0; row < table.variableCount(); ++row) {
         if (!checkVariableCommand(row, table.slot(row), error))
@@ -66,19 +66,19 @@ bool checkAll(Road road, const CommSettings& settings, const VariableTable& tabl
 
 } // namespace
 
-bool buildDownloadPlan(Road road, const CommSettings& settings, const VariableTable& table, DownloadPlan* plan,
-                       QString* error)
+bool buildDownloadPlan(ConnectionKind connection, const CommSettings& settings, const VariableTable& table,
+                       DownloadPlan* plan, QString* error)
 {
     plan->commands.clear();
-    plan->road = road;
+    plan->connection = connection;
     plan->initialPosition = 0;
     plan->progressStep = 1000 / (table.variableCount() + 5);
-    if (!checkAll(road, settings, table, error))
+    if (!checkAll(connection, settings, table, error))
         return false;
 
     Progress progress(plan->progressStep);
     PlanWriter writer(*plan, progress);
-    if (road == Road::Serial) {
+    if (connection == ConnectionKind::Serial) {
         writer.add(clearCommand(), DownloadPlanText::tr("清除变量命令"), 0, 1);
         // The device-ID step advances the bar also when the protocol has no such command.
         const bool hasDeviceId = hasDeviceIdCommand(settings.protocol);
@@ -90,7 +90,7 @@ bool buildDownloadPlan(Road road, const CommSettings& settings, const VariableTa
             writer.add(deviceId, DownloadPlanText::tr("设备ID命令"), 0, 1, secrets);
         }
     } else {
-        // The relay road makes up for the two commands it leaves out right after the clear command.
+        // The relay connection makes up for the two commands it leaves out right after the clear command.
         writer.add(clearCommand(), DownloadPlanText::tr("清除变量命令"), 0, 3);
     }
     const LineCommandValues line = LineCommandValues::fromSettings(settings);

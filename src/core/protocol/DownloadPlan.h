@@ -3,7 +3,7 @@
 
 #include "SecretFields.h"
 
-#include "link/Road.h"
+#include "link/ConnectionKind.h"
 
 #include "project/CommSettings.h"
 #include "project/VariableTable.h"
@@ -27,17 +27,18 @@ struct PlannedCommand
 // Everything a download sends, worked out before the first byte goes out.
 struct DownloadPlan
 {
-    Road road = Road::Serial; // the road it was built for: the relay road's sequence is shorter
-    int progressStep = 0;     // tenths per advance: 1000 div (variable count + 5)
-    int initialPosition = 0;  // the bar's position when it is shown
+    ConnectionKind connection =
+        ConnectionKind::Serial; // the connection it was built for: the relay connection's sequence is shorter
+    int progressStep = 0;       // tenths per advance: 1000 div (variable count + 5)
+    int initialPosition = 0;    // the bar's position when it is shown
     QList<PlannedCommand> commands;
 };
 
-// The commands a download of `table` with `settings` sends on `road`,
-// each with the bar's position after its confirmation. The serial road sends the clear, channel,
+// The commands a download of `table` with `settings` sends on `connection`,
+// each with the bar's position after its confirmation. The serial connection sends the clear, channel,
 // device-ID (MQTT and 组态云 only), serial-line and upload-period commands, then one command per
-// variable in slot order; the relay road leaves out the channel and device-ID commands.
+// variable in slot order; the relay connection leaves out the channel and device-ID commands.
 // Refuses (plan emptied, error names what is wrong) when a command could not be built intact: a protocol
 // without a channel command, a variable without a register type, a text holding ",", CR or LF.
-bool buildDownloadPlan(Road road, const CommSettings& settings, const VariableTable& table, DownloadPlan* plan,
-                       QString* error);
+bool buildDownloadPlan(ConnectionKind connection, const CommSettings& settings, const VariableTable& table,
+                       DownloadPlan* plan, QString* error);

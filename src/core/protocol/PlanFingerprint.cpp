@@ -6,8 +6,8 @@
 QString planFingerprint(const DownloadPlan& plan)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(plan.road == Road::Serial ? QByteArrayView("dtuconf plan, serial\n")
-                                           : QByteArrayView("dtuconf plan, relay\n"));
+    hash.addData(plan.connection == ConnectionKind::Serial ? QByteArrayView("dtuconf plan, serial\n")
+                                                           : QByteArrayView("dtuconf plan, relay\n"));
     for (const PlannedCommand& command : plan.commands) {
         // Each command with its length, so that no two different sequences hash the same bytes.
         const QByteArray length = QByteArray::number(command.text.size()) + ':';

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "link/Road.h"
+#include "link/ConnectionKind.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -20,9 +20,9 @@ inline QString configModeEntered()
 {
     return QCoreApplication::translate("ServiceCommands", "成功进入配置模式！");
 }
-inline QString configModeFailed(Road road)
+inline QString configModeFailed(ConnectionKind connection)
 {
-    return road == Road::Serial
+    return connection == ConnectionKind::Serial
                ? QCoreApplication::translate("ServiceCommands",
                                              "进入配置模式失败！可能设备已经进入配置模式，或重启设备再试！")
                : QCoreApplication::translate("ServiceCommands", "进入配置模式失败！请检查远程ID及远程密码是否正确！");

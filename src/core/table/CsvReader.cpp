@@ -42,7 +42,7 @@ public:
             for (;;) {
                 QString field;
                 Ending ending = Ending::Text;
-                if (!takeField(&field, &ending, error))
+                if (!parseField(&field, &ending, error))
                     return false;
                 if (row.size() >= TextGridLimits::MaxColumns)
                     return fail(
@@ -67,7 +67,7 @@ private:
     QChar at(qsizetype i) const { return i < m_text.size() ? m_text.at(i) : QChar(); }
 
     // A line end at m_at (CR LF, LF or CR) is taken.
-    bool takeLineEnd()
+    bool parseLineEnd()
     {
         if (at(m_at) == QLatin1Char('\r')) {
             m_at += at(m_at + 1) == QLatin1Char('\n') ? 2 : 1;
@@ -82,7 +82,7 @@ private:
 
     // One field up to its separator, which is taken too. A separator at the very end of the text is followed
     // by one more, empty field, which the next call returns (ending with the text).
-    bool takeField(QString* field, Ending* ending, QString* error)
+    bool parseField(QString* field, Ending* ending, QString* error)
     {
         const qsizetype start = m_at;
         if (at(m_at) == QLatin1Char('"')) {
@@ -107,7 +107,7 @@ private:
                 *ending = Ending::Comma;
                 return true;
             }
-            if (takeLineEnd()) {
+            if (parseLineEnd()) {
                 *ending = Ending::Line;
                 return true;
             }

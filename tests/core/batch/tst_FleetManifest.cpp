@@ -37,7 +37,8 @@ private slots:
         QString error;
         QVERIFY2(writeProjectJson(path("projects/mqtt.json"), sampleProject(CommSettings::ProtocolMqtt), &error),
                  qPrintable(error));
-        QVERIFY(writeProjectFile(path("projects/zty.cloudv22"), sampleProject(CommSettings::ProtocolZty), &error));
+        QVERIFY(
+            writeProjectFile(path("projects/zty.cloudv22"), sampleProject(CommSettings::ProtocolScadaCloud), &error));
         Project faulty = sampleProject(CommSettings::ProtocolMqtt);
         QVERIFY(faulty.table.slot(1).setTextBytes(VariableRecord::Text::BindName, "V0")); // 对接名称 twice
         QVERIFY(writeProjectJson(path("projects/repeat.json"), faulty, &error));
@@ -68,17 +69,17 @@ private slots:
         QCOMPARE(manifest.units.size(), 3);
         const FleetUnit& s1 = manifest.units.at(0);
         QCOMPARE(s1.row, 3);
-        QCOMPARE(s1.road, Road::Serial);
+        QCOMPARE(s1.connection, ConnectionKind::Serial);
         QCOMPARE(s1.projectPath, path("projects/mqtt.json"));
         QCOMPARE(s1.project.settings.mqtt.textBytes(Mqtt::ClientId), QByteArray("C-s1"));
         QCOMPARE(s1.plan.commands.size(), 5 + 3);
         QVERIFY(s1.plan.commands.at(2).text.contains("C-s1"));
         const FleetUnit& r1 = manifest.units.at(1);
-        QCOMPARE(r1.road, Road::Relay);
+        QCOMPARE(r1.connection, ConnectionKind::Relay);
         QCOMPARE(r1.address(), QStringLiteral("127.0.0.1:8585"));
         QCOMPARE(r1.password, QStringLiteral("C0FFEE"));
         QCOMPARE(r1.project.settings.uploadPeriod, quint16(30));
-        QCOMPARE(r1.plan.commands.size(), 3 + 3); // the relay road leaves out the channel and device ID
+        QCOMPARE(r1.plan.commands.size(), 3 + 3); // the relay connection leaves out the channel and device ID
         QVERIFY(r1.secrets().contains("C0FFEE") && r1.secrets().contains("K9"));
         // No relay given: the environment's.
         QCOMPARE(manifest.units.at(2).address(), QStringLiteral("relay.example.net:9000"));
@@ -123,9 +124,9 @@ private slots:
         row("a project that is not there", "u,projects/none.json,/dev/x,,,,,\r\n",
             {"第3行 第2列（project）：无法打开文件"});
         row("not a project", "u,m.csv,/dev/x,,,,,\r\n", {"第3行 第2列（project）：“m.csv”不是工程文件"});
-        row("both roads", "u,projects/mqtt.json,/dev/x,87654321,C0FFEE,,,\r\n",
+        row("both connections", "u,projects/mqtt.json,/dev/x,87654321,C0FFEE,,,\r\n",
             {"第3行 第3列（port）：同一台设备只能经串口"});
-        row("no road", "u,projects/mqtt.json,,,,,,\r\n", {"第3行 第3列（port）：没有给出串口"});
+        row("no connection", "u,projects/mqtt.json,,,,,,\r\n", {"第3行 第3列（port）：没有给出串口"});
         QTest::newRow("one port under two names")
             << head + "a,projects/mqtt.json," + path("ttyS9").toUtf8() + ",,,,,\r\nb,projects/mqtt.json," +
                    path("by-id").toUtf8() + ",,,,,\r\n"
@@ -219,7 +220,7 @@ private slots:
                  qPrintable(manifest.problems.first()));
     }
 
-    // A setting that only the cloud channel and device-ID commands carry is named on a relay row, whose road
+    // A setting that only the cloud channel and device-ID commands carry is named on a relay row, whose connection
     // does not send them; on a serial row it goes out.
     void relayRowNamesWhatItDoesNotSend()
     {

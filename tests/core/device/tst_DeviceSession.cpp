@@ -26,23 +26,23 @@ ExchangeTiming shortWaits()
     return {20, 100, 40, 200};
 }
 
-// dtusim on the road asked for, and a session connected to it.
+// dtusim on the connection asked for, and a session connected to it.
 struct Bench
 {
     bool start(bool relay, const QStringList& faults)
     {
         session.setTiming(shortWaits());
-        session.setRoad(relay ? Road::Relay : Road::Serial);
+        session.setConnection(relay ? ConnectionKind::Relay : ConnectionKind::Serial);
         if (!relay) {
             SerialLine line;
             if (!sim.start(faults))
                 return false;
             line.portName = sim.ptyPath();
-            return session.serialRoad().open(line, nullptr);
+            return session.serialConnection().open(line, nullptr);
         }
         if (!sim.start(QStringList{"--relay", "--port", "0", "--id", Id, "--password", RelayPassword} + faults))
             return false;
-        QSignalSpy connected(&session.relayRoad(), &RelayRoad::connected);
+        QSignalSpy connected(&session.relayConnection(), &RelayConnection::connected);
         return session.connectRelay({QStringLiteral("127.0.0.1"), sim.relayPort()}, Id, RelayPassword, nullptr) &&
                connected.wait(10000);
     }
@@ -53,7 +53,7 @@ struct Bench
         DownloadFixtures::fillTable(table, variables);
         DownloadPlan built;
         QString error;
-        buildDownloadPlan(session.road(), settings, table, &built, &error);
+        buildDownloadPlan(session.connection(), settings, table, &built, &error);
         return built;
     }
 
@@ -116,16 +116,16 @@ private slots:
         QVERIFY2(lines.filter(QStringLiteral("/25 ")).isEmpty(), qPrintable(lines.join('\n')));
     }
 
-    // A plan keeps the road it was built for: the serial sequence (with the cloud channel and the device ID)
+    // A plan keeps the connection it was built for: the serial sequence (with the cloud channel and the device ID)
     // never goes out through the relay, nor the relay's shorter one over the serial port.
-    void planForTheOtherRoadIsRefused_data()
+    void planForTheOtherConnectionIsRefused_data()
     {
         QTest::addColumn<bool>("relay");
         QTest::newRow("serial plan on the relay") << true;
         QTest::newRow("relay plan on the serial port") << false;
     }
 
-    void planForTheOtherRoadIsRefused()
+    void planForTheOtherConnectionIsRefused()
     {
         QFETCH(bool, relay);
         Bench b;
@@ -134,9 +134,9 @@ private slots:
         DownloadFixtures::fillTable(table, 2);
         DownloadPlan plan;
         QString error;
-        QVERIFY(
-            buildDownloadPlan(relay ? Road::Serial : Road::Relay, DownloadFixtures::settings(0), table, &plan, &error));
-        QCOMPARE(plan.road, relay ? Road::Serial : Road::Relay);
+        QVERIFY(buildDownloadPlan(relay ? ConnectionKind::Serial : ConnectionKind::Relay, DownloadFixtures::settings(0),
+                                  table, &plan, &error));
+        QCOMPARE(plan.connection, relay ? ConnectionKind::Serial : ConnectionKind::Relay);
         QString refusal;
         QVERIFY(!b.session.download(plan, {}, &refusal));
         QVERIFY2(refusal.contains(relay ? QStringLiteral("不能经云服务器发送") : QStringLiteral("不能经串口发送")),
@@ -144,14 +144,14 @@ private slots:
         QVERIFY(!b.session.busy());
         QTest::qWait(100);
         QCOMPARE(b.sim.logged(), QByteArray());
-        // The plan for the session's own road goes out.
-        QVERIFY(buildDownloadPlan(b.session.road(), DownloadFixtures::settings(0), table, &plan, &error));
+        // The plan for the session's own connection goes out.
+        QVERIFY(buildDownloadPlan(b.session.connection(), DownloadFixtures::settings(0), table, &plan, &error));
         QVERIFY(b.session.download(plan, {}, &refusal));
         QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
     }
 
     // Stopped, a download finishes the command on its way, sends nothing more and says how far it got; the
-    // road stays open and the next download is taken up.
+    // connection stays open and the next download is taken up.
     void stopBetweenCommands_data()
     {
         QTest::addColumn<bool>("relay");
@@ -183,7 +183,7 @@ private slots:
                  QStringLiteral("下载已停止：已确认 %1 / %2 条命令，设备中的配置不完整，请重新下载。")
                      .arg(result.confirmed)
                      .arg(plan.commands.size()));
-        QVERIFY(b.session.relayRoad().isConnected() == relay && b.session.serialRoad().isOpen() == !relay);
+        QVERIFY(b.session.relayConnection().isConnected() == relay && b.session.serialConnection().isOpen() == !relay);
         QVERIFY(b.session.download(plan, pacing, nullptr));
         QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
         QByteArray all;
@@ -211,7 +211,7 @@ private slots:
         const QByteArray mqttPassword = GbkBytes(QStringLiteral("Pw密码42"));
         const QByteArray deviceKey = GbkBytes(QStringLiteral("K密钥9"));
         QVERIFY(settings.mqtt.setTextBytes(Mqtt::Password, mqttPassword));
-        QVERIFY(settings.zty.setTextBytes(Zty::DeviceKey, deviceKey));
+        QVERIFY(settings.scadaCloud.setTextBytes(ScadaCloud::DeviceKey, deviceKey));
         Bench b;
         QStringList lines;
         connect(&b.session, &DeviceSession::transcriptLine, this, [&](const QString& line) { lines << line; });
@@ -264,8 +264,8 @@ private slots:
         QVERIFY(relay ? b.sim.start(relayLogin + unit) : b.start(false, unit));
         if (relay) {
             b.session.setTiming(shortWaits());
-            b.session.setRoad(Road::Relay);
-            QSignalSpy connected(&b.session.relayRoad(), &RelayRoad::connected);
+            b.session.setConnection(ConnectionKind::Relay);
+            QSignalSpy connected(&b.session.relayConnection(), &RelayConnection::connected);
             QVERIFY(b.session.connectRelay({QStringLiteral("127.0.0.1"), b.sim.relayPort()}, Id, QStringLiteral("1234"),
                                            nullptr));
             QVERIFY(connected.wait(10000));
@@ -281,7 +281,7 @@ private slots:
                  qPrintable(transcript));
         QStringList channelLines = lines.filter(QStringLiteral("AT+DSCADDRV2@"));
         if (relay) {
-            QVERIFY(channelLines.isEmpty()); // the relay road does not send the channel
+            QVERIFY(channelLines.isEmpty()); // the relay connection does not send the channel
             return;
         }
         const QString masked = QStringLiteral("AT+DSCADDRV2@mqtt,mq.example.net,1811,user,******,300,");

@@ -14,8 +14,8 @@ class TestInterfaceLanguage : public QObject
 private slots:
     void fromUiLanguages_data();
     void fromUiLanguages();
-    void takeOption_data();
-    void takeOption();
+    void parseOption_data();
+    void parseOption();
     void missingCatalogueKeepsChinese();
 };
 
@@ -38,7 +38,7 @@ void TestInterfaceLanguage::fromUiLanguages()
     QCOMPARE(InterfaceLanguage::fromUiLanguages(uiLanguages), expected);
 }
 
-void TestInterfaceLanguage::takeOption_data()
+void TestInterfaceLanguage::parseOption_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("ok");
@@ -61,7 +61,7 @@ void TestInterfaceLanguage::takeOption_data()
                                   << QStringList{"show"};
 }
 
-void TestInterfaceLanguage::takeOption()
+void TestInterfaceLanguage::parseOption()
 {
     QFETCH(QStringList, arguments);
     QFETCH(bool, ok);
@@ -71,7 +71,7 @@ void TestInterfaceLanguage::takeOption()
     bool wasGiven = true;
     Language language = Language::Chinese;
     QString error;
-    QCOMPARE(InterfaceLanguage::takeOption(arguments, &wasGiven, &language, &error), ok);
+    QCOMPARE(InterfaceLanguage::parseOption(arguments, &wasGiven, &language, &error), ok);
     QCOMPARE(error.isEmpty(), ok);
     if (ok) {
         QCOMPARE(wasGiven, given);

@@ -3,7 +3,7 @@
 
 #include "link/ExchangeTiming.h"
 
-// Waits for the roads' tests: short, against a simulator on this machine.
+// Waits for the connections' tests: short, against a simulator on this machine.
 inline ExchangeTiming shortWaits()
 {
     return {40, 300, 80, 600};

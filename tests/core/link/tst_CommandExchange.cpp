@@ -12,13 +12,13 @@
 
 namespace {
 
-// A road whose unit is a script: arrival i lands in the input just before read i.
-class FakeRoad : public DeviceRoad
+// A connection whose unit is a script: arrival i lands in the input just before read i.
+class FakeConnection : public DeviceConnection
 {
 public:
-    explicit FakeRoad(Road kind) : m_kind(kind) {}
+    explicit FakeConnection(ConnectionKind kind) : m_kind(kind) {}
 
-    Road kind() const override { return m_kind; }
+    ConnectionKind kind() const override { return m_kind; }
     bool ready() const override { return isReady; }
     void discardInput() override
     {
@@ -68,10 +68,10 @@ public:
     int closeAtRead = -1;
     int faultAtRead = -1;
     bool isReady = true;
-    bool knowsInput = false; // hasInput() tells whether bytes wait, as the relay road does
+    bool knowsInput = false; // hasInput() tells whether bytes wait, as the relay connection does
 
 private:
-    Road m_kind;
+    ConnectionKind m_kind;
     QByteArray m_input;
 };
 
@@ -93,15 +93,15 @@ class TestCommandExchange : public QObject
 private slots:
     void exchange_data()
     {
-        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("connection");
         QTest::addColumn<QList<QByteArray>>("arrivals");
         QTest::addColumn<QByteArray>("failure");
         QTest::addColumn<bool>("confirmed");
         QTest::addColumn<int>("sends");
         QTest::addColumn<int>("reads");
 
-        const int serial = int(Road::Serial);
-        const int relay = int(Road::Relay);
+        const int serial = int(ConnectionKind::Serial);
+        const int relay = int(ConnectionKind::Relay);
         const QByteArray E = "ERROR";
         QTest::newRow("OK at once") << serial << QList<QByteArray>{"\r\nOK\r\n"} << E << true << 1 << 1;
         QTest::newRow("OK split over two polls") << serial << QList<QByteArray>{"O", "K"} << E << true << 1 << 2;
@@ -133,10 +133,10 @@ private slots:
 
     void exchange()
     {
-        QFETCH(int, road);
+        QFETCH(int, connection);
         QFETCH(QList<QByteArray>, arrivals);
         QFETCH(QByteArray, failure);
-        FakeRoad fake{Road(road)};
+        FakeConnection fake{ConnectionKind(connection)};
         fake.arrivals = arrivals;
         QString linkError;
         QTEST(ExchangeCommand(fake, "AT+CLRVAR?\r\n", "OK", failure, instantWaits(), &linkError), "confirmed");
@@ -147,21 +147,21 @@ private slots:
             QCOMPARE(s, QByteArray("AT+CLRVAR?\r\n"));
     }
 
-    // The late answer to the previous attempt waits in the input: the serial road throws it away
-    // before the next attempt, the relay road lets it confirm that attempt.
+    // The late answer to the previous attempt waits in the input: the serial connection throws it away
+    // before the next attempt, the relay connection lets it confirm that attempt.
     void lateAnswer_data()
     {
-        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("connection");
         QTest::addColumn<bool>("confirmed");
         QTest::addColumn<int>("discards");
-        QTest::newRow("serial discards") << int(Road::Serial) << false << 3;
-        QTest::newRow("relay keeps") << int(Road::Relay) << true << 0;
+        QTest::newRow("serial discards") << int(ConnectionKind::Serial) << false << 3;
+        QTest::newRow("relay keeps") << int(ConnectionKind::Relay) << true << 0;
     }
 
     void lateAnswer()
     {
-        QFETCH(int, road);
-        FakeRoad fake{Road(road)};
+        QFETCH(int, connection);
+        FakeConnection fake{ConnectionKind(connection)};
         fake.arrivals = {QByteArray("ERROR") + QByteArray(95, ' ') + "OK"};
         QTEST(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), nullptr), "confirmed");
         QTEST(fake.discards, "discards");
@@ -188,7 +188,7 @@ private slots:
 
     void linkFaultEndsTheCommandAtOnce()
     {
-        FakeRoad fake{Road::Relay};
+        FakeConnection fake{ConnectionKind::Relay};
         fake.faultAtRead = 2;
         QString linkError;
         QVERIFY(!ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), &linkError));
@@ -197,16 +197,16 @@ private slots:
         QCOMPARE(fake.reads, 2);
     }
 
-    void roadGoneEndsTheCommand()
+    void connectionGoneEndsTheCommand()
     {
-        FakeRoad fake{Road::Relay};
+        FakeConnection fake{ConnectionKind::Relay};
         fake.arrivals = {"O"};
         fake.closeAtRead = 1; // the relay hangs up: what was already received still counts
         fake.arrivals.append("K");
         QString linkError;
         QVERIFY(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), &linkError));
 
-        FakeRoad gone{Road::Relay};
+        FakeConnection gone{ConnectionKind::Relay};
         gone.closeAtRead = 0;
         QVERIFY(!ExchangeCommand(gone, "AT+X\r\n", "OK", "ERROR", instantWaits(), &linkError));
         QCOMPARE(gone.sent.size(), 1);
@@ -215,14 +215,15 @@ private slots:
 
     void queryOnce_data()
     {
-        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("connection");
         QTest::addColumn<QByteArray>("arrival");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("discards");
-        const int serial = int(Road::Serial);
+        const int serial = int(ConnectionKind::Serial);
         QTest::newRow("serial") << serial << QByteArray("\r\n+CSQ: 24,99\r\nOK\r\n")
                                 << QByteArray("\r\n+CSQ: 24,99\r\nOK\r\n") << 1;
-        QTest::newRow("relay does not discard") << int(Road::Relay) << QByteArray("x") << QByteArray("x") << 0;
+        QTest::newRow("relay does not discard")
+            << int(ConnectionKind::Relay) << QByteArray("x") << QByteArray("x") << 0;
         QTest::newRow("nothing arrived") << serial << QByteArray() << QByteArray() << 1;
         QTest::newRow("up to the first NUL") << serial << QByteArray("ab\0cd", 5) << QByteArray("ab") << 1;
         QTest::newRow("leading NULs skipped") << serial << QByteArray("\0\0ab", 4) << QByteArray("ab") << 1;
@@ -232,9 +233,9 @@ private slots:
 
     void queryOnce()
     {
-        QFETCH(int, road);
+        QFETCH(int, connection);
         QFETCH(QByteArray, arrival);
-        FakeRoad fake{Road(road)};
+        FakeConnection fake{ConnectionKind(connection)};
         fake.arrivals = {arrival};
         QString linkError;
         QTEST(QueryOnce(fake, "AT+CSQ?\r\n", instantWaits(), &linkError), "answer");
@@ -243,25 +244,26 @@ private slots:
         QCOMPARE(fake.reads, 1);
     }
 
-    void readyRoadRequired_data()
+    void readyConnectionRequired_data()
     {
-        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("connection");
         QTest::addColumn<bool>("ready");
         QTest::addColumn<QString>("message");
-        QTest::newRow("serial closed") << int(Road::Serial) << false << QStringLiteral("请先打开串口！");
-        QTest::newRow("relay not connected") << int(Road::Relay) << false << QStringLiteral("请先连接云服务器！");
-        QTest::newRow("serial open") << int(Road::Serial) << true << QString();
-        QTest::newRow("relay connected") << int(Road::Relay) << true << QString();
+        QTest::newRow("serial closed") << int(ConnectionKind::Serial) << false << QStringLiteral("请先打开串口！");
+        QTest::newRow("relay not connected")
+            << int(ConnectionKind::Relay) << false << QStringLiteral("请先连接云服务器！");
+        QTest::newRow("serial open") << int(ConnectionKind::Serial) << true << QString();
+        QTest::newRow("relay connected") << int(ConnectionKind::Relay) << true << QString();
     }
 
-    void readyRoadRequired()
+    void readyConnectionRequired()
     {
-        QFETCH(int, road);
+        QFETCH(int, connection);
         QFETCH(bool, ready);
-        FakeRoad fake{Road(road)};
+        FakeConnection fake{ConnectionKind(connection)};
         fake.isReady = ready;
         QString message;
-        QCOMPARE(requireReadyRoad(fake, &message), ready);
+        QCOMPARE(requireReadyConnection(fake, &message), ready);
         QTEST(message, "message");
         QVERIFY(fake.sent.isEmpty());
     }
@@ -270,16 +272,16 @@ private slots:
     void standardTiming()
     {
         const ExchangeTiming t = ExchangeTiming::standard();
-        QCOMPARE(t.pollMs(Road::Serial), 200);
-        QCOMPARE(t.pollMs(Road::Relay), 400);
-        QCOMPARE(t.oneShotMs(Road::Serial), 1000);
-        QCOMPARE(t.oneShotMs(Road::Relay), 2000);
+        QCOMPARE(t.pollMs(ConnectionKind::Serial), 200);
+        QCOMPARE(t.pollMs(ConnectionKind::Relay), 400);
+        QCOMPARE(t.oneShotMs(ConnectionKind::Serial), 1000);
+        QCOMPARE(t.oneShotMs(ConnectionKind::Relay), 2000);
         QCOMPARE(ExchangeTiming::polls, 10);
         QCOMPARE(ExchangeTiming::chunkBytes, 100);
         QCOMPARE(ExchangeTiming::attempts, 3);
         QCOMPARE(ExchangeTiming::oneShotBytes, 1000);
-        QVERIFY(ExchangeTiming::discardsInput(Road::Serial));
-        QVERIFY(!ExchangeTiming::discardsInput(Road::Relay));
+        QVERIFY(ExchangeTiming::discardsInput(ConnectionKind::Serial));
+        QVERIFY(!ExchangeTiming::discardsInput(ConnectionKind::Relay));
     }
 
     // A classic poll reads no earlier than its wait after the send, even when the system's timer fires early.
@@ -339,7 +341,7 @@ private slots:
     {
         QFETCH(QList<QByteArray>, answers);
         QFETCH(QList<QByteArray>, arrivals);
-        FakeRoad fake{Road::Serial};
+        FakeConnection fake{ConnectionKind::Serial};
         fake.answers = answers;
         fake.arrivals = arrivals;
         fake.readsFromSend = 2; // the scripted polls are those of the classic attempts
@@ -359,9 +361,9 @@ private slots:
         QCOMPARE(exchange.pacing(), fellBack.isEmpty() ? Pacing::Fast : Pacing::Classic);
     }
 
-    // A road that tells whether bytes wait: a fast attempt still takes a late answer already there and sees a road
-    // gone at once, and otherwise waits for the road to tell of new bytes.
-    void fastAttemptOnATellingRoad_data()
+    // A connection that tells whether bytes wait: a fast attempt still takes a late answer already there and sees a
+    // connection gone at once, and otherwise waits for the connection to tell of new bytes.
+    void fastAttemptOnATellingConnection_data()
     {
         QTest::addColumn<QByteArray>("waiting"); // in the input before the send
         QTest::addColumn<QList<QByteArray>>("answers");
@@ -371,21 +373,21 @@ private slots:
             << QByteArray("\r\nOK\r\n") << QList<QByteArray>{} << true << int(ExchangeResult::Outcome::Confirmed);
         QTest::newRow("answer told later")
             << QByteArray() << QList<QByteArray>{"\r\nOK\r\n"} << true << int(ExchangeResult::Outcome::Confirmed);
-        QTest::newRow("road gone") << QByteArray() << QList<QByteArray>{} << false
-                                   << int(ExchangeResult::Outcome::RoadGone);
+        QTest::newRow("connection gone") << QByteArray() << QList<QByteArray>{} << false
+                                         << int(ExchangeResult::Outcome::ConnectionGone);
     }
 
-    void fastAttemptOnATellingRoad()
+    void fastAttemptOnATellingConnection()
     {
         QFETCH(QByteArray, waiting);
         QFETCH(QList<QByteArray>, answers);
         QFETCH(bool, ready);
-        FakeRoad fake{Road::Relay};
+        FakeConnection fake{ConnectionKind::Relay};
         fake.knowsInput = true;
         fake.preload(waiting);
         fake.answers = answers;
         fake.isReady = ready;
-        // An attempt far longer than the wait below: each case must end from what the road has or tells.
+        // An attempt far longer than the wait below: each case must end from what the connection has or tells.
         CommandExchange exchange(fake, {1000, 5000, 1000, 5000});
         QSignalSpy finished(&exchange, &CommandExchange::finished);
         ExchangeResult result;
@@ -399,7 +401,7 @@ private slots:
     // Asked to stop, the command finishes the attempt under way (its answer is taken) and sends no other.
     void stopAfterAttempt()
     {
-        FakeRoad fake{Road::Relay};
+        FakeConnection fake{ConnectionKind::Relay};
         CommandExchange exchange(fake, instantWaits());
         QSignalSpy finished(&exchange, &CommandExchange::finished);
         ExchangeResult result;
@@ -433,7 +435,7 @@ private slots:
     {
         QFETCH(QByteArray, atOnce);
         QFETCH(bool, early);
-        FakeRoad fake{Road::Relay};
+        FakeConnection fake{ConnectionKind::Relay};
         fake.answers = {atOnce};
         // An early end cannot wait for a minute; a late one is still running well after the answer came.
         const int waitMs = early ? 60000 : 400;

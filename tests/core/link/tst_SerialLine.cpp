@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TestMain.h"
+#include "link/SerialConnection.h"
 #include "link/SerialLine.h"
 #include "link/SerialPortList.h"
-#include "link/SerialRoad.h"
 
 #include "Pty.h"
 
@@ -81,13 +81,13 @@ private slots:
             portName = pty.path();
             error.replace(QLatin1String("@pty"), pty.path());
         }
-        SerialRoad road;
+        SerialConnection connection;
         SerialLine line;
         line.portName = portName;
         QString told;
-        QVERIFY(!road.open(line, &told));
+        QVERIFY(!connection.open(line, &told));
         QCOMPARE(told, error);
-        QVERIFY(!road.isOpen());
+        QVERIFY(!connection.isOpen());
     }
 };
 

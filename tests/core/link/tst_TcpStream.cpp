@@ -90,7 +90,7 @@ struct TcpPair
 
 } // namespace
 
-// The relay road's connection once it is up: read and written straight on a copy of its descriptor.
+// The relay connection's connection once it is up: read and written straight on a copy of its descriptor.
 class TestTcpStream : public QObject
 {
     Q_OBJECT

@@ -25,8 +25,11 @@ private slots:
             QTest::addRow("%s", qPrintable(CommSettings::protocolName(p)))
                 << settings(p) << DownloadFixtures::channelCommand(p);
 
-        CommSettings zty = settings(CommSettings::ProtocolZty);
-        setTexts(zty.zty, {{Zty::Host, "h"}, {Zty::Port, "p"}, {Zty::DeviceId, "D"}, {Zty::DeviceKey, "K"}});
+        CommSettings zty = settings(CommSettings::ProtocolScadaCloud);
+        setTexts(zty.scadaCloud, {{ScadaCloud::Host, "h"},
+                                  {ScadaCloud::Port, "p"},
+                                  {ScadaCloud::DeviceId, "D"},
+                                  {ScadaCloud::DeviceKey, "K"}});
         QTest::newRow("组态云 topics from the device ID")
             << zty
             << QByteArray("AT+DSCADDRV2@mqtt,h,p,D,K,20,sys/device/D/write_variant,sys/device/D/variant_data,"
@@ -97,7 +100,7 @@ private slots:
         QTest::addColumn<CommSettings>("settings");
         QTest::addColumn<int>("marked");
         for (int p = 0; p < 4; ++p) {
-            const bool hasSecret = p == CommSettings::ProtocolMqtt || p == CommSettings::ProtocolZty;
+            const bool hasSecret = p == CommSettings::ProtocolMqtt || p == CommSettings::ProtocolScadaCloud;
             QTest::addRow("%s", qPrintable(CommSettings::protocolName(p))) << settings(p) << (hasSecret ? 1 : 0);
         }
         CommSettings empty = settings(CommSettings::ProtocolMqtt);

@@ -35,14 +35,14 @@ private slots:
     void findings_data()
     {
         QTest::addColumn<int>("protocol");
-        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("connection");
         QTest::addColumn<QByteArrayList>("bindNames"); // of the three variables
         QTest::addColumn<QByteArrayList>("varNames");
         QTest::addColumn<QByteArray>("host");
         QTest::addColumn<QByteArray>("port");
         QTest::addColumn<QStringList>("findings");
         const QByteArrayList binds{"V0", "V1", "V2"}, names{"n0", "n1", "n2"};
-        const int serial = int(Road::Serial), relay = int(Road::Relay);
+        const int serial = int(ConnectionKind::Serial), relay = int(ConnectionKind::Relay);
         QTest::newRow("clean") << 0 << serial << binds << names << QByteArray("h") << QByteArray("1883")
                                << QStringList();
         QTest::newRow("empty 对接名称") << 0 << serial << QByteArrayList{"V0", "", "V2"} << names << QByteArray("h")
@@ -71,7 +71,7 @@ private slots:
                                     << QStringList{QStringLiteral("HTTP协议的“端口号”（）不是1到65535之间的数字。")};
         QTest::newRow("port 65535 and 1 are ports")
             << 1 << serial << binds << names << QByteArray("h") << QByteArray("65535") << QStringList();
-        // The relay road does not send the cloud channel: its server is none of the unit's business there.
+        // The relay connection does not send the cloud channel: its server is none of the unit's business there.
         QTest::newRow("relay: the server is not sent")
             << 0 << relay << binds << names << QByteArray() << QByteArray("x") << QStringList();
         QTest::newRow("relay: names still count")
@@ -90,7 +90,7 @@ private slots:
     void findings()
     {
         QFETCH(int, protocol);
-        QFETCH(int, road);
+        QFETCH(int, connection);
         QFETCH(QByteArrayList, bindNames);
         QFETCH(QByteArrayList, varNames);
         QFETCH(QByteArray, host);
@@ -104,7 +104,7 @@ private slots:
             QVERIFY(c.table.slot(i).setTextBytes(VariableRecord::Text::BindName, bindNames.at(i)));
             QVERIFY(c.table.slot(i).setTextBytes(VariableRecord::Text::VarName, varNames.at(i)));
         }
-        QTEST(checkDownloadContent(Road(road), c.settings, c.table), "findings");
+        QTEST(checkDownloadContent(ConnectionKind(connection), c.settings, c.table), "findings");
     }
 
     // Only the used slots count: a removed variable's copy behind the count is no repeat.
@@ -113,7 +113,7 @@ private slots:
         Case c;
         c.table.slot(3) = c.table.slot(0);
         c.table.removeRecord(2);
-        QVERIFY(checkDownloadContent(Road::Serial, c.settings, c.table).isEmpty());
+        QVERIFY(checkDownloadContent(ConnectionKind::Serial, c.settings, c.table).isEmpty());
     }
 };
 

@@ -43,7 +43,7 @@ class TestDownloadPlan : public QObject
 private slots:
     void sequence_data()
     {
-        QTest::addColumn<Road>("road");
+        QTest::addColumn<ConnectionKind>("connection");
         QTest::addColumn<int>("protocol");
         QTest::addColumn<int>("variables");
         QTest::addColumn<QByteArrayList>("texts");
@@ -54,37 +54,39 @@ private slots:
             const QByteArray name = CommSettings::protocolName(p).toUtf8();
             if (hasDeviceIdCommand(p)) {
                 QTest::addRow("serial, %s, no variables", name.constData())
-                    << Road::Serial << p << 0
+                    << ConnectionKind::Serial << p << 0
                     << QByteArrayList{clear, channelCommand(p), deviceIdCommand(p), serialLine, heartime}
                     << QList<int>{20, 40, 60, 80, 80} << QList<int>{0, 20, 40, 60, 80};
             } else {
                 // The skipped device-ID command still advances the bar, right after the channel command.
                 QTest::addRow("serial, %s, no variables", name.constData())
-                    << Road::Serial << p << 0 << QByteArrayList{clear, channelCommand(p), serialLine, heartime}
-                    << QList<int>{20, 60, 80, 80} << QList<int>{0, 20, 60, 80};
+                    << ConnectionKind::Serial << p << 0
+                    << QByteArrayList{clear, channelCommand(p), serialLine, heartime} << QList<int>{20, 60, 80, 80}
+                    << QList<int>{0, 20, 60, 80};
             }
             QTest::addRow("relay, %s, no variables", name.constData())
-                << Road::Relay << p << 0 << QByteArrayList{clear, serialLine, heartime} << QList<int>{60, 80, 80}
-                << QList<int>{0, 60, 80};
+                << ConnectionKind::Relay << p << 0 << QByteArrayList{clear, serialLine, heartime}
+                << QList<int>{60, 80, 80} << QList<int>{0, 60, 80};
         }
         // progressStep 125: each variable command is sent at the position of the advance just before it.
         QTest::newRow("serial, MQTT, three variables")
-            << Road::Serial << 0 << 3 << QByteArrayList{clear,    channelCommand(0), deviceIdCommand(0), serialLine,
-                                                        heartime, variable(0),       variable(1),        variable(2)}
+            << ConnectionKind::Serial << 0 << 3
+            << QByteArrayList{clear,    channelCommand(0), deviceIdCommand(0), serialLine,
+                              heartime, variable(0),       variable(1),        variable(2)}
             << QList<int>{12, 25, 37, 50, 50, 62, 75, 87} << QList<int>{0, 12, 25, 37, 50, 62, 75, 87};
         QTest::newRow("serial, HTTP, three variables")
-            << Road::Serial << 3 << 3
+            << ConnectionKind::Serial << 3 << 3
             << QByteArrayList{clear, channelCommand(3), serialLine, heartime, variable(0), variable(1), variable(2)}
             << QList<int>{12, 37, 50, 50, 62, 75, 87} << QList<int>{0, 12, 37, 50, 62, 75, 87};
         QTest::newRow("relay, 组态云, three variables")
-            << Road::Relay << 2 << 3
+            << ConnectionKind::Relay << 2 << 3
             << QByteArrayList{clear, serialLine, heartime, variable(0), variable(1), variable(2)}
             << QList<int>{37, 50, 50, 62, 75, 87} << QList<int>{0, 37, 50, 62, 75, 87};
     }
 
     void sequence()
     {
-        QFETCH(Road, road);
+        QFETCH(ConnectionKind, connection);
         QFETCH(int, protocol);
         QFETCH(int, variables);
         QFETCH(QByteArrayList, texts);
@@ -94,7 +96,7 @@ private slots:
         const Setup p = setup(protocol, variables);
         DownloadPlan plan;
         QString error;
-        QVERIFY2(buildDownloadPlan(road, p.settings, p.table, &plan, &error), qPrintable(error));
+        QVERIFY2(buildDownloadPlan(connection, p.settings, p.table, &plan, &error), qPrintable(error));
         QCOMPARE(plan.initialPosition, 0);
         QByteArrayList gotTexts;
         QList<int> gotPositions;
@@ -111,23 +113,23 @@ private slots:
 
     void fullTable_data()
     {
-        QTest::addColumn<Road>("road");
+        QTest::addColumn<ConnectionKind>("connection");
         QTest::addColumn<int>("protocol");
         QTest::addColumn<int>("settingsCommands");
-        QTest::newRow("serial, MQTT") << Road::Serial << 0 << 5;
-        QTest::newRow("serial, TCP") << Road::Serial << 1 << 4;
-        QTest::newRow("relay, HTTP") << Road::Relay << 3 << 3;
+        QTest::newRow("serial, MQTT") << ConnectionKind::Serial << 0 << 5;
+        QTest::newRow("serial, TCP") << ConnectionKind::Serial << 1 << 4;
+        QTest::newRow("relay, HTTP") << ConnectionKind::Relay << 3 << 3;
     }
 
     // 128 variables: step 7, every variable in slot order, the bar ends at 92 and never goes back.
     void fullTable()
     {
-        QFETCH(Road, road);
+        QFETCH(ConnectionKind, connection);
         QFETCH(int, protocol);
         QFETCH(int, settingsCommands);
         const Setup p = setup(protocol, VariableTable::Capacity);
         DownloadPlan plan;
-        QVERIFY(buildDownloadPlan(road, p.settings, p.table, &plan, nullptr));
+        QVERIFY(buildDownloadPlan(connection, p.settings, p.table, &plan, nullptr));
         QCOMPARE(plan.progressStep, 7);
         QCOMPARE(plan.commands.size(), settingsCommands + VariableTable::Capacity);
         int last = plan.initialPosition;
@@ -147,7 +149,7 @@ private slots:
         Setup p = setup(0, 2);
         QVERIFY(p.table.slot(1).setTextBytes(VariableRecord::Text::VarName, ""));
         DownloadPlan plan;
-        QVERIFY(buildDownloadPlan(Road::Serial, p.settings, p.table, &plan, nullptr));
+        QVERIFY(buildDownloadPlan(ConnectionKind::Serial, p.settings, p.table, &plan, nullptr));
         QStringList got;
         for (const PlannedCommand& c : plan.commands)
             got << c.description;
@@ -159,7 +161,7 @@ private slots:
 
     void refusal_data()
     {
-        QTest::addColumn<Road>("road");
+        QTest::addColumn<ConnectionKind>("connection");
         QTest::addColumn<CommSettings>("settings");
         QTest::addColumn<VariableRecord>("extra"); // appended as row 3 unless all zero
         QTest::addColumn<QString>("message");      // empty: the download is allowed
@@ -169,59 +171,62 @@ private slots:
         CommSettings unknown = settings(0);
         unknown.protocol = 4;
         QTest::newRow("protocol 4")
-            << Road::Serial << unknown << none
+            << ConnectionKind::Serial << unknown << none
             << QStringLiteral("云端协议无效（4）：请选择MQTT协议、TCP协议、组态云协议或HTTP协议后再下载。");
         unknown.protocol = 65535;
         QTest::newRow("no protocol chosen")
-            << Road::Serial << unknown << none << QStringLiteral("云端协议无效（65535）");
-        QTest::newRow("relay road sends no channel command") << Road::Relay << unknown << none << QString();
+            << ConnectionKind::Serial << unknown << none << QStringLiteral("云端协议无效（65535）");
+        QTest::newRow("relay connection sends no channel command")
+            << ConnectionKind::Relay << unknown << none << QString();
 
         VariableRecord badType = record(6, 1, 1, 1, "B", 0, 0, "\xCE\xC2\xB6\xC8");
-        QTest::newRow("register type 6") << Road::Relay << settings(1) << badType
+        QTest::newRow("register type 6") << ConnectionKind::Relay << settings(1) << badType
                                          << QStringLiteral("第3个变量“温度”的寄存器类型无效（6）");
 
         VariableRecord comma = record(3, 1, 1, 1, "T,1", 0, 0, "\xD1\xB9\xC1\xA6");
         QTest::newRow("bind name with a comma")
-            << Road::Serial << settings(3) << comma << QStringLiteral("第3个变量“压力”的“对接名称”含有逗号");
+            << ConnectionKind::Serial << settings(3) << comma << QStringLiteral("第3个变量“压力”的“对接名称”含有逗号");
         VariableRecord lf = record(0, 0, 1, 1, "T\n", 0, 0, "P");
         QTest::newRow("bind name with LF, relay")
-            << Road::Relay << settings(3) << lf << QStringLiteral("第3个变量“P”的“对接名称”含有换行符");
+            << ConnectionKind::Relay << settings(3) << lf << QStringLiteral("第3个变量“P”的“对接名称”含有换行符");
         VariableRecord otherTexts = record(3, 1, 1, 1, "T", 0, 0, "a,b");
         QVERIFY(otherTexts.setTextBytes(VariableRecord::Text::UnitText, "m\r\n"));
         QTest::newRow("texts that are not sent may hold commas")
-            << Road::Serial << settings(0) << otherTexts << QString();
+            << ConnectionKind::Serial << settings(0) << otherTexts << QString();
 
         auto withText = [](int protocol, int field, const QByteArray& bytes) {
             CommSettings s = settings(protocol);
             [&] { QVERIFY(s.record(protocol)->setTextBytes(field, bytes)); }();
             return s;
         };
-        QTest::newRow("MQTT password with a comma") << Road::Serial << withText(0, Mqtt::Password, "pa,ss") << none
-                                                    << QStringLiteral("MQTT协议参数“MQTT密码”含有逗号");
-        QTest::newRow("MQTT client ID with CR") << Road::Serial << withText(0, Mqtt::ClientId, "C\r") << none
+        QTest::newRow("MQTT password with a comma") << ConnectionKind::Serial << withText(0, Mqtt::Password, "pa,ss")
+                                                    << none << QStringLiteral("MQTT协议参数“MQTT密码”含有逗号");
+        QTest::newRow("MQTT client ID with CR") << ConnectionKind::Serial << withText(0, Mqtt::ClientId, "C\r") << none
                                                 << QStringLiteral("MQTT协议参数“客户ID”含有回车符");
-        QTest::newRow("client ID not sent on the relay road")
-            << Road::Relay << withText(0, Mqtt::ClientId, "C\r") << none << QString();
-        QTest::newRow("组态云 device ID with LF") << Road::Serial << withText(2, Zty::DeviceId, "D\n") << none
-                                                  << QStringLiteral("组态云协议参数“设备ID”含有换行符");
-        QTest::newRow("TCP register packet, not ticked") << Road::Serial << withText(1, Tcp::RegisterPacket, "0,0")
-                                                         << none << QStringLiteral("TCP协议参数“注册包”含有逗号");
-        QTest::newRow("HTTP URL with a comma") << Road::Serial << withText(3, Http::Url, "/a?x=1,2") << none
+        QTest::newRow("client ID not sent on the relay connection")
+            << ConnectionKind::Relay << withText(0, Mqtt::ClientId, "C\r") << none << QString();
+        QTest::newRow("组态云 device ID with LF") << ConnectionKind::Serial << withText(2, ScadaCloud::DeviceId, "D\n")
+                                                  << none << QStringLiteral("组态云协议参数“设备ID”含有换行符");
+        QTest::newRow("TCP register packet, not ticked")
+            << ConnectionKind::Serial << withText(1, Tcp::RegisterPacket, "0,0") << none
+            << QStringLiteral("TCP协议参数“注册包”含有逗号");
+        QTest::newRow("HTTP URL with a comma") << ConnectionKind::Serial << withText(3, Http::Url, "/a?x=1,2") << none
                                                << QStringLiteral("HTTP协议参数“URL”含有逗号");
         CommSettings hidden = settings(1);
         QVERIFY(hidden.mqtt.setTextBytes(Mqtt::Password, "pa,ss"));
-        QTest::newRow("a hidden protocol's comma is not sent") << Road::Serial << hidden << none << QString();
-        QTest::newRow("MQTT user with a comma")
-            << Road::Serial << withText(0, Mqtt::User, "a,b") << none << QStringLiteral("“MQTT用户名”含有逗号");
+        QTest::newRow("a hidden protocol's comma is not sent") << ConnectionKind::Serial << hidden << none << QString();
+        QTest::newRow("MQTT user with a comma") << ConnectionKind::Serial << withText(0, Mqtt::User, "a,b") << none
+                                                << QStringLiteral("“MQTT用户名”含有逗号");
         CommSettings behindNul = withText(0, Mqtt::User, "a,b");
         QVERIFY(behindNul.mqtt.setTextBytes(Mqtt::User, "a"));
-        QTest::newRow("bytes behind the NUL are not checked") << Road::Serial << behindNul << none << QString();
+        QTest::newRow("bytes behind the NUL are not checked")
+            << ConnectionKind::Serial << behindNul << none << QString();
     }
 
     // Every refusal comes before anything is planned, names what is wrong, and leaves the plan empty.
     void refusal()
     {
-        QFETCH(Road, road);
+        QFETCH(ConnectionKind, connection);
         QFETCH(CommSettings, settings);
         QFETCH(VariableRecord, extra);
         QFETCH(QString, message);
@@ -229,14 +234,14 @@ private slots:
         VariableTable table;
         fillTable(table, 2);
         DownloadPlan plan;
-        QVERIFY(buildDownloadPlan(road, DownloadFixtures::settings(0), table, &plan, nullptr));
+        QVERIFY(buildDownloadPlan(connection, DownloadFixtures::settings(0), table, &plan, nullptr));
         QVERIFY(!plan.commands.isEmpty());
         if (extra.kind() != 0) {
             table.slotForNew() = extra;
             QVERIFY(table.commitNew());
         }
         QString error;
-        const bool ok = buildDownloadPlan(road, settings, table, &plan, &error);
+        const bool ok = buildDownloadPlan(connection, settings, table, &plan, &error);
         QCOMPARE(ok, message.isEmpty());
         if (ok)
             return;

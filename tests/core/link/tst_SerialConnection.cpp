@@ -6,7 +6,7 @@
 #include "TestMain.h"
 
 #include "link/CommandExchange.h"
-#include "link/SerialRoad.h"
+#include "link/SerialConnection.h"
 
 #include <QSignalSpy>
 #include <QSocketNotifier>
@@ -26,8 +26,8 @@ SerialLine lineFor(const QString& path)
 
 } // namespace
 
-// The serial road end to end: a pseudo-terminal with dtusim (or the test itself) on the other side.
-class TestSerialRoad : public QObject
+// The serial connection end to end: a pseudo-terminal with dtusim (or the test itself) on the other side.
+class TestSerialConnection : public QObject
 {
     Q_OBJECT
 private slots:
@@ -59,13 +59,13 @@ private slots:
         QFETCH(QStringList, faults);
         DtusimProcess sim;
         QVERIFY2(sim.start(faults), qPrintable(sim.errorText()));
-        SerialRoad road;
+        SerialConnection connection;
         QString error;
-        QVERIFY2(road.open(lineFor(sim.ptyPath()), &error), qPrintable(error));
+        QVERIFY2(connection.open(lineFor(sim.ptyPath()), &error), qPrintable(error));
         QFETCH(QByteArray, command);
         QFETCH(QByteArray, success);
         QString linkError;
-        QTEST(ExchangeCommand(road, command, success, "ERROR", shortWaits(), &linkError), "confirmed");
+        QTEST(ExchangeCommand(connection, command, success, "ERROR", shortWaits(), &linkError), "confirmed");
         QVERIFY(linkError.isEmpty());
         QFETCH(QByteArray, received);
         QTRY_COMPARE(sim.logged(), received);
@@ -75,14 +75,15 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY2(sim.start({}), qPrintable(sim.errorText()));
-        SerialRoad road;
-        QVERIFY(road.open(lineFor(sim.ptyPath()), nullptr));
+        SerialConnection connection;
+        QVERIFY(connection.open(lineFor(sim.ptyPath()), nullptr));
         QString linkError;
-        QCOMPARE(QueryOnce(road, "AT+CSQ?\r\n", shortWaits(), &linkError), QByteArray("\r\n+CSQ: 24,99\r\n\r\nOK\r\n"));
-        QVERIFY(QueryOnce(road, "AT+MINFO\r\n", shortWaits(), &linkError).startsWith("\r\n+MINFO: "));
+        QCOMPARE(QueryOnce(connection, "AT+CSQ?\r\n", shortWaits(), &linkError),
+                 QByteArray("\r\n+CSQ: 24,99\r\n\r\nOK\r\n"));
+        QVERIFY(QueryOnce(connection, "AT+MINFO\r\n", shortWaits(), &linkError).startsWith("\r\n+MINFO: "));
     }
 
-    // Bytes that arrive between attempts are thrown away before the next one on this road.
+    // Bytes that arrive between attempts are thrown away before the next one on this connection.
     void lateAnswerIsDiscarded()
     {
         Pty pty;
@@ -101,33 +102,33 @@ private slots:
                 }
             }
         });
-        SerialRoad road;
-        QVERIFY(road.open(lineFor(path), nullptr));
-        QVERIFY(!ExchangeCommand(road, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr));
+        SerialConnection connection;
+        QVERIFY(connection.open(lineFor(path), nullptr));
+        QVERIFY(!ExchangeCommand(connection, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr));
         QCOMPARE(commands, 3);
-        road.close();
+        connection.close();
     }
 
     void vanishedPortIsReportedOnceAndClosed()
     {
         DtusimProcess sim;
         QVERIFY(sim.start({"--hangup-after", "1"}));
-        SerialRoad road;
-        QVERIFY(road.open(lineFor(sim.ptyPath()), nullptr));
-        QSignalSpy faulted(&road, &SerialRoad::faulted);
-        QVERIFY(ExchangeCommand(road, "+++++\n", "OK", QByteArray(), shortWaits(), nullptr));
+        SerialConnection connection;
+        QVERIFY(connection.open(lineFor(sim.ptyPath()), nullptr));
+        QSignalSpy faulted(&connection, &SerialConnection::faulted);
+        QVERIFY(ExchangeCommand(connection, "+++++\n", "OK", QByteArray(), shortWaits(), nullptr));
         QString linkError;
-        QVERIFY(!ExchangeCommand(road, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError));
-        QVERIFY(!road.isOpen());
+        QVERIFY(!ExchangeCommand(connection, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        QVERIFY(!connection.isOpen());
         QTRY_COMPARE(faulted.size(), 1);
         QTest::qWait(200);
         QCOMPARE(faulted.size(), 1);
         QVERIFY(!linkError.isEmpty());
         QString message;
-        QVERIFY(!requireReadyRoad(road, &message));
+        QVERIFY(!requireReadyConnection(connection, &message));
         QCOMPARE(message, QStringLiteral("请先打开串口！"));
     }
 };
 
-DTUCONF_TEST_GUILESS_MAIN(TestSerialRoad)
-#include "tst_SerialRoad.moc"
+DTUCONF_TEST_GUILESS_MAIN(TestSerialConnection)
+#include "tst_SerialConnection.moc"

@@ -2,4 +2,4 @@
 #pragma once
 
 // The way commands reach the unit: the serial port (local mode) or the relay server (remote mode).
-enum class Road { Serial, Relay };
+enum class ConnectionKind { Serial, Relay };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DeviceRoad.h"
+#include "DeviceConnection.h"
 #include "RelayAddress.h"
 #include "TcpStream.h"
 
@@ -9,15 +9,15 @@
 #include <QObject>
 #include <QTcpSocket>
 
-// The remote road: a TCP connection to the relay server, introduced by the login packet. QTcpSocket makes the
+// The remote connection: a TCP connection to the relay server, introduced by the login packet. QTcpSocket makes the
 // connection (the host's lookup, the addresses tried in turn, the reasons it fails); once it is up, its
 // descriptor goes on as a TcpStream, which reads and writes it with none of QTcpSocket's per-read work.
-class RelayRoad : public DeviceRoad
+class RelayConnection : public DeviceConnection
 {
     Q_OBJECT
 public:
-    explicit RelayRoad(QObject* parent = nullptr);
-    ~RelayRoad() override;
+    explicit RelayConnection(QObject* parent = nullptr);
+    ~RelayConnection() override;
 
     // Builds the login packet, then starts connecting and returns at once; connected() or faulted()
     // follows. False (nothing opened) when the ID or password cannot go into the login (checkRelayCredentials).
@@ -31,7 +31,7 @@ public:
     // How soon after the login a close by the relay counts as a refused login.
     static constexpr int LoginDropMs = 5000;
 
-    Road kind() const override { return Road::Relay; }
+    ConnectionKind kind() const override { return ConnectionKind::Relay; }
     bool ready() const override { return isConnected(); }
     void discardInput() override {}
     void sendCommand(const QByteArray& command) override;

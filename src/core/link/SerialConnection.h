@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DeviceRoad.h"
+#include "DeviceConnection.h"
 #include "SerialLine.h"
 
 #include <QObject>
 #include <QSerialPort>
 
-// The local road: a serial port in raw mode.
-class SerialRoad : public DeviceRoad
+// The local connection: a serial port in raw mode.
+class SerialConnection : public DeviceConnection
 {
     Q_OBJECT
 public:
-    explicit SerialRoad(QObject* parent = nullptr);
+    explicit SerialConnection(QObject* parent = nullptr);
 
     // Opens the port with the line's settings, no handshaking, DTR and RTS on where the device has
     // them. False with the reason when it cannot be opened ("串口被占用：…" when another program holds it);
@@ -21,7 +21,7 @@ public:
     void close();
     bool isOpen() const;
 
-    Road kind() const override { return Road::Serial; }
+    ConnectionKind kind() const override { return ConnectionKind::Serial; }
     bool ready() const override { return isOpen(); }
     void discardInput() override;
     void sendCommand(const QByteArray& command) override;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "SerialRoad.h"
+#include "SerialConnection.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,9 +9,9 @@
 namespace {
 
 // The context of this file's texts in the translation catalogue.
-struct SerialRoadText
+struct SerialConnectionText
 {
-    Q_DECLARE_TR_FUNCTIONS(SerialRoad)
+    Q_DECLARE_TR_FUNCTIONS(SerialConnection)
 };
 
 } // namespace
@@ -24,7 +24,7 @@ bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
     const QString parity = SerialLine::parityLetter(s.parity);
     if (s.baud <= 0 || s.dataBits < 5 || s.dataBits > 8 || (s.stopBits != 1 && s.stopBits != 2)) {
         if (error)
-            *error = SerialRoadText::tr("串口参数无效：%1").arg(line.parameterText());
+            *error = SerialConnectionText::tr("串口参数无效：%1").arg(line.parameterText());
         return false;
     }
     port.setPortName(line.portName);
@@ -40,42 +40,42 @@ bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
 
 // Why a port did not open, in the interface's words. The port layer reports a port that another program
 // holds (its lock file, or the device opened for exclusive use) and one the user may not open alike, as a
-// permission error; the device node's own permissions tell the two apart.
+// permission error; the device node's own permissions distinguish the two.
 QString openFailure(const QString& portName, QSerialPort::SerialPortError error, const QString& reason)
 {
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
-        return QCoreApplication::translate("SerialRoad", "找不到串口：%1").arg(portName);
+        return QCoreApplication::translate("SerialConnection", "找不到串口：%1").arg(portName);
     case QSerialPort::PermissionError: {
         // A name without a folder is one in /dev, as the port layer takes it.
         const QString node = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
         if (::access(QFile::encodeName(node).constData(), R_OK | W_OK) == 0)
-            return QCoreApplication::translate("SerialRoad", "串口被占用：%1").arg(portName);
+            return QCoreApplication::translate("SerialConnection", "串口被占用：%1").arg(portName);
         const QString group = QFileInfo(node).group();
         if (group.isEmpty() || group == QLatin1String("root"))
-            return QCoreApplication::translate("SerialRoad", "没有权限打开串口：%1").arg(portName);
-        return QCoreApplication::translate("SerialRoad", "没有权限打开串口：%1（须是 %2 组的成员）")
+            return QCoreApplication::translate("SerialConnection", "没有权限打开串口：%1").arg(portName);
+        return QCoreApplication::translate("SerialConnection", "没有权限打开串口：%1（须是 %2 组的成员）")
             .arg(portName, group);
     }
     default:
-        return QCoreApplication::translate("SerialRoad", "串口 %1 打不开：%2").arg(portName, reason);
+        return QCoreApplication::translate("SerialConnection", "串口 %1 打不开：%2").arg(portName, reason);
     }
 }
 
 } // namespace
 
-SerialRoad::SerialRoad(QObject* parent) : DeviceRoad(parent)
+SerialConnection::SerialConnection(QObject* parent) : DeviceConnection(parent)
 {
-    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialRoad::onError);
-    connect(&m_port, &QSerialPort::readyRead, this, &DeviceRoad::inputArrived);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialConnection::onError);
+    connect(&m_port, &QSerialPort::readyRead, this, &DeviceConnection::inputArrived);
 }
 
-bool SerialRoad::open(const SerialLine& line, QString* error)
+bool SerialConnection::open(const SerialLine& line, QString* error)
 {
     close();
     if (line.portName.trimmed().isEmpty()) {
         if (error)
-            *error = SerialRoadText::tr("请先选择串口！");
+            *error = SerialConnectionText::tr("请先选择串口！");
         return false;
     }
     if (!applyLine(m_port, line, error))
@@ -97,7 +97,7 @@ bool SerialRoad::open(const SerialLine& line, QString* error)
     return true;
 }
 
-void SerialRoad::close()
+void SerialConnection::close()
 {
     const bool wasReady = isOpen();
     if (m_port.isOpen())
@@ -107,12 +107,12 @@ void SerialRoad::close()
         emit readyChanged(false);
 }
 
-bool SerialRoad::isOpen() const
+bool SerialConnection::isOpen() const
 {
     return m_port.isOpen() && !m_lost;
 }
 
-void SerialRoad::discardInput()
+void SerialConnection::discardInput()
 {
     if (!isOpen())
         return;
@@ -120,13 +120,13 @@ void SerialRoad::discardInput()
     m_port.readAll(); // whatever the port object had already taken from the driver
 }
 
-void SerialRoad::sendCommand(const QByteArray& command)
+void SerialConnection::sendCommand(const QByteArray& command)
 {
     if (isOpen())
         m_port.write(command);
 }
 
-qint64 SerialRoad::readAvailable(char* buffer, qint64 maximum)
+qint64 SerialConnection::readAvailable(char* buffer, qint64 maximum)
 {
     if (!isOpen())
         return 0;
@@ -134,14 +134,14 @@ qint64 SerialRoad::readAvailable(char* buffer, qint64 maximum)
     return n > 0 ? n : 0;
 }
 
-QString SerialRoad::takeFault()
+QString SerialConnection::takeFault()
 {
     QString fault;
     fault.swap(m_fault);
     return fault;
 }
 
-void SerialRoad::onError(QSerialPort::SerialPortError error)
+void SerialConnection::onError(QSerialPort::SerialPortError error)
 {
     // A vanished device ends the session: unplugged it reports a resource error, a hung-up line (the far
     // end of a pseudo-terminal closed) a read error on every event. Either is reported once and the port
@@ -151,9 +151,9 @@ void SerialRoad::onError(QSerialPort::SerialPortError error)
     if (!lost || !m_port.isOpen() || m_lost)
         return;
     m_lost = true;
-    m_fault = SerialRoadText::tr("串口 %1 已断开：%2").arg(m_name, m_port.errorString());
+    m_fault = SerialConnectionText::tr("串口 %1 已断开：%2").arg(m_name, m_port.errorString());
     // Closed once the port object has finished the read that failed.
-    QMetaObject::invokeMethod(this, &SerialRoad::close, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &SerialConnection::close, Qt::QueuedConnection);
     emit faulted(m_fault);
     emit readyChanged(false);
 }

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "RelayRoad.h"
+#include "RelayConnection.h"
 
 #include "RelayLogin.h"
 
 #include <QCoreApplication>
 
-RelayRoad::RelayRoad(QObject* parent) : DeviceRoad(parent), m_stream(this, streamHandlers())
+RelayConnection::RelayConnection(QObject* parent) : DeviceConnection(parent), m_stream(this, streamHandlers())
 {
-    connect(&m_socket, &QTcpSocket::connected, this, &RelayRoad::onConnected);
-    connect(&m_socket, &QTcpSocket::errorOccurred, this, &RelayRoad::onError);
+    connect(&m_socket, &QTcpSocket::connected, this, &RelayConnection::onConnected);
+    connect(&m_socket, &QTcpSocket::errorOccurred, this, &RelayConnection::onError);
 }
 
-TcpStream::Handlers RelayRoad::streamHandlers()
+TcpStream::Handlers RelayConnection::streamHandlers()
 {
     TcpStream::Handlers handlers;
     handlers.arrived = [this] {
@@ -24,14 +24,14 @@ TcpStream::Handlers RelayRoad::streamHandlers()
     return handlers;
 }
 
-RelayRoad::~RelayRoad()
+RelayConnection::~RelayConnection()
 {
     // The socket closing on destruction is no event for whoever listens: they may be gone already.
     m_socket.blockSignals(true);
     m_socket.abort();
 }
 
-bool RelayRoad::connectTo(const RelayAddress& address, const QString& id, const QString& password, QString* error)
+bool RelayConnection::connectTo(const RelayAddress& address, const QString& id, const QString& password, QString* error)
 {
     QByteArray packet;
     if (!checkRelayCredentials(id, password, error) || !relayLoginPacket(id, password, &packet, error))
@@ -43,12 +43,12 @@ bool RelayRoad::connectTo(const RelayAddress& address, const QString& id, const 
     return true;
 }
 
-QString RelayRoad::loginDroppedMessage()
+QString RelayConnection::loginDroppedMessage()
 {
-    return QCoreApplication::translate("RelayRoad", "中继服务器断开了连接：请检查远程ID和远程密码。");
+    return QCoreApplication::translate("RelayConnection", "中继服务器断开了连接：请检查远程ID和远程密码。");
 }
 
-void RelayRoad::disconnectFromRelay()
+void RelayConnection::disconnectFromRelay()
 {
     m_sinceLogin.invalidate();
     // At once, not a graceful close: nothing queued for the unit may leave after the user hung up.
@@ -59,34 +59,34 @@ void RelayRoad::disconnectFromRelay()
     }
 }
 
-bool RelayRoad::isConnected() const
+bool RelayConnection::isConnected() const
 {
     return m_stream.isOpen();
 }
 
-void RelayRoad::sendCommand(const QByteArray& command)
+void RelayConnection::sendCommand(const QByteArray& command)
 {
     m_stream.write(command);
 }
 
-bool RelayRoad::hasInput() const
+bool RelayConnection::hasInput() const
 {
     return m_stream.bytesAvailable() > 0;
 }
 
-qint64 RelayRoad::readAvailable(char* buffer, qint64 maximum)
+qint64 RelayConnection::readAvailable(char* buffer, qint64 maximum)
 {
     return m_stream.read(buffer, maximum);
 }
 
-QString RelayRoad::takeFault()
+QString RelayConnection::takeFault()
 {
     QString fault;
     fault.swap(m_fault);
     return fault;
 }
 
-void RelayRoad::onConnected()
+void RelayConnection::onConnected()
 {
     QString error;
     const bool adopted = m_stream.adopt(m_socket.socketDescriptor(), &error);
@@ -108,7 +108,7 @@ void RelayRoad::onConnected()
     emit readyChanged(true);
 }
 
-void RelayRoad::onConnectionEnded()
+void RelayConnection::onConnectionEnded()
 {
     // Closed by the relay right after the login: the ID or the password was not taken. Told as a fault, so the
     // waiting command or the window says why, rather than a bare disconnection.
@@ -122,7 +122,7 @@ void RelayRoad::onConnectionEnded()
     emit readyChanged(false);
 }
 
-void RelayRoad::onError(QAbstractSocket::SocketError error)
+void RelayConnection::onError(QAbstractSocket::SocketError error)
 {
     // The relay hanging up is a disconnection, not a failure: the stream reports it once the connection is up.
     if (error == QAbstractSocket::RemoteHostClosedError)
@@ -134,7 +134,7 @@ void RelayRoad::onError(QAbstractSocket::SocketError error)
     emit faulted(message);
 }
 
-void RelayRoad::onStreamFailed(const QString& message)
+void RelayConnection::onStreamFailed(const QString& message)
 {
     m_sinceLogin.invalidate();
     m_fault = message;

@@ -6,7 +6,7 @@
 #include "TestMain.h"
 
 #include "link/CommandExchange.h"
-#include "link/RelayRoad.h"
+#include "link/RelayConnection.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -18,10 +18,10 @@ namespace {
 using RelayCredentials::Id;
 using RelayCredentials::Password;
 
-bool connectRoad(RelayRoad& road, quint16 port, const QString& password = Password)
+bool connectToRelay(RelayConnection& connection, quint16 port, const QString& password = Password)
 {
-    QSignalSpy connected(&road, &RelayRoad::connected);
-    if (!road.connectTo({QStringLiteral("127.0.0.1"), port}, Id, password, nullptr))
+    QSignalSpy connected(&connection, &RelayConnection::connected);
+    if (!connection.connectTo({QStringLiteral("127.0.0.1"), port}, Id, password, nullptr))
         return false;
     return connected.wait(10000);
 }
@@ -33,8 +33,8 @@ QStringList relayArguments(const QStringList& faults)
 
 } // namespace
 
-// The relay road end to end against dtusim on 127.0.0.1 (or a server inside the test).
-class TestRelayRoad : public QObject
+// The relay connection end to end against dtusim on 127.0.0.1 (or a server inside the test).
+class TestRelayConnection : public QObject
 {
     Q_OBJECT
 private slots:
@@ -55,15 +55,15 @@ private slots:
         QFETCH(QStringList, faults);
         DtusimProcess sim;
         QVERIFY2(sim.start(relayArguments(faults)), qPrintable(sim.errorText()));
-        RelayRoad road;
-        QVERIFY(connectRoad(road, sim.relayPort()));
+        RelayConnection connection;
+        QVERIFY(connectToRelay(connection, sim.relayPort()));
         QString linkError;
-        QTEST(ExchangeCommand(road, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError), "confirmed");
+        QTEST(ExchangeCommand(connection, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError), "confirmed");
         QVERIFY(linkError.isEmpty());
         QFETCH(int, sends);
         // The login is not a command: the unit sees only the command texts.
         QTRY_COMPARE(sim.logged(), QByteArray("AT+CLRVAR?\r\n").repeated(sends));
-        QCOMPARE(QueryOnce(road, "AT+CSQ?\r\n", shortWaits(), &linkError).isEmpty(), faults.contains("--silent"));
+        QCOMPARE(QueryOnce(connection, "AT+CSQ?\r\n", shortWaits(), &linkError).isEmpty(), faults.contains("--silent"));
     }
 
     // A relay that closes the connection right after the login did not take it: told as a fault with the
@@ -72,17 +72,17 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start(relayArguments({})));
-        RelayRoad road;
-        QSignalSpy disconnected(&road, &RelayRoad::disconnected);
-        QSignalSpy faulted(&road, &RelayRoad::faulted);
-        QVERIFY(connectRoad(road, sim.relayPort(), QStringLiteral("9999")));
+        RelayConnection connection;
+        QSignalSpy disconnected(&connection, &RelayConnection::disconnected);
+        QSignalSpy faulted(&connection, &RelayConnection::faulted);
+        QVERIFY(connectToRelay(connection, sim.relayPort(), QStringLiteral("9999")));
         QVERIFY(disconnected.wait(10000));
-        QVERIFY(!road.isConnected());
+        QVERIFY(!connection.isConnected());
         QCOMPARE(faulted.size(), 1);
         QCOMPARE(faulted.first().first().toString(), QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。"));
-        QCOMPARE(road.takeFault(), RelayRoad::loginDroppedMessage());
+        QCOMPARE(connection.takeFault(), RelayConnection::loginDroppedMessage());
         QString message;
-        QVERIFY(!requireReadyRoad(road, &message));
+        QVERIFY(!requireReadyConnection(connection, &message));
         QCOMPARE(message, QStringLiteral("请先连接云服务器！"));
     }
 
@@ -90,13 +90,13 @@ private slots:
     {
         DtusimProcess sim;
         QVERIFY(sim.start(relayArguments({"--hangup-after", "1"})));
-        RelayRoad road;
-        QSignalSpy disconnected(&road, &RelayRoad::disconnected);
-        QSignalSpy faulted(&road, &RelayRoad::faulted);
-        QVERIFY(connectRoad(road, sim.relayPort()));
-        QVERIFY(ExchangeCommand(road, "+++++\n", "4G DTU Enter Config Mode OK", {}, shortWaits(), nullptr));
+        RelayConnection connection;
+        QSignalSpy disconnected(&connection, &RelayConnection::disconnected);
+        QSignalSpy faulted(&connection, &RelayConnection::faulted);
+        QVERIFY(connectToRelay(connection, sim.relayPort()));
+        QVERIFY(ExchangeCommand(connection, "+++++\n", "4G DTU Enter Config Mode OK", {}, shortWaits(), nullptr));
         QString linkError;
-        QVERIFY(!ExchangeCommand(road, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        QVERIFY(!ExchangeCommand(connection, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError));
         QCOMPARE(disconnected.size(), 1);
         QVERIFY(faulted.isEmpty());
         QVERIFY(linkError.isEmpty());
@@ -110,14 +110,14 @@ private slots:
         QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
         const quint16 port = probe.serverPort();
         probe.close();
-        RelayRoad road;
-        QSignalSpy faulted(&road, &RelayRoad::faulted);
-        QSignalSpy connected(&road, &RelayRoad::connected);
-        QVERIFY(road.connectTo({QStringLiteral("127.0.0.1"), port}, Id, Password, nullptr));
+        RelayConnection connection;
+        QSignalSpy faulted(&connection, &RelayConnection::faulted);
+        QSignalSpy connected(&connection, &RelayConnection::connected);
+        QVERIFY(connection.connectTo({QStringLiteral("127.0.0.1"), port}, Id, Password, nullptr));
         QVERIFY(faulted.wait(10000));
         QVERIFY(!faulted.first().first().toString().isEmpty());
         QVERIFY(connected.isEmpty());
-        QVERIFY(!road.isConnected());
+        QVERIFY(!connection.isConnected());
     }
 
     // A relay inside the test: the exact first bytes, and a late answer that satisfies the next attempt.
@@ -136,9 +136,9 @@ private slots:
                     socket->write(QByteArray("ERROR") + QByteArray(95, ' ') + "OK");
             });
         });
-        RelayRoad road;
-        QVERIFY(connectRoad(road, server.serverPort()));
-        QVERIFY(ExchangeCommand(road, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr));
+        RelayConnection connection;
+        QVERIFY(connectToRelay(connection, server.serverPort()));
+        QVERIFY(ExchangeCommand(connection, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr));
         // The login for the tests' ID and password, then the command and its repeat.
         const QByteArray login = QByteArray::fromHex("FA12345678A5A5AC");
         QCOMPARE(received.left(login.size()).toHex(' '), login.toHex(' '));
@@ -162,13 +162,13 @@ private slots:
         QFETCH(QString, password);
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        RelayRoad road;
+        RelayConnection connection;
         QString error;
-        QVERIFY(!road.connectTo({QStringLiteral("127.0.0.1"), server.serverPort()}, id, password, &error));
+        QVERIFY(!connection.connectTo({QStringLiteral("127.0.0.1"), server.serverPort()}, id, password, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!server.waitForNewConnection(300));
     }
 };
 
-DTUCONF_TEST_GUILESS_MAIN(TestRelayRoad)
-#include "tst_RelayRoad.moc"
+DTUCONF_TEST_GUILESS_MAIN(TestRelayConnection)
+#include "tst_RelayConnection.moc"
