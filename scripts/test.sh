@@ -31,6 +31,12 @@ echo "== normal build"
 # as long again, and every link longer.
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG" \
     "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG"
+# The X11 platform sets up fonts otherwise than the offscreen one: the unit symbols' tests run there too, on
+# Xvfb (a few seconds).
+echo "== unit symbols on X11 (Xvfb)"
+QT_QPA_PLATFORM=xcb xvfb-run -a build/tests/tests_editing tst_UnitSymbols
+QT_QPA_PLATFORM=xcb xvfb-run -a build/tests/tests_report tst_ReportSymbols
+phase_done "unit symbols on X11"
 echo "== naming check (clang-tidy)"
 scripts/tidy.sh build
 phase_done "naming check"

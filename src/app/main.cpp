@@ -6,8 +6,8 @@
 #include "RelayServerChoice.h"
 #include "WindowCommandLine.h"
 #include "i18n/QtTranslations.h"
+#include "report/SymbolFont.h"
 #include "ui/common/Prompt.h"
-#include "ui/common/SymbolFont.h"
 
 #include "device/DeviceSession.h"
 #include "i18n/InterfaceLanguage.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Unit texts are drawn: a list row whose unit is ℃ (or another symbol units use) shows the symbol, also with
-// the Chinese font that draws nothing for ℃ as the desktop's default.
+// Unit texts are drawn: a list row whose unit is ℃ (or another symbol units use) shows the symbol with the
+// font a Chinese desktop gives the program, whose Chinese font draws nothing for ℃. Also run on the X11
+// platform under Xvfb by scripts/test.sh: its font set-up is not the offscreen platform's.
 #include "EditorTestSupport.h"
 #include "TestMain.h"
 
@@ -8,18 +9,19 @@
 #include "editing/VariablePage.h"
 #include "project/Project.h"
 #include "project/VariableTable.h"
-#include "ui/common/SymbolFont.h"
+#include "report/SymbolFont.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
 #include <QTableView>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace EditorTest;
 
 namespace {
-
-const QString ChineseFont = QStringLiteral("WenQuanYi Micro Hei");
 
 // Pixels of the cell that differ from its background: none for an empty-looking cell.
 int inkIn(QTableView* list, int row, int column)
@@ -37,20 +39,35 @@ int inkIn(QTableView* list, int row, int column)
     return ink;
 }
 
+// The font file the text engine takes for text drawn with font, known by its header table (a family's name
+// may come in the desktop's language or in English).
+QByteArray fontDrawing(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QByteArray() : runs.first().rawFont().fontTable("head");
+}
+
 } // namespace
 
 class TestUnitSymbols : public QObject
 {
     Q_OBJECT
+public:
+    // A Chinese desktop: the system picks its fonts for the Chinese language.
+    static void initMain() { qputenv("LC_ALL", "zh_CN.UTF-8"); }
+
 private slots:
     void initTestCase()
     {
-        if (!QFontDatabase::hasFamily(ChineseFont))
+        // Named in the desktop's language where the font has a name in it.
+        if (!QFontDatabase::hasFamily(QStringLiteral("WenQuanYi Micro Hei")) &&
+            !QFontDatabase::hasFamily(QStringLiteral("文泉驿微米黑")))
             QSKIP("the Chinese font scripts/deps.sh installs is missing");
-        // The application's font as a Chinese desktop gives it, then as the program makes it at start.
-        QFont chinese = QApplication::font();
-        chinese.setFamilies({ChineseFont});
-        QApplication::setFont(chinese);
+        m_platformFont = QApplication::font();
         SymbolFont::apply();
     }
 
@@ -63,12 +80,12 @@ private slots:
                 QTest::newRow(QString(symbol).toUtf8()) << QString(symbol);
         }
         QTest::newRow("℃ beside text") << QStringLiteral("温度℃");
+        QTest::newRow("℉ beside a digit") << QStringLiteral("2℉");
     }
 
     void symbolDrawnInTheList()
     {
         QFETCH(QString, unit);
-        QVERIFY(SymbolFont::draws(QApplication::font(), unit));
         VariableTable table;
         VariableRecord& r = table.slotForNew();
         r = makeRecord(QStringLiteral("T"));
@@ -95,14 +112,27 @@ private slots:
         QVERIFY2(inkIn(list, 0, column) > 0, "the unit's cell is drawn empty");
     }
 
-    // The font chosen at start draws every symbol (dialogs and the transcript show what is typed or received)
-    // and keeps the Chinese characters in the Chinese font.
+    // Every symbol drawn alone leaves ink (dialogs and the transcript show what is typed or received), and the
+    // Chinese characters still come from the font the platform chose.
+    void everySymbolAndChinese_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        for (const QChar symbol : SymbolFont::unitSymbols())
+            QTest::newRow(QString(symbol).toUtf8()) << QString(symbol);
+    }
+
     void everySymbolAndChinese()
     {
-        QVERIFY(SymbolFont::draws(QApplication::font(), SymbolFont::unitSymbols()));
-        QVERIFY(SymbolFont::draws(QApplication::font(), QStringLiteral("温度变量")));
-        QVERIFY(QApplication::font().families().contains(ChineseFont));
+        QFETCH(QString, symbol);
+        QVERIFY2(SymbolFont::ink(QApplication::font(), symbol) > 0, "drawn blank");
+        const QString chinese = QStringLiteral("温度");
+        const QByteArray chosen = fontDrawing(m_platformFont, chinese);
+        QVERIFY(!chosen.isEmpty());
+        QCOMPARE(fontDrawing(QApplication::font(), chinese), chosen);
     }
+
+private:
+    QFont m_platformFont;
 };
 
 DTUCONF_TEST_MAIN(TestUnitSymbols)
