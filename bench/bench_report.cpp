@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Times the commissioning report of a full table (128 variables) in-process, by phase: the HTML, the layout
-// and the PDF, so that the whole-process figure of bench/report.sh can be read.
+// Times the commissioning report of a full table (128 variables) in-process, by phase: the tables' texts, then
+// the layout and the PDF, so that the whole-process figure of bench/report.sh can be read.
 //
 //   bench_report [--runs N]
 
@@ -31,13 +31,13 @@ int main(int argc, char* argv[])
     input.project.table = BenchFullTable();
     input.projectPath = QStringLiteral("/tmp/full.cloudv22");
     QTemporaryDir dir;
-    std::vector<double> htmlMs;
+    std::vector<double> textMs;
     std::vector<double> pdfMs;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        const QString html = CommissioningReport::html(input);
-        htmlMs.push_back(double(t.nsecsElapsed()) / 1e6);
+        const QList<ReportTable> tables = CommissioningReport::tables(input);
+        textMs.push_back(double(t.nsecsElapsed()) / 1e6);
         t.restart();
         QString error;
         if (!CommissioningReport::writePdf(input, dir.filePath(QStringLiteral("r.pdf")), &error)) {
@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
         std::printf("%-34s min %.2f  median %.2f  max %.2f ms\n", what, v.front(), v[v.size() / 2], v.back());
     };
     std::printf("%-34s %.2f ms\n", "application (offscreen)", appMs);
-    show("HTML of 128 variables", htmlMs);
-    show("whole report (HTML, layout, PDF)", pdfMs);
+    show("tables of 128 variables", textMs);
+    show("whole report (texts, layout, PDF)", pdfMs);
     return 0;
 }

@@ -7,8 +7,6 @@
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
-#include "device/SessionReport.h"
-#include "project/Cp936.h"
 #include "protocol/ServiceCommands.h"
 #include "report/CommissioningReport.h"
 
@@ -17,7 +15,7 @@
 #include <QMenuBar>
 
 ReportAction::ReportAction(MainWindow* window, DeviceSession* session, DeviceActions* actions)
-    : QObject(window), m_window(window), m_action(new QAction(tr("导出调试报告(PDF)…"), window))
+    : QObject(window), m_window(window), m_session(session), m_action(new QAction(tr("导出调试报告(PDF)…"), window))
 {
     m_action->setObjectName(QStringLiteral("actionExportReport"));
     connect(m_action, &QAction::triggered, this, &ReportAction::exportReport);
@@ -33,29 +31,20 @@ ReportAction::ReportAction(MainWindow* window, DeviceSession* session, DeviceAct
 
 void ReportAction::noteSignal(const QByteArray& answer)
 {
-    m_facts.signalAnswer = Cp936::decode(answer);
+    m_facts.noteAnswer(ServiceCommands::SignalCommand, answer);
 }
 
 void ReportAction::onFinished(const SessionResult& result)
 {
     if (result.action == SessionResult::Action::Download) {
-        m_facts.downloadKnown = true;
-        m_facts.downloadSucceeded = result.outcome == SessionResult::Outcome::Confirmed;
-        m_facts.downloadTime = QDateTime::currentDateTime();
-        m_facts.confirmed = result.confirmed;
-        m_facts.total = result.total;
-        m_facts.downloadResult = SessionReport::summary(result);
+        m_facts.noteDownload(result, m_session->serialConnection().portName(), m_session->relayConnection().remoteId());
         return;
     }
     if (result.action != SessionResult::Action::Query)
         return;
     const QByteArray command = std::exchange(m_pending, QByteArray());
-    if (result.outcome != SessionResult::Outcome::Confirmed || result.answer.isEmpty())
-        return;
-    if (command == ServiceCommands::InfoCommand)
-        m_facts.infoAnswer = Cp936::decode(result.answer);
-    else if (command == ServiceCommands::SignalCommand)
-        noteSignal(result.answer);
+    if (result.outcome == SessionResult::Outcome::Confirmed && !result.answer.isEmpty())
+        m_facts.noteAnswer(command, result.answer);
 }
 
 void ReportAction::exportReport()

@@ -30,6 +30,7 @@ private:
     void onFinished(const SessionResult& result);
 
     MainWindow* m_window;
+    DeviceSession* m_session;
     QAction* m_action;
     UnitFacts m_facts;
     QByteArray m_pending; // the query the next result answers

@@ -3,8 +3,6 @@
 
 #include "CliReportModule.h"
 
-#include "device/SessionReport.h"
-#include "project/Cp936.h"
 #include "protocol/ServiceCommands.h"
 #include "protocol/SignalReading.h"
 #include "protocol/UnitIdentity.h"
@@ -20,22 +18,11 @@ void noteAnswer(const QByteArray& command, const QByteArray& answer, BatchOutcom
         outcome->imei = identity.imei();
         outcome->iccid = identity.iccid();
         outcome->firmware = identity.firmware();
-        facts->infoAnswer = Cp936::decode(answer);
     } else if (command == ServiceCommands::SignalCommand) {
         const SignalReading reading = SignalReading::parse(answer);
         outcome->rssiDbm = reading.isKnown() ? QString::number(reading.dbm()) : QString();
-        facts->signalAnswer = Cp936::decode(answer);
     }
-}
-
-void noteDownload(const SessionResult& result, UnitFacts* facts)
-{
-    facts->downloadKnown = true;
-    facts->downloadSucceeded = result.outcome == SessionResult::Outcome::Confirmed;
-    facts->downloadTime = QDateTime::currentDateTime();
-    facts->confirmed = result.confirmed;
-    facts->total = result.total;
-    facts->downloadResult = SessionReport::summary(result);
+    facts->noteAnswer(command, answer);
 }
 
 bool writeReport(const QString& dir, const FleetUnit& unit, const UnitFacts& facts, QString* error)

@@ -4,7 +4,6 @@
 #include "BatchOutcome.h"
 
 #include "batch/FleetUnit.h"
-#include "device/SessionResult.h"
 #include "device/UnitFacts.h"
 
 #include <QByteArray>
@@ -18,7 +17,6 @@ namespace BatchUnitFacts {
 // The answer of a query (device information or signal), as the unit sent it: into the columns imei, iccid,
 // firmware or rssiDbm, and into the unit's facts.
 void noteAnswer(const QByteArray& command, const QByteArray& answer, BatchOutcome* outcome, UnitFacts* facts);
-void noteDownload(const SessionResult& result, UnitFacts* facts);
 
 // DIR/unit.pdf, for a unit whose download was confirmed; false with the reason.
 bool writeReport(const QString& dir, const FleetUnit& unit, const UnitFacts& facts, QString* error);

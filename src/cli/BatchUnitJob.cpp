@@ -89,7 +89,7 @@ void BatchUnitJob::succeeded(DeviceStep step, const SessionResult& result)
     switch (step) {
     case DeviceStep::Download:
         m_outcome.confirmed = result.confirmed;
-        BatchUnitFacts::noteDownload(result, &m_facts);
+        m_facts.noteDownload(result, m_unit.port, m_unit.id);
         break;
     case DeviceStep::Info:
         m_outcome.info = answerText(result.answer);

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "link/ConnectionKind.h"
+
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+struct SessionResult;
 
 // What is known of a unit for its commissioning report: the last answers to the two queries and the last
 // download's result. The window and the batch fill it from their sessions; `report --unit-log` reads it
@@ -18,8 +23,21 @@ struct UnitFacts
     int confirmed = 0;      // download commands the unit confirmed
     int total = 0;          // download commands in the plan
     QString downloadResult; // the result as the transcript or the session reported it
+    // The connection the download went over: the serial port by its name, or the relay with the unit's remote
+    // ID (never its password).
+    bool connectionKnown = false;
+    ConnectionKind connection = ConnectionKind::Serial;
+    QString portName;
+    QString remoteId;
 
     bool isEmpty() const { return infoAnswer.isEmpty() && signalAnswer.isEmpty() && !downloadKnown; }
+
+    // What a session's results add, the same for the window and a batch: the answer to the device information
+    // or the signal query (other commands add nothing), and a download's result with the connection it took
+    // (the port's name for the serial connection, the remote ID for the relay).
+    void noteAnswer(const QByteArray& command, const QByteArray& answer);
+    void noteDownload(const SessionResult& result, const QString& portName, const QString& remoteId,
+                      const QDateTime& when = QDateTime::currentDateTime());
 
     static UnitFacts fromTranscript(const QStringList& lines);
     // False with the reason when the file cannot be read.

@@ -38,6 +38,7 @@ bool RelayConnection::connectTo(const RelayAddress& address, const QString& id, 
         return false;
     disconnectFromRelay();
     m_loginPacket = packet;
+    m_remoteId = id;
     m_fault.clear();
     m_socket.connectToHost(address.host, address.port);
     return true;

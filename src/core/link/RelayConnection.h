@@ -25,6 +25,8 @@ public:
     // Closes the connection; disconnected() follows when it was up.
     void disconnectFromRelay();
     bool isConnected() const;
+    // The remote ID of the last connection started (the unit it reaches).
+    QString remoteId() const { return m_remoteId; }
 
     // A relay that refuses the login closes the connection without a word, soon after it.
     static QString loginDroppedMessage();
@@ -58,6 +60,7 @@ private:
     QTcpSocket m_socket; // until the connection is up
     TcpStream m_stream;  // from then on
     QByteArray m_loginPacket;
+    QString m_remoteId;
     QElapsedTimer m_sinceLogin; // valid from the login until the connection ends or is closed here
     QString m_fault;
 };

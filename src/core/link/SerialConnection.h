@@ -20,6 +20,8 @@ public:
     bool open(const SerialLine& line, QString* error);
     void close();
     bool isOpen() const;
+    // The port's name as it was last opened (empty before the first open).
+    QString portName() const { return m_name; }
 
     ConnectionKind kind() const override { return ConnectionKind::Serial; }
     bool ready() const override { return isOpen(); }
