@@ -594,6 +594,54 @@
         <source>报告“%1”无法写入：%2</source>
         <translation>Cannot write the report “%1”: %2</translation>
     </message>
+    <message>
+        <source>%1（续）</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
+        <source>现场</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>安装人员</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>中继服务器，远程ID %1</source>
+        <translation>relay server, remote ID %1</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>serial port</translation>
+    </message>
+    <message>
+        <source>串口 %1</source>
+        <translation>serial port %1</translation>
+    </message>
+    <message>
+        <source>连接方式</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>日期：</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>安装人员签字：</source>
+        <translation>Installer&apos;s signature:</translation>
+    </message>
+    <message>
+        <source>客户签字：</source>
+        <translation>Customer&apos;s signature:</translation>
+    </message>
+    <message>
+        <source>第 %1 页，共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
 </context>
 <context>
     <name>ContentCheck</name>
@@ -1642,6 +1690,22 @@
     <message>
         <source>缺少 -o FILE.pdf</source>
         <translation>-o FILE.pdf is missing</translation>
+    </message>
+    <message>
+        <source>报告头的现场（不给时留空，可手写）</source>
+        <translation>the site in the report&apos;s header (left blank to fill in by hand when not given)</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>报告头的客户</source>
+        <translation>the customer in the report&apos;s header</translation>
+    </message>
+    <message>
+        <source>报告头的安装人员</source>
+        <translation>the installer in the report&apos;s header</translation>
     </message>
 </context>
 <context>

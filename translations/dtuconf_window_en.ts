@@ -605,6 +605,18 @@ Change the serial settings?</translation>
         <source>调试报告</source>
         <translation>report</translation>
     </message>
+    <message>
+        <source>现场：</source>
+        <translation>Site:</translation>
+    </message>
+    <message>
+        <source>客户：</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>安装人员：</source>
+        <translation>Installer:</translation>
+    </message>
 </context>
 <context>
     <name>SerialLineGroup</name>

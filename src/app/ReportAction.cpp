@@ -4,6 +4,7 @@
 #include "DeviceActions.h"
 #include "FileDialogs.h"
 #include "MainWindow.h"
+#include "UserSettings.h"
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
@@ -56,10 +57,18 @@ void ReportAction::exportReport()
         FileDialogs::suggestedName(m_window->projectPath(), tr("调试报告"), QStringLiteral("pdf")));
     if (path.isEmpty())
         return;
+    // Who the report is for, as last entered: a field left empty is a blank line to fill in by hand.
+    QStringList parties = UserSettings::reportParties();
+    if (!Prompt::askTexts(m_window, tr("调试报告"), {tr("现场："), tr("客户："), tr("安装人员：")}, &parties))
+        return;
+    UserSettings::setReportParties(parties);
     ReportInput input;
     input.project = m_window->project();
     input.projectPath = m_window->projectPath();
     input.unit = m_facts;
+    input.site = parties.at(0);
+    input.customer = parties.at(1);
+    input.installer = parties.at(2);
     QString error;
     if (!CommissioningReport::writePdf(input, path, &error)) {
         Prompt::error(m_window, error);

@@ -35,6 +35,8 @@ const QString TranscriptKey = QStringLiteral("window/transcript");
 const QString SplitterKey = QStringLiteral("window/splitter");
 const QString RecentKey = QStringLiteral("files/recent");
 const QString LanguageKey = QStringLiteral("interface/language");
+const QStringList ReportPartyKeys = {QStringLiteral("report/site"), QStringLiteral("report/customer"),
+                                     QStringLiteral("report/installer")};
 
 QString folderKey(const QString& dialog)
 {
@@ -73,6 +75,20 @@ int configMode()
 void setConfigMode(int mode)
 {
     store().setValue(ModeKey, QString::number(mode == 0 ? 0 : 1));
+}
+
+QStringList reportParties()
+{
+    QStringList parties;
+    for (const QString& key : ReportPartyKeys)
+        parties << text(key);
+    return parties;
+}
+
+void setReportParties(const QStringList& parties)
+{
+    for (qsizetype i = 0; i < ReportPartyKeys.size(); ++i)
+        store().setValue(ReportPartyKeys.at(i), parties.value(i));
 }
 
 QString relayAddress()

@@ -25,6 +25,10 @@ void setRelayAddress(const QString& address);
 QString relayId();
 void setRelayId(const QString& id);
 
+// The commissioning report's header: the site, the customer and the installer last entered.
+QStringList reportParties();
+void setReportParties(const QStringList& parties);
+
 // The window's geometry, and the transcript pane below the pages with the splitter between them.
 QByteArray windowGeometry();
 void setWindowGeometry(const QByteArray& geometry);

@@ -85,7 +85,9 @@ Loaded& loaded()
         return state;
     }
     const ReportModule* module = entry();
-    if (QString::fromUtf8(module->version) != productVersion() || module->inputSize != sizeof(ReportInput)) {
+    // The revision is read only once the other two match: an older table may end before it.
+    if (QString::fromUtf8(module->version) != productVersion() || module->inputSize != sizeof(ReportInput) ||
+        module->revision != ReportModuleRevision) {
         state.failure = Loaded::Failure::OtherBuild;
         state.detail = QString::fromUtf8(module->version);
         return state;

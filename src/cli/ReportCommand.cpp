@@ -10,6 +10,9 @@ namespace {
 
 const QString outputOption = QStringLiteral("output");
 const QString unitLogOption = QStringLiteral("unit-log");
+const QString siteOption = QStringLiteral("site");
+const QString customerOption = QStringLiteral("customer");
+const QString installerOption = QStringLiteral("installer");
 
 // report: the commissioning report of a project as PDF, with what a transcript says of the unit.
 class ReportCommand : public CliCommand
@@ -28,7 +31,10 @@ public:
     QList<QCommandLineOption> options() const override
     {
         return {QCommandLineOption({QStringLiteral("o"), outputOption}, tr("写出的 PDF 文件"), tr("文件")),
-                QCommandLineOption(unitLogOption, tr("设备的通讯记录（--log 或窗口保存的记录）"), tr("文件"))};
+                QCommandLineOption(unitLogOption, tr("设备的通讯记录（--log 或窗口保存的记录）"), tr("文件")),
+                QCommandLineOption(siteOption, tr("报告头的现场（不给时留空，可手写）"), tr("文字")),
+                QCommandLineOption(customerOption, tr("报告头的客户"), tr("文字")),
+                QCommandLineOption(installerOption, tr("报告头的安装人员"), tr("文字"))};
     }
 
     int execute(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err) override
@@ -38,6 +44,9 @@ public:
             return usageError(err, tr("缺少 -o FILE.pdf"));
         ReportInput input;
         input.projectPath = parsed.positionalArguments().first();
+        input.site = parsed.value(siteOption);
+        input.customer = parsed.value(customerOption);
+        input.installer = parsed.value(installerOption);
         if (const int code = CliProject::load(input.projectPath, input.project, err))
             return code;
         QString error;

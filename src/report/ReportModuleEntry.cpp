@@ -8,7 +8,7 @@
 extern "C" Q_DECL_EXPORT const ReportModule* dtuconfReportModule()
 {
     static const QByteArray version = productVersion().toUtf8();
-    static const ReportModule module{version.constData(), sizeof(ReportInput), &makeReportApplication,
-                                     &CommissioningReport::writePdf};
+    static const ReportModule module{version.constData(), sizeof(ReportInput), ReportModuleRevision,
+                                     &makeReportApplication, &CommissioningReport::writePdf};
     return &module;
 }

@@ -4,10 +4,13 @@
 #include "AppInfo.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -23,6 +26,8 @@ struct TestState
     QList<Prompt::Shown> messages;
     QString dialogFolder;
     QList<Prompt::FileDialogShown> fileDialogs;
+    QQueue<std::pair<bool, QStringList>> forms;
+    QList<Prompt::FormShown> formsShown;
     std::function<void(const Prompt::Shown&)> observer;
 };
 
@@ -164,6 +169,39 @@ Prompt::SaveChoice Prompt::askToSave(QWidget* parent, const QString& text, const
     return box.clickedButton() == discard ? SaveChoice::Discard : SaveChoice::Cancel;
 }
 
+bool Prompt::askTexts(QWidget* parent, const QString& caption, const QStringList& labels, QStringList* values)
+{
+    while (values->size() < labels.size())
+        values->append(QString());
+    if (state().on) {
+        state().formsShown.append({caption, labels, *values});
+        if (state().forms.isEmpty())
+            return true;
+        const auto [accepted, answer] = state().forms.dequeue();
+        if (accepted)
+            *values = answer;
+        return accepted;
+    }
+    QDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    auto* form = new QFormLayout(&dialog);
+    QList<QLineEdit*> entries;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        entries << new QLineEdit(values->at(i), &dialog);
+        entries.last()->setMinimumWidth(280);
+        form->addRow(labels.at(i), entries.last());
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        (*values)[i] = entries.at(i)->text();
+    return true;
+}
+
 QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
                              bool confirmOverwrite, const QString& folder, const QString& suggestedName)
 {
@@ -221,6 +259,18 @@ void Prompt::queueFileName(const QString& path)
 void Prompt::queueChoice(int index)
 {
     state().choices.enqueue(index);
+}
+
+void Prompt::queueTexts(const QStringList& values, bool accepted)
+{
+    state().forms.enqueue({accepted, values});
+}
+
+QList<Prompt::FormShown> Prompt::takeForms()
+{
+    QList<FormShown> taken;
+    taken.swap(state().formsShown);
+    return taken;
 }
 
 QList<Prompt::Shown> Prompt::takeMessages()

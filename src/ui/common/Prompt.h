@@ -48,6 +48,19 @@ public:
     static bool askInteger(QWidget* parent, const QString& text, const QString& caption, int value, int min, int max,
                            int* answer);
 
+    // A small form of one-line texts, one a label: values holds what each entry starts with and receives what was
+    // entered. False when the user cancelled. Test mode: answered with the next queued form answer, or accepted
+    // as it stands when none is queued; recorded as a form shown, not as a message.
+    static bool askTexts(QWidget* parent, const QString& caption, const QStringList& labels, QStringList* values);
+
+    // What a form was shown with (recorded in test mode).
+    struct FormShown
+    {
+        QString caption;
+        QStringList labels;
+        QStringList values;
+    };
+
     // What a file dialog was shown with (recorded in test mode).
     struct FileDialogShown
     {
@@ -72,6 +85,10 @@ public:
     static void queueFileName(const QString& path);
     // The button index the next question's box answers with.
     static void queueChoice(int index);
+    // What the next form is answered with: its entries' texts, or a cancel when accepted is false.
+    static void queueTexts(const QStringList& values, bool accepted = true);
+    // The forms shown since the last call, in order.
+    static QList<FormShown> takeForms();
     static QList<Shown> takeMessages();
     // The folder the last file dialog started in.
     static QString lastDialogFolder();
