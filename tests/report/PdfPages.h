@@ -30,10 +30,20 @@ inline QByteArray run(const QString& program, const QStringList& arguments)
     return p.readAllStandardOutput();
 }
 
+// Text as it was written: the PDF holds ligatures as one character ("ﬁ" for "fi").
+inline QString unligated(const QByteArray& text)
+{
+    QString out = QString::fromUtf8(text);
+    for (const auto& [ligature, letters] :
+         {std::pair{u"\uFB00", "ff"}, {u"\uFB01", "fi"}, {u"\uFB02", "fl"}, {u"\uFB03", "ffi"}, {u"\uFB04", "ffl"}})
+        out.replace(QString::fromUtf16(ligature), QLatin1String(letters));
+    return out;
+}
+
 // The pages' texts as `pdftotext -layout` gives them, one entry a page.
 inline QStringList pageTexts(const QString& pdf)
 {
-    const QString all = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"}));
+    const QString all = unligated(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, "-"}));
     QStringList pages = all.split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
@@ -61,7 +71,7 @@ struct Word
 // Every word with its box (`pdftotext -bbox`).
 inline QList<Word> words(const QString& pdf)
 {
-    const QString html = QString::fromUtf8(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"}));
+    const QString html = unligated(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"}));
     static const QRegularExpression item(QStringLiteral(
         R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> found;
@@ -88,9 +98,9 @@ inline QImage picture(const QString& pdf, int page, int dpi)
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
     const QString number = QString::number(page + 1);
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                                     QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                     QStringLiteral("-singlefile"), pdf, stem});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), number,
+         QStringLiteral("-l"), number, QStringLiteral("-singlefile"), pdf, stem});
     return QImage(stem + QStringLiteral(".pgm"));
 }
 

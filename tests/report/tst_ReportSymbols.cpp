@@ -58,7 +58,8 @@ private slots:
     {
         QFETCH(QString, symbol);
         constexpr int Dpi = 200;
-        auto word = std::find_if(m_words.begin(), m_words.end(), [&](const PdfPages::Word& w) { return w.text == symbol; });
+        auto word =
+            std::find_if(m_words.begin(), m_words.end(), [&](const PdfPages::Word& w) { return w.text == symbol; });
         QVERIFY2(word != m_words.end(), "the unit's cell holds no such word");
         const QImage page = PdfPages::picture(m_pdf, word->page, Dpi);
         QVERIFY(!page.isNull());
