@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the program need, only those missing.
+# Installs the Debian 12 packages the build, the tests and the program need, only those missing; with package
+# names as arguments, those instead.
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang clang-tidy
@@ -8,6 +9,7 @@ packages=(
     socat xvfb xauth fonts-wqy-microhei fonts-dejavu-core qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     lintian man-db groff-base poppler-utils
 )
+[ $# -eq 0 ] || packages=("$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine (wine64, through Debian's wine wrapper) in a Wine folder of its own (never
+# ~/.wine), with the MinGW runtime DLLs and those of the given folders on its DLL search path.
+#
+#   scripts/wine-run.sh --wine-dir DIR [--dlls DIR[:DIR...]] [--display] [--] PROGRAM.exe [ARGUMENTS...]
+#
+#   --wine-dir DIR  the Wine folder (WINEPREFIX); made on first use
+#   --dlls DIRS     more folders of DLLs, such as the Windows toolchain's bin
+#   --display       on a virtual X display of its own (xvfb-run), for windows that must be drawn; otherwise the
+#                   program has none (console programs, and Qt's offscreen platform, need none)
+# Wine's own diagnostics stay quiet unless WINEDEBUG says otherwise: tests compare what the programs print.
+set -euo pipefail
+
+wine_dir=""
+dlls=""
+display=0
+while [ $# -gt 0 ]; do
+    case $1 in
+    --wine-dir) wine_dir=$2; shift 2 ;;
+    --dlls) dlls=$2; shift 2 ;;
+    --display) display=1; shift ;;
+    --) shift; break ;;
+    *) break ;;
+    esac
+done
+if [ -z "$wine_dir" ] || [ $# -eq 0 ]; then
+    echo "usage: $0 --wine-dir DIR [--dlls DIRS] [--display] [--] PROGRAM.exe [ARGUMENTS...]" >&2
+    exit 2
+fi
+
+runtime_dirs=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)"):/usr/x86_64-w64-mingw32/lib
+path=""
+IFS=: read -ra dirs <<<"${dlls:+$dlls:}$runtime_dirs"
+for d in "${dirs[@]}"; do
+    path+="${path:+;}Z:$(realpath "$d" | tr / '\\')"
+done
+
+export WINEPREFIX
+WINEPREFIX=$(realpath -m "$wine_dir")
+export WINEPATH="$path"
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko: they would be downloaded, and no program of ours needs them.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}mscoree,mshtml="
+
+# Programs started at once (ctest -j) share the folder: the first one makes it, the others wait for it.
+mkdir -p "$WINEPREFIX"
+exec 9>"$WINEPREFIX/.made.lock"
+flock 9
+if ! [ -f "$WINEPREFIX/system.reg" ]; then
+    wine wineboot --init >/dev/null 2>&1
+    wineserver --wait
+fi
+flock -u 9
+exec 9>&-
+
+if [ "$display" -eq 1 ]; then
+    # Wine's helper processes outlive the program by a moment; the display stays until they are gone.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+        bash -c 'status=0; wine "$@" || status=$?; wineserver --wait; exit $status' wine-run "$@"
+fi
+exec env -u DISPLAY wine "$@"
