@@ -37,13 +37,18 @@ done
 
 export WINEPREFIX
 WINEPREFIX=$(realpath -m "$wine_dir")
+# Wine links Desktop, Documents and the like to the home folder, and keeps menus and file types there: the
+# program gets a home inside the Wine folder, so that nothing it does reaches the user's.
+export HOME=$WINEPREFIX/home
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 export WINEPATH="$path"
 export WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko: they would be downloaded, and no program of ours needs them.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}mscoree,mshtml="
+# No Mono or Gecko: they would be downloaded, and no program of ours needs them. No menu builder: it would copy
+# Start-menu entries and file types that a program makes into the user's own desktop menus.
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Programs started at once (ctest -j) share the folder: the first one makes it, the others wait for it.
-mkdir -p "$WINEPREFIX"
+mkdir -p "$HOME"
 exec 9>"$WINEPREFIX/.made.lock"
 flock 9
 if ! [ -f "$WINEPREFIX/system.reg" ]; then
