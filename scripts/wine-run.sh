@@ -42,6 +42,12 @@ WINEPREFIX=$(realpath -m "$wine_dir")
 export HOME=$WINEPREFIX/home
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 export WINEPATH="$path"
+# Wine hands a program none of the QT_ variables (they are meant for the Unix Qt) unless they are named WINEQT_.
+for name in $(compgen -e); do
+    case $name in QT_*) export "WINE$name=${!name}" ;; esac
+done
+# Without a console window, Qt sends what it prints (QTest's results among it) to the debugger, not to stdout.
+export WINEQT_FORCE_STDERR_LOGGING=1
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: they would be downloaded, and no program of ours needs them. No menu builder: it would copy
 # Start-menu entries and file types that a program makes into the user's own desktop menus.
