@@ -26,7 +26,6 @@ done
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/dtuconf
 jobs=${DTUCONF_JOBS:-$(nproc)}
 compilers=$repo/cmake/windows-mingw64-compilers.cmake
-triplet=x86_64-w64-mingw32
 sources=(qt6-base qt6-serialport qt6-translations libxlsxwriter zlib)
 # What the build itself needs from Debian; wine64 runs the tests and makensis makes the installer.
 host_packages=(
