@@ -21,7 +21,8 @@ find . -type d | LC_ALL=C sort | while read -r d; do
         printf 'SetOutPath "$INSTDIR\\%s"\n' "$(nsis_path "$d")" >>"$install_list"
     fi
     find "$d" -maxdepth 1 -type f | LC_ALL=C sort | while read -r f; do
-        printf 'File "%s/%s"\n' "$PWD" "$(printf '%s' "$f" | sed 's|^\./||; s|\$|$$|g')" >>"$install_list"
+        # The source side is read as it is written; only the installed side is an NSIS string.
+        printf 'File "/oname=%s" "%s/%s"\n' "$(nsis_path "$(basename "$f")")" "$PWD" "${f#./}" >>"$install_list"
         printf 'Delete "$INSTDIR\\%s"\n' "$(nsis_path "$f")" >>"$uninstall_list"
     done
 done
