@@ -4,8 +4,9 @@
 # packages, and Qt's Chinese translations. The result goes to a folder named by the sources' versions under
 # ${XDG_CACHE_HOME:-~/.cache}/dtuconf; a run that finds it complete builds nothing.
 #
-#   scripts/windows-toolchain.sh                 build what is missing, then print the folder to build against
-#   scripts/windows-toolchain.sh --print-prefix  only print that folder (fails when it is not complete)
+#   scripts/windows-toolchain.sh                 build what is missing, and say where it is
+#   scripts/windows-toolchain.sh --print-prefix  only print the folder to build against (fails when it is not
+#                                                complete)
 #   scripts/windows-toolchain.sh --refresh       read Debian's source lists anew first (a newer source builds
 #                                                a new folder)
 # DTUCONF_JOBS sets the parallel jobs (default: every core). Nothing is downloaded but Debian's packages.
@@ -99,13 +100,16 @@ read_versions() {
 
 # --- What one build of the toolchain is: its folder and its stamp. ---
 
-# The folder's name carries each source's version (without the epoch, which only orders versions).
+# The folder's name carries each source's version (without the epoch, which only orders versions) and a short
+# hash of the whole stamp: work trees whose recipes differ each keep their own folder instead of rebuilding in
+# turn.
 toolchain_name() {
-    local p name=win64
+    local p name=win64 hash
     for p in "${sources[@]}"; do
         name+="-${p/qt6-/qt}${version[$p]#*:}"
     done
-    echo "$name"
+    hash=$(stamp_text | sha256sum)
+    echo "$name-${hash:0:8}"
 }
 
 package_version() {
@@ -123,8 +127,10 @@ stamp_text() {
     echo "compiler $(package_version g++-mingw-w64-x86-64-posix)"
     echo "host-qt $(package_version qt6-base-dev)"
     echo "mingw-zlib $(package_version libz-mingw-w64-dev)"
-    echo "recipe $( (declare -f "${build_steps[@]}" configure_qtbase write_minizip_build; cat "$compilers") |
-        sha256sum | cut -d' ' -f1)"
+    local recipe
+    recipe=$( (declare -f "${build_steps[@]}" cmake_install qt_cmake_install write_minizip_build; cat "$compilers") |
+        sha256sum)
+    echo "recipe ${recipe%% *}"
 }
 
 # --- The build steps, in order; each leaves a mark, so an interrupted run goes on where it stopped. ---
@@ -144,38 +150,37 @@ source_dir() {
     echo "$work/src/$1-${version[$1]#*:}" | sed 's/-[^-]*$//'
 }
 
+# Configures, builds and installs one CMake source into the prefix, in a build folder removed afterwards.
+cmake_install() {
+    local name=$1 src=$2
+    shift 2
+    local build=$work/build/$name
+    rm -rf "$build"
+    logged "$dir/log/$name.configure" cmake -S "$src" -B "$build" -G Ninja -Wno-dev \
+        -DCMAKE_TOOLCHAIN_FILE="$compilers" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+    logged "$dir/log/$name.build" cmake --build "$build" --parallel "$jobs"
+    logged "$dir/log/$name.install" cmake --install "$build"
+    rm -rf "$build"
+}
+
+# A Qt module, with the host's Qt for the code generators (moc, rcc, uic), which are of the same version.
+qt_cmake_install() {
+    cmake_install "$@" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+}
+
 # The modules and plugins the programs load, and no more. Debian's source lacks wintab.h (tablet events), and
 # the Windows platform plugin of 6.4 does not compile without OpenGL.
-configure_qtbase() {
-    logged "$dir/log/qtbase.configure" cmake -S "$(source_dir qt6-base)" -B "$work/build/qtbase" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$compilers" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+build_qtbase() {
+    qt_cmake_install qtbase "$(source_dir qt6-base)" \
         -DFEATURE_tabletevent=OFF -DFEATURE_opengl=ON -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_jpeg=OFF -DFEATURE_zstd=OFF \
         -DFEATURE_openssl=OFF -DFEATURE_system_zlib=ON
 }
 
-build_qtbase() {
-    rm -rf "$work/build/qtbase"
-    mkdir -p "$work/build"
-    configure_qtbase
-    logged "$dir/log/qtbase.build" cmake --build "$work/build/qtbase" --parallel "$jobs"
-    cmake --install "$work/build/qtbase" >/dev/null
-    rm -rf "$work/build/qtbase"
-}
-
 build_qtserialport() {
-    rm -rf "$work/build/qtserialport"
-    logged "$dir/log/qtserialport.configure" \
-        cmake -S "$(source_dir qt6-serialport)" -B "$work/build/qtserialport" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$compilers" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-    logged "$dir/log/qtserialport.build" cmake --build "$work/build/qtserialport" --parallel "$jobs"
-    cmake --install "$work/build/qtserialport" >/dev/null
-    rm -rf "$work/build/qtserialport"
+    qt_cmake_install qtserialport "$(source_dir qt6-serialport)" \
+        -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
 }
 
 # zlib's source builds minizip with autotools; the five files of the library need only this. The headers go to
@@ -210,25 +215,13 @@ build_minizip() {
     local src
     src=$(source_dir zlib)/contrib/minizip
     write_minizip_build "$src"
-    rm -rf "$work/build/minizip"
-    logged "$dir/log/minizip.configure" cmake -S "$src" -B "$work/build/minizip" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$compilers" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
-    logged "$dir/log/minizip.build" cmake --build "$work/build/minizip" --parallel "$jobs"
-    cmake --install "$work/build/minizip" >/dev/null
-    rm -rf "$work/build/minizip"
+    cmake_install minizip "$src"
 }
 
 # Against the minizip above, as Debian builds it, so that the program holds one copy of minizip's functions.
 build_xlsxwriter() {
-    rm -rf "$work/build/xlsxwriter"
-    logged "$dir/log/xlsxwriter.configure" \
-        cmake -S "$(source_dir libxlsxwriter)" -B "$work/build/xlsxwriter" -G Ninja -Wno-dev \
-        -DCMAKE_TOOLCHAIN_FILE="$compilers" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=ON -DUSE_SYSTEM_MINIZIP=ON \
-       
-    logged "$dir/log/xlsxwriter.build" cmake --build "$work/build/xlsxwriter" --parallel "$jobs"
-    cmake --install "$work/build/xlsxwriter" >/dev/null
-    rm -rf "$work/build/xlsxwriter"
+    cmake_install xlsxwriter "$(source_dir libxlsxwriter)" \
+        -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=ON -DUSE_SYSTEM_MINIZIP=ON
 }
 
 # Qt's Chinese catalogues of the two modules that show text (qt_zh_CN.qm only names others, some not built).
