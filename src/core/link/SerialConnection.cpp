@@ -21,7 +21,7 @@ namespace {
 bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
 {
     const LineSettings& s = line.settings;
-    const QString parity = SerialLine::parityLetter(s.parity);
+    const QString parity = line.openedParityLetter();
     if (s.baud <= 0 || s.dataBits < 5 || s.dataBits > 8 || (s.stopBits != 1 && s.stopBits != 2)) {
         if (error)
             *error = SerialConnectionText::tr("串口参数无效：%1").arg(line.parameterText());

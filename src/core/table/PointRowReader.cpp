@@ -29,12 +29,6 @@ using S = VariableVocabulary::Switch;
 const QString null = QStringLiteral("NULL");
 const QString minutes = QStringLiteral("分钟");
 
-bool isUnset(const QString& text)
-{
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == null;
-}
-
 // Why a text cannot go into its field, or empty when it can.
 QString textFault(const QString& text, int maxBytes)
 {
@@ -173,7 +167,7 @@ void PointRowReader::readDecimals(VariableRecord& r)
 
 bool PointRowReader::hiddenValue(PointColumn shown, PointColumn kept, QString* text, PointColumn* from) const
 {
-    if (!isUnset(cell(shown))) {
+    if (!PointRowReader::isUnsetCell(cell(shown))) {
         *text = cell(shown);
         *from = shown;
         return true;
@@ -193,7 +187,7 @@ void PointRowReader::readWordOrder(VariableRecord& r)
         text = cell(PointColumn::WordOrder);
     else if (!hiddenValue(PointColumn::WordOrder, PointColumn::KeptWordOrder, &text, &from))
         return;
-    if (isUnset(text))
+    if (PointRowReader::isUnsetCell(text))
         return;
     int wordOrder = 0;
     if (!VariableVocabulary::parseWordOrder(text, &wordOrder))
@@ -294,10 +288,16 @@ void PointRowReader::readScaling(VariableRecord& r)
     PointColumn from = PointColumn::OutType;
     if (!scaled && !hiddenValue(PointColumn::OutType, PointColumn::KeptOutType, &text, &from))
         return;
-    if (isUnset(text))
+    if (PointRowReader::isUnsetCell(text))
         return;
     bool isFloat = false;
     if (!VariableVocabulary::parseSwitch(S::OutFloat, text, &isFloat))
         return fault(from, PointRowReaderText::tr("“%1”应为%2。").arg(text, switchWords(S::OutFloat)));
     r.outFloat = isFloat ? 1 : 0;
+}
+
+bool PointRowReader::isUnsetCell(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == null;
 }

@@ -34,6 +34,9 @@ public:
     // rowNumber counts from 1 as a spreadsheet program shows it.
     VariableRecord read(const QStringList& cells, int rowNumber);
 
+    // An empty cell or "NULL": the field keeps its default.
+    static bool isUnsetCell(const QString& text);
+
 private:
     bool has(PointColumn column) const { return m_layout.has(column); }
     QString cell(PointColumn column) const;

@@ -24,28 +24,20 @@ struct VariableCellsText
 using T = VariableRecord::Text;
 using S = VariableVocabulary::Switch;
 
-bool isUnset(const QString& text)
-{
-    const QString t = text.trimmed();
-    return t.isEmpty() || t == QStringLiteral("NULL");
-}
-
 // The point table's cells of record with every field in its shown column, also those the list hides while
 // their switch is off: read back, they give the record whatever switch a change turns on.
 QStringList fullCells(const VariableRecord& record)
 {
     QStringList cells = pointTableRow(record);
-    const PointColumn pairs[][2] = {{PointColumn::WordOrder, PointColumn::KeptWordOrder},
-                                    {PointColumn::Period, PointColumn::KeptPeriod},
-                                    {PointColumn::InMin, PointColumn::KeptInMin},
-                                    {PointColumn::InMax, PointColumn::KeptInMax},
-                                    {PointColumn::OutMin, PointColumn::KeptOutMin},
-                                    {PointColumn::OutMax, PointColumn::KeptOutMax},
-                                    {PointColumn::OutType, PointColumn::KeptOutType}};
+    const PointColumn pairs[][2] = {
+        {PointColumn::WordOrder, PointColumn::KeptWordOrder}, {PointColumn::Period, PointColumn::KeptPeriod},
+        {PointColumn::InMin, PointColumn::KeptInMin},         {PointColumn::InMax, PointColumn::KeptInMax},
+        {PointColumn::OutMin, PointColumn::KeptOutMin},       {PointColumn::OutMax, PointColumn::KeptOutMax},
+        {PointColumn::OutType, PointColumn::KeptOutType}};
     for (const auto& pair : pairs) {
         QString& shown = cells[int(pair[0])];
         QString& kept = cells[int(pair[1])];
-        if (isUnset(shown) && !kept.isEmpty())
+        if (PointRowReader::isUnsetCell(shown) && !kept.isEmpty())
             shown = kept;
         kept.clear();
     }
@@ -164,7 +156,9 @@ int repeatedAt(const VariableTable& table, int row, T field)
 
 QString repeatText(const VariableTable& table, int row, int other, T field)
 {
-    return VariableCellsText::tr("“%1”与第%2行重复。").arg(Cp936::decode(table.slot(row).textBytes(field))).arg(other + 1);
+    return VariableCellsText::tr("“%1”与第%2行重复。")
+        .arg(Cp936::decode(table.slot(row).textBytes(field)))
+        .arg(other + 1);
 }
 
 } // namespace

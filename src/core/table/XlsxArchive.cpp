@@ -22,7 +22,7 @@ namespace {
 
 using Stream = XlsxArchive::Stream;
 
-bool fail(QString* error, const QString& reason)
+bool failArchive(QString* error, const QString& reason)
 {
     if (error)
         *error = reason;
@@ -113,7 +113,7 @@ bool XlsxArchive::open(const QByteArray& bytes, QString* error)
     functions.opaque = &m_stream;
     m_zip = unzOpen2_64("memory", &functions);
     if (!m_zip)
-        return fail(error, XlsxArchiveText::tr("不是.xlsx工作簿（无法作为ZIP压缩包打开）。"));
+        return failArchive(error, XlsxArchiveText::tr("不是.xlsx工作簿（无法作为ZIP压缩包打开）。"));
     return true;
 }
 
@@ -126,23 +126,23 @@ bool XlsxArchive::read(const QString& name, QByteArray* data, QString* error)
 {
     const auto zip = static_cast<unzFile>(m_zip);
     if (!contains(name))
-        return fail(error, XlsxArchiveText::tr("工作簿中缺少“%1”。").arg(name));
+        return failArchive(error, XlsxArchiveText::tr("工作簿中缺少“%1”。").arg(name));
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return fail(error, XlsxArchiveText::tr("工作簿中的“%1”已损坏。").arg(name));
+        return failArchive(error, XlsxArchiveText::tr("工作簿中的“%1”已损坏。").arg(name));
     if (info.flag & 1)
-        return fail(error, XlsxArchiveText::tr("工作簿中的“%1”已加密，无法读取。").arg(name));
+        return failArchive(error, XlsxArchiveText::tr("工作簿中的“%1”已加密，无法读取。").arg(name));
     if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
-        return fail(error, XlsxArchiveText::tr("工作簿中的“%1”使用了不支持的压缩方式。").arg(name));
+        return failArchive(error, XlsxArchiveText::tr("工作簿中的“%1”使用了不支持的压缩方式。").arg(name));
     if (unzOpenCurrentFile(zip) != UNZ_OK)
-        return fail(error, XlsxArchiveText::tr("无法读取工作簿中的“%1”（已损坏）。").arg(name));
+        return failArchive(error, XlsxArchiveText::tr("无法读取工作簿中的“%1”（已损坏）。").arg(name));
     QByteArray out;
     char chunk[64 * 1024];
     int n = 0;
     while ((n = unzReadCurrentFile(zip, chunk, sizeof chunk)) > 0) {
         if (out.size() + n > TextGridLimits::MaxPartBytes) {
             unzCloseCurrentFile(zip);
-            return fail(
+            return failArchive(
                 error,
                 XlsxArchiveText::tr("工作簿中的“%1”解压后超过%2字节。").arg(name).arg(TextGridLimits::MaxPartBytes));
         }
@@ -151,9 +151,9 @@ bool XlsxArchive::read(const QString& name, QByteArray* data, QString* error)
     // The CRC is checked when a part read to its end is closed.
     const int closed = unzCloseCurrentFile(zip);
     if (n < 0 || closed != UNZ_OK)
-        return fail(error, XlsxArchiveText::tr("工作簿中的“%1”已损坏（%2）。")
-                               .arg(name, closed == UNZ_CRCERROR ? XlsxArchiveText::tr("校验错误")
-                                                                 : XlsxArchiveText::tr("无法解压")));
+        return failArchive(error, XlsxArchiveText::tr("工作簿中的“%1”已损坏（%2）。")
+                                      .arg(name, closed == UNZ_CRCERROR ? XlsxArchiveText::tr("校验错误")
+                                                                        : XlsxArchiveText::tr("无法解压")));
     *data = out;
     return true;
 }

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+#include "RtuMaster.h"
+
+#include "link/DeviceConnection.h"
+
+#include <cmath>
+
+namespace {
+
+// A bad reply is closed once the line has been quiet this long behind it, at least: a pseudo-terminal or a
+// USB adapter hands bytes over in bursts, so a silence of a few characters alone would cut a reply apart.
+constexpr int DrainQuietMs = 20;
+
+} // namespace
+
+RtuMaster::RtuMaster(DeviceConnection& connection, QObject* parent)
+    : QObject(parent), m_connection(connection), m_timing(RtuTiming::forLine(LineSettings())),
+      m_step([this] { onStep(); }), m_deadline([this] { onDeadline(); })
+{
+    m_clock.start();
+    connect(&m_connection, &DeviceConnection::inputArrived, this, &RtuMaster::onInput);
+    connect(&m_connection, &DeviceConnection::faulted, this, &RtuMaster::onFault);
+}
+
+void RtuMaster::setLine(const LineSettings& line)
+{
+    m_timing = RtuTiming::forLine(line);
+}
+
+bool RtuMaster::send(const ModbusRequest& request, int waitMs)
+{
+    if (m_state != State::Idle)
+        return false;
+    m_request = request;
+    m_waitMs = waitMs;
+    m_received.clear();
+    m_verdict = ModbusReply{};
+    if (!m_connection.ready()) {
+        // Told from the event loop like every other end, never from inside send().
+        m_portMessage = m_connection.takeFault();
+        m_state = State::Refused;
+        m_step.start(0);
+        return true;
+    }
+    m_connection.discardInput();
+    m_state = State::Quieting;
+    const double quietUs = double(m_clock.nsecsElapsed() - m_quietFromNs) / 1000.0;
+    if (quietUs >= m_timing.silenceUs) {
+        transmit();
+    } else {
+        m_step.start(int(std::ceil((m_timing.silenceUs - quietUs) / 1000.0)));
+    }
+    return true;
+}
+
+void RtuMaster::cancel()
+{
+    m_step.stop();
+    m_deadline.stop();
+    m_state = State::Idle;
+}
+
+void RtuMaster::transmit()
+{
+    // Whatever arrived during the silence belongs to no request.
+    m_connection.discardInput();
+    const QByteArray frame = m_request.frame();
+    m_connection.sendCommand(frame);
+    m_sentNs = m_clock.nsecsElapsed();
+    // The line is busy until the frame has gone out.
+    markActivity(m_timing.transmitUs(frame.size()));
+    m_state = State::Waiting;
+    m_deadline.start(m_waitMs);
+}
+
+void RtuMaster::markActivity(double extraUs)
+{
+    m_quietFromNs = m_clock.nsecsElapsed() + qint64(extraUs * 1000.0);
+}
+
+void RtuMaster::onInput()
+{
+    char buffer[512];
+    qint64 n = 0;
+    bool any = false;
+    while ((n = m_connection.readAvailable(buffer, sizeof buffer)) > 0) {
+        any = true;
+        if (m_state == State::Waiting || m_state == State::Draining)
+            m_received.append(buffer, n);
+    }
+    if (!any)
+        return;
+    markActivity();
+    m_lastByteNs = m_clock.nsecsElapsed();
+    if (m_state == State::Draining) {
+        m_step.start(qMax(DrainQuietMs, m_timing.silenceMs()));
+        return;
+    }
+    if (m_state != State::Waiting)
+        return;
+    m_verdict = ModbusReply::check(m_request, m_received);
+    if (m_verdict.kind == ModbusReply::Kind::Incomplete)
+        return;
+    if (m_verdict.kind == ModbusReply::Kind::Bad) {
+        m_state = State::Draining;
+        m_step.start(qMax(DrainQuietMs, m_timing.silenceMs()));
+        return;
+    }
+    RtuOutcome outcome;
+    outcome.kind = RtuOutcome::Kind::Reply;
+    outcome.reply = m_verdict;
+    finish(outcome);
+}
+
+void RtuMaster::onFault(const QString& message)
+{
+    if (m_state == State::Idle)
+        return;
+    RtuOutcome outcome;
+    outcome.kind = RtuOutcome::Kind::PortLost;
+    outcome.portMessage = message;
+    finish(outcome);
+}
+
+void RtuMaster::onStep()
+{
+    switch (m_state) {
+    case State::Quieting:
+        transmit();
+        return;
+    case State::Draining: {
+        RtuOutcome outcome;
+        outcome.kind = RtuOutcome::Kind::Reply;
+        outcome.reply = m_verdict;
+        finish(outcome);
+        return;
+    }
+    case State::Refused: {
+        RtuOutcome outcome;
+        outcome.kind = RtuOutcome::Kind::PortLost;
+        outcome.portMessage = m_portMessage;
+        finish(outcome);
+        return;
+    }
+    case State::Idle:
+    case State::Waiting:
+        return;
+    }
+}
+
+void RtuMaster::onDeadline()
+{
+    if (m_state != State::Waiting && m_state != State::Draining)
+        return;
+    RtuOutcome outcome;
+    const ModbusReply verdict = m_state == State::Draining ? m_verdict : ModbusReply::checkFinal(m_request, m_received);
+    outcome.kind = m_received.isEmpty() ? RtuOutcome::Kind::NoAnswer : RtuOutcome::Kind::Reply;
+    outcome.reply = verdict;
+    finish(outcome);
+}
+
+void RtuMaster::finish(RtuOutcome outcome)
+{
+    m_step.stop();
+    m_deadline.stop();
+    m_state = State::Idle;
+    outcome.received = m_received;
+    if (!m_received.isEmpty() && outcome.kind == RtuOutcome::Kind::Reply)
+        outcome.replyMs = double(m_lastByteNs - m_sentNs) / 1e6;
+    emit finished(outcome);
+}
