@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "PseudoTerminal.h"
 #include "SimUnit.h"
 
 #include <QObject>
 #include <QString>
-
-class QSocketNotifier;
 
 // Serial mode: the unit sits on the master side of a pseudo-terminal; dtuconf opens the slave path.
 class PtyEndpoint : public QObject
@@ -17,26 +16,15 @@ public:
     ~PtyEndpoint() override;
 
     // Creates the pseudo-terminal (and the symlink); false with a reason.
-    bool start(QString* error);
-    QString slavePath() const { return m_slavePath; }
+    bool start(QString* error) { return m_pty.start(m_options.linkPath, error); }
+    QString slavePath() const { return m_pty.slavePath(); }
 
 signals:
     // The unit hung up: the pseudo-terminal is gone.
     void finished();
 
 private:
-    void onReadable();
-    void write(const QByteArray& bytes);
-    void flush();
-    void hangUp();
-
     const SimOptions& m_options;
+    PseudoTerminal m_pty;
     SimUnit m_unit;
-    int m_master = -1;
-    int m_slave = -1; // held open so the master never sees a hang-up between two clients
-    QString m_slavePath;
-    QSocketNotifier* m_notifier = nullptr;
-    QSocketNotifier* m_writable = nullptr; // on while output waits for room in the pseudo-terminal
-    QByteArray m_out;
-    bool m_madeLink = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// dtusim: simulated 4G DTUs, on pseudo-terminals or behind a relay on 127.0.0.1, for tests,
-// benchmarks and trying dtuconf without hardware.
+// dtusim: simulated 4G DTUs, on pseudo-terminals or behind a relay on 127.0.0.1, and with --plc a simulated
+// Modbus RTU PLC on a pseudo-terminal, for tests, benchmarks and trying dtuconf without hardware.
+#include "PlcOptions.h"
+#include "PlcSim.h"
 #include "SimFleet.h"
 #include "SimOptions.h"
 
@@ -48,13 +50,15 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
+    quitOnSignals(app);
+    if (PlcOptions::wanted(app.arguments()))
+        return runPlcSim(app.arguments());
     SimOptions options;
     QString error;
     if (!SimOptions::parse(app.arguments(), &options, &error)) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 2;
     }
-    quitOnSignals(app);
     if (options.timeoutSeconds > 0)
         QTimer::singleShot(options.timeoutSeconds * 1000, &app, &QCoreApplication::quit);
     SimFleet fleet(options);
