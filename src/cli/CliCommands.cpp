@@ -24,6 +24,7 @@ std::unique_ptr<CliCommand> makeSignalCommand();
 std::unique_ptr<CliCommand> makeBatchCommand();
 std::unique_ptr<CliCommand> makeDiffCommand();
 std::unique_ptr<CliCommand> makeReportCommand();
+std::unique_ptr<CliCommand> makePlcCommand();
 
 std::vector<std::unique_ptr<CliCommand>> allCliCommands()
 {
@@ -43,6 +44,7 @@ std::vector<std::unique_ptr<CliCommand>> allCliCommands()
     commands.push_back(makeBatchCommand());
     commands.push_back(makeDiffCommand());
     commands.push_back(makeReportCommand());
+    commands.push_back(makePlcCommand());
     return commands;
 }
 

@@ -2,6 +2,7 @@
 #include "CliOutput.h"
 
 #include <QFile>
+#include <QJsonDocument>
 
 #include <unistd.h>
 
@@ -17,6 +18,11 @@ int fail(QIODevice& err, const QString& reason, int code)
 {
     line(err, QStringLiteral("dtuconf-cli: ") + reason);
     return code;
+}
+
+QByteArray jsonLine(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
 bool isTerminal(QIODevice& device)

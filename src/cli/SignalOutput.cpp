@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SignalOutput.h"
 
+#include "CliOutput.h"
+
 #include "project/Cp936.h"
 #include "protocol/SignalReading.h"
 #include "protocol/UnitIdentity.h"
@@ -69,7 +71,7 @@ QString watchLine(const QDateTime& time, const QByteArray& answer)
 
 QByteArray jsonLine(const QJsonObject& object)
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    return CliOutput::jsonLine(object);
 }
 
 } // namespace SignalOutput
