@@ -143,6 +143,7 @@ Decoded decode(const VariableRecord& record, const QList<quint16>& raw)
             break;
         case Float32: {
             const double f = floatOf(joinWords(first, second, record.wordOrder()));
+            d.floatValue = f;
             d.otherOrderValue = floatOf(joinWords(first, second, 1 - record.wordOrder()));
             if (std::isfinite(f)) {
                 d.text = fixedText(f, decimals);

@@ -35,7 +35,8 @@ struct Decoded
     QString badScalingText;           // NotNumbers: the first text that is not a number
     std::optional<double> cloudValue; // a valid scaling's output
     QString cloudText;
-    // Float only: the value the other word order gives.
+    // Float only: the value as read (before the places round it), and the value the other word order gives.
+    std::optional<double> floatValue;
     std::optional<double> otherOrderValue;
 };
 
