@@ -9,6 +9,11 @@ DtusimProcess::DtusimProcess() = default;
 
 DtusimProcess::~DtusimProcess()
 {
+    stop();
+}
+
+void DtusimProcess::stop()
+{
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
         if (!m_process.waitForFinished(5000))

@@ -34,6 +34,8 @@ public:
     // Every command the unit received, exact bytes.
     QByteArray logged() const;
     QString errorText() const { return m_error; }
+    // Ends the simulator now, as a device unplugged.
+    void stop();
 
     static QString binary();
 

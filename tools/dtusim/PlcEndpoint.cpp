@@ -80,8 +80,10 @@ void PlcEndpoint::handle(const QByteArray& frame)
         m_log.write(frame);
     if (m_options.onlyLine) {
         LineSettings line;
-        // At another setting a real PLC sees only garbage.
-        if (!m_pty.lineSettings(&line) || !(line == *m_options.onlyLine))
+        // At another setting a real PLC sees only garbage. A pseudo-terminal keeps 8 data bits without parity
+        // whatever its user sets (Linux), so the baud rate and the stop bits are what can be told.
+        if (!m_pty.lineSettings(&line) || line.baud != m_options.onlyLine->baud ||
+            line.stopBits != m_options.onlyLine->stopBits)
             return;
     }
     const QByteArray reply = m_slave.answer(frame);

@@ -60,7 +60,8 @@ bool PlcMap::fromText(const QByteArray& text, PlcMap* map, QString* error)
     PlcMap parsed;
     const QList<QByteArray> lines = text.split('\n');
     for (int n = 0; n < lines.size(); ++n) {
-        const QByteArray line = lines.at(n).left(lines.at(n).indexOf('#') < 0 ? -1 : lines.at(n).indexOf('#'));
+        const qsizetype comment = lines.at(n).indexOf('#');
+        const QByteArray line = comment < 0 ? lines.at(n) : lines.at(n).left(comment);
         const QList<QByteArray> words = line.simplified().split(' ');
         if (line.simplified().isEmpty())
             continue;
