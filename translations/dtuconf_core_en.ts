@@ -1316,6 +1316,401 @@
     </message>
 </context>
 <context>
+    <name>PlcCommand</name>
+    <message>
+        <source>按设备的串口参数和时序读取 PLC 中项目的每个变量（read），检测 PLC 的串口参数（detect），或向 PLC 写入一个变量的值（write）</source>
+        <translation>read every variable of the project from the PLC with the unit's serial line and timings (read), find the PLC's serial line (detect), or write one variable's value into the PLC (write)</translation>
+    </message>
+    <message>
+        <source>read、detect 或 write</source>
+        <translation>read, detect or write</translation>
+    </message>
+    <message>
+        <source>项目（.cloudv22 或 .json）</source>
+        <translation>project (.cloudv22 or .json)</translation>
+    </message>
+    <message>
+        <source>write：变量名称和要写入的值（按小数位，不经线性变换）</source>
+        <translation>write: the variable's name and the value to write (with its decimals, not scaled)</translation>
+    </message>
+    <message>
+        <source>PLC 所接的串口，例如 /dev/ttyUSB1</source>
+        <translation>the serial port the PLC is on, e.g. /dev/ttyUSB1</translation>
+    </message>
+    <message>
+        <source>read、write：用这个串口参数代替项目的，例如 9600,8,N,1</source>
+        <translation>read, write: this serial line instead of the project's, e.g. 9600,8,N,1</translation>
+    </message>
+    <message>
+        <source>read：把同一站、同一功能码的连续寄存器合成一次读取</source>
+        <translation>read: contiguous registers of one station and function in one request</translation>
+    </message>
+    <message>
+        <source>read、detect：以 JSON 输出</source>
+        <translation>read, detect: output as JSON</translation>
+    </message>
+    <message>
+        <source>read：一遍接一遍地读，直到 Ctrl+C 或 --count</source>
+        <translation>read: pass after pass, until Ctrl+C or --count</translation>
+    </message>
+    <message>
+        <source>read --watch：每遍开始的间隔秒数（默认一遍读完接着下一遍）</source>
+        <translation>read --watch: seconds from the start of one pass to the next (default: the next pass at once)</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>read --watch：读这么多遍后结束</source>
+        <translation>read --watch: end after this many passes</translation>
+    </message>
+    <message>
+        <source>次数</source>
+        <translation>count</translation>
+    </message>
+    <message>
+        <source>detect：只检测这个站（默认项目中的所有站）</source>
+        <translation>detect: this station only (default: every station of the project)</translation>
+    </message>
+    <message>
+        <source>write：不再询问，直接写入</source>
+        <translation>write: write without asking</translation>
+    </message>
+    <message>
+        <source>未知操作：%1（只能是 read、detect 或 write）</source>
+        <translation>Unknown action: %1 (read, detect or write)</translation>
+    </message>
+    <message>
+        <source>须用 --port 给出 PLC 所接的串口</source>
+        <translation>Give the PLC's serial port with --port</translation>
+    </message>
+    <message>
+        <source>--%1 不用于 %2</source>
+        <translation>--%1 is not for %2</translation>
+    </message>
+    <message>
+        <source>--interval 和 --count 只和 --watch 一起用</source>
+        <translation>--interval and --count go with --watch only</translation>
+    </message>
+    <message>
+        <source>--interval 应是 0 到 3600 之间的秒数</source>
+        <translation>--interval must be a number of seconds from 0 to 3600</translation>
+    </message>
+    <message>
+        <source>--count 应是正整数</source>
+        <translation>--count must be a positive integer</translation>
+    </message>
+    <message>
+        <source>--station 应是 0 到 255 之间的站号</source>
+        <translation>--station must be a station number from 0 to 255</translation>
+    </message>
+    <message>
+        <source>项目中没有可读的变量：请用 --station 给出站号</source>
+        <translation>The project has no variable to read: give the station with --station</translation>
+    </message>
+    <message>
+        <source>应写成 变量名称=值：%1</source>
+        <translation>Expected NAME=VALUE: %1</translation>
+    </message>
+    <message>
+        <source>项目中没有名为“%1”的变量</source>
+        <translation>The project has no variable named &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>“%1”不能写入：%2</source>
+        <translation>&quot;%1&quot; cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>没有终端可以确认写入：确认无误后加 --yes 再写入</source>
+        <translation>No terminal to confirm the write on: add --yes once you are sure</translation>
+    </message>
+    <message>
+        <source>
+确定写入吗？[y/N] </source>
+        <translation>
+Write it? [y/N] </translation>
+    </message>
+    <message>
+        <source>没有写入</source>
+        <translation>Nothing written</translation>
+    </message>
+</context>
+<context>
+    <name>PlcDetectRun</name>
+    <message>
+        <source>已停止</source>
+        <translation>Stopped</translation>
+    </message>
+</context>
+<context>
+    <name>PlcLine</name>
+    <message>
+        <source>串口参数应写成 波特率,数据位,校验,停止位，例如 9600,8,N,1（校验 N、E 或 O）：%1</source>
+        <translation>A serial line is written BAUD,DATABITS,PARITY,STOPBITS, e.g. 9600,8,N,1 (parity N, E or O): %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlcOutput</name>
+    <message>
+        <source>%1 毫秒</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>（可用 dtuconf-cli plc detect 检测串口参数）</source>
+        <translation> (dtuconf-cli plc detect finds the serial line)</translation>
+    </message>
+    <message>
+        <source>%1：站 %2 有应答</source>
+        <translation>%1: station %2 answered</translation>
+    </message>
+    <message>
+        <source>试了 %1 种串口参数，PLC 都没有应答</source>
+        <translation>Tried %1 serial lines; the PLC answered at none</translation>
+    </message>
+</context>
+<context>
+    <name>PlcReadPlan</name>
+    <message>
+        <source>%1的寄存器类型无效（%2），无法读取，请修改该变量。</source>
+        <translation>%1 has an invalid register type (%2) and cannot be read; please correct the variable.</translation>
+    </message>
+</context>
+<context>
+    <name>PlcReadRun</name>
+    <message>
+        <source>已停止</source>
+        <translation>Stopped</translation>
+    </message>
+</context>
+<context>
+    <name>PlcWords</name>
+    <message>
+        <source>正常</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>回复慢</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>无应答</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>异常</source>
+        <translation>exception</translation>
+    </message>
+    <message>
+        <source>回复有误</source>
+        <translation>bad reply</translation>
+    </message>
+    <message>
+        <source>线性变换无效</source>
+        <translation>scaling invalid</translation>
+    </message>
+    <message>
+        <source>非法功能</source>
+        <translation>illegal function</translation>
+    </message>
+    <message>
+        <source>非法数据地址</source>
+        <translation>illegal data address</translation>
+    </message>
+    <message>
+        <source>非法数据值</source>
+        <translation>illegal data value</translation>
+    </message>
+    <message>
+        <source>从站故障</source>
+        <translation>slave device failure</translation>
+    </message>
+    <message>
+        <source>已确认，正在处理</source>
+        <translation>acknowledge</translation>
+    </message>
+    <message>
+        <source>从站忙</source>
+        <translation>slave device busy</translation>
+    </message>
+    <message>
+        <source>存储奇偶校验错误</source>
+        <translation>memory parity error</translation>
+    </message>
+    <message>
+        <source>网关路径不可用</source>
+        <translation>gateway path unavailable</translation>
+    </message>
+    <message>
+        <source>网关目标设备无响应</source>
+        <translation>gateway target device failed to respond</translation>
+    </message>
+    <message>
+        <source>异常码 %1</source>
+        <translation>exception code %1</translation>
+    </message>
+    <message>
+        <source>CRC 校验错误</source>
+        <translation>CRC error</translation>
+    </message>
+    <message>
+        <source>回复不完整</source>
+        <translation>incomplete reply</translation>
+    </message>
+    <message>
+        <source>来自其他站</source>
+        <translation>from another station</translation>
+    </message>
+    <message>
+        <source>功能码不符</source>
+        <translation>another function code</translation>
+    </message>
+    <message>
+        <source>字节数不符</source>
+        <translation>wrong byte count</translation>
+    </message>
+    <message>
+        <source>写入回复与请求不符</source>
+        <translation>write reply does not match the request</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>站%1 回复用时 %2 毫秒，设备只等待 %3 毫秒：串口回复等待时间已是最大，请检查PLC</source>
+        <translation>Station %1 answered in %2 ms, the unit waits only %3 ms: the reply wait is at its largest already, please check the PLC</translation>
+    </message>
+    <message>
+        <source>站%1 回复用时 %2 毫秒，设备只等待 %3 毫秒：请把串口回复等待时间调到 %4</source>
+        <translation>Station %1 answered in %2 ms, the unit waits only %3 ms: set the reply wait to %4</translation>
+    </message>
+    <message>
+        <source>地址可能差1：地址 %1 可以读取</source>
+        <translation>Address may be off by one: address %1 reads</translation>
+    </message>
+    <message>
+        <source>按 %1 字序读得 %2</source>
+        <translation>Word order %1 reads %2</translation>
+    </message>
+    <message>
+        <source>站%1 无应答，其他站有应答：请检查站号</source>
+        <translation>Station %1 does not answer while other stations do: please check the station number</translation>
+    </message>
+    <message>
+        <source>线性变换的输入最小值等于最大值</source>
+        <translation>The scaling's input minimum equals its maximum</translation>
+    </message>
+    <message>
+        <source>线性变换的“%1”不是数字</source>
+        <translation>The scaling's &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>数据类型代码 %1 设备不认识：按无符号16位显示</source>
+        <translation>The unit does not know data type code %1: shown as unsigned 16-bit</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 个变量：%2</source>
+        <translation>%1 variables: %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>PLC无应答：请检查接线和串口参数</source>
+        <translation>The PLC does not answer: please check the wiring and the serial line</translation>
+    </message>
+    <message>
+        <source>PLC 串口没有打开</source>
+        <translation>The PLC's serial port is not open</translation>
+    </message>
+    <message>
+        <source>正在读取PLC，请等本次读取结束</source>
+        <translation>The PLC is being read; please wait until this pass has ended</translation>
+    </message>
+    <message>
+        <source>线圈置为 %1</source>
+        <translation> the coil set to %1</translation>
+    </message>
+    <message>
+        <source>%1 个寄存器（从地址 %2 起）：%3</source>
+        <translation> %1 register(s) from address %2: %3</translation>
+    </message>
+    <message>
+        <source>向站%1 %2 写入%3。
+PLC 会按这个值动作：请确认现场安全后再写入。</source>
+        <translation>Write to station %1 %2:%3.
+The PLC will act on this value: make sure the plant is safe before writing.</translation>
+    </message>
+    <message>
+        <source>写入失败：PLC 无应答</source>
+        <translation>Write failed: the PLC does not answer</translation>
+    </message>
+    <message>
+        <source>PLC 拒绝写入：%1</source>
+        <translation>The PLC refused the write: %1</translation>
+    </message>
+    <message>
+        <source>写入失败：回复有误（%1）</source>
+        <translation>Write failed: bad reply (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PlcWrite</name>
+    <message>
+        <source>“%1”不是数字</source>
+        <translation>&quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>“%1”的小数位多于变量的 %2 位小数</source>
+        <translation>&quot;%1&quot; has more places than the variable's %2 decimals</translation>
+    </message>
+    <message>
+        <source>“%1”超出数据类型的范围</source>
+        <translation>&quot;%1&quot; is outside the data type's range</translation>
+    </message>
+    <message>
+        <source>“%1”超出浮点数的范围</source>
+        <translation>&quot;%1&quot; is outside the range of a float</translation>
+    </message>
+    <message>
+        <source>只读变量不能写入</source>
+        <translation>A read-only variable cannot be written</translation>
+    </message>
+    <message>
+        <source>离散输入（1X）和输入寄存器（3X）不能写入</source>
+        <translation>Discrete inputs (1X) and input registers (3X) cannot be written</translation>
+    </message>
+    <message>
+        <source>线圈只能写入 0 或 1</source>
+        <translation>A coil takes 0 or 1 only</translation>
+    </message>
+    <message>
+        <source>变量的寄存器类型或数据类型无效，不能写入</source>
+        <translation>The variable's register type or data type is invalid: it cannot be written</translation>
+    </message>
+    <message>
+        <source>“%1”超出数据类型的范围（%2 到 %3）</source>
+        <translation>&quot;%1&quot; is outside the data type's range (%2 to %3)</translation>
+    </message>
+</context>
+<context>
+    <name>PlcWriteRun</name>
+    <message>
+        <source>已写入：站%1 %2</source>
+        <translation>Written: station %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>PointRowReader</name>
     <message>
         <source>不能含有换行符、制表符等控制字符。</source>
