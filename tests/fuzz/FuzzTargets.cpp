@@ -4,6 +4,8 @@
 #include "link/CommandExchange.h"
 #include "link/ExchangeTiming.h"
 #include "link/RelayLogin.h"
+#include "modbus/ModbusCrc.h"
+#include "modbus/ModbusReply.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectJson.h"
 #include "project/StrictInteger.h"
@@ -383,6 +385,53 @@ int FuzzXlsx(const uint8_t* data, size_t size)
     return 0;
 }
 
+// The first seven bytes are the request (station, function 1-6 or 16, address, count), the rest what arrived.
+// A verdict depends only on the frame's own bytes; a reply taken as one is exactly what was asked for.
+int FuzzModbusReply(const uint8_t* data, size_t size)
+{
+    if (size < 7)
+        return 0;
+    static const quint8 functions[] = {1, 2, 3, 4, 5, 6, 16};
+    const quint8 function = functions[data[1] % 7];
+    const int address = (data[2] << 8) | data[3];
+    const int count = 1 + ((data[4] << 8 | data[5]) % (ModbusFunction::readsBits(function) ? 2000 : 125));
+    ModbusRequest request = ModbusRequest::read(data[0], function, address, count);
+    if (function == 5)
+        request = ModbusRequest::writeCoil(data[0], address, data[6] & 1);
+    else if (function == 6)
+        request = ModbusRequest::writeRegister(data[0], address, data[6]);
+    else if (function == 16)
+        request = ModbusRequest::writeRegisters(data[0], address, QList<quint16>(1 + data[6] % 123, data[6]));
+    // Exactly the bytes that arrived, in a buffer of their own, so a read past them shows under ASan.
+    const size_t n = size - 7;
+    std::unique_ptr<char[]> bytes(new char[std::max<size_t>(n, 1)]);
+    memcpy(bytes.get(), data + 7, n);
+    const QByteArrayView arrived(bytes.get(), qsizetype(n));
+    const ModbusReply reply = ModbusReply::check(request, arrived);
+    if (reply.length > qsizetype(n))
+        fault("verdict on more bytes than arrived");
+    if (reply.kind == ModbusReply::Kind::Normal || reply.kind == ModbusReply::Kind::Exception) {
+        if (!ModbusCrc::matches(arrived.first(reply.length)) || quint8(arrived.at(0)) != request.station)
+            fault("a reply taken without its CRC or from another station");
+        if (reply.kind == ModbusReply::Kind::Normal && ModbusFunction::isRead(function) &&
+            reply.values.size() != count)
+            fault("a read reply with another number of values than asked");
+        // What follows a whole frame does not change it.
+        const QByteArray longer = arrived.toByteArray() + QByteArray("\x01\x03", 2);
+        const ModbusReply again = ModbusReply::check(request, longer);
+        if (again.kind != reply.kind || again.values != reply.values || again.length != reply.length)
+            fault("bytes behind a whole frame changed the verdict");
+    }
+    const ModbusReply final = ModbusReply::checkFinal(request, arrived);
+    if (final.kind == ModbusReply::Kind::Incomplete && n > 0)
+        fault("bytes that never became a frame are not a bad reply");
+    // A request frame read back by a slave is the same frame.
+    ModbusRequest parsed;
+    if (ModbusRequest::parse(arrived, &parsed) == ModbusRequest::Parse::Ok && parsed.frame() != arrived.toByteArray())
+        fault("a request read back frames otherwise");
+    return 0;
+}
+
 const FuzzTarget* FuzzTargets(size_t* count)
 {
     static const FuzzTarget targets[] = {
@@ -393,6 +442,7 @@ const FuzzTarget* FuzzTargets(size_t* count)
         {"pack_hex_pairs", FuzzPackHexPairs},
         {"csv", FuzzCsv},
         {"xlsx", FuzzXlsx},
+        {"modbus_reply", FuzzModbusReply},
     };
     *count = sizeof(targets) / sizeof(targets[0]);
     return targets;

@@ -13,6 +13,7 @@ int FuzzReply(const uint8_t* data, size_t size);
 int FuzzPackHexPairs(const uint8_t* data, size_t size);
 int FuzzCsv(const uint8_t* data, size_t size);
 int FuzzXlsx(const uint8_t* data, size_t size);
+int FuzzModbusReply(const uint8_t* data, size_t size);
 
 struct FuzzTarget
 {
