@@ -4,7 +4,9 @@
 #   serial: a pseudo-terminal, linked at $DTUSIM_LINK (default /tmp/dtusim-$USER) and already typed into
 #           the port selector: press 打开串口;
 #   relay:  dtusim on 127.0.0.1:$DTUSIM_RELAY_PORT (default 8585), remote ID 12345678, password 1234:
-#           choose 远程配参, fill in both and press 连接.
+#           choose 远程配参, fill in both and press 连接;
+#   PLC:    a simulated Modbus RTU PLC (dtusim --plc) linked at $DTUSIM_PLC_LINK (default /tmp/dtusim-plc-$USER),
+#           answering the project given (docs/example-project.json when none is), for the PLC check.
 # `scripts/run.sh --no-sim [FILE]` starts dtuconf alone, for a real unit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +25,14 @@ build/tools/dtusim/dtusim --link "$link" >/dev/null &
 serial_sim=$!
 build/tools/dtusim/dtusim --relay --port "$relay_port" --id 12345678 --password 1234 >/dev/null &
 relay_sim=$!
-trap 'kill $serial_sim $relay_sim 2>/dev/null || true' EXIT
+plc_link=${DTUSIM_PLC_LINK:-/tmp/dtusim-plc-$(id -un)}
+plc_project=docs/example-project.json
+[[ -f ${1:-} ]] && plc_project=$1
+build/tools/dtusim/dtusim --plc --project "$plc_project" --link "$plc_link" >/dev/null &
+plc_sim=$!
+trap 'kill $serial_sim $relay_sim $plc_sim 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [[ -e $link ]] && break; sleep 0.1; done
+for _ in $(seq 50); do [[ -e $plc_link ]] && break; sleep 0.1; done
 echo "simulated unit: serial port $link, relay 127.0.0.1:$relay_port (ID 12345678, password 1234)"
+echo "simulated PLC: serial port $plc_link, answering $plc_project"
 build/src/dtuconf --port "$link" --relay "127.0.0.1:$relay_port" "$@"

@@ -25,6 +25,15 @@ private slots:
         QTest::newRow("ODD, the third item, is even") << Parity::Odd << "COM3,9600,E,8,1";
     }
 
+    // A PLC's line is opened as its settings are named.
+    void plcLineParity()
+    {
+        QCOMPARE(SerialLine::forPlc(QStringLiteral("COM3"), LineSettings{9600, 8, Parity::Even, 1}).parameterText(),
+                 QStringLiteral("COM3,9600,E,8,1"));
+        QCOMPARE(SerialLine::forPlc(QStringLiteral("COM3"), LineSettings{19200, 8, Parity::Odd, 2}).parameterText(),
+                 QStringLiteral("COM3,19200,O,8,2"));
+    }
+
     void parameterText()
     {
         QFETCH(Parity, parity);
