@@ -1319,7 +1319,7 @@
     <name>PlcCommand</name>
     <message>
         <source>按设备的串口参数和时序读取 PLC 中项目的每个变量（read），检测 PLC 的串口参数（detect），或向 PLC 写入一个变量的值（write）</source>
-        <translation>read every variable of the project from the PLC with the unit's serial line and timings (read), find the PLC's serial line (detect), or write one variable's value into the PLC (write)</translation>
+        <translation>read every variable of the project from the PLC with the unit&apos;s serial line and timings (read), find the PLC&apos;s serial line (detect), or write one variable&apos;s value into the PLC (write)</translation>
     </message>
     <message>
         <source>read、detect 或 write</source>
@@ -1331,7 +1331,7 @@
     </message>
     <message>
         <source>write：变量名称和要写入的值（按小数位，不经线性变换）</source>
-        <translation>write: the variable's name and the value to write (with its decimals, not scaled)</translation>
+        <translation>write: the variable&apos;s name and the value to write (with its decimals, not scaled)</translation>
     </message>
     <message>
         <source>PLC 所接的串口，例如 /dev/ttyUSB1</source>
@@ -1339,7 +1339,7 @@
     </message>
     <message>
         <source>read、write：用这个串口参数代替项目的，例如 9600,8,N,1</source>
-        <translation>read, write: this serial line instead of the project's, e.g. 9600,8,N,1</translation>
+        <translation>read, write: this serial line instead of the project&apos;s, e.g. 9600,8,N,1</translation>
     </message>
     <message>
         <source>read：把同一站、同一功能码的连续寄存器合成一次读取</source>
@@ -1383,7 +1383,7 @@
     </message>
     <message>
         <source>须用 --port 给出 PLC 所接的串口</source>
-        <translation>Give the PLC's serial port with --port</translation>
+        <translation>Give the PLC&apos;s serial port with --port</translation>
     </message>
     <message>
         <source>--%1 不用于 %2</source>
@@ -1599,11 +1599,11 @@ Write it? [y/N] </translation>
     </message>
     <message>
         <source>线性变换的输入最小值等于最大值</source>
-        <translation>The scaling's input minimum equals its maximum</translation>
+        <translation>The scaling&apos;s input minimum equals its maximum</translation>
     </message>
     <message>
         <source>线性变换的“%1”不是数字</source>
-        <translation>The scaling's &quot;%1&quot; is not a number</translation>
+        <translation>The scaling&apos;s &quot;%1&quot; is not a number</translation>
     </message>
     <message>
         <source>数据类型代码 %1 设备不认识：按无符号16位显示</source>
@@ -1631,7 +1631,7 @@ Write it? [y/N] </translation>
     </message>
     <message>
         <source>PLC 串口没有打开</source>
-        <translation>The PLC's serial port is not open</translation>
+        <translation>The PLC&apos;s serial port is not open</translation>
     </message>
     <message>
         <source>正在读取PLC，请等本次读取结束</source>
@@ -1672,11 +1672,11 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
     </message>
     <message>
         <source>“%1”的小数位多于变量的 %2 位小数</source>
-        <translation>&quot;%1&quot; has more places than the variable's %2 decimals</translation>
+        <translation>&quot;%1&quot; has more places than the variable&apos;s %2 decimals</translation>
     </message>
     <message>
         <source>“%1”超出数据类型的范围</source>
-        <translation>&quot;%1&quot; is outside the data type's range</translation>
+        <translation>&quot;%1&quot; is outside the data type&apos;s range</translation>
     </message>
     <message>
         <source>“%1”超出浮点数的范围</source>
@@ -1696,11 +1696,11 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
     </message>
     <message>
         <source>变量的寄存器类型或数据类型无效，不能写入</source>
-        <translation>The variable's register type or data type is invalid: it cannot be written</translation>
+        <translation>The variable&apos;s register type or data type is invalid: it cannot be written</translation>
     </message>
     <message>
         <source>“%1”超出数据类型的范围（%2 到 %3）</source>
-        <translation>&quot;%1&quot; is outside the data type's range (%2 to %3)</translation>
+        <translation>&quot;%1&quot; is outside the data type&apos;s range (%2 to %3)</translation>
     </message>
 </context>
 <context>
