@@ -38,7 +38,8 @@ json.dump(entries, open(sys.argv[2], "w", encoding="utf-8"))
 root = os.getcwd()
 checked = subprocess.run(["find", "src", "tools", "-name", "*.cpp"], capture_output=True, text=True,
                          check=True).stdout.split()
-checked = {os.path.join(root, f) for f in checked}
+# Another platform's files (Foo_windows.cpp) are not built here: they have no compile commands to check them with.
+checked = {os.path.join(root, f) for f in checked if not f.endswith("_windows.cpp")}
 files, covered = set(), set()
 for entry in entries:
     path = os.path.join(entry["directory"], entry["file"])

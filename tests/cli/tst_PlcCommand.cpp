@@ -44,8 +44,10 @@ private slots:
         p.add(QStringLiteral("压力"), 1, 2, 2, 10, 0, 1);
         VariableRecord& pressure = p.project.table.slot(2);
         pressure.scaled = 1;
-        for (auto [field, text] : {std::pair{VariableRecord::Text::InMinText, "0"}, {VariableRecord::Text::InMaxText, "400"},
-                                   {VariableRecord::Text::OutMinText, "0"}, {VariableRecord::Text::OutMaxText, "4000"}})
+        for (auto [field, text] : {std::pair{VariableRecord::Text::InMinText, "0"},
+                                   {VariableRecord::Text::InMaxText, "400"},
+                                   {VariableRecord::Text::OutMinText, "0"},
+                                   {VariableRecord::Text::OutMaxText, "4000"}})
             pressure.setTextBytes(field, text);
         QVERIFY(p.save(path));
         DtusimProcess sim;
@@ -94,8 +96,8 @@ private slots:
         QVERIFY(PlcProject().add("a", 1, 3, 2, 0).save(path));
         DtusimProcess sim;
         QVERIFY(sim.start({QStringLiteral("--plc"), QStringLiteral("--project"), path}));
-        const CliRun run({"plc", "read", path, "--port", sim.ptyPath(), "--json", "--watch", "--count", "3",
-                          "--blocks"});
+        const CliRun run(
+            {"plc", "read", path, "--port", sim.ptyPath(), "--json", "--watch", "--count", "3", "--blocks"});
         QCOMPARE(run.code, 0);
         const QList<QByteArray> lines = run.out.trimmed().split('\n');
         QCOMPARE(lines.size(), 3);
@@ -109,8 +111,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("p.json"));
         QVERIFY(PlcProject().add("a", 1, 3, 2, 0).save(path));
         DtusimProcess sim;
-        QVERIFY(sim.start({QStringLiteral("--plc"), QStringLiteral("--project"), path, QStringLiteral("--silent-station"),
-                           QStringLiteral("1")}));
+        QVERIFY(sim.start({QStringLiteral("--plc"), QStringLiteral("--project"), path,
+                           QStringLiteral("--silent-station"), QStringLiteral("1")}));
         const CliRun run({"plc", "read", path, "--port", sim.ptyPath()});
         QCOMPARE(run.code, 1);
         QVERIFY(run.outText().contains(QStringLiteral("PLC无应答：请检查接线和串口参数（可用 dtuconf-cli plc detect")));
@@ -161,7 +163,8 @@ private slots:
         QVERIFY(sim.start({QStringLiteral("--plc"), QStringLiteral("--project"), path}));
         if (!typed.isNull())
             TerminalQuestion::setTypedLine(typed);
-        const CliRun run(QStringList{"plc", "write", path, "--port", sim.ptyPath(), QStringLiteral("设定=-12.5")} + extra);
+        const CliRun run(QStringList{"plc", "write", path, "--port", sim.ptyPath(), QStringLiteral("设定=-12.5")} +
+                         extra);
         QCOMPARE(run.code, written ? 0 : 1);
         if (!typed.isNull())
             QVERIFY(run.errText().contains(QStringLiteral("向站1 4X(D)40 写入1 个寄存器（从地址 40 起）：0xFF83")));
@@ -206,12 +209,12 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("no port") << QStringList{"read", "P"} << QStringLiteral("须用 --port");
         QTest::newRow("unknown action") << QStringList{"poll", "P", "--port", "X"} << QStringLiteral("未知操作：poll");
-        QTest::newRow("station with read") << QStringList{"read", "P", "--port", "X", "--station", "1"}
-                                           << QStringLiteral("--station 不用于 read");
-        QTest::newRow("blocks with detect") << QStringList{"detect", "P", "--port", "X", "--blocks"}
-                                            << QStringLiteral("--blocks 不用于 detect");
-        QTest::newRow("write without a value") << QStringList{"write", "P", "--port", "X"}
-                                               << QStringLiteral("NAME=VALUE");
+        QTest::newRow("station with read")
+            << QStringList{"read", "P", "--port", "X", "--station", "1"} << QStringLiteral("--station 不用于 read");
+        QTest::newRow("blocks with detect")
+            << QStringList{"detect", "P", "--port", "X", "--blocks"} << QStringLiteral("--blocks 不用于 detect");
+        QTest::newRow("write without a value")
+            << QStringList{"write", "P", "--port", "X"} << QStringLiteral("NAME=VALUE");
         QTest::newRow("count without watch") << QStringList{"read", "P", "--port", "X", "--count", "2"}
                                              << QStringLiteral("--interval 和 --count 只和 --watch 一起用");
     }

@@ -41,10 +41,10 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.start({QStringLiteral("--plc"), QStringLiteral("--project"), path}));
         QProcess poll;
-        poll.start(QStringLiteral("mbpoll"), QStringList{"-m", "rtu", "-b", "19200", "-P", "even", "-0", "-1", "-q",
-                                                         "-o", "2"} +
-                                                 (mbpoll.contains("-a") ? QStringList{} : QStringList{"-a", "1"}) +
-                                                 mbpoll + QStringList{sim.ptyPath()});
+        poll.start(QStringLiteral("mbpoll"),
+                   QStringList{"-m", "rtu", "-b", "19200", "-P", "even", "-0", "-1", "-q", "-o", "2"} +
+                       (mbpoll.contains("-a") ? QStringList{} : QStringList{"-a", "1"}) + mbpoll +
+                       QStringList{sim.ptyPath()});
         QVERIFY2(poll.waitForFinished(20000), "mbpoll did not end");
         QCOMPARE(poll.exitCode(), 0);
         const QString out = QString::fromUtf8(poll.readAllStandardOutput());
@@ -87,13 +87,14 @@ private slots:
         QStringList seen;
         for (const QJsonValue& v : vars) {
             const QJsonObject o = v.toObject();
-            seen << QStringLiteral("%1=%2/%3").arg(o.value("varName").toString(), o.value("status").toString(),
-                                                   o.value("value").isNull() ? QStringLiteral("null")
-                                                                             : QString::number(o.value("value").toDouble()));
+            seen << QStringLiteral("%1=%2/%3")
+                        .arg(o.value("varName").toString(), o.value("status").toString(),
+                             o.value("value").isNull() ? QStringLiteral("null")
+                                                       : QString::number(o.value("value").toDouble()));
         }
-        QCOMPARE(seen, (QStringList{"abcd=ok/23.5", "cdab=ok/23.5", "i32=ok/-100000", "wrongorder=ok/0", "ir=ok/12.34",
-                                    "coil=ok/1", "di=ok/0", "missing=exception/null", "st2=ok/42",
-                                    "silent=no-answer/null"}));
+        QCOMPARE(seen,
+                 (QStringList{"abcd=ok/23.5", "cdab=ok/23.5", "i32=ok/-100000", "wrongorder=ok/0", "ir=ok/12.34",
+                              "coil=ok/1", "di=ok/0", "missing=exception/null", "st2=ok/42", "silent=no-answer/null"}));
         QCOMPARE(vars.at(7).toObject().value("exception").toInt(), 2);
         QVERIFY(vars.at(3).toObject().value("hint").toString().contains(QStringLiteral("23.5")));
         QVERIFY(vars.at(9).toObject().value("hint").toString().contains(QStringLiteral("站3 无应答")));

@@ -413,8 +413,7 @@ int FuzzModbusReply(const uint8_t* data, size_t size)
     if (reply.kind == ModbusReply::Kind::Normal || reply.kind == ModbusReply::Kind::Exception) {
         if (!ModbusCrc::matches(arrived.first(reply.length)) || quint8(arrived.at(0)) != request.station)
             fault("a reply taken without its CRC or from another station");
-        if (reply.kind == ModbusReply::Kind::Normal && ModbusFunction::isRead(function) &&
-            reply.values.size() != count)
+        if (reply.kind == ModbusReply::Kind::Normal && ModbusFunction::isRead(function) && reply.values.size() != count)
             fault("a read reply with another number of values than asked");
         // What follows a whole frame does not change it.
         const QByteArray longer = arrived.toByteArray() + QByteArray("\x01\x03", 2);

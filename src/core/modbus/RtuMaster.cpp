@@ -106,20 +106,14 @@ void RtuMaster::onInput()
         m_step.start(qMax(DrainQuietMs, m_timing.silenceMs()));
         return;
     }
-    RtuOutcome outcome;
-    outcome.kind = RtuOutcome::Kind::Reply;
-    outcome.reply = m_verdict;
-    finish(outcome);
+    finish(RtuOutcome::Kind::Reply, m_verdict);
 }
 
 void RtuMaster::onFault(const QString& message)
 {
     if (m_state == State::Idle)
         return;
-    RtuOutcome outcome;
-    outcome.kind = RtuOutcome::Kind::PortLost;
-    outcome.portMessage = message;
-    finish(outcome);
+    finish(RtuOutcome::Kind::PortLost, ModbusReply{}, message);
 }
 
 void RtuMaster::onStep()
@@ -128,20 +122,12 @@ void RtuMaster::onStep()
     case State::Quieting:
         transmit();
         return;
-    case State::Draining: {
-        RtuOutcome outcome;
-        outcome.kind = RtuOutcome::Kind::Reply;
-        outcome.reply = m_verdict;
-        finish(outcome);
+    case State::Draining:
+        finish(RtuOutcome::Kind::Reply, m_verdict);
         return;
-    }
-    case State::Refused: {
-        RtuOutcome outcome;
-        outcome.kind = RtuOutcome::Kind::PortLost;
-        outcome.portMessage = m_portMessage;
-        finish(outcome);
+    case State::Refused:
+        finish(RtuOutcome::Kind::PortLost, ModbusReply{}, m_portMessage);
         return;
-    }
     case State::Idle:
     case State::Waiting:
         return;
@@ -152,15 +138,16 @@ void RtuMaster::onDeadline()
 {
     if (m_state != State::Waiting && m_state != State::Draining)
         return;
-    RtuOutcome outcome;
-    const ModbusReply verdict = m_state == State::Draining ? m_verdict : ModbusReply::checkFinal(m_request, m_received);
-    outcome.kind = m_received.isEmpty() ? RtuOutcome::Kind::NoAnswer : RtuOutcome::Kind::Reply;
-    outcome.reply = verdict;
-    finish(outcome);
+    finish(m_received.isEmpty() ? RtuOutcome::Kind::NoAnswer : RtuOutcome::Kind::Reply,
+           m_state == State::Draining ? m_verdict : ModbusReply::checkFinal(m_request, m_received));
 }
 
-void RtuMaster::finish(RtuOutcome outcome)
+void RtuMaster::finish(RtuOutcome::Kind kind, const ModbusReply& reply, const QString& portMessage)
 {
+    RtuOutcome outcome;
+    outcome.kind = kind;
+    outcome.reply = reply;
+    outcome.portMessage = portMessage;
     m_step.stop();
     m_deadline.stop();
     m_state = State::Idle;

@@ -62,7 +62,7 @@ private:
     void onFault(const QString& message);
     void onStep();
     void onDeadline();
-    void finish(RtuOutcome outcome);
+    void finish(RtuOutcome::Kind kind, const ModbusReply& reply, const QString& portMessage = QString());
     void markActivity(double extraUs = 0);
 
     DeviceConnection& m_connection;

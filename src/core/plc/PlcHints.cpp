@@ -32,7 +32,8 @@ void addReadingHints(const VariableRecord& record, int replyWaitMs, PlcReading& 
         reading.hints.append(hint);
     }
     const PlcValue::Decoded& d = reading.decoded;
-    if (d.floatValue && d.otherOrderValue && !PlcValue::isPlausibleFloat(*d.floatValue) && PlcValue::isPlausibleFloat(*d.otherOrderValue) && *d.otherOrderValue != 0) {
+    if (d.floatValue && d.otherOrderValue && !PlcValue::isPlausibleFloat(*d.floatValue) &&
+        PlcValue::isPlausibleFloat(*d.otherOrderValue) && *d.otherOrderValue != 0) {
         PlcHint hint = PlcHint::of(PlcHint::Kind::OtherWordOrder);
         hint.wordOrder = 1 - record.wordOrder();
         hint.otherValue = *d.otherOrderValue;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "TestMain.h"
 #include "HexFrames.h"
+#include "TestMain.h"
 #include "link/SerialConnection.h"
 #include "modbus/ModbusCrc.h"
 #include "modbus/RtuMaster.h"
@@ -73,8 +73,8 @@ private slots:
         QTest::newRow("another station") << ModbusCrc::appended(hexFrame("12 03 06 02 2B 00 00 00 64")) << K::Reply
                                          << ReplyFault::WrongStation;
         QTest::newRow("another function") << hexFrame("11 04 02 00 0A F8 F4") << K::Reply << ReplyFault::WrongFunction;
-        QTest::newRow("garbage before the reply") << QByteArray("\xFF\x00", 2) + good << K::Reply
-                                                  << ReplyFault::WrongFunction;
+        QTest::newRow("garbage before the reply")
+            << QByteArray("\xFF\x00", 2) + good << K::Reply << ReplyFault::WrongFunction;
         QTest::newRow("nothing") << QByteArray() << K::NoAnswer << ReplyFault::None;
     }
 
@@ -90,9 +90,7 @@ private slots:
         RtuMaster master(port);
         QSignalSpy finished(&master, &RtuMaster::finished);
         const ModbusRequest request = ModbusRequest::read(17, 3, 0x6B, 3);
-        slave.answerWith([&](const QByteArray& r) {
-            return r == request.frame() ? reply : QByteArray();
-        });
+        slave.answerWith([&](const QByteArray& r) { return r == request.frame() ? reply : QByteArray(); });
         QVERIFY(master.send(request, 300));
         QVERIFY(!master.send(request, 300)); // one request in flight
         QVERIFY(finished.wait(5000));

@@ -24,11 +24,11 @@ private slots:
     void readsEveryTypeAsTheUnitWill()
     {
         PlcTestBench b;
-        b.add(1, 0, 0, 5);       // slot 0 coil: 1
-        b.add(1, 3, 1, 10);      // slot 1 int16: -101
+        b.add(1, 0, 0, 5);        // slot 0 coil: 1
+        b.add(1, 3, 1, 10);       // slot 1 int16: -101
         b.add(1, 2, 2, 10, 0, 1); // slot 2 uint16 with a decimal: 100.2
-        b.add(1, 3, 3, 20, 1);   // slot 3 int32 low word first: -100003
-        b.add(1, 3, 4, 22);      // slot 4 uint32: 3000000004
+        b.add(1, 3, 3, 20, 1);    // slot 3 int32 low word first: -100003
+        b.add(1, 3, 4, 22);       // slot 4 uint32: 3000000004
         b.add(1, 3, 5, 24, 1, 2); // slot 5 float low word first: 17.50
         QVERIFY2(b.start(), qPrintable(b.sim.errorText()));
         QSignalSpy readings(&b.check, &PlcCheck::readingReady);
@@ -58,8 +58,9 @@ private slots:
         // A reply the unit would miss is still read: the check waits up to a second.
         QCOMPARE(slow.decoded.text, QStringLiteral("1001"));
         QVERIFY(slow.replyMs >= 150);
-        QCOMPARE(PlcWords::hints(slow), QStringLiteral("站2 回复用时 %1 毫秒，设备只等待 100 毫秒：请把串口回复等待时间调到 200")
-                                            .arg(slow.replyMs));
+        QCOMPARE(PlcWords::hints(slow),
+                 QStringLiteral("站2 回复用时 %1 毫秒，设备只等待 100 毫秒：请把串口回复等待时间调到 200")
+                     .arg(slow.replyMs));
     }
 
     void illegalAddressWithAReadableNeighbour()

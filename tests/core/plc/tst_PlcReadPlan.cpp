@@ -79,8 +79,8 @@ private slots:
             first << QString::number(i);
         QTest::newRow("125 registers at most")
             << registers << QStringList{"1/3/0+124:" + first.join(','), "1/3/124+2:62"};
-        QTest::newRow("coils contiguous") << tableOf({{1, 0, 0, 0}, {1, 0, 0, 1}, {1, 1, 0, 1}})
-                                          << QStringList{"1/1/0+2:0,1", "1/2/1+1:2"};
+        QTest::newRow("coils contiguous")
+            << tableOf({{1, 0, 0, 0}, {1, 0, 0, 1}, {1, 1, 0, 1}}) << QStringList{"1/1/0+2:0,1", "1/2/1+1:2"};
     }
 
     void blocks()

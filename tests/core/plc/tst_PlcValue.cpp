@@ -51,49 +51,61 @@ private slots:
         QTest::addColumn<QString>("cloud"); // a scaled variable's cloud value
         QTest::addColumn<PlcValue::Scaling>("scaling");
         using S = PlcValue::Scaling;
-        QTest::newRow("coil on") << variable(0, 0) << QList<quint16>{1} << "1" << "" << S::Off;
-        QTest::newRow("discrete input off, decimals ignored") << variable(1, 0, 0, 2) << QList<quint16>{0} << "0" << ""
-                                                              << S::Off;
-        QTest::newRow("int16 negative") << variable(3, 1) << QList<quint16>{0xFF9C} << "-100" << "" << S::Off;
-        QTest::newRow("int16 with 2 decimals") << variable(3, 1, 0, 2) << QList<quint16>{2345} << "23.45" << ""
-                                               << S::Off;
-        QTest::newRow("int16 -0.05") << variable(3, 1, 0, 2) << QList<quint16>{0xFFFB} << "-0.05" << "" << S::Off;
-        QTest::newRow("uint16 top") << variable(2, 2) << QList<quint16>{0xFFFF} << "65535" << "" << S::Off;
-        QTest::newRow("uint16 with 4 decimals") << variable(2, 2, 0, 4) << QList<quint16>{7} << "0.0007" << ""
-                                                << S::Off;
+        QTest::newRow("coil on") << variable(0, 0) << QList<quint16>{1} << "1"
+                                 << "" << S::Off;
+        QTest::newRow("discrete input off, decimals ignored") << variable(1, 0, 0, 2) << QList<quint16>{0} << "0"
+                                                              << "" << S::Off;
+        QTest::newRow("int16 negative") << variable(3, 1) << QList<quint16>{0xFF9C} << "-100"
+                                        << "" << S::Off;
+        QTest::newRow("int16 with 2 decimals") << variable(3, 1, 0, 2) << QList<quint16>{2345} << "23.45"
+                                               << "" << S::Off;
+        QTest::newRow("int16 -0.05") << variable(3, 1, 0, 2) << QList<quint16>{0xFFFB} << "-0.05"
+                                     << "" << S::Off;
+        QTest::newRow("uint16 top") << variable(2, 2) << QList<quint16>{0xFFFF} << "65535"
+                                    << "" << S::Off;
+        QTest::newRow("uint16 with 4 decimals") << variable(2, 2, 0, 4) << QList<quint16>{7} << "0.0007"
+                                                << "" << S::Off;
         QTest::newRow("int32 high word first") << variable(3, 3, 0) << QList<quint16>{0xFFFE, 0x7960} << "-100000"
                                                << "" << S::Off;
         QTest::newRow("int32 low word first") << variable(3, 3, 1) << QList<quint16>{0x7960, 0xFFFE} << "-100000"
                                               << "" << S::Off;
-        QTest::newRow("uint32 above int32") << variable(4 - 1, 4, 0) << QList<quint16>{0xB2D0, 0x5E00}
-                                            << "3000000000" << "" << S::Off;
-        QTest::newRow("uint32 low first, 3 decimals") << variable(3, 4, 1, 3) << QList<quint16>{0x5E00, 0xB2D0}
-                                                      << "3000000.000" << "" << S::Off;
-        QTest::newRow("float ABCD") << variable(3, 5, 0, 2) << QList<quint16>{0x41BC, 0x0000} << "23.50" << ""
-                                    << S::Off;
-        QTest::newRow("float CDAB") << variable(3, 5, 1, 1) << QList<quint16>{0x0000, 0x41BC} << "23.5" << ""
-                                    << S::Off;
-        QTest::newRow("float rounded to its places") << variable(3, 5, 0, 1) << QList<quint16>{0x3F9D, 0x70A4}
-                                                     << "1.2" << "" << S::Off;
-        QTest::newRow("float NaN") << variable(3, 5, 0, 2) << QList<quint16>{0x7FC0, 0x0000} << "NaN" << "" << S::Off;
-        QTest::newRow("type code 0 on a register") << variable(3, 0, 0, 2) << QList<quint16>{1234} << "1234" << ""
-                                                   << S::Off;
+        QTest::newRow("uint32 above int32") << variable(4 - 1, 4, 0) << QList<quint16>{0xB2D0, 0x5E00} << "3000000000"
+                                            << "" << S::Off;
+        QTest::newRow("uint32 low first, 3 decimals")
+            << variable(3, 4, 1, 3) << QList<quint16>{0x5E00, 0xB2D0} << "3000000.000"
+            << "" << S::Off;
+        QTest::newRow("float ABCD") << variable(3, 5, 0, 2) << QList<quint16>{0x41BC, 0x0000} << "23.50"
+                                    << "" << S::Off;
+        QTest::newRow("float CDAB") << variable(3, 5, 1, 1) << QList<quint16>{0x0000, 0x41BC} << "23.5"
+                                    << "" << S::Off;
+        QTest::newRow("float rounded to its places") << variable(3, 5, 0, 1) << QList<quint16>{0x3F9D, 0x70A4} << "1.2"
+                                                     << "" << S::Off;
+        QTest::newRow("float NaN") << variable(3, 5, 0, 2) << QList<quint16>{0x7FC0, 0x0000} << "NaN"
+                                   << "" << S::Off;
+        QTest::newRow("type code 0 on a register") << variable(3, 0, 0, 2) << QList<quint16>{1234} << "1234"
+                                                   << "" << S::Off;
         // 4-20 mA on 0..4000 raw to 0..400.0 kPa, and the same rounded to an integer output.
-        QTest::newRow("scaled to a float") << scaled(variable(2, 2, 0, 1), {"0", "400", "0", "4000"}, true)
-                                           << QList<quint16>{1001} << "100.1" << "1001" << S::Valid;
+        QTest::newRow("scaled to a float")
+            << scaled(variable(2, 2, 0, 1), {"0", "400", "0", "4000"}, true) << QList<quint16>{1001} << "100.1"
+            << "1001" << S::Valid;
         QTest::newRow("scaled to an integer, rounded half away from zero")
-            << scaled(variable(3, 1), {"0", "10", "0", "1"}, false) << QList<quint16>{5} << "5" << "1" << S::Valid;
+            << scaled(variable(3, 1), {"0", "10", "0", "1"}, false) << QList<quint16>{5} << "5"
+            << "1" << S::Valid;
         QTest::newRow("scaled negative, rounded away from zero")
-            << scaled(variable(3, 1), {"0", "10", "0", "1"}, false) << QList<quint16>{0xFFFB} << "-5" << "-1"
-            << S::Valid;
-        QTest::newRow("scaled with a falling map") << scaled(variable(3, 2), {"0", "100", "100", "0"}, true)
-                                                   << QList<quint16>{25} << "25" << "75" << S::Valid;
+            << scaled(variable(3, 1), {"0", "10", "0", "1"}, false) << QList<quint16>{0xFFFB} << "-5"
+            << "-1" << S::Valid;
+        QTest::newRow("scaled with a falling map")
+            << scaled(variable(3, 2), {"0", "100", "100", "0"}, true) << QList<quint16>{25} << "25"
+            << "75" << S::Valid;
         QTest::newRow("scaled float output keeps four places")
-            << scaled(variable(3, 2), {"0", "3", "0", "1"}, true) << QList<quint16>{1} << "1" << "0.3333" << S::Valid;
-        QTest::newRow("scaling text not a number") << scaled(variable(3, 2), {"0", "abc", "0", "1"}, true)
-                                                   << QList<quint16>{7} << "7" << "" << S::NotNumbers;
-        QTest::newRow("scaling inMin equals inMax") << scaled(variable(3, 2), {"5", "5", "0", "1"}, true)
-                                                    << QList<quint16>{7} << "7" << "" << S::EqualInputs;
+            << scaled(variable(3, 2), {"0", "3", "0", "1"}, true) << QList<quint16>{1} << "1"
+            << "0.3333" << S::Valid;
+        QTest::newRow("scaling text not a number")
+            << scaled(variable(3, 2), {"0", "abc", "0", "1"}, true) << QList<quint16>{7} << "7"
+            << "" << S::NotNumbers;
+        QTest::newRow("scaling inMin equals inMax")
+            << scaled(variable(3, 2), {"5", "5", "0", "1"}, true) << QList<quint16>{7} << "7"
+            << "" << S::EqualInputs;
     }
 
     void decode()
@@ -140,14 +152,14 @@ private slots:
         QTest::newRow("coil on") << variable(0, 0) << "1" << 5 << QList<quint16>{0xFF00};
         QTest::newRow("coil 2 refused") << variable(0, 0) << "2" << 0 << QList<quint16>{};
         QTest::newRow("int16 with decimals") << variable(3, 1, 0, 2) << "-23.45" << 6 << QList<quint16>{0xF6D7};
-        QTest::newRow("trailing zeros are no extra places") << variable(3, 2, 0, 1) << "2.50" << 6
-                                                            << QList<quint16>{25};
+        QTest::newRow("trailing zeros are no extra places")
+            << variable(3, 2, 0, 1) << "2.50" << 6 << QList<quint16>{25};
         QTest::newRow("too many places") << variable(3, 1, 0, 1) << "2.25" << 0 << QList<quint16>{};
         QTest::newRow("int16 too large") << variable(3, 1, 0, 2) << "327.68" << 0 << QList<quint16>{};
         QTest::newRow("uint16 negative") << variable(3, 2) << "-1" << 0 << QList<quint16>{};
         QTest::newRow("int32 low word first") << variable(3, 3, 1) << "-100000" << 16 << QList<quint16>{0x7960, 0xFFFE};
-        QTest::newRow("uint32 high word first") << variable(3, 4, 0) << "3000000000" << 16
-                                                << QList<quint16>{0xB2D0, 0x5E00};
+        QTest::newRow("uint32 high word first")
+            << variable(3, 4, 0) << "3000000000" << 16 << QList<quint16>{0xB2D0, 0x5E00};
         QTest::newRow("float") << variable(3, 5, 0, 2) << "23.5" << 16 << QList<quint16>{0x41BC, 0};
         QTest::newRow("not a number") << variable(3, 2) << "12a" << 0 << QList<quint16>{};
         VariableRecord readOnly = variable(3, 2);
