@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TestMain.h"
 #include "plc/PlcHints.h"
+#include "plc/PlcLine.h"
 #include "plc/PlcReadPlan.h"
 
 #include "DownloadFixtures.h"
@@ -152,6 +153,37 @@ private slots:
         PlcHints::addReadingHints(record, 100, reading);
         QFETCH(bool, hinted);
         QCOMPARE(reading.hints.size() == 1 && reading.hints.first().kind == PlcHint::Kind::OtherWordOrder, hinted);
+    }
+
+    void lineTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read"); // empty: refused
+        QTest::newRow("letters") << "19200,8,E,1"
+                                 << "19200,8,E,1";
+        QTest::newRow("words and spaces") << " 9600 , 7 , odd , 2 "
+                                          << "9600,7,O,2";
+        QTest::newRow("a baud the page lacks") << "4800,8,N,1"
+                                               << "4800,8,N,1";
+        QTest::newRow("six data bits") << "9600,6,N,1"
+                                       << "";
+        QTest::newRow("parity X") << "9600,8,X,1"
+                                  << "";
+        QTest::newRow("three fields") << "9600,8,N"
+                                      << "";
+    }
+
+    void lineTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        LineSettings line;
+        QString error;
+        QCOMPARE(PlcLine::parse(text, &line, &error), !read.isEmpty());
+        if (!read.isEmpty())
+            QCOMPARE(PlcLine::text(line), read);
+        else
+            QVERIFY(error.contains(text));
     }
 
     void stationHints()
