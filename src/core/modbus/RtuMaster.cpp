@@ -44,6 +44,8 @@ bool RtuMaster::send(const ModbusRequest& request, int waitMs)
     }
     m_connection.discardInput();
     m_state = State::Quieting;
+    // A line that never goes quiet (noise) holds the request back for one wait at most.
+    m_deadline.start(m_waitMs);
     const double quietUs = double(m_clock.nsecsElapsed() - m_quietFromNs) / 1000.0;
     if (quietUs >= m_timing.silenceUs) {
         transmit();
@@ -62,6 +64,7 @@ void RtuMaster::cancel()
 
 void RtuMaster::transmit()
 {
+    m_step.stop();
     // Whatever arrived during the silence belongs to no request.
     m_connection.discardInput();
     const QByteArray frame = m_request.frame();
@@ -92,6 +95,11 @@ void RtuMaster::onInput()
         return;
     markActivity();
     m_lastByteNs = m_clock.nsecsElapsed();
+    // The line is not quiet yet: the request waits for a whole silence after these bytes.
+    if (m_state == State::Quieting) {
+        m_step.start(m_timing.silenceMs());
+        return;
+    }
     if (m_state == State::Draining) {
         m_step.start(qMax(DrainQuietMs, m_timing.silenceMs()));
         return;
@@ -136,6 +144,10 @@ void RtuMaster::onStep()
 
 void RtuMaster::onDeadline()
 {
+    if (m_state == State::Quieting) {
+        transmit();
+        return;
+    }
     if (m_state != State::Waiting && m_state != State::Draining)
         return;
     finish(m_received.isEmpty() ? RtuOutcome::Kind::NoAnswer : RtuOutcome::Kind::Reply,

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <unistd.h>
@@ -129,6 +130,24 @@ private slots:
         QVERIFY(::write(pty.master(), reply.constData() + 4, size_t(reply.size() - 4)) == reply.size() - 4);
         QVERIFY(finished.wait(2000));
         QCOMPARE(finished.first().first().value<RtuOutcome>().reply.values, (QList<quint16>{0x022B, 0, 0x64}));
+    }
+
+    // A line that never goes quiet holds a request back for one wait at most, then it goes anyway and ends.
+    void aNoisyLineDoesNotHoldTheRequestForever()
+    {
+        Pty pty;
+        SerialConnection port;
+        QVERIFY(port.open(SerialLine::forPlc(pty.path(), LineSettings{}), nullptr));
+        RtuMaster master(port);
+        QTimer noise;
+        noise.setInterval(1);
+        QObject::connect(&noise, &QTimer::timeout,
+                         [&] { [[maybe_unused]] const ssize_t n = ::write(pty.master(), "\x55", 1); });
+        noise.start();
+        QSignalSpy finished(&master, &RtuMaster::finished);
+        QVERIFY(master.send(ModbusRequest::read(1, 3, 0, 1), 200));
+        QVERIFY(finished.wait(2000));
+        QCOMPARE(finished.first().first().value<RtuOutcome>().reply.kind, ModbusReply::Kind::Bad);
     }
 
     void aClosedPortEndsTheRequest()
