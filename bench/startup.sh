@@ -17,6 +17,10 @@ cmake --build "$build" --target dtuconf >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The window remembers its files and choices: a home of the run's own keeps the user's settings out of it.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state"
+mkdir -p "$XDG_CONFIG_HOME"
 python3 bench/make_project.py "$work/bench.cloudv22" 128
 
 printf '%-5s %10s %10s %10s %10s\n' run shown_ms open_ms list_ms peak_MB
