@@ -126,7 +126,7 @@ SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
     // The registration packet follows its switch: a click is one edit of both.
     if (TcpPanel* tcp = cloud->tcpPanel()) {
         const QList<QWidget*> controls = tcp->controls();
-        m_entries.insert(controls.at(Tcp::RegisterPacket), m_entries.value(controls.at(Tcp::RegisterEnabled)));
+        bindingOf(controls.at(Tcp::RegisterPacket))->entry = bindingOf(controls.at(Tcp::RegisterEnabled))->entry;
     }
     showDocument();
     connect(document, &ProjectDocument::settingsChanged, this, [this] {
@@ -135,12 +135,11 @@ SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
     });
 }
 
-void SettingsPage::bind(QWidget* control, int entry, int protocol, Take take)
+void SettingsPage::bind(QWidget* control, int entry, int protocol, Apply apply)
 {
-    m_controls << control;
-    m_entries.insert(control, entry);
-    m_protocols.insert(control, protocol);
-    auto edited = [this, control, take] { onEdited(control, take); };
+    const qsizetype at = m_bindings.size();
+    m_bindings.append({control, entry, protocol, std::move(apply), QString()});
+    auto edited = [this, at] { onEdited(at); };
     auto finished = [this] {
         if (!m_showing)
             m_document->finishEdit();
@@ -163,38 +162,48 @@ void SettingsPage::bind(QWidget* control, int entry, int protocol, Take take)
     }
 }
 
-void SettingsPage::onEdited(QWidget* control, const Take& take)
+SettingsPage::Binding* SettingsPage::bindingOf(const QWidget* control)
+{
+    for (Binding& binding : m_bindings) {
+        if (binding.control == control)
+            return &binding;
+    }
+    return nullptr;
+}
+
+void SettingsPage::onEdited(qsizetype at)
 {
     if (m_showing)
         return;
+    Binding& binding = m_bindings[at];
     CommSettings changed = m_document->settings();
     QString reason;
-    if (!take(changed, &reason)) {
-        setRefused(control, reason);
+    if (!binding.apply(changed, &reason)) {
+        setRefused(binding, reason);
         return;
     }
-    setRefused(control, QString());
+    setRefused(binding, QString());
     m_changing = true;
-    DocumentSteps::changeSettings(*m_document, changed, tr("通讯设置"), m_entries.value(control));
+    DocumentSteps::changeSettings(*m_document, changed, tr("通讯设置"), binding.entry);
     m_changing = false;
 }
 
-void SettingsPage::setRefused(QWidget* control, const QString& reason)
+void SettingsPage::setRefused(Binding& binding, const QString& reason)
 {
-    const bool was = m_refusals.contains(control);
+    if (binding.refusal == reason)
+        return;
+    const bool was = !binding.refusal.isEmpty();
+    binding.refusal = reason;
+    QWidget* control = binding.control;
     if (reason.isEmpty()) {
-        if (!was)
-            return;
-        m_refusals.remove(control);
         control->setStyleSheet(QString());
         control->setToolTip(QString());
     } else {
-        m_refusals.insert(control, reason);
         // Shown as refused until corrected; the tip names the field and the reason.
         control->setStyleSheet(QStringLiteral("background-color: #ffd6d6;"));
         control->setToolTip(reason);
     }
-    if (was != m_refusals.contains(control))
+    if (was != !reason.isEmpty())
         emit refusalChanged();
 }
 
@@ -206,8 +215,8 @@ void SettingsPage::showDocument()
     m_serialLine->showSettings(settings);
     m_showing = false;
     // What the document holds is accepted by definition.
-    for (QWidget* control : m_controls)
-        setRefused(control, QString());
+    for (Binding& binding : m_bindings)
+        setRefused(binding, QString());
 }
 
 void SettingsPage::setShrinkable(bool shrinkable)
@@ -225,14 +234,13 @@ void SettingsPage::commitEntries()
 bool SettingsPage::refusal(QString* reason, QWidget** entry) const
 {
     const int chosen = m_document->settings().protocol;
-    for (QWidget* control : m_controls) {
-        const int protocol = m_protocols.value(control);
-        if (!m_refusals.contains(control) || (protocol >= 0 && protocol != chosen))
+    for (const Binding& binding : m_bindings) {
+        if (binding.refusal.isEmpty() || (binding.protocol >= 0 && binding.protocol != chosen))
             continue;
         if (reason)
-            *reason = m_refusals.value(control);
+            *reason = binding.refusal;
         if (entry)
-            *entry = control;
+            *entry = binding.control;
         return true;
     }
     return false;

@@ -3,7 +3,7 @@
 
 #include "link/ConnectionKind.h"
 
-#include <QHash>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -64,14 +64,24 @@ signals:
     void refusalChanged();
 
 private:
-    using Take = std::function<bool(CommSettings& settings, QString* error)>;
+    // Writes what a control shows into its part of the settings; false with the reason when it does not fit.
+    using Apply = std::function<bool(CommSettings& settings, QString* error)>;
 
-    // control's changes go into the document through take; entry: the edit a change belongs to; protocol: the
-    // protocol whose panel holds control, -1 for the controls of every protocol.
-    void bind(QWidget* control, int entry, int protocol, Take take);
-    void onEdited(QWidget* control, const Take& take);
+    // One bound control: how its changes go into the document and whether it holds a refused text.
+    struct Binding
+    {
+        QWidget* control;
+        int entry;    // the edit a change belongs to
+        int protocol; // the protocol whose panel holds the control, -1 for the controls of every protocol
+        Apply apply;
+        QString refusal; // empty: accepted
+    };
+
+    void bind(QWidget* control, int entry, int protocol, Apply apply);
+    Binding* bindingOf(const QWidget* control);
+    void onEdited(qsizetype at);
     void showDocument();
-    void setRefused(QWidget* control, const QString& reason);
+    void setRefused(Binding& binding, const QString& reason);
 
     ProjectDocument* m_document;
     SerialLineGroup* m_serialLine;
@@ -80,11 +90,8 @@ private:
     QPlainTextEdit* m_answers;
     QProgressBar* m_progress;
     ShrinkableScrollArea* m_scroll;
-    // The bound controls in page order, with the edit each belongs to and its refusal (empty: accepted).
-    QList<QWidget*> m_controls;
-    QHash<const QWidget*, int> m_entries;
-    QHash<const QWidget*, int> m_protocols;
-    QHash<const QWidget*, QString> m_refusals;
+    // The bound controls in page order.
+    QList<Binding> m_bindings;
     // Set while the page shows the document (its own controls' changes are then no edits), and while it hands
     // the document an edit (the document's echo needs no showing).
     bool m_showing = false;
