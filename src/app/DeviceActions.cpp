@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "DeviceActions.h"
 
+#include "DeviceChoices.h"
 #include "DeviceControls.h"
 #include "DeviceLink.h"
 #include "DownloadContentPrompt.h"
 #include "TranscriptPane.h"
-#include "UserSettings.h"
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
@@ -14,17 +14,15 @@
 #include "project/Cp936.h"
 #include "protocol/ServiceCommands.h"
 
-#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 
 DeviceActions::DeviceActions(QObject* parent, DeviceSession* session, const ProjectDocument* document,
-                             const Widgets& widgets, std::function<bool()> settingsReady,
-                             std::function<ConnectionKind()> chosenConnection)
-    : QObject(parent), m_session(session), m_document(document), m_widgets(widgets),
-      m_settingsReady(std::move(settingsReady)), m_chosenConnection(std::move(chosenConnection))
+                             const DeviceChoices* choices, const Widgets& widgets, std::function<bool()> settingsReady)
+    : QObject(parent), m_session(session), m_document(document), m_choices(choices), m_widgets(widgets),
+      m_settingsReady(std::move(settingsReady))
 {
     DeviceControls* device = widgets.device;
     connect(device->enterConfig(), &QPushButton::clicked, this, &DeviceActions::enterConfigMode);
@@ -36,9 +34,6 @@ DeviceActions::DeviceActions(QObject* parent, DeviceSession* session, const Proj
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
     escape->setObjectName(QStringLiteral("ShortcutStop"));
     connect(escape, &QShortcut::activated, this, &DeviceActions::stopDownload);
-
-    device->fastDownload()->setChecked(UserSettings::fastDownload());
-    connect(device->fastDownload(), &QCheckBox::toggled, this, [](bool on) { UserSettings::setFastDownload(on); });
 
     connect(session, &DeviceSession::progress, widgets.progress, &QProgressBar::setValue);
     connect(session, &DeviceSession::busyChanged, this, &DeviceActions::updateStop);
@@ -71,8 +66,7 @@ bool DeviceActions::prepare(bool settingsFirst)
     }
     if (settingsFirst && !m_settingsReady())
         return false;
-    // The connection is chosen once, when the action starts; it keeps it if the mode box changes meanwhile.
-    m_session->setConnection(m_chosenConnection());
+    // The session takes the connection chosen when the action starts, and keeps it if the choice changes meanwhile.
     if (!m_session->canStart(&refusal)) {
         Prompt::message(window(), refusal);
         return false;
@@ -117,14 +111,14 @@ void DeviceActions::startDownload()
     DownloadPlan plan;
     QString error;
     // Every command is built and checked before the first one goes out.
-    if (!buildDownloadPlan(m_session->connection(), project.settings, project.table, &plan, &error)) {
+    if (!buildDownloadPlan(m_choices->connection(), project.settings, project.table, &plan, &error)) {
         Prompt::error(window(), error);
         return;
     }
-    if (!confirmDownloadContent(window(), m_session->connection(), project))
+    if (!confirmDownloadContent(window(), m_choices->connection(), project))
         return;
     DownloadPacing pacing;
-    pacing.fast = m_widgets.device->fastDownload()->isChecked();
+    pacing.fast = m_choices->fastDownload();
     QProgressBar* bar = m_widgets.progress;
     bar->setValue(plan.initialPosition);
     // The connection may have dropped, or another action started, while the content question was open.

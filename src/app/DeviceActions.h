@@ -4,12 +4,11 @@
 #include "device/SessionResult.h"
 #include "link/ExchangeTiming.h"
 
-#include "link/ConnectionKind.h"
-
 #include <QObject>
 
 #include <functional>
 
+class DeviceChoices;
 class DeviceControls;
 class DeviceSession;
 class ProjectDocument;
@@ -18,8 +17,8 @@ class QProgressBar;
 class QWidget;
 class TranscriptPane;
 
-// The service buttons, the download with its stop button (and Esc) and the "快速下载" choice: each action
-// chooses its connection when it starts, is started on the device session and reported when the session says it
+// The service buttons and the download with its stop button (and Esc): each action is started on the device
+// session, on the connection and with the pacing the page's choices hold, and reported when the session says it
 // ended. One action at a time: a click while another runs is refused. The download sends the document's
 // project. The session's transcript goes to the window's "通讯记录".
 class DeviceActions : public QObject
@@ -35,10 +34,10 @@ public:
         TranscriptPane* transcript;
     };
 
-    // settingsReady: before a download, whether the page's settings may be read (it shows its own refusal);
-    // chosenConnection: the connection the mode box chooses now.
-    DeviceActions(QObject* parent, DeviceSession* session, const ProjectDocument* document, const Widgets& widgets,
-                  std::function<bool()> settingsReady, std::function<ConnectionKind()> chosenConnection);
+    // settingsReady: before a download, whether the page's settings may be read (it shows its own refusal).
+    // The session follows the connection choices holds (the window binds them).
+    DeviceActions(QObject* parent, DeviceSession* session, const ProjectDocument* document,
+                  const DeviceChoices* choices, const Widgets& widgets, std::function<bool()> settingsReady);
 
     // Tests shorten the waits; the window uses the unit's real ones.
     void setTiming(const ExchangeTiming& timing);
@@ -62,7 +61,7 @@ signals:
     void queryStarted(const QByteArray& command);
 
 private:
-    // Chooses the connection from the mode box; false, with the refusal shown, when nothing may start.
+    // False, with the refusal shown, when nothing may start.
     bool prepare(bool settingsFirst);
     QWidget* window() const;
     void query(const QByteArray& command, const QString& name);
@@ -74,7 +73,7 @@ private:
 
     DeviceSession* m_session;
     const ProjectDocument* m_document;
+    const DeviceChoices* m_choices;
     Widgets m_widgets;
     std::function<bool()> m_settingsReady;
-    std::function<ConnectionKind()> m_chosenConnection;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "DeviceControls.h"
 
+#include "DeviceChoices.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,6 +19,24 @@ QLabel* stepLabel(const QString& text, QWidget* parent)
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
     return label;
+}
+
+// text shows the choice that read gives, and sets it through write; changed reports a change of the choice.
+template <class Changed>
+void bindText(QLineEdit* text, DeviceChoices* choices, const QString& (DeviceChoices::*read)() const,
+              void (DeviceChoices::*write)(const QString&), Changed changed)
+{
+    text->setText((choices->*read)());
+    QObject::connect(text, &QLineEdit::textChanged, choices, write);
+    QObject::connect(choices, changed, text, [text](const QString& value) {
+        if (text->text() != value)
+            text->setText(value);
+    });
+}
+
+int modeIndex(ConnectionKind connection)
+{
+    return connection == ConnectionKind::Serial ? 0 : 1;
 }
 
 } // namespace
@@ -91,4 +111,23 @@ QPushButton* DeviceControls::addButton(const QString& name, const QString& capti
     button->setObjectName(name);
     button->setAutoDefault(false);
     return button;
+}
+
+void DeviceControls::bind(DeviceChoices* choices)
+{
+    m_mode->setCurrentIndex(modeIndex(choices->connection()));
+    connect(m_mode, &QComboBox::currentIndexChanged, choices, [choices](int index) {
+        if (index >= 0)
+            choices->setConnection(index == 0 ? ConnectionKind::Serial : ConnectionKind::Relay);
+    });
+    connect(choices, &DeviceChoices::connectionChanged, m_mode,
+            [this](ConnectionKind connection) { m_mode->setCurrentIndex(modeIndex(connection)); });
+    m_fast->setChecked(choices->fastDownload());
+    connect(m_fast, &QCheckBox::toggled, choices, &DeviceChoices::setFastDownload);
+    connect(choices, &DeviceChoices::fastDownloadChanged, m_fast, &QCheckBox::setChecked);
+    bindText(m_relayServer, choices, &DeviceChoices::relayServer, &DeviceChoices::setRelayServer,
+             &DeviceChoices::relayServerChanged);
+    bindText(m_configId, choices, &DeviceChoices::relayId, &DeviceChoices::setRelayId, &DeviceChoices::relayIdChanged);
+    bindText(m_configPassword, choices, &DeviceChoices::relayPassword, &DeviceChoices::setRelayPassword,
+             &DeviceChoices::relayPasswordChanged);
 }

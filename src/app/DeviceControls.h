@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class DeviceChoices;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -10,12 +11,17 @@ class QPushButton;
 
 // The configuration-mode box, the remote ID and password, the relay button and the service and download
 // buttons in their order of work (enter configuration mode, download, restart). What the buttons do
-// belongs to the device link; this class only places them.
+// belongs to the device link and actions; this class places them and binds the choices among them to the page's
+// DeviceChoices.
 class DeviceControls : public QWidget
 {
     Q_OBJECT
 public:
     explicit DeviceControls(QWidget* parent = nullptr);
+
+    // The mode box, 快速下载, the relay server, the remote ID and the password show choices and change them;
+    // a change of choices shows here.
+    void bind(DeviceChoices* choices);
 
     QComboBox* modeBox() const { return m_mode; }
     QLineEdit* configId() const { return m_configId; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DeviceLink.h"
 
+#include "DeviceChoices.h"
 #include "UserSettings.h"
 #include "ui/common/Prompt.h"
 
@@ -16,11 +17,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-DeviceLink::DeviceLink(QObject* parent, DeviceSession* session, const ProjectDocument* document, const Widgets& widgets,
-                       const RelayServerChoice& relay)
-    : QObject(parent), m_session(session), m_document(document), m_widgets(widgets), m_relayAddress(relay.address)
+DeviceLink::DeviceLink(QObject* parent, DeviceSession* session, const ProjectDocument* document, DeviceChoices* choices,
+                       const Widgets& widgets, const RelayServerChoice& relay)
+    : QObject(parent), m_session(session), m_document(document), m_choices(choices), m_widgets(widgets),
+      m_relayAddress(relay.address)
 {
-    widgets.relayServer->setText(relay.address.text());
+    choices->setRelayServer(relay.address.text());
     if (relay.fixed()) {
         // The order of the sources holds for the whole run: an edit here would be overruled at the next start.
         widgets.relayServer->setReadOnly(true);
@@ -178,8 +180,8 @@ void DeviceLink::toggleRelayConnection()
         relayConnection().disconnectFromRelay();
         return;
     }
-    const QString id = m_widgets.configId->text();
-    const QString password = m_widgets.configPassword->text();
+    const QString id = m_choices->relayId();
+    const QString password = m_choices->relayPassword();
     const QString caption = relayErrorCaption();
     if (id.isEmpty() || password.isEmpty()) {
         Prompt::error(window(), tr("必须输入远程ID号和远程密码！"), caption);
@@ -189,13 +191,13 @@ void DeviceLink::toggleRelayConnection()
     QLineEdit* server = m_widgets.relayServer;
     RelayAddress address;
     QString error;
-    if (!RelayAddress::parse(server->text(), &address, &error)) {
+    if (!RelayAddress::parse(m_choices->relayServer(), &address, &error)) {
         Prompt::error(window(), error, caption);
         server->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!server->isReadOnly())
-        server->setText(address.text()); // with the port a bare host name connects to
+        m_choices->setRelayServer(address.text()); // with the port a bare host name connects to
     m_relayAddress = address;
     if (!m_session->connectRelay(m_relayAddress, id, password, &error)) {
         Prompt::error(window(), error, caption);
@@ -208,6 +210,6 @@ void DeviceLink::toggleRelayConnection()
 void DeviceLink::rememberRelayServer() const
 {
     RelayAddress address;
-    if (!m_widgets.relayServer->isReadOnly() && RelayAddress::parse(m_widgets.relayServer->text(), &address, nullptr))
+    if (!m_widgets.relayServer->isReadOnly() && RelayAddress::parse(m_choices->relayServer(), &address, nullptr))
         UserSettings::setRelayAddress(address.text());
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class DeviceChoices;
 class DeviceSession;
 class ProjectDocument;
 class QComboBox;
@@ -16,7 +17,8 @@ class RelayConnection;
 class SerialConnection;
 
 // The window's two connections to the unit, held by the device session: the port selector with its open button, and
-// the relay button with the remote ID and password. The buttons' captions follow the session's connection states.
+// the relay button with the server, the remote ID and the password the page's choices hold. The buttons' captions
+// follow the session's connection states.
 class DeviceLink : public QObject
 {
     Q_OBJECT
@@ -27,16 +29,14 @@ public:
         QComboBox* ports;
         QPushButton* openButton;
         QPushButton* relayButton;
-        QLineEdit* configId;
-        QLineEdit* configPassword;
         QPlainTextEdit* answers;
-        QLineEdit* relayServer;
+        QLineEdit* relayServer; // the entry of choices' relay server
     };
 
-    // The serial line opens with the document's line settings. relayServer shows relay; it is read-only when
-    // the command line or the environment fixed the server.
-    DeviceLink(QObject* parent, DeviceSession* session, const ProjectDocument* document, const Widgets& widgets,
-               const RelayServerChoice& relay);
+    // The serial line opens with the document's line settings. choices starts with relay as its server; the
+    // server's entry is read-only when the command line or the environment fixed it.
+    DeviceLink(QObject* parent, DeviceSession* session, const ProjectDocument* document, DeviceChoices* choices,
+               const Widgets& widgets, const RelayServerChoice& relay);
 
     bool serialOpen() const;
     bool relayConnected() const;
@@ -49,7 +49,7 @@ public:
     void toggleSerialPort();
     void toggleRelayConnection();
     void closeRelay();
-    // The server typed into the relay entry, remembered when it reads (not when the command line or the
+    // The server chosen, remembered when it reads (not when the command line or the
     // environment fixed it).
     void rememberRelayServer() const;
 
@@ -68,6 +68,7 @@ private:
 
     DeviceSession* m_session;
     const ProjectDocument* m_document;
+    DeviceChoices* m_choices;
     Widgets m_widgets;
     RelayAddress m_relayAddress;
     bool m_refilling = false;

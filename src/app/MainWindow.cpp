@@ -2,6 +2,7 @@
 #include "MainWindow.h"
 
 #include "DeviceActions.h"
+#include "DeviceChoices.h"
 #include "DeviceControls.h"
 #include "DeviceLink.h"
 #include "DownloadGuard.h"
@@ -109,17 +110,19 @@ MainWindow::Device MainWindow::attachDevice(DeviceSession* session, const RelayA
                                             RelayServerChoice::Source source)
 {
     DeviceControls* device = m_settingsPage->device();
-    DeviceLink::Widgets linkWidgets{m_portSelector,       m_openPortButton,         device->relayButton(),
-                                    device->configId(),   device->configPassword(), m_settingsPage->deviceAnswers(),
-                                    device->relayServer()};
-    auto* link = m_deviceLink = new DeviceLink(this, session, m_document, linkWidgets, {relay, source});
+    DeviceChoices* choices = m_settingsPage->choices();
+    // The next action takes the connection chosen.
+    session->setConnection(choices->connection());
+    connect(choices, &DeviceChoices::connectionChanged, session, &DeviceSession::setConnection);
+    DeviceLink::Widgets linkWidgets{m_portSelector, m_openPortButton, device->relayButton(),
+                                    m_settingsPage->deviceAnswers(), device->relayServer()};
+    auto* link = m_deviceLink = new DeviceLink(this, session, m_document, choices, linkWidgets, {relay, source});
     // Back to local mode: the relay connection closes before the cloud settings unlock.
     connect(m_settingsPage, &SettingsPage::switchedToLocal, link, &DeviceLink::closeRelay);
     DeviceActions::Widgets actionWidgets{device, m_settingsPage->downloadProgress(), m_settingsPage->deviceAnswers(),
                                          m_transcript};
-    auto* actions = m_deviceActions = new DeviceActions(
-        this, session, m_document, actionWidgets, [this] { return settingsReady(); },
-        [this] { return chosenConnection(); });
+    auto* actions = m_deviceActions =
+        new DeviceActions(this, session, m_document, choices, actionWidgets, [this] { return settingsReady(); });
     // A running download holds close, 退出, 新建 and 打开 until it has been stopped.
     m_downloadGuard = new DownloadGuard(this, session, actions);
     return {link, actions};
@@ -261,7 +264,7 @@ QWidget* MainWindow::buildPortSelector()
 
 ConnectionKind MainWindow::chosenConnection() const
 {
-    return m_settingsPage->chosenConnection();
+    return m_settingsPage->choices()->connection();
 }
 
 void MainWindow::showAbout()
@@ -345,11 +348,12 @@ void MainWindow::restoreRememberedChoices()
     m_splitState = UserSettings::splitterState();
     if (UserSettings::transcriptShown())
         findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(true);
-    if (UserSettings::configMode() != 0) {
-        m_settingsPage->device()->modeBox()->setCurrentIndex(1);
-        m_settingsPage->onModeChosen();
-    }
-    m_settingsPage->device()->configId()->setText(UserSettings::relayId());
+    DeviceChoices* choices = m_settingsPage->choices();
+    choices->setConnection(UserSettings::configMode() != 0 ? ConnectionKind::Relay : ConnectionKind::Serial);
+    choices->setRelayId(UserSettings::relayId());
+    choices->setFastDownload(UserSettings::fastDownload());
+    // 快速下载 is remembered as soon as it changes.
+    connect(choices, &DeviceChoices::fastDownloadChanged, this, [](bool on) { UserSettings::setFastDownload(on); });
     const QString port = UserSettings::portName();
     if (!port.isEmpty())
         m_portSelector->setEditText(port);
@@ -362,7 +366,7 @@ void MainWindow::storeRememberedChoices() const
     const bool shown = !m_transcript->isHidden();
     UserSettings::setTranscript(shown, shown ? m_split->saveState() : m_splitState);
     UserSettings::setConfigMode(chosenConnection() == ConnectionKind::Serial ? 0 : 1);
-    UserSettings::setRelayId(m_settingsPage->device()->configId()->text());
+    UserSettings::setRelayId(m_settingsPage->choices()->relayId());
     if (m_deviceLink)
         m_deviceLink->rememberRelayServer();
     UserSettings::setPortName(DeviceLink::chosenPortName(m_portSelector));

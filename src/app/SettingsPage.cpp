@@ -2,6 +2,7 @@
 #include "SettingsPage.h"
 
 #include "CloudGroup.h"
+#include "DeviceChoices.h"
 #include "DeviceControls.h"
 #include "ProtocolPanels.h"
 #include "SerialLineGroup.h"
@@ -38,8 +39,9 @@ QString operatingNote()
 } // namespace
 
 SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_serialLine(new SerialLineGroup(this)), m_cloud(new CloudGroup(this)),
-      m_device(new DeviceControls(this)), m_answers(new QPlainTextEdit(this)), m_progress(new QProgressBar(this))
+    : QWidget(parent), m_document(document), m_choices(new DeviceChoices(this)),
+      m_serialLine(new SerialLineGroup(this)), m_cloud(new CloudGroup(this)), m_device(new DeviceControls(this)),
+      m_answers(new QPlainTextEdit(this)), m_progress(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("TabSheet3"));
     m_answers->setObjectName(QStringLiteral("RichEdit1"));
@@ -83,7 +85,8 @@ SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
     grid->setRowStretch(1, 1);
     m_scroll->setWidget(content);
 
-    connect(m_device->modeBox(), &QComboBox::activated, this, &SettingsPage::onModeChosen);
+    m_device->bind(m_choices);
+    connect(m_choices, &DeviceChoices::connectionChanged, this, &SettingsPage::onConnectionChosen);
     m_device->relayButton()->setEnabled(false);
 
     // Every settings control, each bound to its part of the settings block.
@@ -246,16 +249,11 @@ bool SettingsPage::refusal(QString* reason, QWidget** entry) const
     return false;
 }
 
-void SettingsPage::onModeChosen()
+void SettingsPage::onConnectionChosen(ConnectionKind connection)
 {
-    const bool local = chosenConnection() == ConnectionKind::Serial;
+    const bool local = connection == ConnectionKind::Serial;
     m_device->relayButton()->setEnabled(!local);
     if (local)
         emit switchedToLocal();
     m_cloud->setCloudEditable(local);
-}
-
-ConnectionKind SettingsPage::chosenConnection() const
-{
-    return m_device->modeBox()->currentIndex() == 0 ? ConnectionKind::Serial : ConnectionKind::Relay;
 }

@@ -10,6 +10,7 @@
 
 struct CommSettings;
 class CloudGroup;
+class DeviceChoices;
 class DeviceControls;
 class ProjectDocument;
 class QPlainTextEdit;
@@ -41,10 +42,8 @@ public:
     bool refusal(QString* reason, QWidget** entry) const;
     bool hasRefusal() const { return refusal(nullptr, nullptr); }
 
-    // The user chose a mode: local makes the cloud settings editable (after switchedToLocal), remote locks them.
-    void onModeChosen();
-    // The connection the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
-    ConnectionKind chosenConnection() const;
+    // The connection, the pacing and the relay entries the page's device controls choose.
+    DeviceChoices* choices() const { return m_choices; }
 
     // Shrinkable: the page may be given less height than its controls need, and then scrolls (while the
     // transcript shares the window). Otherwise it asks for the whole height.
@@ -57,8 +56,8 @@ public:
     QProgressBar* downloadProgress() const { return m_progress; }
 
 signals:
-    // The mode box went back to local; emitted before the cloud settings are unlocked, so the relay link
-    // can close its connection first.
+    // The connection chosen went back to the serial port; emitted before the cloud settings are unlocked, so the
+    // relay link can close its connection first.
     void switchedToLocal();
     // An entry became refused or accepted again.
     void refusalChanged();
@@ -81,9 +80,12 @@ private:
     Binding* bindingOf(const QWidget* control);
     void onEdited(qsizetype at);
     void showDocument();
+    // Local makes the cloud settings editable (after switchedToLocal), remote locks them.
+    void onConnectionChosen(ConnectionKind connection);
     void setRefused(Binding& binding, const QString& reason);
 
     ProjectDocument* m_document;
+    DeviceChoices* m_choices;
     SerialLineGroup* m_serialLine;
     CloudGroup* m_cloud;
     DeviceControls* m_device;

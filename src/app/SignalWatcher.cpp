@@ -66,7 +66,6 @@ void SignalWatcher::tick()
 {
     if (!watching() || m_session->busy())
         return; // another action runs: this reading is passed over
-    m_session->setConnection(m_window->chosenConnection());
     QString refusal;
     if (!m_session->canStart(&refusal)) {
         stop();

@@ -53,7 +53,6 @@ struct DeviceWindow
     void setRemote(bool remote)
     {
         device()->modeBox()->setCurrentIndex(remote ? 1 : 0);
-        page()->onModeChosen(); // as the user's choice in the box would
     }
 
     void openPort(const QString& path)
