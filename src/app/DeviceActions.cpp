@@ -99,8 +99,7 @@ void DeviceActions::readSignalStrength()
 
 void DeviceActions::query(const QByteArray& command, const QString& name)
 {
-    if (prepare(false) && m_session->query(command, name, nullptr))
-        emit queryStarted(command);
+    m_queryRuns = prepare(false) && m_session->query(command, name, nullptr);
 }
 
 void DeviceActions::startDownload()
@@ -161,6 +160,8 @@ void DeviceActions::onFinished(const SessionResult& result)
         m_widgets.answers->setPlainText(Cp936::decode(result.answer));
         if (!result.linkError.isEmpty())
             showLinkError(result);
+        if (std::exchange(m_queryRuns, false))
+            emit queryAnswered(result);
         break;
     }
     emit actionFinished();

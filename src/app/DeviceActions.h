@@ -57,8 +57,9 @@ signals:
     void actionFinished();
     // A button asks for an action, before anything is checked: the signal watch gives way.
     void actionStarting();
-    // A service query went out (the device information, the signal, the restart).
-    void queryStarted(const QByteArray& command);
+    // A query of the service buttons ended (the device information, the signal, the restart; result.command says
+    // which), after its answer was shown. The watch's readings are its own.
+    void queryAnswered(const SessionResult& result);
 
 private:
     // False, with the refusal shown, when nothing may start.
@@ -76,4 +77,5 @@ private:
     const DeviceChoices* m_choices;
     Widgets m_widgets;
     std::function<bool()> m_settingsReady;
+    bool m_queryRuns = false; // the running query is a button's
 };

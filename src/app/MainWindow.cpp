@@ -11,9 +11,12 @@
 #include "LanguageMenu.h"
 #include "PointTableActions.h"
 #include "RecentFiles.h"
+#include "ReportAction.h"
 #include "SerialLineGroup.h"
 #include "SettingsPage.h"
+#include "SignalWatcher.h"
 #include "TranscriptPane.h"
+#include "UnitReadout.h"
 #include "UserSettings.h"
 #include "document/DocumentSteps.h"
 #include "document/ProjectDocument.h"
@@ -22,14 +25,19 @@
 #include "ui/common/AppInfo.h"
 #include "ui/common/Prompt.h"
 
+#include "device/DeviceSession.h"
+#include "protocol/ServiceCommands.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -52,14 +60,45 @@ QKeySequence standardKey(QKeySequence::StandardKey key, const QKeySequence& othe
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), m_document(new ProjectDocument(this)), m_pages(new QTabWidget(this))
+MainWindow::MainWindow(const RelayServerChoice& relay, QWidget* parent)
+    : QMainWindow(parent), m_document(new ProjectDocument(this)), m_session(new DeviceSession(this)),
+      m_pages(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("FormMain"));
     // "[*]": the caption carries "*" while the project has unsaved changes.
     setWindowTitle(AppInfo::initialTitle() + QStringLiteral("[*]"));
+    buildPages();
+    buildDevice(relay);
     buildMenu();
+    buildEditMenu();
+    buildViewMenu();
 
+    // The client area (below the menu bar) is 859 x 638, centred on the screen.
+    resize(859, 638 + menuBar()->sizeHint().height());
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    restoreRememberedChoices();
+    connect(m_document, &ProjectDocument::changed, this, &MainWindow::showModified);
+    connect(m_settingsPage, &SettingsPage::refusalChanged, this, &MainWindow::showModified);
+    connect(m_document, &ProjectDocument::pathChanged, this, &MainWindow::showPath);
+}
+
+MainWindow::~MainWindow()
+{
+    // The session goes first, silent from then on (it may still be closing its connections), then what drives the
+    // widgets, then the pages, before the document whose signals they follow.
+    delete m_session;
+    delete m_fieldTools.watcher;
+    delete m_fieldTools.report;
+    delete m_deviceActions;
+    delete m_deviceLink;
+    m_document->disconnect(this);
+    delete m_pages;
+}
+
+void MainWindow::buildPages()
+{
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     auto* variableSheet = new QWidget(m_pages);
     variableSheet->setObjectName(QStringLiteral("TabSheet1"));
@@ -82,50 +121,37 @@ MainWindow::MainWindow(QWidget* parent)
     split->setStretchFactor(1, 0);
     m_transcript->hide();
     setCentralWidget(split);
-    buildEditMenu();
-    buildViewMenu();
-
-    // The client area (below the menu bar) is 859 x 638, centred on the screen.
-    resize(859, 638 + menuBar()->sizeHint().height());
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
-
-    restoreRememberedChoices();
-    connect(m_document, &ProjectDocument::changed, this, &MainWindow::showModified);
-    connect(m_settingsPage, &SettingsPage::refusalChanged, this, &MainWindow::showModified);
-    connect(m_document, &ProjectDocument::pathChanged, this, &MainWindow::showPath);
 }
 
-MainWindow::~MainWindow()
-{
-    // What drives the widgets goes first (the session may still report while it closes its connections), then the
-    // pages, before the document whose signals they follow.
-    delete m_deviceActions;
-    delete m_deviceLink;
-    m_document->disconnect(this);
-    delete m_pages;
-}
-
-MainWindow::Device MainWindow::attachDevice(DeviceSession* session, const RelayAddress& relay,
-                                            RelayServerChoice::Source source)
+void MainWindow::buildDevice(const RelayServerChoice& relay)
 {
     DeviceControls* device = m_settingsPage->device();
     DeviceChoices* choices = m_settingsPage->choices();
     // The next action takes the connection chosen.
-    session->setConnection(choices->connection());
-    connect(choices, &DeviceChoices::connectionChanged, session, &DeviceSession::setConnection);
-    DeviceLink::Widgets linkWidgets{m_portSelector, m_openPortButton, device->relayButton(),
-                                    m_settingsPage->deviceAnswers(), device->relayServer()};
-    auto* link = m_deviceLink = new DeviceLink(this, session, m_document, choices, linkWidgets, {relay, source});
+    m_session->setConnection(choices->connection());
+    connect(choices, &DeviceChoices::connectionChanged, m_session, &DeviceSession::setConnection);
+    QPlainTextEdit* answers = m_settingsPage->deviceAnswers();
+    m_deviceLink = new DeviceLink(
+        this, m_session, m_document, choices,
+        {m_portSelector, m_openPortButton, device->relayButton(), answers, device->relayServer()}, relay);
     // Back to local mode: the relay connection closes before the cloud settings unlock.
-    connect(m_settingsPage, &SettingsPage::switchedToLocal, link, &DeviceLink::closeRelay);
-    DeviceActions::Widgets actionWidgets{device, m_settingsPage->downloadProgress(), m_settingsPage->deviceAnswers(),
-                                         m_transcript};
-    auto* actions = m_deviceActions =
-        new DeviceActions(this, session, m_document, choices, actionWidgets, [this] { return settingsReady(); });
+    connect(m_settingsPage, &SettingsPage::switchedToLocal, m_deviceLink, &DeviceLink::closeRelay);
+    m_deviceActions = new DeviceActions(this, m_session, m_document, choices,
+                                        {device, m_settingsPage->downloadProgress(), answers, m_transcript},
+                                        [this] { return settingsReady(); });
     // A running download holds close, 退出, 新建 and 打开 until it has been stopped.
-    m_downloadGuard = new DownloadGuard(this, session, actions);
-    return {link, actions};
+    m_downloadGuard = new DownloadGuard(this, m_session, m_deviceActions);
+
+    UnitReadout* readout = m_fieldTools.readout = m_settingsPage->unitReadout();
+    m_fieldTools.watcher = new SignalWatcher(m_settingsPage, m_session, m_deviceActions, choices, readout);
+    m_fieldTools.report = new ReportAction(this, m_session);
+    // The answers of the service buttons, read; the watch shows its own readings.
+    connect(m_deviceActions, &DeviceActions::queryAnswered, readout, [readout](const SessionResult& result) {
+        if (result.command == ServiceCommands::SignalCommand)
+            readout->showSignal(result.answer, QDateTime::currentDateTime(), false);
+        else if (result.command == ServiceCommands::InfoCommand)
+            readout->showInfo(result.answer);
+    });
 }
 
 void MainWindow::buildMenu()
@@ -154,23 +180,24 @@ void MainWindow::buildMenu()
     add(file, "NExport", QT_TR_NOOP("导出云文件"), &MainWindow::exportCloudWorkbook);
     add(file, "actionImportPointTable", QT_TR_NOOP("导入变量表…"), &MainWindow::importPointTable);
     add(file, "actionExportPointTable", QT_TR_NOOP("导出变量表…"), &MainWindow::exportPointTable);
+    file->addAction(m_fieldTools.report->action());
     file->addSeparator();
     m_unlockSerialLine =
         add(file, "ActionUnlockSerialLine", QT_TR_NOOP("修改串口参数…"), &MainWindow::unlockSerialLine);
     file->addSeparator();
     add(file, "NExit", QT_TR_NOOP("退出"), &MainWindow::exitProgram)
         ->setShortcut(standardKey(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    add(bar, "N2", QT_TR_NOOP("新建"), &MainWindow::newProject);
+    m_barNew = add(bar, "N2", QT_TR_NOOP("新建"), &MainWindow::newProject);
     add(bar, "N3", QT_TR_NOOP("保存"), &MainWindow::saveProject);
     add(bar, "excel2", QT_TR_NOOP("导出云平台变量文件(excel)"), &MainWindow::exportCloudWorkbook);
-    add(bar, "N4", QT_TR_NOOP("关于"), &MainWindow::showAbout);
+    m_barAbout = add(bar, "N4", QT_TR_NOOP("关于"), &MainWindow::showAbout);
 }
 
 void MainWindow::buildEditMenu()
 {
     auto* edit = new QMenu(tr("编辑"), menuBar());
     edit->setObjectName(QStringLiteral("MenuEdit"));
-    menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N2")), edit);
+    menuBar()->insertMenu(m_barNew, edit);
     QUndoStack* steps = m_document->undoStack();
     QAction* undo = edit->addAction(tr("撤销"));
     undo->setObjectName(QStringLiteral("ActionUndo"));
@@ -213,12 +240,12 @@ void MainWindow::buildViewMenu()
 {
     auto* view = new QMenu(tr("查看"), menuBar());
     view->setObjectName(QStringLiteral("MenuView"));
-    menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N4")), view);
-    QAction* transcript = view->addAction(tr("通讯记录"));
-    transcript->setObjectName(QStringLiteral("ActionTranscript"));
-    transcript->setCheckable(true);
-    connect(transcript, &QAction::toggled, this, &MainWindow::showTranscript);
-    menuBar()->insertMenu(menuBar()->findChild<QAction*>(QStringLiteral("N4")), new LanguageMenu(menuBar()));
+    menuBar()->insertMenu(m_barAbout, view);
+    m_showTranscript = view->addAction(tr("通讯记录"));
+    m_showTranscript->setObjectName(QStringLiteral("ActionTranscript"));
+    m_showTranscript->setCheckable(true);
+    connect(m_showTranscript, &QAction::toggled, this, &MainWindow::showTranscript);
+    menuBar()->insertMenu(m_barAbout, new LanguageMenu(menuBar()));
 }
 
 void MainWindow::showTranscript(bool shown)
@@ -279,7 +306,7 @@ void MainWindow::exitProgram()
 
 bool MainWindow::mayLeave(const std::function<void()>& retry)
 {
-    return !m_downloadGuard || m_downloadGuard->mayLeave(retry);
+    return m_downloadGuard->mayLeave(retry);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -347,7 +374,7 @@ void MainWindow::restoreRememberedChoices()
     restoreGeometry(UserSettings::windowGeometry());
     m_splitState = UserSettings::splitterState();
     if (UserSettings::transcriptShown())
-        findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(true);
+        m_showTranscript->setChecked(true);
     DeviceChoices* choices = m_settingsPage->choices();
     choices->setConnection(UserSettings::configMode() != 0 ? ConnectionKind::Relay : ConnectionKind::Serial);
     choices->setRelayId(UserSettings::relayId());
@@ -356,7 +383,12 @@ void MainWindow::restoreRememberedChoices()
     connect(choices, &DeviceChoices::fastDownloadChanged, this, [](bool on) { UserSettings::setFastDownload(on); });
     const QString port = UserSettings::portName();
     if (!port.isEmpty())
-        m_portSelector->setEditText(port);
+        showPortName(port);
+}
+
+void MainWindow::showPortName(const QString& name)
+{
+    m_portSelector->setEditText(name);
 }
 
 void MainWindow::storeRememberedChoices() const
@@ -367,8 +399,7 @@ void MainWindow::storeRememberedChoices() const
     UserSettings::setTranscript(shown, shown ? m_split->saveState() : m_splitState);
     UserSettings::setConfigMode(chosenConnection() == ConnectionKind::Serial ? 0 : 1);
     UserSettings::setRelayId(m_settingsPage->choices()->relayId());
-    if (m_deviceLink)
-        m_deviceLink->rememberRelayServer();
+    m_deviceLink->rememberRelayServer();
     UserSettings::setPortName(DeviceLink::chosenPortName(m_portSelector));
 }
 

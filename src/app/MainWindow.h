@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "FieldTools.h"
 #include "RelayServerChoice.h"
 
 #include "link/ConnectionKind.h"
@@ -17,6 +18,7 @@ class ProjectDocument;
 struct Project;
 class QAction;
 class QComboBox;
+class QMenu;
 class QSplitter;
 class RecentFiles;
 class QPushButton;
@@ -27,23 +29,16 @@ class VariablePage;
 
 // The main window (objectName "FormMain"): the two pages, the menu, the port selector beside the page tabs and the
 // file commands. It holds the project document (variable table, settings block, "系统参数" flag, path and history);
-// the pages show the document and change it through its steps.
+// the pages show the document and change it through its steps. It also holds the device session with the parts
+// that drive it (the link, the actions, the download guard, the watch and the report), each given the widgets it
+// drives: the constructor assembles the whole window.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // relay: the server the window starts with and who chose it (the command line and the environment fix it).
+    explicit MainWindow(const RelayServerChoice& relay = RelayServerChoice(), QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // The device link and actions on session, each given the widgets it drives; the window keeps them. relay is
-    // the server the window starts with, source who chose it (the command line and the environment fix it).
-    struct Device
-    {
-        DeviceLink* link;
-        DeviceActions* actions;
-    };
-    Device attachDevice(DeviceSession* session, const RelayAddress& relay,
-                        RelayServerChoice::Source source = RelayServerChoice::Source::Remembered);
 
     // Opens path as the Open command does after its dialog (also used for a file named at start).
     // A file that cannot be read or is damaged is refused with a message; nothing changes then.
@@ -67,9 +62,15 @@ public:
     // The connection the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
     ConnectionKind chosenConnection() const;
     QComboBox* portSelector() const { return m_portSelector; }
+    // The serial port the selector shows, as if typed (remembered, or given on the command line).
+    void showPortName(const QString& name);
     QPushButton* openPortButton() const { return m_openPortButton; }
     // "通讯记录" under the page tabs.
     TranscriptPane* transcriptPane() const { return m_transcript; }
+    DeviceSession* session() const { return m_session; }
+    DeviceLink* deviceLink() const { return m_deviceLink; }
+    DeviceActions* deviceActions() const { return m_deviceActions; }
+    const FieldTools& fieldTools() const { return m_fieldTools; }
 
     void showAbout();
     void exitProgram();
@@ -90,6 +91,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildPages();
+    // The session's link, actions, download guard and field tools, on the pages' widgets.
+    void buildDevice(const RelayServerChoice& relay);
     void buildMenu();
     void buildEditMenu();
     void buildViewMenu();
@@ -110,9 +114,10 @@ private:
     void lockSerialLine();
 
     ProjectDocument* m_document;
+    DeviceSession* m_session;
     QTabWidget* m_pages;
-    VariablePage* m_variablePage;
-    SettingsPage* m_settingsPage;
+    VariablePage* m_variablePage = nullptr;
+    SettingsPage* m_settingsPage = nullptr;
     QComboBox* m_portSelector = nullptr;
     QPushButton* m_openPortButton = nullptr;
     DownloadGuard* m_downloadGuard = nullptr; // holds close, 退出, 新建, 打开 and 最近打开的文件 while a download runs
@@ -122,6 +127,11 @@ private:
     bool m_transcriptPlaced = false;
     RecentFiles* m_recentFiles = nullptr;
     QAction* m_unlockSerialLine = nullptr;
+    // The menu bar's own items that the 编辑 and 查看 menus go before.
+    QAction* m_barNew = nullptr;
+    QAction* m_barAbout = nullptr;
+    QAction* m_showTranscript = nullptr;
     DeviceLink* m_deviceLink = nullptr;
     DeviceActions* m_deviceActions = nullptr;
+    FieldTools m_fieldTools;
 };

@@ -12,7 +12,7 @@ struct RelayServerChoice
 {
     enum class Source { CommandLine, Environment, Remembered, Default };
 
-    RelayAddress address;
+    RelayAddress address{RelayAddress::defaultHost(), RelayAddress::defaultPort};
     Source source = Source::Default;
 
     // A value given on the command line or in the environment that does not read is passed over (error says

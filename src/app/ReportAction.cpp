@@ -1,38 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "ReportAction.h"
 
-#include "DeviceActions.h"
 #include "FileDialogs.h"
 #include "MainWindow.h"
 #include "UserSettings.h"
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
-#include "protocol/ServiceCommands.h"
 #include "report/CommissioningReport.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 
-ReportAction::ReportAction(MainWindow* window, DeviceSession* session, DeviceActions* actions)
+ReportAction::ReportAction(MainWindow* window, DeviceSession* session)
     : QObject(window), m_window(window), m_session(session), m_action(new QAction(tr("导出调试报告(PDF)…"), window))
 {
     m_action->setObjectName(QStringLiteral("actionExportReport"));
     connect(m_action, &QAction::triggered, this, &ReportAction::exportReport);
-    // In the file menu, after the other exports.
-    if (auto* file = window->menuBar()->findChild<QMenu*>(QStringLiteral("N1"))) {
-        const QList<QAction*> items = file->actions();
-        const qsizetype at = items.indexOf(window->findChild<QAction*>(QStringLiteral("actionExportPointTable")));
-        file->insertAction(at >= 0 && at + 1 < items.size() ? items.at(at + 1) : nullptr, m_action);
-    }
-    connect(actions, &DeviceActions::queryStarted, this, [this](const QByteArray& command) { m_pending = command; });
     connect(session, &DeviceSession::finished, this, &ReportAction::onFinished);
-}
-
-void ReportAction::noteSignal(const QByteArray& answer)
-{
-    m_facts.noteAnswer(ServiceCommands::SignalCommand, answer);
 }
 
 void ReportAction::onFinished(const SessionResult& result)
@@ -43,9 +27,10 @@ void ReportAction::onFinished(const SessionResult& result)
     }
     if (result.action != SessionResult::Action::Query)
         return;
-    const QByteArray command = std::exchange(m_pending, QByteArray());
+    // Every query's, the buttons' and the watch's; an answer cut short (the connection lost) or missing leaves
+    // the last one read.
     if (result.outcome == SessionResult::Outcome::Confirmed && !result.answer.isEmpty())
-        m_facts.noteAnswer(command, result.answer);
+        m_facts.noteAnswer(result.command, result.answer);
 }
 
 void ReportAction::exportReport()

@@ -7,6 +7,7 @@
 #include "ProtocolPanels.h"
 #include "SerialLineGroup.h"
 #include "ShrinkableScrollArea.h"
+#include "UnitReadout.h"
 
 #include "document/DocumentSteps.h"
 #include "document/ProjectDocument.h"
@@ -71,6 +72,8 @@ SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
     answersLayout->setContentsMargins(0, 0, 0, 0);
     answersLayout->addWidget(new QLabel(QCoreApplication::translate("SettingsPage", "设备返回信息"), answers));
     answersLayout->addWidget(m_answers);
+    m_readout = new UnitReadout(answers);
+    answersLayout->addWidget(m_readout);
 
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(8, 8, 8, 6);

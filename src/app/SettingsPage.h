@@ -17,9 +17,11 @@ class QPlainTextEdit;
 class QProgressBar;
 class SerialLineGroup;
 class ShrinkableScrollArea;
+class UnitReadout;
 
 // TabSheet3 "通讯设置及下载": the serial-line group, the cloud group, the configuration-mode switch with the
-// device buttons, the unit's answers (RichEdit1) and the download progress (ProgressBar1).
+// device buttons, the unit's answers (RichEdit1) with the read-out of the signal and the identity under them, and
+// the download progress (ProgressBar1).
 //
 // The settings controls show the document's settings block. A change of a control, once accepted by the rules
 // and byte limits of its field, changes the document at once, and one finished edit of an entry is one step of
@@ -53,6 +55,7 @@ public:
     CloudGroup* cloud() const { return m_cloud; }
     DeviceControls* device() const { return m_device; }
     QPlainTextEdit* deviceAnswers() const { return m_answers; }
+    UnitReadout* unitReadout() const { return m_readout; }
     QProgressBar* downloadProgress() const { return m_progress; }
 
 signals:
@@ -90,6 +93,7 @@ private:
     CloudGroup* m_cloud;
     DeviceControls* m_device;
     QPlainTextEdit* m_answers;
+    UnitReadout* m_readout;
     QProgressBar* m_progress;
     ShrinkableScrollArea* m_scroll;
     // The bound controls in page order.

@@ -2,8 +2,7 @@
 #include "SignalWatcher.h"
 
 #include "DeviceActions.h"
-#include "MainWindow.h"
-#include "SettingsPage.h"
+#include "DeviceChoices.h"
 #include "UnitReadout.h"
 #include "ui/common/Prompt.h"
 
@@ -13,9 +12,11 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QEvent>
+#include <QWidget>
 
-SignalWatcher::SignalWatcher(MainWindow* window, DeviceSession* session, DeviceActions* actions, UnitReadout* readout)
-    : QObject(window), m_window(window), m_session(session), m_readout(readout)
+SignalWatcher::SignalWatcher(QWidget* page, DeviceSession* session, DeviceActions* actions,
+                             const DeviceChoices* choices, UnitReadout* readout)
+    : QObject(page), m_page(page), m_session(session), m_choices(choices), m_readout(readout)
 {
     connect(&m_timer, &QTimer::timeout, this, &SignalWatcher::tick);
     connect(readout->watchToggle(), &QCheckBox::toggled, this, [this](bool on) {
@@ -32,12 +33,11 @@ SignalWatcher::SignalWatcher(MainWindow* window, DeviceSession* session, DeviceA
         if (result.outcome == SessionResult::Outcome::Cancelled)
             return;
         m_readout->showSignal(result.answer, QDateTime::currentDateTime(), true);
-        emit reading(result.answer);
         if (!result.linkError.isEmpty())
             stop();
     });
     // Leaving the settings page (another tab, the window hidden) ends the watch.
-    window->settingsPage()->installEventFilter(this);
+    page->installEventFilter(this);
 }
 
 bool SignalWatcher::eventFilter(QObject* watched, QEvent* event)
@@ -52,7 +52,7 @@ void SignalWatcher::start()
     if (watching())
         return;
     m_readout->startPlot();
-    m_timer.start(m_window->chosenConnection() == ConnectionKind::Serial ? SerialBeatMs : RelayBeatMs);
+    m_timer.start(ServiceCommands::signalWatchIntervalMs(m_choices->connection()));
     tick();
 }
 
@@ -69,7 +69,7 @@ void SignalWatcher::tick()
     QString refusal;
     if (!m_session->canStart(&refusal)) {
         stop();
-        Prompt::message(m_window, refusal);
+        Prompt::message(m_page->window(), refusal);
         return;
     }
     m_reading = m_session->query(ServiceCommands::SignalCommand, tr("查询信号强度"), nullptr);

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "BenchProbe.h"
-#include "FieldTools.h"
 #include "LanguageMenu.h"
 #include "MainWindow.h"
 #include "RelayServerChoice.h"
@@ -9,11 +8,9 @@
 #include "report/SymbolFont.h"
 #include "ui/common/Prompt.h"
 
-#include "device/DeviceSession.h"
 #include "i18n/InterfaceLanguage.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QIcon>
@@ -68,15 +65,12 @@ int main(int argc, char* argv[])
     // A file manager passes the project to open as the one argument.
     const QString file = parser.positionalArguments().value(0);
 
-    MainWindow window;
     // --relay, else DTUCONF_RELAY, else the relay last connected to, else the default; a value that does not
     // read is reported and passed over.
     QString relayError;
-    const RelayServerChoice relay = RelayServerChoice::choose(parser.value(QStringLiteral("relay")), &relayError);
-    auto* session = new DeviceSession(&window);
-    FieldTools::install(&window, session, window.attachDevice(session, relay.address, relay.source).actions);
+    MainWindow window(RelayServerChoice::choose(parser.value(QStringLiteral("relay")), &relayError));
     if (parser.isSet(QStringLiteral("port")))
-        window.portSelector()->setEditText(parser.value(QStringLiteral("port")));
+        window.showPortName(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())
         BenchProbe::attach(window, file);
     window.show();

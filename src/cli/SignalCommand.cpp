@@ -7,6 +7,8 @@
 #include "CliOutput.h"
 #include "SignalWatch.h"
 
+#include "protocol/ServiceCommands.h"
+
 #include <QCoreApplication>
 #include <memory>
 
@@ -16,8 +18,6 @@ const QString watchOption = QStringLiteral("watch");
 const QString intervalOption = QStringLiteral("interval");
 const QString countOption = QStringLiteral("count");
 
-constexpr int SerialBeatMs = 2000;
-constexpr int RelayBeatMs = 3000;
 constexpr double LongestIntervalSeconds = 3600;
 
 // signal: the answer as received, then read: the dBm and the quality word; or the same as JSON.
@@ -67,7 +67,7 @@ public:
             if (!run)
                 return;
             if (intervalMs == 0)
-                intervalMs = run->session().connection() == ConnectionKind::Serial ? SerialBeatMs : RelayBeatMs;
+                intervalMs = ServiceCommands::signalWatchIntervalMs(run->session().connection());
             reporter->begin(*run, intervalMs);
             run->start();
             return;
@@ -80,7 +80,6 @@ public:
         CliDeviceSteps(*run, DownloadPacing()).addQuery(DeviceStep::Signal);
         run->start();
     }
-
 };
 
 } // namespace

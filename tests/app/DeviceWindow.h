@@ -24,9 +24,9 @@
 struct DeviceWindow
 {
     explicit DeviceWindow(quint16 relayPort = RelayAddress::defaultPort)
-        : session((UseTemporarySettings(), new DeviceSession(&window))),
-          attached(window.attachDevice(session, {QStringLiteral("127.0.0.1"), relayPort})), link(attached.link),
-          actions(attached.actions)
+        : window((UseTemporarySettings(),
+                  RelayServerChoice{{QStringLiteral("127.0.0.1"), relayPort}, RelayServerChoice::Source::Remembered})),
+          session(window.session()), link(window.deviceLink()), actions(window.deviceActions())
     {
         actions->setTiming({20, 100, 40, 200});
     }
@@ -50,10 +50,7 @@ struct DeviceWindow
         return !session->busy() || finished.wait(timeoutMs);
     }
 
-    void setRemote(bool remote)
-    {
-        device()->modeBox()->setCurrentIndex(remote ? 1 : 0);
-    }
+    void setRemote(bool remote) { device()->modeBox()->setCurrentIndex(remote ? 1 : 0); }
 
     void openPort(const QString& path)
     {
@@ -82,7 +79,6 @@ struct DeviceWindow
 
     MainWindow window;
     DeviceSession* session;
-    MainWindow::Device attached;
     DeviceLink* link;
     DeviceActions* actions;
 };

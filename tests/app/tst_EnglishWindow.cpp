@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/SettingsPage.h"
 #include "app/TranscriptPane.h"
+#include "app/UnitReadout.h"
 #include "editing/ModifyVariableDialog.h"
 #include "editing/NewVariableDialog.h"
 #include "editing/VariablePage.h"
@@ -243,8 +244,9 @@ private slots:
                                w.device()->enterConfig(), w.device()->restart()})
             QVERIFY(w.click(b));
         texts << ShownTexts::of(Prompt::takeMessages());
-        // The answers are in already, the unit's words taken out.
+        // The answers are in already, the unit's words taken out (the identity table's field names are the unit's).
         w.page()->deviceAnswers()->clear();
+        w.window.fieldTools().readout->showInfo(QByteArray());
         texts << ShownTexts::of(&w.window);
         QVERIFY2(texts.size() > 20, qPrintable(failures(texts)));
         const QStringList chinese = untranslated(texts);

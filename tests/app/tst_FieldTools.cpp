@@ -77,7 +77,7 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.startConnection(remote, {QStringLiteral("--csq"), QStringLiteral("12")}, Id, Password));
         DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
-        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        const FieldTools tools = w.window.fieldTools();
         QVERIFY(w.connect(remote, sim.ptyPath(), Id, Password));
         QVERIFY(w.click(w.device()->readStrength()));
         QCOMPARE(tools.readout->signalLabel()->text(), QStringLiteral("-89 dBm  中"));
@@ -101,7 +101,7 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.startConnection(remote, {QStringLiteral("--csq-walk")}, Id, Password));
         DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
-        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        const FieldTools tools = w.window.fieldTools();
         QVERIFY(w.connect(remote, sim.ptyPath(), Id, Password));
         tools.readout->watchToggle()->setChecked(true);
         QVERIFY(tools.watcher->watching());
@@ -125,7 +125,7 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.startConnection(false, {}, Id, Password));
         DeviceWindow w;
-        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        const FieldTools tools = w.window.fieldTools();
         QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
         tools.readout->watchToggle()->setChecked(true);
         QTRY_VERIFY_WITH_TIMEOUT(tools.readout->plot()->readings().size() >= 1, 20000);
@@ -147,7 +147,7 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.startConnection(false, {}, Id, Password));
         DeviceWindow w;
-        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        const FieldTools tools = w.window.fieldTools();
         QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
         tools.readout->watchToggle()->setChecked(true);
         QVERIFY(w.session->busy());
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(sim.startConnection(false, {}, Id, Password));
         DeviceWindow w;
         w.window.show();
-        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        const FieldTools tools = w.window.fieldTools();
         QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
         auto* pages = w.window.findChild<QTabWidget*>();
         QVERIFY(pages);
@@ -185,7 +185,7 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.startConnection(false, {}, Id, Password));
         ProjectWindow w(RelayAddress::defaultPort, 3);
-        const FieldTools tools = FieldTools::install(&w.window, w.session, w.actions);
+        const FieldTools tools = w.window.fieldTools();
         QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
         QVERIFY(w.click(w.device()->readVersion()));
         QVERIFY(w.click(w.device()->readStrength()));

@@ -4,7 +4,6 @@
 #include "DeviceWindow.h"
 #include "TestMain.h"
 
-#include "app/FieldTools.h"
 #include "app/TranscriptPane.h"
 #include "document/DocumentSteps.h"
 #include "project/ProjectFile.h"
@@ -125,7 +124,6 @@ void TestFileCommands::filtersInTheInterfaceLanguage()
     DeviceWindow w;
     freshPrompt();
     Prompt::takeFileDialogs();
-    FieldTools::install(&w.window, w.session, w.actions);
     // Every file dialog of the window, each cancelled (nothing queued).
     for (const char* name : {"NNew", "NOpen", "NSave", "NSaveas", "NExport", "actionImportPointTable",
                              "actionExportPointTable", "actionExportReport"})
@@ -189,7 +187,6 @@ void TestFileCommands::suggestedNames()
     QFETCH(QString, suggested);
     DeviceWindow w;
     freshPrompt();
-    FieldTools::install(&w.window, w.session, w.actions);
     if (!project.isEmpty()) {
         QVERIFY(saveProject(path(project), sampleProject(), nullptr));
         QVERIFY(w.window.openProject(path(project)));

@@ -219,9 +219,7 @@ void TestRelayServerEntry::fixedServerIsReadOnly()
     QFETCH(int, source);
     QFETCH(bool, readOnly);
     QFETCH(QString, tip);
-    MainWindow window;
-    auto* session = new DeviceSession(&window);
-    window.attachDevice(session, {QStringLiteral("relay.example.net"), 9000}, RelayServerChoice::Source(source));
+    MainWindow window({{QStringLiteral("relay.example.net"), 9000}, RelayServerChoice::Source(source)});
     auto* server = control<QLineEdit>(&window, "EditRelayServer");
     QCOMPARE(server->text(), QStringLiteral("relay.example.net:9000"));
     QCOMPARE(server->isReadOnly(), readOnly);

@@ -4,7 +4,6 @@
 #include "DeviceWindow.h"
 #include "TestMain.h"
 
-#include "app/FieldTools.h"
 #include "app/UserSettings.h"
 
 #include <QAction>
@@ -35,7 +34,6 @@ private slots:
             QSKIP("pdftotext (poppler-utils) is not installed: scripts/deps.sh");
         DeviceWindow w;
         freshPrompt();
-        FieldTools::install(&w.window, w.session, w.actions);
         UserSettings::setReportParties({});
         QAction* action = w.window.findChild<QAction*>(QStringLiteral("actionExportReport"));
         QVERIFY(action);

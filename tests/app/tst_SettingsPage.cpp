@@ -2,7 +2,9 @@
 #include "AppTestSupport.h"
 #include "TestMain.h"
 
+#include "app/DeviceChoices.h"
 #include "app/SettingsPage.h"
+#include "device/DeviceSession.h"
 #include "document/ProjectDocument.h"
 #include "project/CommSettings.h"
 #include "project/ProjectFile.h"
@@ -45,6 +47,7 @@ private slots:
     void protocolSwitchKeepsHiddenEntries();
     void modeSwitch();
     void relayButtonFollowsMode();
+    void choicesBoundBothWays();
     void editsReachTheDocumentAtOnce();
     void refusedTextStaysUntilCorrected();
     void editIsOneUndoStep_data();
@@ -404,6 +407,44 @@ void TestSettingsPage::modeSwitch()
     QVERIFY(lockedDuringHook); // the relay closes before the settings unlock
     for (QWidget* w : locked)
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+}
+
+// The device controls and the choices the actions read hold the same at every moment, whichever side changed;
+// a choice made by the program runs the page's rules as the user's does, and the session follows the connection.
+void TestSettingsPage::choicesBoundBothWays()
+{
+    DeviceChoices* choices = m_window->settingsPage()->choices();
+    choices->setConnection(ConnectionKind::Relay);
+    QCOMPARE(c<QComboBox>("ComboBox1")->currentIndex(), 1);
+    QVERIFY(!c<QWidget>("PanelMQTT")->isEnabled());
+    QVERIFY(c<QPushButton>("ButtonTcpCon")->isEnabled());
+    QCOMPARE(m_window->session()->connection(), ConnectionKind::Relay);
+    choose(c<QComboBox>("ComboBox1"), 0);
+    QCOMPARE(choices->connection(), ConnectionKind::Serial);
+    QCOMPARE(m_window->session()->connection(), ConnectionKind::Serial);
+    QVERIFY(c<QWidget>("PanelMQTT")->isEnabled());
+
+    auto* fast = c<QCheckBox>("CheckBoxFastDownload");
+    choices->setFastDownload(!fast->isChecked());
+    QCOMPARE(fast->isChecked(), choices->fastDownload());
+    fast->click();
+    QCOMPARE(choices->fastDownload(), fast->isChecked());
+
+    const QList<std::pair<const char*, const QString& (DeviceChoices::*)() const>> texts{
+        {"EditConfigID", &DeviceChoices::relayId},
+        {"EditConfigPsw", &DeviceChoices::relayPassword},
+        {"EditRelayServer", &DeviceChoices::relayServer}};
+    for (const auto& [name, read] : texts) {
+        auto* entry = c<QLineEdit>(name);
+        entry->setText(QStringLiteral("typed"));
+        QCOMPARE((choices->*read)(), QStringLiteral("typed"));
+    }
+    choices->setRelayId(QStringLiteral("87654321"));
+    choices->setRelayPassword(QStringLiteral("pw"));
+    choices->setRelayServer(QStringLiteral("relay.example.net:9000"));
+    QCOMPARE(c<QLineEdit>("EditConfigID")->text(), QStringLiteral("87654321"));
+    QCOMPARE(c<QLineEdit>("EditConfigPsw")->text(), QStringLiteral("pw"));
+    QCOMPARE(c<QLineEdit>("EditRelayServer")->text(), QStringLiteral("relay.example.net:9000"));
 }
 
 void TestSettingsPage::relayButtonFollowsMode()

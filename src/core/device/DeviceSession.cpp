@@ -140,6 +140,7 @@ bool DeviceSession::query(const QByteArray& command, const QString& name, QStrin
     if (!begin(SessionResult::Action::Query, name, refusal))
         return false;
     m_step = name;
+    m_queryCommand = command;
     m_query = new OneShotQuery(connectionOf(m_actionConnection), m_timing, this);
     connect(m_query, &OneShotQuery::sent, this, [this](const QByteArray& bytes) { logSent(m_step, 1, bytes); });
     connect(m_query, &OneShotQuery::received, this, [this](const QByteArray& bytes) { logReceived(m_step, 1, bytes); });
@@ -316,8 +317,10 @@ void DeviceSession::onDownloadFinished(const SessionResult& run)
     end(result);
 }
 
-void DeviceSession::end(const SessionResult& result)
+void DeviceSession::end(SessionResult result)
 {
+    if (result.action == SessionResult::Action::Query)
+        result.command = m_queryCommand;
     flushReceived();
     log(DeviceSessionText::tr("结果"), SessionReport::summary(result));
     dropAction();

@@ -88,7 +88,7 @@ protected:
 private:
     DeviceConnection& connectionOf(ConnectionKind connection);
     bool begin(SessionResult::Action action, const QString& title, QString* refusal);
-    void end(const SessionResult& result);
+    void end(SessionResult result);
     // Transcript lines are built only for a listener: a batch without transcripts runs many sessions at once.
     bool transcribing() const { return m_transcriptListeners.any(); }
     void log(const QString& step, const QString& text);
@@ -119,6 +119,7 @@ private:
     QString m_step;      // the transcript's label of the running service command
     int m_rxAttempt = 0; // the attempt whose answer the transcript is showing
     QString m_rxStep;
+    QByteArray m_queryCommand; // the running query's, which its result names
     QPointer<CommandExchange> m_exchange;
     QPointer<OneShotQuery> m_query;
     QPointer<DownloadRun> m_download;

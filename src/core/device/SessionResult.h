@@ -24,6 +24,7 @@ struct SessionResult
     int total = 0;         // download: commands in the plan
     int failedIndex = -1;  // download: the command that ended the run, in plan order
     QString failedCommand; // its description, e.g. "清除变量命令"
+    QByteArray command;    // query: the command asked (ServiceCommands), so that its answer is read as meant
     QByteArray answer;     // query: what arrived, as received
     QString lastAnswer;    // what the unit last answered to the failed command, readable, secrets masked
     QString linkError;     // the link layer's message when a failure ended it, else empty

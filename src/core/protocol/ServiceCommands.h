@@ -16,6 +16,13 @@ inline const QByteArray RebootCommand = "AT+REBOOT\r\n";
 inline const QByteArray InfoCommand = "AT+MINFO\r\n";
 inline const QByteArray SignalCommand = "AT+CSQ?\r\n";
 
+// How often a signal watch asks, the window's and dtuconf-cli's alike: every 2 s on the serial connection,
+// every 3 s on the relay connection.
+constexpr int signalWatchIntervalMs(ConnectionKind connection)
+{
+    return connection == ConnectionKind::Serial ? 2000 : 3000;
+}
+
 inline QString configModeEntered()
 {
     return QCoreApplication::translate("ServiceCommands", "成功进入配置模式！");

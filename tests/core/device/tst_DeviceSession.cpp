@@ -95,6 +95,38 @@ private slots:
         QCOMPARE(b.sim.logged(), QByteArray("+++++\n"));
     }
 
+    // A query's result names the command it answers, also when it was stopped before its answer; the window
+    // and the report read the answer by it.
+    void queryResultNamesItsCommand_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<bool>("stopped");
+        for (const bool stopped : {false, true}) {
+            const char* how = stopped ? "stopped" : "answered";
+            QTest::addRow("device information, %s", how) << ServiceCommands::InfoCommand << stopped;
+            QTest::addRow("signal, %s", how) << ServiceCommands::SignalCommand << stopped;
+            QTest::addRow("restart, %s", how) << ServiceCommands::RebootCommand << stopped;
+        }
+    }
+
+    void queryResultNamesItsCommand()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(bool, stopped);
+        Bench b;
+        QVERIFY(b.start(false, {"--answer-delay-ms", "60"}));
+        QVERIFY(b.session.query(command, QStringLiteral("查询"), nullptr));
+        if (stopped)
+            b.session.cancelNow();
+        const SessionResult result = b.finish();
+        QCOMPARE(result.action, SessionResult::Action::Query);
+        QCOMPARE(result.outcome, stopped ? SessionResult::Outcome::Cancelled : SessionResult::Outcome::Confirmed);
+        QCOMPARE(result.command, command);
+        // The next action is no query: its result names none.
+        QVERIFY(b.session.enterConfig(nullptr));
+        QVERIFY(b.finish().command.isEmpty());
+    }
+
     // A download refused while another runs changes nothing of the running one: its total and step labels.
     void refusedDownloadLeavesTheRunningOne()
     {
