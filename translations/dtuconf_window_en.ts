@@ -385,14 +385,6 @@ Download anyway?</translation>
         <translation>Save File As</translation>
     </message>
     <message>
-        <source>撤销：%1</source>
-        <translation>Undo: %1</translation>
-    </message>
-    <message>
-        <source>重做：%1</source>
-        <translation>Redo: %1</translation>
-    </message>
-    <message>
         <source>查找</source>
         <translation>Find</translation>
     </message>

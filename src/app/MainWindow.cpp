@@ -198,27 +198,20 @@ void MainWindow::buildEditMenu()
     auto* edit = new QMenu(tr("编辑"), menuBar());
     edit->setObjectName(QStringLiteral("MenuEdit"));
     menuBar()->insertMenu(m_barNew, edit);
+    // Their texts name the step they undo or redo, and they are enabled while there is one.
     QUndoStack* steps = m_document->undoStack();
-    QAction* undo = edit->addAction(tr("撤销"));
+    QAction* undo = steps->createUndoAction(edit, tr("撤销"));
     undo->setObjectName(QStringLiteral("ActionUndo"));
     undo->setShortcut(QKeySequence::Undo);
-    undo->setEnabled(false);
-    connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(steps, &QUndoStack::undoTextChanged, undo,
-            [undo](const QString& step) { undo->setStatusTip(tr("撤销：%1").arg(step)); });
-    connect(undo, &QAction::triggered, steps, &QUndoStack::undo);
-    QAction* redo = edit->addAction(tr("重做"));
+    edit->addAction(undo);
+    QAction* redo = steps->createRedoAction(edit, tr("重做"));
     redo->setObjectName(QStringLiteral("ActionRedo"));
     // The platform's keys, and Ctrl+Y besides where the platform names only Ctrl+Shift+Z.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
     redo->setShortcuts(redoKeys);
-    redo->setEnabled(false);
-    connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    connect(steps, &QUndoStack::redoTextChanged, redo,
-            [redo](const QString& step) { redo->setStatusTip(tr("重做：%1").arg(step)); });
-    connect(redo, &QAction::triggered, steps, &QUndoStack::redo);
+    edit->addAction(redo);
     edit->addSeparator();
     for (QAction* action : m_variablePage->listActions()->actions()) {
         if (action)

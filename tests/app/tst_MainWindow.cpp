@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "app/SettingsPage.h"
+#include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
 #include "project/ProjectFile.h"
 #include "ui/common/AppInfo.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUndoStack>
 
 // The main window's controls, menu and file commands.
 class TestMainWindow : public QObject
@@ -43,6 +45,7 @@ private slots:
     void exportItemsWriteTheWorkbook_data();
     void exportItemsWriteTheWorkbook();
     void exitCloses();
+    void undoRedoFollowTheHistory();
 
     void cancelledDialogsChangeNothing_data();
     void cancelledDialogsChangeNothing();
@@ -270,6 +273,34 @@ void TestMainWindow::exportItemsWriteTheWorkbook()
     QCOMPARE(cells.cells.value({1, 1}).value.toString(), QStringLiteral("变量ID"));
     QCOMPARE(cells.cells.value({2, 3}).value.toString(), systemVariables ? QStringLiteral("reboot") : QString());
     QFile::remove(target);
+}
+
+// 撤销 and 重做 name the step they act on and are enabled only while there is one, whatever made the step.
+void TestMainWindow::undoRedoFollowTheHistory()
+{
+    QAction* undo = action("ActionUndo");
+    QAction* redo = action("ActionRedo");
+    QVERIFY(undo->shortcuts().contains(QKeySequence(QKeySequence::Undo)));
+    QVERIFY(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("撤销"));
+    addVariables(2, QStringLiteral("V")); // as opening a file: no step
+    systemVariablesBox()->click();
+    const QString step = m_window->document()->undoStack()->undoText();
+    QVERIFY(!step.isEmpty());
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("撤销 ") + step);
+    undo->trigger();
+    QVERIFY(!systemVariablesBox()->isChecked());
+    QCOMPARE(redo->text(), QStringLiteral("重做 ") + step);
+    QVERIFY(redo->isEnabled());
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->text(), QStringLiteral("撤销"));
+    redo->trigger();
+    QVERIFY(systemVariablesBox()->isChecked());
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(redo->text(), QStringLiteral("重做"));
 }
 
 void TestMainWindow::exitCloses()
