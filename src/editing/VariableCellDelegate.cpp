@@ -47,9 +47,10 @@ void VariableCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mod
 {
     Q_UNUSED(model);
     const QString text = editorText(editor);
-    const QString reason = m_model->refusal(index, text);
+    const QModelIndex cell = VariableTableModel::sourceIndex(index);
+    const QString reason = m_model->refusal(cell, text);
     if (reason.isEmpty())
-        m_model->setData(index, text, Qt::EditRole);
+        m_model->setData(cell, text, Qt::EditRole);
     emit refused(reason);
 }
 
@@ -66,7 +67,7 @@ bool VariableCellDelegate::eventFilter(QObject* watched, QEvent* event)
     if (editor && event->type() == QEvent::KeyPress && m_editing.isValid()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            const QString reason = m_model->refusal(m_editing, editorText(editor));
+            const QString reason = m_model->refusal(VariableTableModel::sourceIndex(m_editing), editorText(editor));
             if (!reason.isEmpty()) {
                 // The text stays for the user to mend; the reason shows where they look.
                 QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), reason, editor);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "VariableListActions.h"
 
-#include "VariablePage.h"
+#include "VariableTableModel.h"
 
 #include "document/DocumentSteps.h"
 #include "document/ProjectDocument.h"
@@ -21,17 +21,17 @@
 
 #include <algorithm>
 
-VariableListActions::VariableListActions(VariablePage* page, ProjectDocument* document, QTableView* list)
+VariableListActions::VariableListActions(QWidget* page, ProjectDocument* document, QTableView* list)
     : QObject(page), m_page(page), m_document(document), m_list(list)
 {
     add("ActionCut", QT_TR_NOOP("剪切"), QKeySequence::Cut, &VariableListActions::cut);
     add("ActionCopy", QT_TR_NOOP("复制"), QKeySequence::Copy, &VariableListActions::copy);
     add("ActionPaste", QT_TR_NOOP("粘贴"), QKeySequence::Paste, &VariableListActions::paste);
     QAction* remove = add("ActionDelete", QT_TR_NOOP("删除变量"), QKeySequence::Delete, nullptr);
-    connect(remove, &QAction::triggered, page, &VariablePage::deleteVariable);
+    connect(remove, &QAction::triggered, this, &VariableListActions::deleteRequested);
     m_actions << nullptr;
     QAction* insert = add("ActionInsert", QT_TR_NOOP("插入变量…"), QKeySequence(Qt::Key_Insert), nullptr);
-    connect(insert, &QAction::triggered, page, &VariablePage::insertVariable);
+    connect(insert, &QAction::triggered, this, &VariableListActions::insertRequested);
     add("ActionDuplicate", QT_TR_NOOP("创建副本"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
         &VariableListActions::duplicate);
     add("ActionMoveUp", QT_TR_NOOP("上移"), QKeySequence(Qt::ALT | Qt::Key_Up), &VariableListActions::moveUp);
@@ -61,18 +61,21 @@ QList<int> VariableListActions::selectedRows() const
     QSet<int> rows;
     const int count = m_document->table().variableCount();
     for (const QModelIndex& index : m_list->selectionModel()->selectedIndexes()) {
-        if (index.row() < count && !m_list->isRowHidden(index.row()))
-            rows.insert(index.row());
+        const int row = VariableTableModel::sourceIndex(index).row();
+        if (row >= 0 && row < count)
+            rows.insert(row);
     }
     QList<int> sorted(rows.cbegin(), rows.cend());
     std::sort(sorted.begin(), sorted.end());
     return sorted;
 }
 
-bool VariableListActions::wholeRows(const QList<int>& rows) const
+bool VariableListActions::wholeRows() const
 {
-    return std::all_of(rows.cbegin(), rows.cend(), [this](int row) {
-        return m_list->selectionModel()->isRowSelected(row, QModelIndex());
+    const QItemSelectionModel* selection = m_list->selectionModel();
+    const QModelIndexList cells = selection->selectedIndexes();
+    return std::all_of(cells.cbegin(), cells.cend(), [selection](const QModelIndex& index) {
+        return selection->isRowSelected(index.row(), index.parent());
     });
 }
 
@@ -95,7 +98,7 @@ void VariableListActions::copy()
     if (rows.isEmpty())
         return;
     const VariableTable& table = m_document->table();
-    if (wholeRows(rows)) {
+    if (wholeRows()) {
         QGuiApplication::clipboard()->setText(VariableClipboard::copyRows(table, rows));
         return;
     }
@@ -127,7 +130,7 @@ bool VariableListActions::pasteColumn(const QString& text)
     QStringList values;
     const int column = selectedColumn();
     const QList<int> selected = selectedRows();
-    if (column < 0 || selected.isEmpty() || wholeRows(selected) || !VariableClipboard::readColumn(text, &values))
+    if (column < 0 || selected.isEmpty() || wholeRows() || !VariableClipboard::readColumn(text, &values))
         return false;
     const VariableTable& table = m_document->table();
     QList<int> rows;
@@ -140,11 +143,10 @@ bool VariableListActions::pasteColumn(const QString& text)
         // A column of values downwards from the selected cell, as a sheet pastes it.
         const int first = selected.first();
         if (first + values.size() > table.variableCount()) {
-            refuse(tr("没有粘贴："),
-                   {tr("复制了%1个值，从第%2行起超出了列表的末尾（共%3行）。")
-                        .arg(values.size())
-                        .arg(first + 1)
-                        .arg(table.variableCount())});
+            refuse(tr("没有粘贴："), {tr("复制了%1个值，从第%2行起超出了列表的末尾（共%3行）。")
+                                          .arg(values.size())
+                                          .arg(first + 1)
+                                          .arg(table.variableCount())});
             return true;
         }
         for (qsizetype i = 0; i < values.size(); ++i)
@@ -155,8 +157,8 @@ bool VariableListActions::pasteColumn(const QString& text)
         texts = values;
     } else {
         refuse(tr("没有粘贴："), {tr("复制了%1个值，选中了%2行：请选中一个单元格，或与值同样多的单元格。")
-                                     .arg(values.size())
-                                     .arg(selected.size())});
+                                      .arg(values.size())
+                                      .arg(selected.size())});
         return true;
     }
     const VariableCells::Changes changes = VariableCells::changeAll(table, rows, PointColumn(column), texts);

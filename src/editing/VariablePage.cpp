@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -30,10 +31,10 @@
 
 namespace {
 
-QTableView* createList(VariableTableModel* model, QWidget* parent)
+QTableView* createList(VariableTableModel* model, QSortFilterProxyModel* found, QWidget* parent)
 {
     auto* list = new QTableView(parent);
-    list->setModel(model);
+    list->setModel(found);
     list->setObjectName(QStringLiteral("ListView1"));
     list->setShowGrid(true);
     // Cells as in a spreadsheet: one or many, whole rows by their numbers; several rows change in one step.
@@ -64,9 +65,15 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent)
 } // namespace
 
 VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_draft(document->table()), m_model(new VariableTableModel(document, this))
+    : QWidget(parent), m_document(document), m_model(new VariableTableModel(document, this)),
+      m_found(new QSortFilterProxyModel(this))
 {
-    m_list = createList(m_model, this);
+    // The find box's text in any column, as the list shows it, in either case; a row edited in or out of the
+    // text shows or goes at once.
+    m_found->setSourceModel(m_model);
+    m_found->setFilterKeyColumn(-1);
+    m_found->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_list = createList(m_model, m_found, this);
     m_findBox = new QLineEdit(this);
     m_findBox->setObjectName(QStringLiteral("EditFind"));
     m_findBox->setPlaceholderText(tr("查找：只显示含有此文字的变量"));
@@ -108,6 +115,8 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
         m_cellProblem->setVisible(!reason.isEmpty());
     });
     m_listActions = new VariableListActions(this, document, m_list);
+    connect(m_listActions, &VariableListActions::deleteRequested, this, &VariablePage::deleteVariable);
+    connect(m_listActions, &VariableListActions::insertRequested, this, &VariablePage::insertVariable);
     // The same commands on the list's context menu.
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (QAction* action : m_listActions->actions()) {
@@ -119,11 +128,8 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
             m_list->addAction(separator);
         }
     }
-    connect(m_findBox, &QLineEdit::textChanged, this, &VariablePage::applyFilter);
-    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(m_model, signal, this, &VariablePage::applyFilter);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &VariablePage::applyFilter);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &VariablePage::applyFilter);
+    connect(m_findBox, &QLineEdit::textChanged, m_found,
+            [this](const QString& text) { m_found->setFilterFixedString(text.trimmed()); });
     // The Delete key deletes the selected rows.
     m_list->installEventFilter(this);
     // The box is the flag: ticking it is a step, and a step undone shows in the box.
@@ -156,33 +162,19 @@ void VariablePage::selectRows(const QList<int>& rows)
 {
     QItemSelectionModel* selection = m_list->selectionModel();
     selection->clearSelection();
+    // Rows the find box hides stay unselected, as the commands pass them over.
+    QList<int> shown;
     for (int row : rows) {
-        const QModelIndex index = m_list->model()->index(row, 0);
+        const QModelIndex index = m_found->mapFromSource(m_model->index(row, 0));
+        if (!index.isValid())
+            continue;
         selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        shown << index.row();
     }
-    if (!rows.isEmpty()) {
-        const int column = std::max(0, m_list->currentIndex().column());
-        selection->setCurrentIndex(m_list->model()->index(rows.first(), column), QItemSelectionModel::NoUpdate);
-        m_list->scrollTo(m_list->model()->index(rows.first(), column));
-    }
-}
-
-void VariablePage::applyFilter()
-{
-    const QString text = m_findBox->text().trimmed();
-    const int columns = m_model->columnCount();
-    if (text.isEmpty()) {
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            if (m_list->isRowHidden(row))
-                m_list->setRowHidden(row, false);
-        }
-        return;
-    }
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        bool shown = false;
-        for (int column = 0; column < columns && !shown; ++column)
-            shown = m_model->index(row, column).data().toString().contains(text, Qt::CaseInsensitive);
-        m_list->setRowHidden(row, !shown);
+    if (!shown.isEmpty()) {
+        const QModelIndex first = m_found->index(shown.first(), std::max(0, m_list->currentIndex().column()));
+        selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        m_list->scrollTo(first);
     }
 }
 
@@ -216,7 +208,7 @@ qint16 VariablePage::selectedRow() const
     const QItemSelectionModel* selection = m_list->selectionModel();
     const QModelIndex current = m_list->currentIndex();
     if (current.isValid() && selection->isSelected(current))
-        return qint16(current.row());
+        return qint16(VariableTableModel::sourceIndex(current).row());
     const QList<int> rows = m_listActions->selectedRows();
     return rows.isEmpty() ? qint16(-1) : qint16(rows.first());
 }
@@ -246,9 +238,9 @@ void VariablePage::newVariable()
 
 void VariablePage::insertVariable()
 {
-    const QModelIndex current = m_list->currentIndex();
+    const int current = VariableTableModel::sourceIndex(m_list->currentIndex()).row();
     const int count = m_document->table().variableCount();
-    const int at = current.isValid() && current.row() < count ? current.row() : count;
+    const int at = current >= 0 && current < count ? current : count;
     VariableRecord record;
     if (askNewRecord(&record))
         DocumentSteps::insertVariables(*m_document, at, {record}, tr("插入变量"));

@@ -12,6 +12,7 @@ class NewVariableDialog;
 class ProjectDocument;
 class QCheckBox;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTableView;
 class QUndoStack;
 class QLabel;
@@ -40,6 +41,7 @@ public:
 
     QCheckBox* systemVariablesBox() const { return m_systemVariables; }
     QTableView* variableList() const { return m_list; }
+    // The document's table; the list shows it through the find box's filter.
     VariableTableModel* model() const { return m_model; }
     QLineEdit* findBox() const { return m_findBox; }
     // Why the last cell edit was refused; empty after one was taken.
@@ -65,8 +67,6 @@ private:
     qint16 selectedRow() const;
     // The New dialog's record, or false when it was cancelled or the table is full.
     bool askNewRecord(VariableRecord* record);
-    // Hides the rows without the find box's text.
-    void applyFilter();
     void onDoubleClicked(const QModelIndex& index);
 
     ProjectDocument* m_document;
@@ -75,6 +75,7 @@ private:
     VariableTable m_draft;
     VariableEditState m_state;
     VariableTableModel* m_model;
+    QSortFilterProxyModel* m_found; // the rows holding the find box's text
     QTableView* m_list;
     QLineEdit* m_findBox;
     QLabel* m_cellProblem;

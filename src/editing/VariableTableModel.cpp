@@ -8,6 +8,7 @@
 #include "project/VariableRow.h"
 #include "table/VariableCells.h"
 
+#include <QAbstractProxyModel>
 #include <QCoreApplication>
 
 #include <cstring>
@@ -125,4 +126,12 @@ bool VariableTableModel::removeRows(int row, int count, const QModelIndex& paren
         rows << r;
     DocumentSteps::deleteVariables(*m_document, rows);
     return true;
+}
+
+QModelIndex VariableTableModel::sourceIndex(const QModelIndex& index)
+{
+    QModelIndex source = index;
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(source.model()))
+        source = proxy->mapToSource(source);
+    return source;
 }

@@ -30,6 +30,10 @@ public:
     // Why setData() would refuse text for index; empty when it would take it.
     QString refusal(const QModelIndex& index, const QString& text) const;
 
+    // index of a view over this model, through any proxies between them (the find box's filter), as the index
+    // of this model: its row is the table's slot (-1 for no index).
+    static QModelIndex sourceIndex(const QModelIndex& index);
+
 private:
     const QStringList& rowTexts(int row) const;
 

@@ -25,8 +25,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -65,6 +65,7 @@ private slots:
     void everyActionIsOneStep_data();
     void everyActionIsOneStep();
     void findShowsOnlyMatchingRows();
+    void findMapsRowsToTheirVariables();
     void shortcuts();
 
 private:
@@ -72,6 +73,14 @@ private:
     QAction* action(const char* name) const { return m_page->findChild<QAction*>(QString::fromLatin1(name)); }
     QModelIndex cell(int row, int column) const { return m_list->model()->index(row, column); }
     void selectCells(int column, const QList<int>& rows);
+    // The names in the list's rows, top down.
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < m_list->model()->rowCount(); ++row)
+            names << cell(row, VarName).data().toString();
+        return names;
+    }
     QByteArray savedBytes() const { return encodeProjectFile(m_document->project()); }
     QStringList messages()
     {
@@ -139,7 +148,8 @@ void TestVariableListEditing::refusedCellEditStaysInTheEditor()
     QVERIFY(editor && editor->isVisible());
     QCOMPARE(editor->text(), QStringLiteral("4X(D)70000"));
     QVERIFY(!m_page->cellProblem()->isHidden());
-    QVERIFY2(m_page->cellProblem()->text().contains(QStringLiteral("70000")), qPrintable(m_page->cellProblem()->text()));
+    QVERIFY2(m_page->cellProblem()->text().contains(QStringLiteral("70000")),
+             qPrintable(m_page->cellProblem()->text()));
     QCOMPARE(savedBytes(), before);
     QCOMPARE(m_document->undoStack()->count(), 0);
 
@@ -175,7 +185,8 @@ void TestVariableListEditing::typingOverACellEditsIt()
     editor = m_list->viewport()->findChild<QLineEdit*>();
     editor->setText(QStringLiteral("Q7"));
     QTest::keyClick(editor, Qt::Key_Tab);
-    QVERIFY2(m_page->cellProblem()->text().contains(QStringLiteral("第2行")), qPrintable(m_page->cellProblem()->text()));
+    QVERIFY2(m_page->cellProblem()->text().contains(QStringLiteral("第2行")),
+             qPrintable(m_page->cellProblem()->text()));
     QCOMPARE(m_document->table().slot(0).text(T::VarName), QStringLiteral("A"));
 }
 
@@ -320,7 +331,10 @@ void TestVariableListEditing::moveUpChangesTheDownloadOrder()
     const auto plan = [&] {
         DownloadPlan p;
         QString error;
-        [&] { QVERIFY2(buildDownloadPlan(ConnectionKind::Serial, settings, m_document->table(), &p, &error), qPrintable(error)); }();
+        [&] {
+            QVERIFY2(buildDownloadPlan(ConnectionKind::Serial, settings, m_document->table(), &p, &error),
+                     qPrintable(error));
+        }();
         QList<QByteArray> texts;
         for (const PlannedCommand& command : p.commands)
             texts << command.text;
@@ -377,7 +391,8 @@ void TestVariableListEditing::everyActionIsOneStep()
         QGuiApplication::clipboard()->setText(QStringLiteral("4X(D)7\n4X(D)8\n4X(D)9\n"));
         action("ActionPaste")->trigger();
     } else if (name == "ActionPaste") {
-        QGuiApplication::clipboard()->setText(QStringLiteral("站地址\t变量地址\t变量名称\t对接名称\n2\t4X(D)7\tX\tx\n"));
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("站地址\t变量地址\t变量名称\t对接名称\n2\t4X(D)7\tX\tx\n"));
         action("ActionPaste")->trigger();
     } else if (name == "ActionFillStep") {
         Prompt::queueChoice(3);
@@ -410,23 +425,71 @@ void TestVariableListEditing::findShowsOnlyMatchingRows()
 {
     loadRecords({makeRecord("Temp1", 1, 3, 1), makeRecord("Press", 1, 3, 2), makeRecord("temp2", 1, 3, 3)});
     m_page->findBox()->setText(QStringLiteral("TEMP"));
-    QVERIFY(!m_list->isRowHidden(0));
-    QVERIFY(m_list->isRowHidden(1));
-    QVERIFY(!m_list->isRowHidden(2));
+    QCOMPARE(shownNames(), QStringList({"Temp1", "temp2"}));
     // Commands act on the rows shown: a selection over all rows deletes only those.
     m_list->selectAll();
     QCOMPARE(m_page->listActions()->selectedRows(), QList<int>({0, 2}));
-    // A row added that matches shows; clearing the box shows every row.
+    // Clearing the box shows every row.
     m_page->findBox()->clear();
-    QVERIFY(!m_list->isRowHidden(1));
+    QCOMPARE(shownNames(), QStringList({"Temp1", "Press", "temp2"}));
+}
+
+// While the find box hides rows, whatever acts on the list's rows acts on the variables shown there: an edit in
+// place, the selection, a command, Modify and Delete; a variable edited into the text shows at once.
+void TestVariableListEditing::findMapsRowsToTheirVariables()
+{
+    loadRecords({makeRecord("Temp1", 1, 3, 1), makeRecord("Press", 1, 3, 2), makeRecord("temp2", 1, 3, 3)});
+    m_page->findBox()->setText(QStringLiteral("temp"));
+    // The list's second row is the table's third.
+    m_list->setCurrentIndex(cell(1, Address));
+    m_list->edit(cell(1, Address));
+    QPointer<QLineEdit> editor = m_list->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("4X(D)3"));
+    editor->setText(QStringLiteral("4X(D)30"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(int(m_document->table().slot(2).address()), 30);
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    QCOMPARE(int(m_document->table().slot(1).address()), 2);
+    selectCells(Address, {1});
+    QCOMPARE(m_page->listActions()->selectedRows(), QList<int>({2}));
+    action("ActionMoveUp")->trigger();
+    QCOMPARE(m_document->table().slot(1).text(T::VarName), QStringLiteral("temp2"));
+    QCOMPARE(shownNames(), QStringList({"Temp1", "temp2"}));
+    // Modify opens the variable of the row selected.
+    m_page->selectRows({1});
+    QString opened;
+    QVERIFY(driveModal([&] { m_page->modifyVariable(); },
+                       [&](QDialog* d) {
+                           opened = edit(d, "EditVarName")->text();
+                           child<QPushButton>(d, "ButtonCancel")->click();
+                       }));
+    QCOMPARE(opened, QStringLiteral("temp2"));
+    // A name edited into the text shows; one edited out goes.
+    m_document->undoStack()->clear();
+    m_list->edit(cell(1, VarName));
+    editor = m_list->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("Level"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(m_document->table().slot(1).text(T::VarName), QStringLiteral("Level"));
+    QCOMPARE(shownNames(), QStringList({"Temp1"}));
+    m_document->undoStack()->undo();
+    QCOMPARE(shownNames(), QStringList({"Temp1", "temp2"}));
+    // Delete takes the variables selected through the filter, and only those.
+    m_page->selectRows({0, 1, 2});
+    m_page->deleteVariable();
+    QCOMPARE(m_document->table().variableCount(), 1);
+    QCOMPARE(m_document->table().slot(0).text(T::VarName), QStringLiteral("Press"));
+    QVERIFY(shownNames().isEmpty());
 }
 
 void TestVariableListEditing::shortcuts()
 {
     const std::pair<const char*, QKeySequence::StandardKey> keys[] = {{"ActionCopy", QKeySequence::Copy},
-                                                                     {"ActionCut", QKeySequence::Cut},
-                                                                     {"ActionPaste", QKeySequence::Paste},
-                                                                     {"ActionDelete", QKeySequence::Delete}};
+                                                                      {"ActionCut", QKeySequence::Cut},
+                                                                      {"ActionPaste", QKeySequence::Paste},
+                                                                      {"ActionDelete", QKeySequence::Delete}};
     for (const auto& [name, key] : keys)
         QCOMPARE(action(name)->shortcut(), QKeySequence(key));
     loadRecords({makeRecord("A", 1, 3, 1), makeRecord("B", 1, 3, 2)});
