@@ -5,23 +5,21 @@
 
 #include <QLineEdit>
 
-ModifyVariableDialog::ModifyVariableDialog(VariableTable& table, VariableEditState& state, QWidget* parent)
-    : VariableEditorDialog(table, state, parent)
+ModifyVariableDialog::ModifyVariableDialog(QWidget* parent) : VariableEditorDialog(parent)
 {
     setObjectName(QStringLiteral("FormModify"));
     setWindowTitle(tr("修改变量"));
     m_controls.station->setText(QStringLiteral("0"));
 }
 
-void ModifyVariableDialog::prepareForShow()
+void ModifyVariableDialog::setVariable(const VariableTable& table, int row)
 {
-    m_state.dialogAccepted = false;
-    if (targetSlot() >= 0)
-        loadRecord(m_table.slot(m_state.editIndex));
+    const bool exists = row >= 0 && row < table.variableCount();
+    setRecord(exists ? table.slot(row) : VariableRecord{}, exists, &table, row);
 }
 
-int ModifyVariableDialog::targetSlot() const
+void ModifyVariableDialog::prepareForShow()
 {
-    const int index = m_state.editIndex;
-    return index >= 0 && index < m_table.variableCount() ? index : -1;
+    if (editable())
+        loadRecord(record());
 }

@@ -3,16 +3,18 @@
 
 #include "VariableEditorDialog.h"
 
-// "修改变量": shows the record at editIndex and rewrites it in place on OK.
+// "修改变量": shows a variable of the table, and on OK its record with the entries written over it.
 class ModifyVariableDialog : public VariableEditorDialog
 {
     Q_OBJECT
 public:
-    ModifyVariableDialog(VariableTable& table, VariableEditState& state, QWidget* parent = nullptr);
+    explicit ModifyVariableDialog(QWidget* parent = nullptr);
 
-    void prepareForShow() override;
+    // Before exec(): the table's variable at row, whose name may stay while the others' may not be taken. A row
+    // without a variable: OK closes as Cancel would.
+    void setVariable(const VariableTable& table, int row);
 
 protected:
-    int targetSlot() const override;
-    int nameSkipIndex() const override { return m_state.editIndex; }
+    // Shows the record as given, whatever was changed since.
+    void prepareForShow() override;
 };

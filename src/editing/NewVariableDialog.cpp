@@ -5,20 +5,15 @@
 
 #include <QComboBox>
 
-NewVariableDialog::NewVariableDialog(VariableTable& table, VariableEditState& state, QWidget* parent)
-    : VariableEditorDialog(table, state, parent)
+NewVariableDialog::NewVariableDialog(QWidget* parent) : VariableEditorDialog(parent)
 {
     setObjectName(QStringLiteral("FormNew"));
     setWindowTitle(tr("新建变量"));
     m_controls.dataType->setEnabled(false);
 }
 
-void NewVariableDialog::prepareForShow()
+void NewVariableDialog::setTable(const VariableTable& table)
 {
-    m_state.dialogAccepted = false;
-}
-
-int NewVariableDialog::targetSlot() const
-{
-    return m_table.isFull() ? -1 : m_table.variableCount();
+    const bool free = !table.isFull();
+    setRecord(free ? table.slot(table.variableCount()) : VariableRecord{}, free, &table, -1);
 }

@@ -3,16 +3,14 @@
 
 #include "VariableEditorDialog.h"
 
-// "新建变量": fills the table's slot for a new variable. Its entries carry over from one use to the next.
+// "新建变量": a variable to add after the table's last. Its entries carry over from one use to the next.
 class NewVariableDialog : public VariableEditorDialog
 {
     Q_OBJECT
 public:
-    NewVariableDialog(VariableTable& table, VariableEditState& state, QWidget* parent = nullptr);
+    explicit NewVariableDialog(QWidget* parent = nullptr);
 
-    void prepareForShow() override;
-
-protected:
-    int targetSlot() const override;
-    int nameSkipIndex() const override { return -1; }
+    // Before exec(): the table the variable joins. The name must not repeat one of its names; the record starts
+    // as the table's free slot (a file may leave bytes there that no entry shows). A full table has no free slot.
+    void setTable(const VariableTable& table);
 };

@@ -19,8 +19,7 @@
 
 using Text = VariableRecord::Text;
 
-VariableEditorDialog::VariableEditorDialog(VariableTable& table, VariableEditState& state, QWidget* parent)
-    : QDialog(parent), m_table(table), m_state(state)
+VariableEditorDialog::VariableEditorDialog(QWidget* parent) : QDialog(parent)
 {
     setModal(true);
     buildVariableEditorControls(this, &m_controls);
@@ -32,6 +31,14 @@ VariableEditorDialog::VariableEditorDialog(VariableTable& table, VariableEditSta
     connect(m_controls.scaled, &QComboBox::activated, this, &VariableEditorDialog::onScalingChosen);
     connect(m_controls.okButton, &QPushButton::clicked, this, &VariableEditorDialog::acceptEntries);
     connect(m_controls.cancelButton, &QPushButton::clicked, this, &VariableEditorDialog::cancelEdit);
+}
+
+void VariableEditorDialog::setRecord(const VariableRecord& record, bool editable, const VariableTable* names, int skip)
+{
+    m_record = record;
+    m_editable = editable;
+    m_names = names;
+    m_skip = skip;
 }
 
 void VariableEditorDialog::applyDataTypeRule()
@@ -253,7 +260,7 @@ void VariableEditorDialog::acceptEntries()
     }
     // A name that code page 936 cannot hold matches no stored name; the text check below refuses it.
     QByteArray name;
-    if (textBytes(textFields().first(), &name, nullptr) && m_table.findVarName(name, nameSkipIndex()) >= 0) {
+    if (m_names && textBytes(textFields().first(), &name, nullptr) && m_names->findVarName(name, m_skip) >= 0) {
         Prompt::error(this, VariableRules::varNameTakenText(), VariableRules::varNameErrorCaption());
         return;
     }
@@ -267,12 +274,10 @@ void VariableEditorDialog::acceptEntries()
     TextBytes texts;
     if (!collectTexts(&texts))
         return;
-    const int slot = targetSlot();
-    if (slot < 0) { // nothing to write into: close as a cancel would
+    if (!m_editable) { // nothing to write into: close as a cancel would
         reject();
         return;
     }
-    writeRecord(m_table.slot(slot), station, address, texts);
-    m_state.dialogAccepted = true;
+    writeRecord(m_record, station, address, texts);
     accept();
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "VariableEditState.h"
 #include "VariableEditorControls.h"
 
 #include "project/VariableRecord.h"
@@ -16,14 +15,17 @@ class QLineEdit;
 class QComboBox;
 class VariableTable;
 
-// The form both variable editors share: the controls, their rules and the checks and encoding of OK.
-// NewVariableDialog and ModifyVariableDialog differ only in the target slot, the slot the name check skips, what they
-// do when shown and a few defaults.
+// The form both variable editors share: the controls, their rules and the checks and encoding of OK. Each edits
+// one record and answers through exec(): on OK (Accepted) record() holds what the entries say, written over the
+// record it was given, so that bytes no entry shows stay as they were. NewVariableDialog and ModifyVariableDialog
+// differ only in the record they are given, the name the check passes over, what they do when shown and a few
+// defaults.
 class VariableEditorDialog : public QDialog
 {
     Q_OBJECT
 public:
     const VariableEditorControls& controls() const { return m_controls; }
+    const VariableRecord& record() const { return m_record; }
 
     // The user chose an item (QComboBox::activated); a choice set by a rule runs no rule.
     void onRegTypeChosen();
@@ -32,19 +34,20 @@ public:
     void onScalingChosen();
     void acceptEntries();
     void cancelEdit();
-    virtual void prepareForShow() = 0;
 
     // The bind name's key filter (both dialogs): anything but an ASCII letter, digit or backspace becomes QChar()
     // (discarded).
     static void filterBindNameKey(QChar& key);
 
 protected:
-    VariableEditorDialog(VariableTable& table, VariableEditState& state, QWidget* parent);
+    explicit VariableEditorDialog(QWidget* parent);
 
-    // The slot OK writes, or -1 when there is none to write.
-    virtual int targetSlot() const = 0;
-    // The slot the name check passes over (-1: none).
-    virtual int nameSkipIndex() const = 0;
+    // record is what OK writes over; names the table whose variable names the new name must not repeat, but for
+    // the one in slot skip (-1: none). Without a record (editable false) OK closes as Cancel would.
+    void setRecord(const VariableRecord& record, bool editable, const VariableTable* names, int skip);
+    bool editable() const { return m_editable; }
+    // Each time the dialog is shown (not when it comes back from being minimised).
+    virtual void prepareForShow() {}
 
     void applyDataTypeRule();
     // Shows record into the controls; unchanged controls store back exactly what the record held.
@@ -53,8 +56,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    VariableTable& m_table;
-    VariableEditState& m_state;
     VariableEditorControls m_controls;
 
 private:
@@ -81,6 +82,10 @@ private:
     bool collectTexts(TextBytes* texts);
     void writeRecord(VariableRecord& r, qint32 station, qint32 address, const TextBytes& texts) const;
 
+    VariableRecord m_record{};
+    bool m_editable = false;
+    const VariableTable* m_names = nullptr;
+    int m_skip = -1;
     QHash<QComboBox*, LoadedChoice> m_loadedChoices;
     QHash<QLineEdit*, std::pair<QString, QByteArray>> m_loadedTexts;
 };

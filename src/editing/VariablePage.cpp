@@ -10,6 +10,7 @@
 
 #include "document/DocumentSteps.h"
 #include "document/ProjectDocument.h"
+#include "project/VariableTable.h"
 #include "ui/common/Prompt.h"
 
 #include <QCheckBox>
@@ -142,8 +143,8 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
     connect(document, &ProjectDocument::rowsToSelect, this, &VariablePage::selectRows);
 
     // The dialogs centre over this page's window when shown.
-    m_newDialog = new NewVariableDialog(m_draft, m_state, this);
-    m_modifyDialog = new ModifyVariableDialog(m_draft, m_state, this);
+    m_newDialog = new NewVariableDialog(this);
+    m_modifyDialog = new ModifyVariableDialog(this);
 }
 
 VariablePage::~VariablePage()
@@ -203,14 +204,14 @@ bool VariablePage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-qint16 VariablePage::selectedRow() const
+int VariablePage::selectedRow() const
 {
     const QItemSelectionModel* selection = m_list->selectionModel();
     const QModelIndex current = m_list->currentIndex();
     if (current.isValid() && selection->isSelected(current))
-        return qint16(VariableTableModel::sourceIndex(current).row());
+        return VariableTableModel::sourceIndex(current).row();
     const QList<int> rows = m_listActions->selectedRows();
-    return rows.isEmpty() ? qint16(-1) : qint16(rows.first());
+    return rows.isEmpty() ? -1 : rows.first();
 }
 
 bool VariablePage::askNewRecord(VariableRecord* record)
@@ -220,12 +221,10 @@ bool VariablePage::askNewRecord(VariableRecord* record)
         Prompt::message(this, tr("数据变量个数已达到最大！"));
         return false;
     }
-    m_draft = table;
-    m_newDialog->exec();
-    if (!m_state.dialogAccepted)
+    m_newDialog->setTable(table);
+    if (m_newDialog->exec() != QDialog::Accepted)
         return false;
-    // The dialog wrote the slot behind the last; the step puts it into the table.
-    *record = m_draft.slot(table.variableCount());
+    *record = m_newDialog->record();
     return true;
 }
 
@@ -249,16 +248,14 @@ void VariablePage::insertVariable()
 void VariablePage::modifyVariable()
 {
     const VariableTable& table = m_document->table();
-    m_state.editIndex = selectedRow();
-    if (m_state.editIndex < 0 || m_state.editIndex >= table.variableCount())
+    const int row = selectedRow();
+    if (row < 0 || row >= table.variableCount())
         return;
-    const int row = m_state.editIndex;
-    m_draft = table;
-    m_modifyDialog->exec();
-    if (!m_state.dialogAccepted)
+    m_modifyDialog->setVariable(table, row);
+    if (m_modifyDialog->exec() != QDialog::Accepted)
         return;
     const VariableRecord& before = table.slot(row);
-    const VariableRecord& after = m_draft.slot(row);
+    const VariableRecord& after = m_modifyDialog->record();
     // Confirmed without a change: the row stays selected, but there is nothing to undo.
     if (std::memcmp(&before, &after, sizeof before) == 0) {
         selectRows({row});
@@ -269,7 +266,5 @@ void VariablePage::modifyVariable()
 
 void VariablePage::deleteVariable()
 {
-    const QList<int> rows = m_listActions->selectedRows();
-    m_state.editIndex = rows.isEmpty() ? qint16(-1) : qint16(rows.first());
-    DocumentSteps::deleteVariables(*m_document, rows);
+    DocumentSteps::deleteVariables(*m_document, m_listActions->selectedRows());
 }

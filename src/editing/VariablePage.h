@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "VariableEditState.h"
-
-#include "project/VariableTable.h"
+#include "project/VariableRecord.h"
 
 #include <QWidget>
 
@@ -24,8 +22,8 @@ class VariableTableModel;
 // The list is a view of the document's table (row i shows slot i) that edits like a spreadsheet: a cell is
 // edited in place, the spreadsheet commands (VariableListActions) act on the selected cells, and the find box
 // shows only the rows holding its text. Every command is a step of the document, and the list follows the
-// document by itself. The page owns the editing state the commands and the two
-// editor dialogs share and the dialogs themselves (created once, kept for the page's life).
+// document by itself. The page owns the two editor dialogs (created once, kept for the page's life, so that
+// the New dialog's entries carry over); each edits one record, which a step then carries into the document.
 class VariablePage : public QWidget
 {
     Q_OBJECT
@@ -49,7 +47,6 @@ public:
     VariableListActions* listActions() const { return m_listActions; }
     NewVariableDialog* newDialog() const { return m_newDialog; }
     ModifyVariableDialog* modifyDialog() const { return m_modifyDialog; }
-    const VariableEditState& editState() const { return m_state; }
 
     void newVariable();
     // The New dialog's variable put in before the current row (at the end when none is).
@@ -64,16 +61,12 @@ protected:
 
 private:
     // The row Modify acts on: the current row when it is selected, else the first selected one; -1 for none.
-    qint16 selectedRow() const;
+    int selectedRow() const;
     // The New dialog's record, or false when it was cancelled or the table is full.
     bool askNewRecord(VariableRecord* record);
     void onDoubleClicked(const QModelIndex& index);
 
     ProjectDocument* m_document;
-    // What the editor dialogs write into: a copy of the document's table taken when a dialog opens; the step
-    // then carries the dialog's record into the document.
-    VariableTable m_draft;
-    VariableEditState m_state;
     VariableTableModel* m_model;
     QSortFilterProxyModel* m_found; // the rows holding the find box's text
     QTableView* m_list;

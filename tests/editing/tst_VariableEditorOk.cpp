@@ -49,9 +49,22 @@ private slots:
 private:
     void addRecords(const QStringList& names);
     void ok(QWidget* dialog) { child<QPushButton>(dialog, "ButtonOk")->click(); }
+    // The dialogs as the list opens them: New for m_table, Modify for its variable at row.
+    VariableEditorDialog* showNew()
+    {
+        m_newDialog->setTable(m_table);
+        m_newDialog->show();
+        return m_newDialog.get();
+    }
+    VariableEditorDialog* showModify(int row)
+    {
+        m_modifyDialog->setVariable(m_table, row);
+        m_modifyDialog->show();
+        return m_modifyDialog.get();
+    }
+    static bool accepted(const VariableEditorDialog* d) { return d->result() == QDialog::Accepted; }
 
     VariableTable m_table;
-    VariableEditState m_state;
     std::unique_ptr<NewVariableDialog> m_newDialog;
     std::unique_ptr<ModifyVariableDialog> m_modifyDialog;
 };
@@ -59,9 +72,8 @@ private:
 void TestVariableEditorOk::init()
 {
     m_table = VariableTable();
-    m_state = VariableEditState();
-    m_newDialog = std::make_unique<NewVariableDialog>(m_table, m_state);
-    m_modifyDialog = std::make_unique<ModifyVariableDialog>(m_table, m_state);
+    m_newDialog = std::make_unique<NewVariableDialog>();
+    m_modifyDialog = std::make_unique<ModifyVariableDialog>();
     Prompt::takeMessages();
 }
 
@@ -151,8 +163,7 @@ void TestVariableEditorOk::refusals()
     addRecords({QStringLiteral("T1"), QStringLiteral("T2")});
     const VariableTable before = m_table;
 
-    QWidget* d = m_newDialog.get();
-    d->show();
+    VariableEditorDialog* d = showNew();
     edit(d, "EditAddr")->setText(address);
     edit(d, "EditVarName")->setText(name);
     edit(d, "EditPlcAddr")->setText(station);
@@ -164,9 +175,9 @@ void TestVariableEditorOk::refusals()
     QTEST(shown.first().caption, "caption");
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QVERIFY(d->isVisible());
-    QVERIFY(!m_state.dialogAccepted);
+    QVERIFY(!accepted(d));
     QCOMPARE(m_table.variableCount(), 2);
-    QCOMPARE(bytesOf(m_table.slot(2)), bytesOf(before.slot(2)));
+    QCOMPARE(bytesOf(d->record()), bytesOf(before.slot(2)));
 }
 
 void TestVariableEditorOk::integerEncoding_data()
@@ -193,16 +204,15 @@ void TestVariableEditorOk::integerEncoding()
 {
     QFETCH(QString, address);
     QFETCH(QString, station);
-    QWidget* d = m_newDialog.get();
     m_table.slotForNew().setKindReserved(3); // a stale slot: the station must not spill into other bits
-    d->show();
+    VariableEditorDialog* d = showNew();
     edit(d, "EditAddr")->setText(address);
     edit(d, "EditPlcAddr")->setText(station);
     ok(d);
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QVERIFY(m_state.dialogAccepted);
+    QVERIFY(accepted(d));
     QVERIFY(!d->isVisible());
-    const VariableRecord& r = m_table.slot(0);
+    const VariableRecord& r = d->record();
     QTEST(int(r.address()), "storedAddress");
     QTEST(r.station(), "storedStation");
     QCOMPARE(r.kindReserved(), 3);
@@ -226,10 +236,7 @@ void TestVariableEditorOk::stationOutOfRange()
     QFETCH(QString, station);
     addRecords({QStringLiteral("T1"), QStringLiteral("T2")});
     const VariableTable before = m_table;
-    QWidget* d = modify ? static_cast<QWidget*>(m_modifyDialog.get()) : m_newDialog.get();
-    if (modify)
-        m_state.editIndex = 1;
-    d->show();
+    VariableEditorDialog* d = modify ? showModify(1) : showNew();
     if (!modify)
         edit(d, "EditVarName")->setText(QStringLiteral("N"));
     edit(d, "EditPlcAddr")->setText(station);
@@ -240,35 +247,32 @@ void TestVariableEditorOk::stationOutOfRange()
     QCOMPARE(shown.first().caption, QStringLiteral("站地址错误！"));
     QCOMPARE(shown.first().icon, Prompt::Icon::Error);
     QVERIFY(d->isVisible());
-    QVERIFY(!m_state.dialogAccepted);
-    for (int slot = 0; slot < 3; ++slot)
-        QCOMPARE(bytesOf(m_table.slot(slot)), bytesOf(before.slot(slot)));
+    QVERIFY(!accepted(d));
+    QCOMPARE(bytesOf(d->record()), bytesOf(before.slot(modify ? 1 : 2)));
     // The entry put right, OK goes through.
     edit(d, "EditPlcAddr")->setText(QStringLiteral("255"));
     ok(d);
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QVERIFY(m_state.dialogAccepted);
-    QCOMPARE(m_table.slot(modify ? 1 : 2).station(), 255);
+    QVERIFY(accepted(d));
+    QCOMPARE(d->record().station(), 255);
 }
 
 // The point-table import and `dtuconf-cli new` take the New dialog's defaults from the core: they must be
 // what the dialog itself writes when confirmed unchanged the first time.
 void TestVariableEditorOk::firstUnchangedNewIsTheCoresDefault()
 {
-    QWidget* d = m_newDialog.get();
-    d->show();
+    VariableEditorDialog* d = showNew();
     ok(d);
-    QVERIFY(m_state.dialogAccepted);
+    QVERIFY(accepted(d));
     const VariableRecord expected = VariableRules::newDialogDefaults();
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&m_table.slot(0)), VariableRecord::Size),
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(&d->record()), VariableRecord::Size),
              QByteArray(reinterpret_cast<const char*>(&expected), VariableRecord::Size));
 }
 
 void TestVariableEditorOk::newWritesEveryControl()
 {
     addRecords({QStringLiteral("A")});
-    QWidget* d = m_newDialog.get();
-    d->show();
+    VariableEditorDialog* d = showNew();
     edit(d, "EditPlcAddr")->setText(QStringLiteral("9"));
     choose(combo(d, "ComboBoxRegType"), 2);
     choose(combo(d, "ComboBoxDataType"), 4);
@@ -290,9 +294,9 @@ void TestVariableEditorOk::newWritesEveryControl()
     choose(combo(d, "ComboBoxVtype2"), 1);
     ok(d);
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QVERIFY(m_state.dialogAccepted);
+    QVERIFY(accepted(d));
 
-    const VariableRecord& r = m_table.slot(1);
+    const VariableRecord& r = d->record();
     QCOMPARE(r.station(), 9);
     QCOMPARE(r.regType(), 2);
     QCOMPARE(r.dataType(), 4);
@@ -320,8 +324,7 @@ void TestVariableEditorOk::newWritesEveryControl()
 
 void TestVariableEditorOk::hiddenControlsAreStoredAsTheyStand()
 {
-    QWidget* d = m_newDialog.get();
-    d->show();
+    VariableEditorDialog* d = showNew();
     choose(combo(d, "ComboBoxRegType"), 3);
     choose(combo(d, "ComboBoxDataType"), 5); // presets 4 decimals
     choose(combo(d, "ComboBoxAli32Bit"), 1);
@@ -330,8 +333,8 @@ void TestVariableEditorOk::hiddenControlsAreStoredAsTheyStand()
     edit(d, "EditInMax")->setText(QStringLiteral("99"));
     choose(combo(d, "ComboBoxVtype2"), 1);
     ok(d);
-    QVERIFY(m_state.dialogAccepted);
-    const VariableRecord& r = m_table.slot(0);
+    QVERIFY(accepted(d));
+    const VariableRecord& r = d->record();
     QCOMPARE(r.dataType(), 0);
     QCOMPARE(r.decimals(), 4);
     QCOMPARE(r.wordOrder(), 1);
@@ -381,20 +384,19 @@ void TestVariableEditorOk::refusedText()
     QFETCH(QString, entry);
     QFETCH(QString, text);
     QFETCH(QString, caption);
-    QWidget* d = m_newDialog.get();
-    d->show();
+    VariableEditorDialog* d = showNew();
     edit(d, "EditVarName")->setText(QStringLiteral("N"));
     edit(d, entry.toLatin1().constData())->setText(text);
     QCOMPARE(edit(d, entry.toLatin1().constData())->text(), text);
-    const QByteArray before = bytesOf(m_table.slot(0));
+    const QByteArray before = bytesOf(d->record());
     ok(d);
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().caption, caption);
     QVERIFY2(shown.first().text.contains(caption.chopped(3)), qPrintable(shown.first().text));
     QVERIFY(d->isVisible());
-    QVERIFY(!m_state.dialogAccepted);
-    QCOMPARE(bytesOf(m_table.slot(0)), before);
+    QVERIFY(!accepted(d));
+    QCOMPARE(bytesOf(d->record()), before);
 }
 
 static VariableRecord rawRecord(const char* name, std::initializer_list<std::pair<int, quint8>> bytes)
@@ -451,47 +453,41 @@ void TestVariableEditorOk::modifyWithoutChangesKeepsEveryByte()
     QVERIFY2(decodeProjectFile(encodeProjectFile(written), read, &error), qPrintable(error));
     m_table = read.table;
 
-    m_state.editIndex = 1;
-    QWidget* d = m_modifyDialog.get();
-    d->show();
+    VariableEditorDialog* d = showModify(1);
     ok(d);
     QCOMPARE(Prompt::takeMessages().size(), 0);
-    QVERIFY(m_state.dialogAccepted);
-    QCOMPARE(bytesOf(m_table.slot(1)), record);
+    QVERIFY(accepted(d));
+    QCOMPARE(bytesOf(d->record()), record);
     QCOMPARE(m_table.variableCount(), 2);
 }
 
 void TestVariableEditorOk::modifyNameClash()
 {
     addRecords({"R0", "R1", "R2", "R3", "R4", "R5"});
-    QWidget* d = m_modifyDialog.get();
-    m_state.editIndex = 3;
-    d->show();
+    VariableEditorDialog* d = showModify(3);
     edit(d, "EditVarName")->setText(QStringLiteral("R5"));
     ok(d);
     const QList<Prompt::Shown> shown = Prompt::takeMessages();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().text, QStringLiteral("变量名称已经存在，请修改！"));
-    QCOMPARE(m_table.slot(3).text(T::VarName), QStringLiteral("R3"));
+    QCOMPARE(d->record().text(T::VarName), QStringLiteral("R3"));
     edit(d, "EditVarName")->setText(QStringLiteral("R3"));
     ok(d);
     QVERIFY(Prompt::takeMessages().isEmpty());
-    QVERIFY(m_state.dialogAccepted);
+    QVERIFY(accepted(d));
 }
 
 void TestVariableEditorOk::modifyCancelLeavesRecord()
 {
     addRecords({"A", "B"});
     const QByteArray before = bytesOf(m_table.slot(1));
-    QWidget* d = m_modifyDialog.get();
-    m_state.editIndex = 1;
-    d->show();
+    VariableEditorDialog* d = showModify(1);
     edit(d, "EditVarName")->setText(QStringLiteral("changed"));
     choose(combo(d, "ComboBoxRegType"), 0);
     child<QPushButton>(d, "ButtonCancel")->click();
     QVERIFY(!d->isVisible());
-    QVERIFY(!m_state.dialogAccepted);
-    QCOMPARE(bytesOf(m_table.slot(1)), before);
+    QVERIFY(!accepted(d));
+    QCOMPARE(bytesOf(d->record()), before);
     d->show();
     QCOMPARE(edit(d, "EditVarName")->text(), QStringLiteral("B"));
     QCOMPARE(combo(d, "ComboBoxRegType")->currentIndex(), 3);
@@ -502,15 +498,14 @@ void TestVariableEditorOk::changedChoiceStoresTheChoice()
     // A record with codes no item stands for takes the user's choice once one is made.
     m_table.slotForNew() = rawRecord("X", {{2, 0xFE}, {3, 0x3F}, {4, 0xE9}, {45, 7}});
     m_table.commitNew();
-    QWidget* d = m_modifyDialog.get();
-    m_state.editIndex = 0;
-    d->show();
+    VariableEditorDialog* d = showModify(0);
     QCOMPARE(combo(d, "ComboBoxRegType")->currentIndex(), -1);
     choose(combo(d, "ComboBoxRegType"), 3);
     choose(combo(d, "ComboBoxDecimal"), 2);
     choose(combo(d, "ComboBoxWrite"), 0);
     ok(d);
-    const VariableRecord& r = m_table.slot(0);
+    QVERIFY(accepted(d));
+    const VariableRecord& r = d->record();
     QCOMPARE(r.regType(), 3);
     QCOMPARE(r.dataType(), 1);
     QCOMPARE(r.decimals(), 2);
@@ -528,19 +523,18 @@ void TestVariableEditorOk::noSlotToWrite()
     addRecords(names);
     const VariableTable before = m_table;
 
-    m_newDialog->show();
-    edit(m_newDialog.get(), "EditVarName")->setText(QStringLiteral("extra"));
-    ok(m_newDialog.get());
-    QVERIFY(!m_state.dialogAccepted);
-    QVERIFY(!m_newDialog->isVisible());
+    VariableEditorDialog* d = showNew();
+    edit(d, "EditVarName")->setText(QStringLiteral("extra"));
+    ok(d);
+    QVERIFY(!accepted(d));
+    QVERIFY(!d->isVisible());
 
-    for (qint16 index : {qint16(-1), qint16(VariableTable::Capacity)}) {
-        m_state.editIndex = index;
-        m_modifyDialog->show();
-        edit(m_modifyDialog.get(), "EditVarName")->setText(QStringLiteral("other"));
-        ok(m_modifyDialog.get());
-        QVERIFY(!m_state.dialogAccepted);
-        QVERIFY(!m_modifyDialog->isVisible());
+    for (int index : {-1, int(VariableTable::Capacity)}) {
+        d = showModify(index);
+        edit(d, "EditVarName")->setText(QStringLiteral("other"));
+        ok(d);
+        QVERIFY(!accepted(d));
+        QVERIFY(!d->isVisible());
     }
     for (int i = 0; i < VariableTable::Capacity; ++i)
         QCOMPARE(bytesOf(m_table.slot(i)), bytesOf(before.slot(i)));

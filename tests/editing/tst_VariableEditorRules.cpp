@@ -47,7 +47,6 @@ private slots:
 
 private:
     VariableTable m_table;
-    VariableEditState m_state;
     std::unique_ptr<NewVariableDialog> m_newDialog;
     std::unique_ptr<ModifyVariableDialog> m_modifyDialog;
 };
@@ -55,9 +54,8 @@ private:
 void TestVariableEditorRules::init()
 {
     m_table = VariableTable();
-    m_state = VariableEditState();
-    m_newDialog = std::make_unique<NewVariableDialog>(m_table, m_state);
-    m_modifyDialog = std::make_unique<ModifyVariableDialog>(m_table, m_state);
+    m_newDialog = std::make_unique<NewVariableDialog>();
+    m_modifyDialog = std::make_unique<ModifyVariableDialog>();
 }
 
 void TestVariableEditorRules::cleanup()
@@ -391,9 +389,7 @@ void TestVariableEditorRules::newFormShowKeepsEntries()
     choose(combo(d, "ComboBoxStore"), 1);
     edit(d, "EditVarName")->setText(QStringLiteral("温度"));
     d->hide();
-    m_state.dialogAccepted = true;
     d->show();
-    QVERIFY(!m_state.dialogAccepted);
     QCOMPARE(edit(d, "EditVarName")->text(), QStringLiteral("温度"));
     QCOMPARE(combo(d, "ComboBoxDataType")->currentIndex(), 5);
     QVERIFY(combo(d, "ComboBoxDataType")->isEnabled());
@@ -426,11 +422,9 @@ void TestVariableEditorRules::modifyFormShowLoadsRecord()
     m_table.slotForNew() = r;
     m_table.commitNew();
 
-    m_state.editIndex = 1;
-    m_state.dialogAccepted = true;
+    m_modifyDialog->setVariable(m_table, 1);
     QWidget* d = m_modifyDialog.get();
     d->show();
-    QVERIFY(!m_state.dialogAccepted);
     QCOMPARE(edit(d, "EditPlcAddr")->text(), QStringLiteral("17"));
     QCOMPARE(combo(d, "ComboBoxRegType")->currentIndex(), 1);
     QCOMPARE(combo(d, "ComboBoxDataType")->currentIndex(), 3);
@@ -460,7 +454,7 @@ void TestVariableEditorRules::modifyFormShowLoadsRecord()
     d->hide();
     edit(d, "EditVarName")->setText(QStringLiteral("x"));
     choose(combo(d, "ComboBoxRegType"), 3);
-    m_state.editIndex = 0;
+    m_modifyDialog->setVariable(m_table, 0);
     d->show();
     QCOMPARE(edit(d, "EditVarName")->text(), QStringLiteral("A"));
     QCOMPARE(combo(d, "ComboBoxRegType")->currentIndex(), 3);

@@ -41,6 +41,7 @@ private slots:
     void newAddsAtTheEnd();
     void newCarriesEntriesOver();
     void newCancelledChangesNothing();
+    void newStartsFromTheFreeSlot();
     void tableFull();
     void modifyReplacesTheRow();
     void modifyUnchangedKeepsRowTexts();
@@ -261,9 +262,27 @@ void TestVariablePage::newCancelledChangesNothing()
     addRecords({QStringLiteral("A")});
     QVERIFY(driveModal([&] { m_page->newVariable(); },
                        [&](QDialog* d) { child<QPushButton>(d, "ButtonCancel")->click(); }));
-    QVERIFY(!m_page->editState().dialogAccepted);
+    QCOMPARE(m_page->newDialog()->result(), int(QDialog::Rejected));
     QCOMPARE(table().variableCount(), 1);
     checkListMatchesTable();
+}
+
+// OK writes the entries over the slot the variable takes: bytes a file left there that no entry shows stay.
+void TestVariablePage::newStartsFromTheFreeSlot()
+{
+    changeTable([](VariableTable& t) {
+        t.slotForNew() = makeRecord(QStringLiteral("A"));
+        t.commitNew();
+        t.slotForNew().setKindReserved(3);
+    });
+    QVERIFY(driveModal([&] { m_page->newVariable(); },
+                       [&](QDialog* d) {
+                           edit(d, "EditVarName")->setText(QStringLiteral("B"));
+                           clickOk(d);
+                       }));
+    QCOMPARE(table().variableCount(), 2);
+    QCOMPARE(table().slot(1).text(VariableRecord::Text::VarName), QStringLiteral("B"));
+    QCOMPARE(table().slot(1).kindReserved(), 3);
 }
 
 void TestVariablePage::tableFull()
@@ -302,7 +321,7 @@ void TestVariablePage::modifyReplacesTheRow()
                            choose(combo(d, "ComboBoxDataType"), 5);
                            clickOk(d);
                        }));
-    QCOMPARE(m_page->editState().editIndex, 1);
+    QCOMPARE(m_page->modifyDialog()->result(), int(QDialog::Accepted));
     QCOMPARE(table().variableCount(), 3);
     QCOMPARE(table().slot(1).text(VariableRecord::Text::VarName), QStringLiteral("B2"));
     QCOMPARE(table().slot(1).dataType(), 5);
@@ -322,7 +341,7 @@ void TestVariablePage::modifyUnchangedKeepsRowTexts()
     QTest::mouseRelease(m_list->viewport(), Qt::LeftButton, {}, cell.center());
     QVERIFY(driveModal([&] { QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {}, cell.center()); },
                        [&](QDialog* d) { clickOk(d); }));
-    QVERIFY(m_page->editState().dialogAccepted);
+    QCOMPARE(m_page->modifyDialog()->result(), int(QDialog::Accepted));
     QCOMPARE(rowTexts(0), before);
     checkListMatchesTable();
 }
@@ -349,7 +368,6 @@ void TestVariablePage::nothingSelected()
     QVERIFY(!m_list->indexAt(below).isValid());
     QVERIFY(!driveModal([&] { QTest::mouseDClick(m_list->viewport(), Qt::LeftButton, {}, below); }, [](QDialog*) {}));
     QVERIFY(!driveModal([&] { m_page->modifyVariable(); }, [](QDialog*) {}));
-    QCOMPARE(m_page->editState().editIndex, -1);
     m_page->deleteVariable();
     QCOMPARE(table().variableCount(), 2);
     QVERIFY(Prompt::takeMessages().isEmpty());
