@@ -144,7 +144,7 @@ void MainWindow::buildDevice(const RelayServerChoice& relay)
 
     UnitReadout* readout = m_fieldTools.readout = m_settingsPage->unitReadout();
     m_fieldTools.watcher = new SignalWatcher(m_settingsPage, m_session, m_deviceActions, choices, readout);
-    m_fieldTools.report = new ReportAction(this, m_session);
+    m_fieldTools.report = new ReportAction(this, m_session, m_document, [this] { return settingsReady(); });
     // The answers of the service buttons, read; the watch shows its own readings.
     connect(m_deviceActions, &DeviceActions::queryAnswered, readout, [readout](const SessionResult& result) {
         if (result.command == ServiceCommands::SignalCommand)

@@ -2,17 +2,19 @@
 #include "ReportAction.h"
 
 #include "FileDialogs.h"
-#include "MainWindow.h"
 #include "UserSettings.h"
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
+#include "document/ProjectDocument.h"
 #include "report/CommissioningReport.h"
 
 #include <QAction>
 
-ReportAction::ReportAction(MainWindow* window, DeviceSession* session)
-    : QObject(window), m_window(window), m_session(session), m_action(new QAction(tr("导出调试报告(PDF)…"), window))
+ReportAction::ReportAction(QWidget* window, DeviceSession* session, const ProjectDocument* document,
+                           std::function<bool()> settingsReady)
+    : QObject(window), m_window(window), m_session(session), m_document(document),
+      m_settingsReady(std::move(settingsReady)), m_action(new QAction(tr("导出调试报告(PDF)…"), window))
 {
     m_action->setObjectName(QStringLiteral("actionExportReport"));
     connect(m_action, &QAction::triggered, this, &ReportAction::exportReport);
@@ -35,11 +37,11 @@ void ReportAction::onFinished(const SessionResult& result)
 
 void ReportAction::exportReport()
 {
-    if (!m_window->settingsReady())
+    if (!m_settingsReady())
         return;
     const QString path = FileDialogs::saveFileName(
         m_window, FileDialogs::Report, tr("导出调试报告"), FileDialogs::pdfFilter(), QStringLiteral("pdf"), true,
-        FileDialogs::suggestedName(m_window->projectPath(), tr("调试报告"), QStringLiteral("pdf")));
+        FileDialogs::suggestedName(m_document->path(), tr("调试报告"), QStringLiteral("pdf")));
     if (path.isEmpty())
         return;
     // Who the report is for, as last entered: a field left empty is a blank line to fill in by hand.
@@ -48,8 +50,8 @@ void ReportAction::exportReport()
         return;
     UserSettings::setReportParties(parties);
     ReportInput input;
-    input.project = m_window->project();
-    input.projectPath = m_window->projectPath();
+    input.project = m_document->project();
+    input.projectPath = m_document->path();
     input.unit = m_facts;
     input.site = parties.at(0);
     input.customer = parties.at(1);

@@ -6,9 +6,12 @@
 
 #include <QObject>
 
+#include <functional>
+
 class DeviceSession;
-class MainWindow;
+class ProjectDocument;
 class QAction;
+class QWidget;
 
 // 文件 → "导出调试报告(PDF)…": the commissioning report of the project as it stands on the page, with what this
 // session learnt of the unit (the last device information and signal answers, of the buttons or the watch, and
@@ -17,7 +20,10 @@ class ReportAction : public QObject
 {
     Q_OBJECT
 public:
-    ReportAction(MainWindow* window, DeviceSession* session);
+    // window: the parent of the action, the file dialog and the boxes; settingsReady: whether the page's settings
+    // may be read (it shows its own refusal).
+    ReportAction(QWidget* window, DeviceSession* session, const ProjectDocument* document,
+                 std::function<bool()> settingsReady);
 
     QAction* action() const { return m_action; }
     const UnitFacts& facts() const { return m_facts; }
@@ -26,8 +32,10 @@ public:
 private:
     void onFinished(const SessionResult& result);
 
-    MainWindow* m_window;
+    QWidget* m_window;
     DeviceSession* m_session;
+    const ProjectDocument* m_document;
+    std::function<bool()> m_settingsReady;
     QAction* m_action;
     UnitFacts m_facts;
 };

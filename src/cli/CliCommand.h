@@ -27,6 +27,8 @@ class CliCommand
 public:
     using Done = std::function<void(int exitCode)>;
     static constexpr int UsageExit = 2;
+    // SIGINT or SIGTERM stopped the run, as a shell reports an interrupted program.
+    static constexpr int InterruptedExit = 130;
 
     virtual ~CliCommand() = default;
 

@@ -24,7 +24,7 @@ class CliDeviceRun : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int InterruptedExit = 130;
+    static constexpr int InterruptedExit = CliCommand::InterruptedExit;
     static constexpr int ConnectTimeoutMs = 15000;
 
     // Starts one action of the session on its connection; false with the session's refusal when it cannot start.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "StepFailure.h"
 
-#include "CliDeviceRun.h"
+#include "CliCommand.h"
 
 #include "device/SessionReport.h"
 
@@ -31,7 +31,7 @@ std::optional<StepFailure> classifyStep(DeviceStep step, const SessionResult& re
     case SessionResult::Outcome::Cancelled:
         f.reason = UnitReason::Cancelled;
         f.failedCommand.clear();
-        f.exitCode = CliDeviceRun::InterruptedExit;
+        f.exitCode = CliCommand::InterruptedExit;
         return f;
     case SessionResult::Outcome::LinkLost:
         f.reason = loginUnproven && result.connection == ConnectionKind::Relay && result.confirmed == 0

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "Self.h"
+
+#include "app/A.h"

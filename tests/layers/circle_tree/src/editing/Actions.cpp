@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "Actions.h"
+
+#include "Page.h"

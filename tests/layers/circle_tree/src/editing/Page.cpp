@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "Page.h"
+
+#include "Actions.h"
