@@ -232,8 +232,10 @@ void SettingsPage::setShrinkable(bool shrinkable)
 
 void SettingsPage::commitEntries()
 {
-    for (IntegerEdit* entry : findChildren<IntegerEdit*>())
-        entry->commitIfEditing();
+    for (const Binding& binding : m_bindings) {
+        if (auto* entry = qobject_cast<IntegerEdit*>(binding.control))
+            entry->commitIfEditing();
+    }
     m_document->finishEdit();
 }
 
