@@ -1,8 +1,8 @@
 # cmake -DSOURCE_ROOT=<tree> -P CheckIncludeCircles.cmake
 # Fails, naming each circle, when the files of <tree>/src include each other round in a circle. A class's header
 # and source count as one: A.cpp including B.h while B.cpp includes A.h is a circle as well, since neither can be
-# understood, tested or moved without the other. Includes are looked up as the compiler does (beside the file, then
-# under src/core, then under src/); headers found nowhere in the tree are not followed.
+# understood, tested or moved without the other. Includes are looked up as the compiler does (SourceIncludes.cmake);
+# headers found nowhere in the tree are not followed.
 #
 # How: every file that is in no circle is taken away, again and again, as long as one has no include left to a file
 # still there; what stays lies on a circle or leads into one. From there the includes are followed until a file
@@ -12,6 +12,7 @@ cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_ROOT)
     message(FATAL_ERROR "CheckIncludeCircles.cmake: give -DSOURCE_ROOT=<source tree>")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/SourceIncludes.cmake)
 
 # The name of the class a file holds: its path under the tree without the extension.
 function(unit_of path out)
@@ -42,17 +43,14 @@ foreach(file IN LISTS files)
         if(NOT line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
             continue()
         endif()
-        set(name ${CMAKE_MATCH_1})
-        foreach(base ${dir} ${SOURCE_ROOT}/src/core ${SOURCE_ROOT}/src)
-            if(EXISTS ${base}/${name} AND NOT IS_DIRECTORY ${base}/${name})
-                get_filename_component(found ${base}/${name} REALPATH)
-                unit_of(${found} target)
-                if(NOT target STREQUAL unit AND target MATCHES "^src/" AND NOT target IN_LIST includes_${key})
-                    list(APPEND includes_${key} ${target})
-                endif()
-                break()
-            endif()
-        endforeach()
+        find_include(${dir} ${CMAKE_MATCH_1} found)
+        if(NOT found)
+            continue()
+        endif()
+        unit_of(${found} target)
+        if(NOT target STREQUAL unit AND target MATCHES "^src/" AND NOT target IN_LIST includes_${key})
+            list(APPEND includes_${key} ${target})
+        endif()
     endforeach()
 endforeach()
 

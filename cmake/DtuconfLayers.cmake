@@ -32,7 +32,7 @@ function(dtuconf_check_layers)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${command}
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-        DEPENDS ${scanned} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+        DEPENDS ${scanned} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake ${PROJECT_SOURCE_DIR}/cmake/SourceIncludes.cmake
         COMMENT "Checking the direction of includes between the layers"
         VERBATIM)
     add_custom_target(dtuconf_layer_check ALL DEPENDS ${stamp})

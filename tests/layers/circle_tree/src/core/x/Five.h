@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "x/Three.h"
 #include "Leaf.h"
+#include "x/Three.h"
