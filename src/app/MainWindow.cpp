@@ -26,12 +26,10 @@
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
-#include "protocol/ServiceCommands.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -146,12 +144,7 @@ void MainWindow::buildDevice(const RelayServerChoice& relay)
     m_fieldTools.watcher = new SignalWatcher(m_settingsPage, m_session, m_deviceActions, choices, readout);
     m_fieldTools.report = new ReportAction(this, m_session, m_document, [this] { return settingsReady(); });
     // The answers of the service buttons, read; the watch shows its own readings.
-    connect(m_deviceActions, &DeviceActions::queryAnswered, readout, [readout](const SessionResult& result) {
-        if (result.command == ServiceCommands::SignalCommand)
-            readout->showSignal(result.answer, QDateTime::currentDateTime(), false);
-        else if (result.command == ServiceCommands::InfoCommand)
-            readout->showInfo(result.answer);
-    });
+    connect(m_deviceActions, &DeviceActions::queryAnswered, readout, &UnitReadout::showAnswer);
 }
 
 void MainWindow::buildMenu()

@@ -3,6 +3,8 @@
 
 #include "SignalPlot.h"
 
+#include "device/SessionResult.h"
+#include "protocol/ServiceCommands.h"
 #include "protocol/SignalReading.h"
 #include "protocol/UnitIdentity.h"
 
@@ -99,6 +101,14 @@ void UnitReadout::updateRange()
     }
     const auto [low, high] = std::minmax_element(known.begin(), known.end());
     m_range->setText(tr("当前 %1，最低 %2，最高 %3").arg(current, word(*low), word(*high)));
+}
+
+void UnitReadout::showAnswer(const SessionResult& result)
+{
+    if (result.command == ServiceCommands::SignalCommand)
+        showSignal(result.answer, QDateTime::currentDateTime(), false);
+    else if (result.command == ServiceCommands::InfoCommand)
+        showInfo(result.answer);
 }
 
 void UnitReadout::showInfo(const QByteArray& answer)
