@@ -177,6 +177,29 @@ private slots:
         QVERIFY(!tools.readout->watchToggle()->isChecked());
     }
 
+    // The report takes the watch's readings as it takes the buttons' answers, each by the command it answers: the
+    // device information stays what the button read.
+    void watchReadingsReachTheReport()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.startConnection(false, {QStringLiteral("--csq"), QStringLiteral("12")}, Id, Password));
+        DeviceWindow w;
+        const FieldTools tools = w.window.fieldTools();
+        QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
+        QVERIFY(w.click(w.device()->readVersion()));
+        const QString info = tools.report->facts().infoAnswer;
+        QVERIFY(info.contains(QStringLiteral("861234567890123")));
+        QVERIFY(tools.report->facts().signalAnswer.isEmpty());
+        tools.readout->watchToggle()->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(tools.readout->plot()->readings().size() >= 1, 20000);
+        tools.readout->watchToggle()->setChecked(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.session->busy(), 10000);
+        QVERIFY2(tools.report->facts().signalAnswer.contains(QStringLiteral("+CSQ: 12")),
+                 qPrintable(tools.report->facts().signalAnswer));
+        QCOMPARE(tools.report->facts().infoAnswer, info);
+        QVERIFY(Prompt::takeMessages().isEmpty());
+    }
+
     // The report of the window's project with what the session learnt of the unit, the password masked.
     void reportFromTheMenu()
     {
