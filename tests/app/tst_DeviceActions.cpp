@@ -346,10 +346,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<int>>("positions");
         QTest::addColumn<int>("sent");
-        // MQTT with 5 variables: progressStep 100, the bar moves in tenths of 10.
+        // MQTT with 5 variables: the bar counts the commands of the plan it runs (10 serial, 8 relay) and reads 100
+        // at success.
         QTest::newRow("serial") << false << QStringList() << "下载成功！"
-                                << QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90} << 10;
-        QTest::newRow("relay") << true << QStringList() << "下载成功！" << QList<int>{30, 40, 50, 60, 70, 80, 90} << 8;
+                                << QList<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100} << 10;
+        QTest::newRow("relay") << true << QStringList() << "下载成功！" << QList<int>{12, 25, 37, 50, 62, 75, 87, 100}
+                               << 8;
         // "下载失败！" names the command in a second line, with what the unit last answered.
         QTest::newRow("serial, ERROR to the third variable")
             << false << QStringList{"--error-on", "8"}
@@ -358,7 +360,7 @@ private slots:
         // The relay hanging up is a disconnection, not a socket error: the download just fails.
         QTest::newRow("relay hangs up at the serial-line command")
             << true << QStringList{"--hangup-after", "1"}
-            << "下载失败！\n串口参数命令没有得到设备确认（第2条命令）：连接已断开" << QList<int>{30} << 2;
+            << "下载失败！\n串口参数命令没有得到设备确认（第2条命令）：连接已断开" << QList<int>{12} << 2;
     }
 
     void download()
@@ -381,7 +383,11 @@ private slots:
         QList<int> positions;
         connect(bar, &QProgressBar::valueChanged, this, [&](int v) { positions << v; });
         bool barShownWithBox = false;
-        Prompt::setMessageObserver([&](const Prompt::Shown&) { barShownWithBox = !bar->isHidden(); });
+        int barWithBox = -1;
+        Prompt::setMessageObserver([&](const Prompt::Shown&) {
+            barShownWithBox = !bar->isHidden();
+            barWithBox = bar->value();
+        });
         QVERIFY(w.click(w.device()->download()));
         QFETCH(QString, message);
         const QList<Prompt::Shown> shown = Prompt::takeMessages();
@@ -393,6 +399,8 @@ private slots:
         QVERIFY(bar->isHidden());
         positions.removeAll(0);
         QTEST(positions, "positions");
+        // The box finds the bar where the download ended: full after a success.
+        QCOMPARE(barWithBox, positions.last());
         QFETCH(int, sent);
         QCOMPARE(int(sim.logged().count("\r\n")), sent);
     }

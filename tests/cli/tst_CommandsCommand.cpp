@@ -98,17 +98,21 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("expected");
 
-        const QString tail = QStringLiteral("56\tAT+UARTCFG@9600,8,0,1,100,1024,0,200\\r\\n\n"
-                                            "56\tAT+HEARTIME@8\\r\\n\n"
-                                            "71\tAT+SET4X@1,3,100,1,4,温度,1,2\\r\\n\n"
-                                            "85\tAT+SET0X@3,1,7,1,0,Run\\r\\n\n");
-        // Two variables: progressStep 142.
+        // The bar counts the plan's commands: seven on the serial connection, five on the relay.
+        const auto tail = [](const char* line, const char* period, const char* first, const char* second) {
+            return QStringLiteral("%1\tAT+UARTCFG@9600,8,0,1,100,1024,0,200\\r\\n\n"
+                                  "%2\tAT+HEARTIME@8\\r\\n\n"
+                                  "%3\tAT+SET4X@1,3,100,1,4,温度,1,2\\r\\n\n"
+                                  "%4\tAT+SET0X@3,1,7,1,0,Run\\r\\n\n")
+                .arg(QLatin1String(line), QLatin1String(period), QLatin1String(first), QLatin1String(second));
+        };
+        const QString serialTail = tail("57", "71", "85", "100");
         const auto mqtt = [&](const char* password) {
             return QStringLiteral("14\tAT+CLRVAR?\\r\\n\n"
                                   "28\tAT+DSCADDRV2@mqtt,mq.example.net,1811,user,%1,300,sub,pub,none,2,100\\r\\n\n"
                                   "42\tAT+DTUID@C42\\r\\n\n")
                        .arg(QLatin1String(password)) +
-                   tail;
+                   serialTail;
         };
         const auto zty = [&](const char* key) {
             return QStringLiteral("14\tAT+CLRVAR?\\r\\n\n"
@@ -116,14 +120,14 @@ private slots:
                                   "sys/device/D7/variant_data,sys/device/D7/write_variant_reply,2,100\\r\\n\n"
                                   "42\tAT+DTUID@D7\\r\\n\n")
                        .arg(QLatin1String(key)) +
-                   tail;
+                   serialTail;
         };
         QTest::newRow("serial, MQTT") << 0 << QStringList{"--connection", "serial"} << mqtt("******");
         QTest::newRow("serial, MQTT, --show-secrets") << 0 << QStringList{"--show-secrets"} << mqtt("secret");
         QTest::newRow("serial, 组态云") << 2 << QStringList() << zty("******");
         QTest::newRow("serial, 组态云, --show-secrets") << 2 << QStringList{"--show-secrets"} << zty("K9");
         QTest::newRow("relay, TCP") << 1 << QStringList{"--connection", "relay"}
-                                    << QStringLiteral("42\tAT+CLRVAR?\\r\\n\n") + tail;
+                                    << QStringLiteral("20\tAT+CLRVAR?\\r\\n\n") + tail("40", "60", "80", "100");
     }
 
     void progress()

@@ -2,6 +2,7 @@
 #include "CliRun.h"
 #include "DownloadFixtures.h"
 #include "DtusimProcess.h"
+#include "Pty.h"
 #include "RelayCredentials.h"
 #include "TestMain.h"
 
@@ -15,6 +16,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTestEventLoop>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -267,6 +271,54 @@ private slots:
         QCOMPARE(sim.logged(), expected);
         if (run.code != 0)
             QVERIFY(run.oneErrorLine());
+    }
+
+    // On a terminal the bar counts the plan it runs, on either connection, and stands at 100 % when the download
+    // succeeded.
+    void barOnATerminal_data()
+    {
+        QTest::addColumn<bool>("relay");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("serial") << false << 10;
+        QTest::newRow("relay") << true << 8;
+    }
+
+    void barOnATerminal()
+    {
+        QFETCH(bool, relay);
+        DtusimProcess sim;
+        QVERIFY(sim.startConnection(relay, {}, Id, Password));
+        Pty terminal;
+        QVERIFY(terminal.isOpen());
+        const int side = ::open(QFile::encodeName(terminal.path()).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(side >= 0);
+        QByteArray out;
+        QBuffer outBuffer(&out);
+        outBuffer.open(QIODevice::WriteOnly);
+        QFile err;
+        QVERIFY(err.open(side, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle));
+        int code = -1;
+        QTestEventLoop loop;
+        startCli(QStringList{"download", path("five.cloudv22")} + sim.cliConnection(), outBuffer, err,
+                 [&](int exitCode) {
+                     code = exitCode;
+                     loop.exitLoop();
+                 });
+        if (code < 0)
+            loop.enterLoop(60);
+        QCOMPARE(code, 0);
+        QVERIFY(out.startsWith("下载成功！\n"));
+        QByteArray drawn;
+        char buffer[4096];
+        for (ssize_t n = 0; (n = ::read(terminal.master(), buffer, sizeof buffer)) > 0;)
+            drawn.append(buffer, n);
+        // The terminal ends a line with CR LF.
+        const QList<QByteArray> draws = drawn.replace("\r\n", "\n").split('\r');
+        QVERIFY2(draws.last().endsWith("] 100%\n"), drawn.constData());
+        QVERIFY(draws.last().startsWith('[' + QByteArray(40, '#') + ']'));
+        // Every confirmed command moves it once, from where it starts.
+        QFETCH(int, commands);
+        QCOMPARE(int(draws.size()), 1 + 1 + commands);
     }
 
     // One pacing rule for every command: with --fast the acknowledgement of configuration mode is taken as soon

@@ -19,38 +19,29 @@ struct DownloadPlanText
 
 namespace {
 
-// Positions are kept in tenths and shown in whole steps, so a run of n variables ends at
-// (n + 4) × step div 10 and never reaches 100.
-class Progress
-{
-public:
-    explicit Progress(int step) : m_step(step) {}
-
-    void advance(int times) { m_tenths += times * m_step; }
-    int position() const { return int(m_tenths / 10); }
-
-private:
-    int m_step;
-    unsigned m_tenths = 0;
-};
-
+// The commands in sending order; their positions are set once the plan is complete.
 class PlanWriter
 {
 public:
-    PlanWriter(DownloadPlan& plan, Progress& progress) : m_plan(plan), m_progress(progress) {}
+    explicit PlanWriter(DownloadPlan& plan) : m_plan(plan) {}
 
-    void add(const QByteArray& text, const QString& description, int advancesBefore, int advancesAfter,
-             const QList<SecretSpan>& secrets = {})
+    void add(const QByteArray& text, const QString& description, const QList<SecretSpan>& secrets = {})
     {
-        m_progress.advance(advancesBefore);
-        const int before = m_progress.position();
-        m_progress.advance(advancesAfter);
-        m_plan.commands.append(PlannedCommand{text, description, before, m_progress.position(), secrets});
+        m_plan.commands.append(PlannedCommand{text, description, 0, 0, secrets});
+    }
+
+    // The bar counts the commands of the plan it runs: k of n confirmed is k × 100 / n percent.
+    void setPositions()
+    {
+        const qsizetype n = m_plan.commands.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            m_plan.commands[i].positionBefore = int(i * 100 / n);
+            m_plan.commands[i].position = int((i + 1) * 100 / n);
+        }
     }
 
 private:
     DownloadPlan& m_plan;
-    Progress& m_progress;
 };
 
 bool checkAll(ConnectionKind connection, const CommSettings& settings, const VariableTable& table, QString* error)
@@ -72,33 +63,28 @@ bool buildDownloadPlan(ConnectionKind connection, const CommSettings& settings, 
     plan->commands.clear();
     plan->connection = connection;
     plan->initialPosition = 0;
-    plan->progressStep = 1000 / (table.variableCount() + 5);
     if (!checkAll(connection, settings, table, error))
         return false;
 
-    Progress progress(plan->progressStep);
-    PlanWriter writer(*plan, progress);
+    PlanWriter writer(*plan);
+    writer.add(clearCommand(), DownloadPlanText::tr("清除变量命令"));
+    // The relay connection leaves out the channel and device-ID commands.
     if (connection == ConnectionKind::Serial) {
-        writer.add(clearCommand(), DownloadPlanText::tr("清除变量命令"), 0, 1);
-        // The device-ID step advances the bar also when the protocol has no such command.
-        const bool hasDeviceId = hasDeviceIdCommand(settings.protocol);
         QList<SecretSpan> secrets;
         const QByteArray channel = buildChannelCommand(settings, &secrets);
-        writer.add(channel, DownloadPlanText::tr("云端通道命令"), 0, hasDeviceId ? 1 : 2, secrets);
-        if (hasDeviceId) {
+        writer.add(channel, DownloadPlanText::tr("云端通道命令"), secrets);
+        if (hasDeviceIdCommand(settings.protocol)) {
             const QByteArray deviceId = buildDeviceIdCommand(settings, &secrets);
-            writer.add(deviceId, DownloadPlanText::tr("设备ID命令"), 0, 1, secrets);
+            writer.add(deviceId, DownloadPlanText::tr("设备ID命令"), secrets);
         }
-    } else {
-        // The relay connection makes up for the two commands it leaves out right after the clear command.
-        writer.add(clearCommand(), DownloadPlanText::tr("清除变量命令"), 0, 3);
     }
     const LineCommandValues line = LineCommandValues::fromSettings(settings);
-    writer.add(buildSerialLineCommand(line), DownloadPlanText::tr("串口参数命令"), 0, 1);
-    writer.add(buildUploadPeriodCommand(line), DownloadPlanText::tr("定时上传时间命令"), 0, 0);
+    writer.add(buildSerialLineCommand(line), DownloadPlanText::tr("串口参数命令"));
+    writer.add(buildUploadPeriodCommand(line), DownloadPlanText::tr("定时上传时间命令"));
     for (int row = 0; row < table.variableCount(); ++row) {
         const VariableRecord& record = table.slot(row);
-        writer.add(buildVariableCommand(record), describeVariable(row, record), 1, 0);
+        writer.add(buildVariableCommand(record), describeVariable(row, record));
     }
+    writer.setPositions();
     return true;
 }

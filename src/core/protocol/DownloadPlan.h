@@ -29,13 +29,13 @@ struct DownloadPlan
 {
     ConnectionKind connection =
         ConnectionKind::Serial; // the connection it was built for: the relay connection's sequence is shorter
-    int progressStep = 0;       // tenths per advance: 1000 div (variable count + 5)
     int initialPosition = 0;    // the bar's position when it is shown
     QList<PlannedCommand> commands;
 };
 
-// The commands a download of `table` with `settings` sends on `connection`,
-// each with the bar's position after its confirmation. The serial connection sends the clear, channel,
+// The commands a download of `table` with `settings` sends on `connection`, each with the bar's position while
+// it is sent and after its confirmation: the share of the plan's commands confirmed, so that the bar reads
+// 100 once the last one is. The serial connection sends the clear, channel,
 // device-ID (MQTT and 组态云 only), serial-line and upload-period commands, then one command per
 // variable in slot order; the relay connection leaves out the channel and device-ID commands.
 // Refuses (plan emptied, error names what is wrong) when a command could not be built intact: a protocol

@@ -56,32 +56,31 @@ private slots:
                 QTest::addRow("serial, %s, no variables", name.constData())
                     << ConnectionKind::Serial << p << 0
                     << QByteArrayList{clear, channelCommand(p), deviceIdCommand(p), serialLine, heartime}
-                    << QList<int>{20, 40, 60, 80, 80} << QList<int>{0, 20, 40, 60, 80};
+                    << QList<int>{20, 40, 60, 80, 100} << QList<int>{0, 20, 40, 60, 80};
             } else {
-                // The skipped device-ID command still advances the bar, right after the channel command.
                 QTest::addRow("serial, %s, no variables", name.constData())
                     << ConnectionKind::Serial << p << 0
-                    << QByteArrayList{clear, channelCommand(p), serialLine, heartime} << QList<int>{20, 60, 80, 80}
-                    << QList<int>{0, 20, 60, 80};
+                    << QByteArrayList{clear, channelCommand(p), serialLine, heartime} << QList<int>{25, 50, 75, 100}
+                    << QList<int>{0, 25, 50, 75};
             }
             QTest::addRow("relay, %s, no variables", name.constData())
                 << ConnectionKind::Relay << p << 0 << QByteArrayList{clear, serialLine, heartime}
-                << QList<int>{60, 80, 80} << QList<int>{0, 60, 80};
+                << QList<int>{33, 66, 100} << QList<int>{0, 33, 66};
         }
-        // progressStep 125: each variable command is sent at the position of the advance just before it.
+        // The bar counts the plan's commands, confirmed of all, and reads 100 once the last is confirmed.
         QTest::newRow("serial, MQTT, three variables")
             << ConnectionKind::Serial << 0 << 3
             << QByteArrayList{clear,    channelCommand(0), deviceIdCommand(0), serialLine,
                               heartime, variable(0),       variable(1),        variable(2)}
-            << QList<int>{12, 25, 37, 50, 50, 62, 75, 87} << QList<int>{0, 12, 25, 37, 50, 62, 75, 87};
+            << QList<int>{12, 25, 37, 50, 62, 75, 87, 100} << QList<int>{0, 12, 25, 37, 50, 62, 75, 87};
         QTest::newRow("serial, HTTP, three variables")
             << ConnectionKind::Serial << 3 << 3
             << QByteArrayList{clear, channelCommand(3), serialLine, heartime, variable(0), variable(1), variable(2)}
-            << QList<int>{12, 37, 50, 50, 62, 75, 87} << QList<int>{0, 12, 37, 50, 62, 75, 87};
+            << QList<int>{14, 28, 42, 57, 71, 85, 100} << QList<int>{0, 14, 28, 42, 57, 71, 85};
         QTest::newRow("relay, 组态云, three variables")
             << ConnectionKind::Relay << 2 << 3
             << QByteArrayList{clear, serialLine, heartime, variable(0), variable(1), variable(2)}
-            << QList<int>{37, 50, 50, 62, 75, 87} << QList<int>{0, 37, 50, 62, 75, 87};
+            << QList<int>{16, 33, 50, 66, 83, 100} << QList<int>{0, 16, 33, 50, 66, 83};
     }
 
     void sequence()
@@ -121,7 +120,7 @@ private slots:
         QTest::newRow("relay, HTTP") << ConnectionKind::Relay << 3 << 3;
     }
 
-    // 128 variables: step 7, every variable in slot order, the bar ends at 92 and never goes back.
+    // 128 variables: every variable in slot order, the bar never goes back and ends at 100.
     void fullTable()
     {
         QFETCH(ConnectionKind, connection);
@@ -130,7 +129,6 @@ private slots:
         const Setup p = setup(protocol, VariableTable::Capacity);
         DownloadPlan plan;
         QVERIFY(buildDownloadPlan(connection, p.settings, p.table, &plan, nullptr));
-        QCOMPARE(plan.progressStep, 7);
         QCOMPARE(plan.commands.size(), settingsCommands + VariableTable::Capacity);
         int last = plan.initialPosition;
         for (int i = 0; i < plan.commands.size(); ++i) {
@@ -140,7 +138,7 @@ private slots:
             if (i >= settingsCommands)
                 QCOMPARE(c.text, variable(i - settingsCommands));
         }
-        QCOMPARE(plan.commands.last().position, 92);
+        QCOMPARE(plan.commands.last().position, 100);
         QCOMPARE(plan.commands.last().description, QStringLiteral("第128个变量“变量127”"));
     }
 
