@@ -215,10 +215,6 @@
         <source>超时</source>
         <translation>timed out</translation>
     </message>
-    <message>
-        <source>已停止</source>
-        <translation>Stopped</translation>
-    </message>
 </context>
 <context>
     <name>CliLink</name>
@@ -826,12 +822,12 @@
         <translation>disconnected</translation>
     </message>
     <message>
-        <source>登录文本为奇数位，最后一位不发送</source>
-        <translation>the login text has an odd number of digits: its last digit is not sent</translation>
-    </message>
-    <message>
         <source>这份下载计划是为%1编排的，不能经%2发送。</source>
         <translation>This download plan was made for the %1 and cannot be sent over the %2.</translation>
+    </message>
+    <message>
+        <source>说明：登录包把登录文本每两位打包成一个字节，登录文本为奇数位时最后一位不发送，这是登录包的格式，不是故障。</source>
+        <translation>note: the login packet packs the login text two digits to a byte; with an odd number of digits its last digit is not sent. This is the packet's format, not a fault.</translation>
     </message>
 </context>
 <context>
@@ -2035,13 +2031,6 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
     </message>
 </context>
 <context>
-    <name>RelayConnection</name>
-    <message>
-        <source>中继服务器断开了连接：请检查远程ID和远程密码。</source>
-        <translation>The relay server closed the connection: check the remote ID and the remote password.</translation>
-    </message>
-</context>
-<context>
     <name>RelayLogin</name>
     <message>
         <source>远程ID号和远程密码太长：两者合计不能超过 %1 个字符！</source>
@@ -2133,10 +2122,6 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
         <source>请先选择串口！</source>
         <translation>Choose a serial port first!</translation>
     </message>
-    <message>
-        <source>串口 %1 已断开：%2</source>
-        <translation>The serial port %1 was disconnected: %2</translation>
-    </message>
 </context>
 <context>
     <name>ServiceCommands</name>
@@ -2210,6 +2195,78 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
     <message>
         <source>%1：云服务器断开了连接，请检查远程ID号和远程密码</source>
         <translation>%1: the relay server closed the connection; check the remote ID and the remote password</translation>
+    </message>
+    <message>
+        <source>第%1条命令没有得到设备确认</source>
+        <translation>command %1 was not confirmed by the unit</translation>
+    </message>
+    <message>
+        <source>各步都已完成</source>
+        <translation>every step done</translation>
+    </message>
+    <message>
+        <source>--resume 的报告里已完成，且要发送的内容没有变</source>
+        <translation>done in the report --resume names, with the same planned bytes</translation>
+    </message>
+    <message>
+        <source>被中断，没有开始</source>
+        <translation>the run was interrupted before it started</translation>
+    </message>
+    <message>
+        <source>运行中被中断（在两条命令之间停下）</source>
+        <translation>interrupted while it ran (stopped between two commands)</translation>
+    </message>
+    <message>
+        <source>发送前的检查拒绝了，什么也没有发送</source>
+        <translation>refused by the check before sending; nothing was sent</translation>
+    </message>
+    <message>
+        <source>串口打不开，或连不上云服务器</source>
+        <translation>the serial port could not be opened, or the relay server not reached</translation>
+    </message>
+    <message>
+        <source>设备应答之前云服务器就断开了连接（远程ID或密码不对）</source>
+        <translation>the relay server closed the connection before the unit answered (a wrong remote ID or password)</translation>
+    </message>
+    <message>
+        <source>设备对某条命令没有应答</source>
+        <translation>the unit did not answer a command</translation>
+    </message>
+    <message>
+        <source>设备对某条命令应答ERROR</source>
+        <translation>the unit answered ERROR to a command</translation>
+    </message>
+    <message>
+        <source>设备应答了，但不是确认</source>
+        <translation>the unit answered, but not with the confirmation</translation>
+    </message>
+    <message>
+        <source>等待应答时串口或云服务器连接断了</source>
+        <translation>the serial port or the relay connection was lost while a command waited</translation>
+    </message>
+    <message>
+        <source>通讯记录文件打不开，什么也没有发送</source>
+        <translation>the transcript file could not be opened; nothing was sent</translation>
+    </message>
+    <message>
+        <source>已配置好，但调试报告（--report-dir）写不出来</source>
+        <translation>configured, but its commissioning report (--report-dir) could not be written</translation>
+    </message>
+    <message>
+        <source>串口 %1 已断开：%2</source>
+        <translation>The serial port %1 was disconnected: %2</translation>
+    </message>
+    <message>
+        <source>中继服务器断开了连接：请检查远程ID和远程密码。</source>
+        <translation>The relay server closed the connection: check the remote ID and the remote password.</translation>
+    </message>
+    <message>
+        <source>设备无应答</source>
+        <translation>no answer from the unit</translation>
+    </message>
+    <message>
+        <source>第%1条命令：%2</source>
+        <translation>command %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2303,13 +2360,6 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
     </message>
 </context>
 <context>
-    <name>SignalOutput</name>
-    <message>
-        <source>设备无应答</source>
-        <translation>no answer from the unit</translation>
-    </message>
-</context>
-<context>
     <name>SignalReading</name>
     <message>
         <source>未知</source>
@@ -2345,13 +2395,6 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
     <message>
         <source>查询信号强度</source>
         <translation>Signal strength</translation>
-    </message>
-</context>
-<context>
-    <name>StepFailure</name>
-    <message>
-        <source>设备无应答</source>
-        <translation>no answer from the unit</translation>
     </message>
 </context>
 <context>
@@ -2440,61 +2483,6 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
     <message>
         <source>通讯记录“%1”太大。</source>
         <translation>The transcript “%1” is too large.</translation>
-    </message>
-</context>
-<context>
-    <name>UnitReason</name>
-    <message>
-        <source>各步都已完成</source>
-        <translation>every step done</translation>
-    </message>
-    <message>
-        <source>--resume 的报告里已完成，且要发送的内容没有变</source>
-        <translation>done in the report --resume names, with the same planned bytes</translation>
-    </message>
-    <message>
-        <source>被中断，没有开始</source>
-        <translation>the run was interrupted before it started</translation>
-    </message>
-    <message>
-        <source>运行中被中断（在两条命令之间停下）</source>
-        <translation>interrupted while it ran (stopped between two commands)</translation>
-    </message>
-    <message>
-        <source>发送前的检查拒绝了，什么也没有发送</source>
-        <translation>refused by the check before sending; nothing was sent</translation>
-    </message>
-    <message>
-        <source>串口打不开，或连不上云服务器</source>
-        <translation>the serial port could not be opened, or the relay server not reached</translation>
-    </message>
-    <message>
-        <source>设备应答之前云服务器就断开了连接（远程ID或密码不对）</source>
-        <translation>the relay server closed the connection before the unit answered (a wrong remote ID or password)</translation>
-    </message>
-    <message>
-        <source>设备对某条命令没有应答</source>
-        <translation>the unit did not answer a command</translation>
-    </message>
-    <message>
-        <source>设备对某条命令应答ERROR</source>
-        <translation>the unit answered ERROR to a command</translation>
-    </message>
-    <message>
-        <source>设备应答了，但不是确认</source>
-        <translation>the unit answered, but not with the confirmation</translation>
-    </message>
-    <message>
-        <source>等待应答时串口或云服务器连接断了</source>
-        <translation>the serial port or the relay connection was lost while a command waited</translation>
-    </message>
-    <message>
-        <source>通讯记录文件打不开，什么也没有发送</source>
-        <translation>the transcript file could not be opened; nothing was sent</translation>
-    </message>
-    <message>
-        <source>已配置好，但调试报告（--report-dir）写不出来</source>
-        <translation>configured, but its commissioning report (--report-dir) could not be written</translation>
     </message>
 </context>
 <context>

@@ -38,7 +38,7 @@ DeviceActions::DeviceActions(QObject* parent, DeviceSession* session, const Proj
     connect(session, &DeviceSession::progress, widgets.progress, &QProgressBar::setValue);
     connect(session, &DeviceSession::busyChanged, this, &DeviceActions::updateStop);
     connect(session, &DeviceSession::finished, this, &DeviceActions::onFinished);
-    connect(session, &DeviceSession::transcriptLine, widgets.transcript, &TranscriptPane::appendLine);
+    connect(session, &DeviceSession::transcriptLine, widgets.transcript, &TranscriptPane::append);
 }
 
 QWidget* DeviceActions::window() const
@@ -142,23 +142,23 @@ void DeviceActions::updateStop()
     m_widgets.device->stop()->setEnabled(m_session->downloading());
 }
 
-void DeviceActions::onFinished(const SessionResult& result)
+void DeviceActions::onFinished(const ActionResult& result)
 {
     switch (result.action) {
-    case SessionResult::Action::Download:
+    case ActionResult::Action::Download:
         showDownloadResult(result);
         break;
-    case SessionResult::Action::EnterConfig:
-        if (!result.linkError.isEmpty())
+    case ActionResult::Action::EnterConfig:
+        if (result.link.happened())
             showLinkError(result);
-        else if (result.outcome == SessionResult::Outcome::Confirmed)
+        else if (result.succeeded())
             Prompt::message(window(), ServiceCommands::configModeEntered());
         else
             Prompt::error(window(), SessionReport::words(result).headline);
         break;
-    case SessionResult::Action::Query:
+    case ActionResult::Action::Query:
         m_widgets.answers->setPlainText(Cp936::decode(result.answer));
-        if (!result.linkError.isEmpty())
+        if (result.link.happened())
             showLinkError(result);
         if (std::exchange(m_queryRuns, false))
             emit queryAnswered(result);
@@ -167,18 +167,18 @@ void DeviceActions::onFinished(const SessionResult& result)
     emit actionFinished();
 }
 
-void DeviceActions::showLinkError(const SessionResult& result)
+void DeviceActions::showLinkError(const ActionResult& result)
 {
-    Prompt::error(window(), result.linkError,
+    Prompt::error(window(), SessionReport::linkFailure(result.link),
                   result.connection == ConnectionKind::Serial ? DeviceLink::serialErrorCaption()
                                                               : DeviceLink::relayErrorCaption());
 }
 
-void DeviceActions::showDownloadResult(const SessionResult& result)
+void DeviceActions::showDownloadResult(const ActionResult& result)
 {
     const QString text = SessionReport::words(result).box();
     // Only a confirmed or stopped download is no failure.
-    if (result.outcome == SessionResult::Outcome::Confirmed || result.outcome == SessionResult::Outcome::Cancelled)
+    if (result.succeeded() || result.code == ResultCode::Cancelled)
         Prompt::message(window(), text);
     else
         Prompt::error(window(), text);

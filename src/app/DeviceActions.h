@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "device/SessionResult.h"
+#include "link/ActionResult.h"
 #include "link/ExchangeTiming.h"
 
 #include <QObject>
@@ -59,17 +59,17 @@ signals:
     void actionStarting();
     // A query of the service buttons ended (the device information, the signal, the restart; result.command says
     // which), after its answer was shown. The watch's readings are its own.
-    void queryAnswered(const SessionResult& result);
+    void queryAnswered(const ActionResult& result);
 
 private:
     // False, with the refusal shown, when nothing may start.
     bool prepare(bool settingsFirst);
     QWidget* window() const;
     void query(const QByteArray& command, const QString& name);
-    void onFinished(const SessionResult& result);
-    void showDownloadResult(const SessionResult& result);
+    void onFinished(const ActionResult& result);
+    void showDownloadResult(const ActionResult& result);
     // A connection that failed under a service command: the error box naming the port or the relay and the reason.
-    void showLinkError(const SessionResult& result);
+    void showLinkError(const ActionResult& result);
     void updateStop();
 
     DeviceSession* m_session;

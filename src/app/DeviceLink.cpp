@@ -6,6 +6,7 @@
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
+#include "device/SessionReport.h"
 #include "document/ProjectDocument.h"
 #include "link/SerialPortList.h"
 #include "project/LineSettings.h"
@@ -44,10 +45,11 @@ DeviceLink::DeviceLink(QObject* parent, DeviceSession* session, const ProjectDoc
             [this] { m_widgets.answers->setPlainText(tr("云平台连接断开！")); });
     // A failure that no running action reports; the action waiting on the failed connection reports its own.
     // The serial connection's messages name the port; the relay's are the system's reason alone.
-    connect(session, &DeviceSession::linkFault, this, [this](ConnectionKind connection, const QString& message) {
+    connect(session, &DeviceSession::linkFault, this, [this](ConnectionKind connection, const LinkFailure& failure) {
+        const QString message = SessionReport::linkFailure(failure);
         if (connection == ConnectionKind::Serial)
             Prompt::error(window(), message, serialErrorCaption());
-        else if (message == RelayConnection::loginDroppedMessage())
+        else if (failure.kind == LinkFailure::Kind::LoginRefused)
             Prompt::error(window(), message, relayErrorCaption());
         else
             Prompt::error(window(), tr("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),

@@ -21,17 +21,17 @@ ReportAction::ReportAction(QWidget* window, DeviceSession* session, const Projec
     connect(session, &DeviceSession::finished, this, &ReportAction::onFinished);
 }
 
-void ReportAction::onFinished(const SessionResult& result)
+void ReportAction::onFinished(const ActionResult& result)
 {
-    if (result.action == SessionResult::Action::Download) {
+    if (result.action == ActionResult::Action::Download) {
         m_facts.noteDownload(result, m_session->serialConnection().portName(), m_session->relayConnection().remoteId());
         return;
     }
-    if (result.action != SessionResult::Action::Query)
+    if (result.action != ActionResult::Action::Query)
         return;
     // Every query's, the buttons' and the watch's; an answer cut short (the connection lost) or missing leaves
     // the last one read.
-    if (result.outcome == SessionResult::Outcome::Confirmed && !result.answer.isEmpty())
+    if (result.succeeded() && !result.answer.isEmpty())
         m_facts.noteAnswer(result.command, result.answer);
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "device/SessionResult.h"
 #include "device/UnitFacts.h"
+#include "link/ActionResult.h"
 
 #include <QObject>
 
@@ -30,7 +30,7 @@ public:
     void exportReport();
 
 private:
-    void onFinished(const SessionResult& result);
+    void onFinished(const ActionResult& result);
 
     QWidget* m_window;
     DeviceSession* m_session;

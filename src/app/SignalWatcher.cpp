@@ -26,14 +26,14 @@ SignalWatcher::SignalWatcher(QWidget* page, DeviceSession* session, DeviceAction
             stop();
     });
     connect(actions, &DeviceActions::actionStarting, this, &SignalWatcher::onActionStarting);
-    connect(session, &DeviceSession::finished, this, [this](const SessionResult& result) {
-        if (!m_reading || result.action != SessionResult::Action::Query)
+    connect(session, &DeviceSession::finished, this, [this](const ActionResult& result) {
+        if (!m_reading || result.action != ActionResult::Action::Query)
             return;
         m_reading = false;
-        if (result.outcome == SessionResult::Outcome::Cancelled)
+        if (result.code == ResultCode::Cancelled)
             return;
         m_readout->showSignal(result.answer, QDateTime::currentDateTime(), true);
-        if (!result.linkError.isEmpty())
+        if (result.link.happened())
             stop();
     });
     // Leaving the settings page (another tab, the window hidden) ends the watch.

@@ -43,7 +43,7 @@ TranscriptPane::TranscriptPane(QWidget* parent)
     layout->addWidget(m_lines);
 
     connect(m_save, &QPushButton::clicked, this, &TranscriptPane::saveToFile);
-    connect(m_clear, &QPushButton::clicked, m_lines, &QPlainTextEdit::clear);
+    connect(m_clear, &QPushButton::clicked, this, &TranscriptPane::clear);
 }
 
 int TranscriptPane::heightForLines(int lines) const
@@ -56,9 +56,30 @@ int TranscriptPane::heightForLines(int lines) const
     return margins.top() + head + layout()->spacing() + text + margins.bottom();
 }
 
+void TranscriptPane::append(const TranscriptLine& line)
+{
+    m_lines->appendPlainText(line.shown());
+    keep(line.saved());
+}
+
 void TranscriptPane::appendLine(const QString& line)
 {
     m_lines->appendPlainText(line);
+    keep(line);
+}
+
+void TranscriptPane::keep(const QString& saved)
+{
+    m_saved.append(saved);
+    // As many as the text shows.
+    if (m_saved.size() > MaxLines)
+        m_saved.removeFirst();
+}
+
+void TranscriptPane::clear()
+{
+    m_lines->clear();
+    m_saved.clear();
 }
 
 QString TranscriptPane::text() const
@@ -76,7 +97,7 @@ void TranscriptPane::saveToFile()
     if (path.isEmpty())
         return;
     QSaveFile file(path);
-    QString text = m_lines->toPlainText();
+    QString text = m_saved.join(QLatin1Char('\n'));
     if (!text.isEmpty())
         text += QLatin1Char('\n');
     const QByteArray bytes = text.toUtf8();

@@ -3,7 +3,7 @@
 
 #include "SignalPlot.h"
 
-#include "device/SessionResult.h"
+#include "link/ActionResult.h"
 #include "protocol/ServiceCommands.h"
 #include "protocol/SignalReading.h"
 #include "protocol/UnitIdentity.h"
@@ -103,7 +103,7 @@ void UnitReadout::updateRange()
     m_range->setText(tr("当前 %1，最低 %2，最高 %3").arg(current, word(*low), word(*high)));
 }
 
-void UnitReadout::showAnswer(const SessionResult& result)
+void UnitReadout::showAnswer(const ActionResult& result)
 {
     if (result.command == ServiceCommands::SignalCommand)
         showSignal(result.answer, QDateTime::currentDateTime(), false);

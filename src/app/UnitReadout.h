@@ -11,7 +11,7 @@ class QProgressBar;
 class QStandardItemModel;
 class QTableView;
 class SignalPlot;
-struct SessionResult;
+struct ActionResult;
 
 // Under the unit's answers: the signal read (dBm, quality word and a bar), the "连续监测" toggle with the plot of
 // the last five minutes and the current, lowest and highest reading in words, and the device information split
@@ -27,7 +27,7 @@ public:
     void showSignal(const QByteArray& answer, const QDateTime& time, bool watching);
     void showInfo(const QByteArray& answer);
     // A query of the service buttons answered: the signal or the device information, by the command it answers.
-    void showAnswer(const SessionResult& result);
+    void showAnswer(const ActionResult& result);
     // A new watch starts with an empty plot.
     void startPlot();
 

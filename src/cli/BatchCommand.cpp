@@ -5,9 +5,9 @@
 #include "BatchRun.h"
 #include "CliCommand.h"
 #include "CliOutput.h"
-#include "UnitReason.h"
 
 #include "batch/FleetManifest.h"
+#include "device/SessionReport.h"
 #include "project/FileBytes.h"
 
 #include <QDir>
@@ -75,8 +75,9 @@ public:
     QString epilog() const override
     {
         QString text =
-            tr("报告的 reason 列（固定的代码，与界面语言无关；--resume 只读它和 unit、fingerprint 两列）：") + QLatin1Char('\n');
-        for (const QString& line : reasonCodeLines())
+            tr("报告的 reason 列（固定的代码，与界面语言无关；--resume 只读它和 unit、fingerprint 两列）：") +
+            QLatin1Char('\n');
+        for (const QString& line : SessionReport::codeLines())
             text += QStringLiteral("  ") + line + QLatin1Char('\n');
         return text;
     }

@@ -1,36 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "UnitReason.h"
+#include "link/ResultCode.h"
 
 #include <QString>
 
 // What became of one unit of a batch: one row of the report. Nothing in it is secret: answers and messages
 // come with the unit's secrets masked. The words (step, failedCommand, message, notes) are in the run's
-// interface language; result and reason are fixed codes.
+// interface language; the reason is a fixed code, and the report's result column its group.
 struct BatchOutcome
 {
-    enum class Result {
-        Ok,        // every step done
-        Failed,    // a step failed; step, failedCommand and lastAnswer say which and how
-        Cancelled, // stopped by an interrupt, or never started because of one
-        Skipped,   // ok in the report a resumed run started from, with the same plan
-    };
-
     QString unit;
-    QString connection;    // "serial" or "relay"
-    QString address; // the port, or the relay's host:port
-    Result result = Result::Cancelled;
-    UnitReason reason = UnitReason::NotStarted;
-    QString step;          // the step that ended the unit, e.g. "下载配置"
-    QString failedCommand; // e.g. "第3个变量“温度”", "进入配置"
-    QString lastAnswer;    // what the unit last answered to it, readable
-    int confirmed = 0;     // download commands confirmed
-    int planned = 0;       // download commands in the plan
+    QString connection;                         // "serial" or "relay"
+    QString address;                            // the port, or the relay's host:port
+    ResultCode reason = ResultCode::NotStarted; // a failure: step, failedCommand and lastAnswer say which and how
+    QString step;                               // the step that ended the unit, e.g. "下载配置"
+    QString failedCommand;                      // e.g. "第3个变量“温度”", "进入配置"
+    QString lastAnswer;                         // what the unit last answered to it, readable
+    int confirmed = 0;                          // download commands confirmed
+    int planned = 0;                            // download commands in the plan
     double seconds = 0;
-    QString info;        // the device information answer
-    QString signal;      // the signal strength answer
-    QString imei;        // read from the answers; empty when they do not hold it
+    QString info;   // the device information answer
+    QString signal; // the signal strength answer
+    QString imei;   // read from the answers; empty when they do not hold it
     QString iccid;
     QString firmware;
     QString rssiDbm;
@@ -38,11 +30,7 @@ struct BatchOutcome
     QString notes;       // what the row asked for that the unit's connection does not send, and why it ran again
     QString fingerprint; // of the plan: planFingerprint()
 
-    // "ok", "failed", "cancelled", "skipped": the report's codes.
-    static QString resultName(Result result);
-    static bool parseResult(const QString& name, Result* result);
-    // The result of a reason.
-    static Result resultOf(UnitReason reason);
+    ResultGroup result() const { return resultGroup(reason); }
     // Nothing to do again: ok now, or ok in the report this run resumed from.
-    bool done() const { return result == Result::Ok || result == Result::Skipped; }
+    bool done() const { return result() == ResultGroup::Ok || result() == ResultGroup::Skipped; }
 };

@@ -25,16 +25,16 @@ BatchProgress::BatchProgress(QIODevice& device, bool terminal, int total, QObjec
     connect(&m_redraw, &QTimer::timeout, this, &BatchProgress::redraw);
 }
 
-QString BatchProgress::resultWord(BatchOutcome::Result result)
+QString BatchProgress::resultWord(ResultGroup result)
 {
     switch (result) {
-    case BatchOutcome::Result::Ok:
+    case ResultGroup::Ok:
         return tr("成功");
-    case BatchOutcome::Result::Failed:
+    case ResultGroup::Failed:
         return tr("失败");
-    case BatchOutcome::Result::Cancelled:
+    case ResultGroup::Cancelled:
         return tr("已取消");
-    case BatchOutcome::Result::Skipped:
+    case ResultGroup::Skipped:
         break;
     }
     return tr("已跳过");
@@ -42,13 +42,13 @@ QString BatchProgress::resultWord(BatchOutcome::Result result)
 
 QString BatchProgress::endLine(const BatchOutcome& outcome)
 {
-    if (outcome.result == BatchOutcome::Result::Ok)
+    if (outcome.result() == ResultGroup::Ok)
         return tr("%1：%2，%3/%n 条命令，%4 秒", nullptr, outcome.planned)
-            .arg(outcome.unit, resultWord(outcome.result))
+            .arg(outcome.unit, resultWord(outcome.result()))
             .arg(outcome.confirmed)
             .arg(outcome.seconds, 0, 'f', 1);
-    QString line = tr("%1：%2").arg(outcome.unit, resultWord(outcome.result));
-    if (outcome.result == BatchOutcome::Result::Failed && !outcome.step.isEmpty())
+    QString line = tr("%1：%2").arg(outcome.unit, resultWord(outcome.result()));
+    if (outcome.result() == ResultGroup::Failed && !outcome.step.isEmpty())
         line += tr("（%1）").arg(outcome.step);
     return outcome.message.isEmpty() ? line : line + QLatin1Char(' ') + outcome.message;
 }

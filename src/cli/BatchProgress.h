@@ -34,7 +34,7 @@ public:
 
     // "unit-07：成功，131/131 条命令，52.6 秒" or "unit-08：失败（下载配置）下载失败！…", in the interface language.
     static QString endLine(const BatchOutcome& outcome);
-    static QString resultWord(BatchOutcome::Result result);
+    static QString resultWord(ResultGroup result);
 
 private:
     struct Running

@@ -31,10 +31,11 @@ const std::array columns{
     Column{"unit", &BatchOutcome::unit},
     Column{"connection", &BatchOutcome::connection},
     Column{"address", &BatchOutcome::address},
-    Column{"result", nullptr, [](const BatchOutcome& o) { return BatchOutcome::resultName(o.result); },
-           [](BatchOutcome& o, const QString& cell) { BatchOutcome::parseResult(cell, &o.result); }},
-    Column{"reason", nullptr, [](const BatchOutcome& o) { return reasonCode(o.reason); },
-           [](BatchOutcome& o, const QString& cell) { parseReason(cell, &o.reason); }},
+    // Read by readDone() itself: a row's reason decides, and the result of a report from before it had one.
+    Column{"result", nullptr, [](const BatchOutcome& o) { return resultGroupName(o.result()); },
+           [](BatchOutcome&, const QString&) {}},
+    Column{"reason", nullptr, [](const BatchOutcome& o) { return resultCodeName(o.reason); },
+           [](BatchOutcome&, const QString&) {}},
     Column{"step", &BatchOutcome::step},
     Column{"failedCommand", &BatchOutcome::failedCommand},
     Column{"lastAnswer", &BatchOutcome::lastAnswer},
@@ -88,49 +89,23 @@ int columnIndex(const char* name)
     return -1;
 }
 
+// A row's reason, or for a report without that column the reason its result stands for where it is done.
+bool readReason(const QStringList& cells, const QList<int>& at, bool haveReason, ResultCode* reason)
+{
+    if (haveReason)
+        return parseResultCode(cells.value(at.at(columnIndex("reason"))).trimmed(), reason);
+    ResultGroup group = ResultGroup::Failed;
+    parseResultGroup(cells.value(at.at(columnIndex("result"))).trimmed(), &group);
+    if (group == ResultGroup::Ok)
+        *reason = ResultCode::Ok;
+    else if (group == ResultGroup::Skipped)
+        *reason = ResultCode::Skipped;
+    else
+        return false;
+    return true;
+}
+
 } // namespace
-
-QString BatchOutcome::resultName(Result result)
-{
-    switch (result) {
-    case Result::Ok:
-        return QStringLiteral("ok");
-    case Result::Failed:
-        return QStringLiteral("failed");
-    case Result::Cancelled:
-        return QStringLiteral("cancelled");
-    case Result::Skipped:
-        break;
-    }
-    return QStringLiteral("skipped");
-}
-
-bool BatchOutcome::parseResult(const QString& name, Result* result)
-{
-    for (Result r : {Result::Ok, Result::Failed, Result::Cancelled, Result::Skipped}) {
-        if (name.compare(resultName(r), Qt::CaseInsensitive) == 0) {
-            *result = r;
-            return true;
-        }
-    }
-    return false;
-}
-
-BatchOutcome::Result BatchOutcome::resultOf(UnitReason reason)
-{
-    switch (reason) {
-    case UnitReason::Ok:
-        return Result::Ok;
-    case UnitReason::Skipped:
-        return Result::Skipped;
-    case UnitReason::NotStarted:
-    case UnitReason::Cancelled:
-        return Result::Cancelled;
-    default:
-        break;
-    }
-    return Result::Failed;
-}
 
 namespace BatchReport {
 
@@ -182,15 +157,8 @@ bool readDone(const QString& path, QHash<QString, BatchOutcome>* done, QString* 
         BatchOutcome o = outcome(grid.at(r), at);
         // The reason decides; a report from before it had one is read by its result. A code it does not know
         // counts as not done.
-        if (haveReason) {
-            UnitReason code = UnitReason::NotStarted;
-            const bool known = parseReason(grid.at(r).value(at.at(columnIndex("reason"))).trimmed(), &code);
-            o.result = known ? BatchOutcome::resultOf(code) : BatchOutcome::Result::Failed;
-        } else {
-            BatchOutcome::Result result = BatchOutcome::Result::Failed;
-            BatchOutcome::parseResult(grid.at(r).value(at.at(columnIndex("result"))).trimmed(), &result);
-            o.result = result;
-        }
+        if (!readReason(grid.at(r), at, haveReason, &o.reason))
+            continue;
         if (!o.unit.isEmpty() && o.done())
             done->insert(o.unit, o);
     }

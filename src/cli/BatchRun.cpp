@@ -59,8 +59,7 @@ BatchRun::BatchRun(const QList<FleetUnit>& units, const QHash<QString, BatchOutc
                 // The earlier row stays, so that a report resumed from this one still knows its answers.
                 const QString notes = o.notes;
                 o = before;
-                o.result = BatchOutcome::Result::Skipped;
-                o.reason = UnitReason::Skipped;
+                o.reason = ResultCode::Skipped;
                 o.step.clear();
                 o.notes = notes;
                 o.message = tr("上次已完成（%1）").arg(resumedFrom);
@@ -85,7 +84,7 @@ void BatchRun::start()
 {
     m_clock.start();
     for (const BatchOutcome& o : std::as_const(m_outcomes)) {
-        if (o.result == BatchOutcome::Result::Skipped)
+        if (o.reason == ResultCode::Skipped)
             m_progress.unitFinished(o);
         else if (m_againWhy.contains(o.unit))
             m_progress.note(o.unit, m_againWhy.value(o.unit));
@@ -149,7 +148,7 @@ void BatchRun::onInterrupted()
         if (m_states.at(i) != State::Queued)
             continue;
         m_states[i] = State::Ended;
-        m_outcomes[i].reason = UnitReason::NotStarted;
+        m_outcomes[i].reason = ResultCode::NotStarted;
         m_outcomes[i].message = tr("未开始：已停止");
         m_progress.unitFinished(m_outcomes.at(i));
     }
@@ -161,12 +160,12 @@ QString BatchRun::summary() const
 {
     int counts[4] = {};
     for (const BatchOutcome& o : m_outcomes)
-        ++counts[int(o.result)];
+        ++counts[int(o.result())];
     return tr("batch：%n 台设备：%1 台成功，%2 台失败，%3 台取消，%4 台跳过，%5 秒", nullptr, int(m_outcomes.size()))
-        .arg(counts[int(BatchOutcome::Result::Ok)])
-        .arg(counts[int(BatchOutcome::Result::Failed)])
-        .arg(counts[int(BatchOutcome::Result::Cancelled)])
-        .arg(counts[int(BatchOutcome::Result::Skipped)])
+        .arg(counts[int(ResultGroup::Ok)])
+        .arg(counts[int(ResultGroup::Failed)])
+        .arg(counts[int(ResultGroup::Cancelled)])
+        .arg(counts[int(ResultGroup::Skipped)])
         .arg(double(m_clock.elapsed()) / 1000.0, 0, 'f', 1);
 }
 
@@ -199,7 +198,7 @@ void BatchRun::end()
             code = 1;
     }
     if (m_stopping)
-        code = CliDeviceRun::InterruptedExit;
+        code = InterruptedExit;
     if (!written)
         code = CliOutput::fail(m_err, error + tr("（报告已写到标准输出）"));
     const CliCommand::Done finished = m_finished;

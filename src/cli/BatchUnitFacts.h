@@ -5,6 +5,7 @@
 
 #include "batch/FleetUnit.h"
 #include "device/UnitFacts.h"
+#include "link/ActionResult.h"
 
 #include <QByteArray>
 #include <QList>

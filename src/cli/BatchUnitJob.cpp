@@ -32,7 +32,7 @@ class BatchUnitJob::Reporter : public StepReporter
 public:
     explicit Reporter(BatchUnitJob& job) : m_job(job) {}
     void started(DeviceStep step) override { m_job.begin(step); }
-    void succeeded(DeviceStep step, const SessionResult& result) override { m_job.succeeded(step, result); }
+    void succeeded(DeviceStep step, const ActionResult& result) override { m_job.succeeded(step, result); }
     int failed(const StepFailure& failure) override { return m_job.failed(failure); }
 
 private:
@@ -84,7 +84,7 @@ void BatchUnitJob::begin(DeviceStep step)
     emit stepChanged(m_outcome.step);
 }
 
-void BatchUnitJob::succeeded(DeviceStep step, const SessionResult& result)
+void BatchUnitJob::succeeded(DeviceStep step, const ActionResult& result)
 {
     switch (step) {
     case DeviceStep::Download:
@@ -108,14 +108,13 @@ void BatchUnitJob::succeeded(DeviceStep step, const SessionResult& result)
 
 int BatchUnitJob::failed(const StepFailure& failure)
 {
-    m_outcome.reason = failure.reason;
-    m_outcome.result = BatchOutcome::resultOf(failure.reason);
+    m_outcome.reason = failure.reason();
     m_outcome.step = deviceStepName(failure.step, m_unit.connection == ConnectionKind::Relay);
     m_outcome.failedCommand = failure.failedCommand;
-    m_outcome.lastAnswer = failure.lastAnswer;
-    m_outcome.message = failure.message;
+    m_outcome.lastAnswer = failure.result.lastAnswer;
+    m_outcome.message = failure.message();
     if (failure.step == DeviceStep::Download)
-        m_outcome.confirmed = failure.confirmed;
+        m_outcome.confirmed = failure.result.confirmed;
     return failure.exitCode;
 }
 
@@ -123,13 +122,11 @@ void BatchUnitJob::onDone(int code)
 {
     m_outcome.seconds = double(m_clock.elapsed()) / 1000.0;
     if (code == 0) {
-        m_outcome.result = BatchOutcome::Result::Ok;
-        m_outcome.reason = UnitReason::Ok;
+        m_outcome.reason = ResultCode::Ok;
         m_outcome.step.clear();
         if (!m_options.reportDir.isEmpty() &&
             !BatchUnitFacts::writeReport(m_options.reportDir, m_unit, m_facts, &m_outcome.message)) {
-            m_outcome.reason = UnitReason::ReportFailed;
-            m_outcome.result = BatchOutcome::Result::Failed;
+            m_outcome.reason = ResultCode::ReportFailed;
         }
     }
     emit finished(m_outcome);

@@ -41,7 +41,7 @@ private:
     class Reporter;
 
     void begin(DeviceStep step);
-    void succeeded(DeviceStep step, const SessionResult& result);
+    void succeeded(DeviceStep step, const ActionResult& result);
     int failed(const StepFailure& failure);
     void onDone(int code);
 

@@ -37,7 +37,7 @@ void CliConsoleReporter::endBar(DeviceStep step)
     }
 }
 
-void CliConsoleReporter::succeeded(DeviceStep step, const SessionResult& result)
+void CliConsoleReporter::succeeded(DeviceStep step, const ActionResult& result)
 {
     endBar(step);
     switch (step) {
@@ -73,7 +73,7 @@ void CliConsoleReporter::succeeded(DeviceStep step, const SessionResult& result)
 int CliConsoleReporter::failed(const StepFailure& failure)
 {
     endBar(failure.step);
-    return CliOutput::fail(m_err, failure.message, failure.exitCode);
+    return CliOutput::fail(m_err, failure.message(), failure.exitCode);
 }
 
 CliDeviceRun* consoleDeviceRun(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& out,

@@ -5,8 +5,8 @@
 #include "StepFailure.h"
 
 #include <QIODevice>
-#include <memory>
 #include <QString>
+#include <memory>
 
 // How a device command of dtuconf-cli reports its steps: what the unit said on stdout ("成功进入配置模式！",
 // "下载成功！", a query's answer as received), a failure as one line on stderr. With a bar, the download's
@@ -25,7 +25,7 @@ public:
     void drawBar(int position);
 
     void started(DeviceStep step) override;
-    void succeeded(DeviceStep step, const SessionResult& result) override;
+    void succeeded(DeviceStep step, const ActionResult& result) override;
     int failed(const StepFailure& failure) override;
 
 private:

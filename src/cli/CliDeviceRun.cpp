@@ -3,6 +3,8 @@
 
 #include "CliInterrupts.h"
 
+#include "device/SessionReport.h"
+
 CliDeviceRun::CliDeviceRun(const CliLink& link, std::shared_ptr<StepReporter> reporter, QIODevice* transcriptEcho,
                            CliCommand::Done done)
     : m_link(link), m_reporter(std::move(reporter)), m_transcriptEcho(link.verbose() ? transcriptEcho : nullptr),
@@ -11,7 +13,7 @@ CliDeviceRun::CliDeviceRun(const CliLink& link, std::shared_ptr<StepReporter> re
     m_session.setTiming(CliLink::timing());
     m_session.setConnection(link.kind());
     m_connectTimeout.setSingleShot(true);
-    connect(&m_connectTimeout, &QTimer::timeout, this, [this] { onRelayFault(QString()); });
+    connect(&m_connectTimeout, &QTimer::timeout, this, [this] { onRelayFault(LinkFailure()); });
     if (!link.logPath().isEmpty() || m_transcriptEcho)
         connect(&m_session, &DeviceSession::transcriptLine, this, &CliDeviceRun::writeTranscript);
     connect(&m_session, &DeviceSession::finished, this, &CliDeviceRun::onFinished);
@@ -37,14 +39,14 @@ void CliDeviceRun::start()
     if (!m_link.logPath().isEmpty()) {
         m_log.setFileName(m_link.logPath());
         if (!m_log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            fail(DeviceStep::Connect, UnitReason::TranscriptFailed,
+            fail(DeviceStep::Connect, ResultCode::TranscriptFailed,
                  tr("通讯记录文件 %1 打不开：%2").arg(m_link.logPath(), m_log.errorString()));
             return;
         }
     }
     if (m_link.kind() == ConnectionKind::Serial) {
         if (!m_link.loadLine(&error) || !m_session.serialConnection().open(m_link.line(), &error)) {
-            fail(DeviceStep::Connect, UnitReason::NoConnection, error);
+            fail(DeviceStep::Connect, ResultCode::NoConnection, error);
             return;
         }
         runNext();
@@ -53,7 +55,7 @@ void CliDeviceRun::start()
     RelayAddress address;
     if (!m_link.relayAddress(&address, &error) ||
         !m_session.connectRelay(address, m_link.id(), m_link.password(), &error)) {
-        fail(DeviceStep::Connect, UnitReason::NoConnection, error);
+        fail(DeviceStep::Connect, ResultCode::NoConnection, error);
         return;
     }
     m_connecting = true;
@@ -69,7 +71,7 @@ void CliDeviceRun::onRelayConnected()
     runNext();
 }
 
-void CliDeviceRun::onRelayFault(const QString& message)
+void CliDeviceRun::onRelayFault(const LinkFailure& failure)
 {
     if (!m_connecting)
         return;
@@ -78,8 +80,9 @@ void CliDeviceRun::onRelayFault(const QString& message)
     RelayAddress address;
     m_link.relayAddress(&address, nullptr);
     m_session.relayConnection().disconnectFromRelay();
-    fail(DeviceStep::Connect, UnitReason::NoConnection,
-         tr("云服务器 %1 连接失败：%2").arg(address.text(), message.isEmpty() ? tr("超时") : message));
+    fail(DeviceStep::Connect, ResultCode::NoConnection,
+         tr("云服务器 %1 连接失败：%2")
+             .arg(address.text(), failure.happened() ? SessionReport::linkFailure(failure) : tr("超时")));
 }
 
 void CliDeviceRun::runNext()
@@ -97,10 +100,10 @@ void CliDeviceRun::runNext()
     // A connection that is no longer ready was lost between two steps; anything else is the session's check.
     QString notReady;
     const bool connectionGone = !m_session.busy() && !m_session.canStart(&notReady);
-    fail(step.step, connectionGone ? UnitReason::LinkLost : UnitReason::RefusedByCheck, refusal);
+    fail(step.step, connectionGone ? ResultCode::LinkLost : ResultCode::RefusedByCheck, refusal);
 }
 
-void CliDeviceRun::onFinished(const SessionResult& result)
+void CliDeviceRun::onFinished(const ActionResult& result)
 {
     if (m_finished || m_next < 0 || m_next >= m_steps.size())
         return;
@@ -133,12 +136,12 @@ void CliDeviceRun::onInterrupted()
         finish(m_idleInterruptExit);
         return;
     }
-    fail(currentStep(), UnitReason::Cancelled, tr("已停止"), InterruptedExit);
+    fail(currentStep(), ResultCode::Cancelled, SessionReport::stopped(), InterruptedExit);
 }
 
-void CliDeviceRun::writeTranscript(const QString& line)
+void CliDeviceRun::writeTranscript(const TranscriptLine& line)
 {
-    const QByteArray bytes = line.toUtf8() + '\n';
+    const QByteArray bytes = line.saved().toUtf8() + '\n';
     if (m_log.isOpen()) {
         m_log.write(bytes);
         m_log.flush();
@@ -147,14 +150,15 @@ void CliDeviceRun::writeTranscript(const QString& line)
         m_transcriptEcho->write(bytes);
 }
 
-void CliDeviceRun::fail(DeviceStep step, UnitReason reason, const QString& message, int code)
+void CliDeviceRun::fail(DeviceStep step, ResultCode reason, const QString& refusal, int code)
 {
     StepFailure f;
     f.step = step;
-    f.reason = reason;
-    if (reason != UnitReason::Cancelled)
+    f.result.code = reason;
+    f.result.connection = m_link.kind();
+    if (reason != ResultCode::Cancelled)
         f.failedCommand = deviceStepName(step, m_link.kind() == ConnectionKind::Relay);
-    f.message = message;
+    f.refusal = refusal;
     f.exitCode = code;
     finish(m_reporter->failed(f));
 }

@@ -43,7 +43,7 @@ public:
     // otherwise it is a stop: "已停止", exit 130. An interrupt during an action cancels it either way.
     void setIdleInterruptExit(int code) { m_idleInterruptExit = code; }
     // Ends the run with the reason, exit 1: for a step whose action starts later (after a wait) and is refused.
-    void abort(const QString& reason) { fail(currentStep(), UnitReason::RefusedByCheck, reason); }
+    void abort(const QString& reason) { fail(currentStep(), ResultCode::RefusedByCheck, reason); }
 
 private:
     struct Step
@@ -54,12 +54,13 @@ private:
     };
 
     void onRelayConnected();
-    void onRelayFault(const QString& message);
+    void onRelayFault(const LinkFailure& failure);
     void runNext();
-    void onFinished(const SessionResult& result);
+    void onFinished(const ActionResult& result);
     void onInterrupted();
-    void writeTranscript(const QString& line);
-    void fail(DeviceStep step, UnitReason reason, const QString& message, int code = 1);
+    void writeTranscript(const TranscriptLine& line);
+    // A failure that no action's result words: the refusal says it.
+    void fail(DeviceStep step, ResultCode reason, const QString& refusal, int code = 1);
     void finish(int code);
     DeviceStep currentStep() const;
 

@@ -2,7 +2,7 @@
 #include "CliManualPage.h"
 
 #include "CliCommands.h"
-#include "CliDeviceRun.h"
+#include "StepFailure.h"
 
 #include "ProductVersion.h"
 
@@ -42,7 +42,7 @@ ManualPage cliManualPage()
          QCoreApplication::translate("CliManualPage", "失败：文件、设备或下载出错，原因在标准错误上。")},
         {QString::number(CliCommand::UsageExit),
          QCoreApplication::translate("CliManualPage", "命令行有误：原因和用法在标准错误上，什么也没做。")},
-        {QString::number(CliDeviceRun::InterruptedExit),
+        {QString::number(InterruptedExit),
          QCoreApplication::translate("CliManualPage", "被 Ctrl+C 或 SIGTERM 在两条命令之间停下。")},
     };
     page.seeAlso = {QStringLiteral("dtuconf(1)")};

@@ -3,20 +3,15 @@
 
 #include "CliOutput.h"
 
+#include "device/SessionReport.h"
 #include "project/Cp936.h"
 #include "protocol/SignalReading.h"
 #include "protocol/UnitIdentity.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-struct SignalOutputText
-{
-    Q_DECLARE_TR_FUNCTIONS(SignalOutput)
-};
 
 QString answerText(const QByteArray& answer)
 {
@@ -65,7 +60,7 @@ QString watchLine(const QDateTime& time, const QByteArray& answer)
             .arg(when, reading.dbmText().leftJustified(10), reading.qualityText(), reading.textBar());
     }
     if (answer.isEmpty())
-        return QStringLiteral("%1  %2").arg(when, SignalOutputText::tr("设备无应答"));
+        return QStringLiteral("%1  %2").arg(when, SessionReport::noAnswer());
     return QStringLiteral("%1  %2").arg(when, answerText(answer).simplified());
 }
 

@@ -27,7 +27,7 @@ void SignalWatchReporter::begin(CliDeviceRun& run, int intervalMs)
     addReading();
 }
 
-void SignalWatchReporter::succeeded(DeviceStep step, const SessionResult& result)
+void SignalWatchReporter::succeeded(DeviceStep step, const ActionResult& result)
 {
     if (step != DeviceStep::Signal)
         return;
@@ -47,9 +47,9 @@ void SignalWatchReporter::succeeded(DeviceStep step, const SessionResult& result
 int SignalWatchReporter::failed(const StepFailure& failure)
 {
     // Ctrl+C during a reading ends the watch as it does between two readings.
-    if (failure.reason == UnitReason::Cancelled)
+    if (failure.reason() == ResultCode::Cancelled)
         return 0;
-    return CliOutput::fail(m_err, failure.message, failure.exitCode);
+    return CliOutput::fail(m_err, failure.message(), failure.exitCode);
 }
 
 void SignalWatchReporter::addReading()

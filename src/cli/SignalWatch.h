@@ -22,7 +22,7 @@ public:
     }
 
     void begin(CliDeviceRun& run, int intervalMs);
-    void succeeded(DeviceStep step, const SessionResult& result) override;
+    void succeeded(DeviceStep step, const ActionResult& result) override;
     int failed(const StepFailure& failure) override;
 
 private:

@@ -5,49 +5,35 @@
 
 #include "device/SessionReport.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-UnitReason unconfirmed(const QString& lastAnswer)
+QString StepFailure::message() const
 {
-    if (lastAnswer.isEmpty())
-        return UnitReason::NoAnswer;
-    return lastAnswer.contains(QLatin1String("ERROR")) ? UnitReason::ErrorAnswer : UnitReason::UnexpectedAnswer;
+    return refusal.isEmpty() ? SessionReport::words(result).line : refusal;
 }
 
-} // namespace
-
-std::optional<StepFailure> classifyStep(DeviceStep step, const SessionResult& result, bool answerRequired,
+std::optional<StepFailure> classifyStep(DeviceStep step, const ActionResult& result, bool answerRequired,
                                         bool loginUnproven)
 {
     StepFailure f;
     f.step = step;
+    f.result = result;
     f.failedCommand = step == DeviceStep::Download ? result.failedCommand : deviceStepName(step);
-    f.lastAnswer = result.lastAnswer;
-    f.confirmed = result.confirmed;
-    f.message = SessionReport::words(result).line;
-    switch (result.outcome) {
-    case SessionResult::Outcome::Cancelled:
-        f.reason = UnitReason::Cancelled;
+    switch (result.code) {
+    case ResultCode::Ok:
+        if (result.action == ActionResult::Action::Query && result.answer.isEmpty() && answerRequired) {
+            f.result.code = ResultCode::NoAnswer;
+            return f;
+        }
+        return std::nullopt;
+    case ResultCode::Cancelled:
         f.failedCommand.clear();
         f.exitCode = CliCommand::InterruptedExit;
         return f;
-    case SessionResult::Outcome::LinkLost:
-        f.reason = loginUnproven && result.connection == ConnectionKind::Relay && result.confirmed == 0
-                       ? UnitReason::LoginDropped
-                       : UnitReason::LinkLost;
+    case ResultCode::LinkLost:
+        if (loginUnproven && result.connection == ConnectionKind::Relay && result.confirmed == 0)
+            f.result.code = ResultCode::LoginDropped;
         return f;
-    case SessionResult::Outcome::Refused:
-        f.reason = unconfirmed(result.lastAnswer);
-        return f;
-    case SessionResult::Outcome::Confirmed:
-        break;
-    }
-    if (result.action == SessionResult::Action::Query && result.answer.isEmpty() && answerRequired) {
-        f.reason = UnitReason::NoAnswer;
-        f.message = QCoreApplication::translate("StepFailure", "设备无应答");
+    default:
+        // The exchange's own verdict: no answer, the failure marker, or another answer.
         return f;
     }
-    return std::nullopt;
 }

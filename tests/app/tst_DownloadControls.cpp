@@ -211,7 +211,19 @@ private slots:
         QVERIFY(Prompt::takeMessages().isEmpty());
         QFile saved(dir.filePath(QStringLiteral("log.txt")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(saved.readAll()), pane->text() + QLatin1Char('\n'));
+        // Each line saved with its fixed fields before the words the pane shows.
+        const QStringList savedLines = QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(savedLines.size(), lines.size() + 1);
+        QCOMPARE(savedLines.last(), QString());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            TranscriptLine line;
+            QVERIFY2(TranscriptLine::parse(savedLines.at(i), &line), qPrintable(savedLines.at(i)));
+            QCOMPARE(line.shown(), lines.at(i));
+        }
+        QVERIFY(savedLines.contains(QRegularExpression(QStringLiteral(
+            "^\\S+ \\S+ serial 1/7 1 tx AT\\+CLRVAR\\?\\\\r\\\\n 串口 1/7 第1次 发送 AT\\+CLRVAR\\?\\\\r\\\\n$"))));
+        QVERIFY(savedLines.at(lines.size() - 1)
+                    .contains(QStringLiteral(" serial download - end ok,7/7 串口 结果 下载成功！")));
 
         pane->clearButton()->click();
         QVERIFY(pane->text().isEmpty());

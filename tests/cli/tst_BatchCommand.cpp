@@ -435,6 +435,54 @@ private slots:
             QVERIFY2(!unit.value("message").isEmpty(), qPrintable(run.errText()));
     }
 
+    // A failed step's reason is the exchange's own verdict on the unit's bytes, not a reading of the answer as the
+    // report shows it (masked, rendered, in the interface's escapes), whether a transcript listens or not.
+    void reasonFromTheExchange_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<bool>("transcript");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("failedCommand");
+        const QStringList leadByte{"--answer-hex", QByteArray("\xb0"
+                                                              "ERROR\r\n")
+                                                       .toHex()};
+        const QStringList otherAnswer{"--answer-hex", QByteArray("\r\n+CME: 4\r\n").toHex()};
+        for (const bool transcript : {false, true}) {
+            const char* with = transcript ? "with a transcript" : "without a transcript";
+            QTest::addRow("ERROR, %s", with) << QStringList{"--error-on", "2"} << transcript << "error-answer"
+                                             << "云端通道命令";
+            // Shown, the byte before the marker makes a double-byte character of its first letter.
+            QTest::addRow("ERROR after a lead byte, %s", with) << leadByte << transcript << "error-answer"
+                                                               << "清除变量命令";
+            QTest::addRow("another answer, %s", with) << otherAnswer << transcript << "unexpected-answer"
+                                                      << "清除变量命令";
+            QTest::addRow("no answer, %s", with) << QStringList{"--silent"} << transcript << "no-answer"
+                                                 << "清除变量命令";
+        }
+    }
+
+    void reasonFromTheExchange()
+    {
+        QFETCH(QStringList, faults);
+        QFETCH(bool, transcript);
+        Fleet fleet;
+        QVERIFY(fleet.start(1, "A6000001,ABCDEF01\n", faults));
+        QVERIFY(TestFiles::write(path("verdict.csv"),
+                                 manifest({{"unit", "project", "port"}, {"u", "mqtt.json", fleet.tty("1").toUtf8()}})));
+        QStringList args{"batch", path("verdict.csv"), "--report", path("verdict-report.csv")};
+        if (transcript) {
+            QDir(path("verdict-logs")).removeRecursively();
+            args << "--log-dir" << path("verdict-logs");
+        }
+        const CliRun run(args);
+        QCOMPARE(run.code, 1);
+        const Row unit = reportRows(TestFiles::read(path("verdict-report.csv"))).value("u");
+        QTEST(unit.value("reason"), "reason");
+        QTEST(unit.value("failedCommand"), "failedCommand");
+        QCOMPARE(unit.value("result"), QStringLiteral("failed"));
+        QCOMPARE(QFile::exists(path("verdict-logs/u.log")), transcript);
+    }
+
     // A report is read by its codes, never its words: one written in English resumes in Chinese and the other
     // way round. The unit done is skipped, the one that failed runs again, and each report is in one language.
     void resumeAcrossLanguages_data()
@@ -669,7 +717,7 @@ private slots:
         const qsizetype firstDraw = shown.size();
         BatchOutcome done;
         done.unit = "a";
-        done.result = BatchOutcome::Result::Ok;
+        done.reason = ResultCode::Ok;
         done.confirmed = done.planned = 8;
         progress.unitFinished(done);
         progress.finish();

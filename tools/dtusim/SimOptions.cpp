@@ -96,6 +96,8 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
         {QStringLiteral("flood"), QStringLiteral("Answer every command with this many bytes of garbage."),
          QStringLiteral("BYTES")},
         {QStringLiteral("nul-only"), QStringLiteral("Answer every command with NUL bytes only.")},
+        {QStringLiteral("answer-hex"), QStringLiteral("Answer every command with exactly these bytes, in hex."),
+         QStringLiteral("HEX")},
         {QStringLiteral("timeout"), QStringLiteral("Stop after this many seconds."), QStringLiteral("SECONDS")},
         {QStringLiteral("csq"), QStringLiteral("The rssi AT+CSQ? reports: 0..31, or 99 for unknown (default 24)."),
          QStringLiteral("N")},
@@ -127,6 +129,7 @@ bool SimOptions::parse(const QStringList& arguments, SimOptions* options, QStrin
     o.nulLead = parser.isSet(QStringLiteral("nul-lead"));
     o.hangupOnLogin = parser.isSet(QStringLiteral("hangup-on-login"));
     o.nulOnly = parser.isSet(QStringLiteral("nul-only"));
+    o.answerBytes = QByteArray::fromHex(parser.value(QStringLiteral("answer-hex")).toLatin1());
     o.csqWalk = parser.isSet(QStringLiteral("csq-walk"));
     int port = o.port;
     if (!readInt(parser, QStringLiteral("port"), 0, &port, error) || port > 65535)

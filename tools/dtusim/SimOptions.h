@@ -35,6 +35,7 @@ struct SimOptions
     int exitAfter = -1;         // end the process at once when a command arrives after this many (unit unplugged)
     int floodBytes = 0;         // answer every command with this many bytes of garbage instead (0: off)
     bool nulOnly = false;       // answer every command with NUL bytes only
+    QByteArray answerBytes;     // answer every command with exactly these bytes instead (empty: off)
     int timeoutSeconds = 0;     // stop by itself (0: never)
     int csq = 24;               // the rssi the signal query reports (0..31, 99 unknown)
     bool csqWalk = false;       // the rssi wanders from one query to the next, as when an antenna is moved

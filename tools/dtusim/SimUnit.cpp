@@ -100,6 +100,10 @@ void SimUnit::handle(const QByteArray& command)
         emit send(QByteArray(64, '\0'));
         return;
     }
+    if (!m_options.answerBytes.isEmpty()) {
+        reply(m_options.answerBytes);
+        return;
+    }
     const QByteArray answer = m_record.commandNumber == m_options.errorOn ? QByteArray("\r\nERROR\r\n")
                               : command.startsWith("AT+CSQ?")             ? answerFor(command, nextRssi())
                                                                           : answerFor(command);

@@ -30,17 +30,44 @@ QString connectionName(ConnectionKind connection)
     return connection == ConnectionKind::Serial ? DeviceSessionText::tr("串口") : DeviceSessionText::tr("云服务器");
 }
 
-// "2025-01-31 08:00:00.123 串口 …": every transcript line starts with the time to the millisecond and the connection.
-QString stamped(ConnectionKind connection, const QString& text)
-{
-    return QStringLiteral("%1 %2 %3")
-        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
-             connectionName(connection), text);
-}
-
 QString attemptText(int attempt)
 {
     return DeviceSessionText::tr("第%1次").arg(attempt);
+}
+
+// The transcript's fixed name of a query: what it asks, not the words the caller labels it with.
+QString queryStep(const QByteArray& command)
+{
+    if (command == ServiceCommands::InfoCommand)
+        return QStringLiteral("info");
+    if (command == ServiceCommands::SignalCommand)
+        return QStringLiteral("signal");
+    if (command == ServiceCommands::RebootCommand)
+        return QStringLiteral("reboot");
+    return QStringLiteral("query");
+}
+
+// The end line's data: the result's code, and for a download how many of its commands the unit confirmed.
+QByteArray endData(const ActionResult& result)
+{
+    QByteArray data = resultCodeName(result.code).toLatin1();
+    if (result.action == ActionResult::Action::Download)
+        data += ',' + QByteArray::number(result.confirmed) + '/' + QByteArray::number(result.total);
+    return data;
+}
+
+QByteArray faultData(const LinkFailure& failure)
+{
+    switch (failure.kind) {
+    case LinkFailure::Kind::PortLost:
+        return "port-lost";
+    case LinkFailure::Kind::LoginRefused:
+        return "login-refused";
+    case LinkFailure::Kind::SocketError:
+    case LinkFailure::Kind::None:
+        break;
+    }
+    return "socket-error";
 }
 
 } // namespace
@@ -48,22 +75,14 @@ QString attemptText(int attempt)
 DeviceSession::DeviceSession(QObject* parent) : QObject(parent)
 {
     connect(&m_serial, &DeviceConnection::faulted, this,
-            [this](const QString& message) { onConnectionFault(ConnectionKind::Serial, message); });
+            [this](const LinkFailure& failure) { onConnectionFault(ConnectionKind::Serial, failure); });
     connect(&m_relay, &DeviceConnection::faulted, this,
-            [this](const QString& message) { onConnectionFault(ConnectionKind::Relay, message); });
+            [this](const LinkFailure& failure) { onConnectionFault(ConnectionKind::Relay, failure); });
     connect(&m_serial, &DeviceConnection::readyChanged, this,
             [this](bool ready) { onConnectionReady(ConnectionKind::Serial, ready); });
     connect(&m_relay, &DeviceConnection::readyChanged, this,
             [this](bool ready) { onConnectionReady(ConnectionKind::Relay, ready); });
-    // The login carries the remote ID and password: only that it went out is logged, never its bytes.
-    connect(&m_relay, &RelayConnection::loginSent, this, [this](int bytes) {
-        if (!transcribing())
-            return;
-        QString text = DeviceSessionText::tr("登录 发送 %1（%2 字节）").arg(RedactedText::mask()).arg(bytes);
-        if (m_loginCut)
-            text += QLatin1Char(' ') + DeviceSessionText::tr("登录文本为奇数位，最后一位不发送");
-        emit transcriptLine(stamped(ConnectionKind::Relay, text));
-    });
+    connect(&m_relay, &RelayConnection::loginSent, this, &DeviceSession::onLoginSent);
 }
 
 DeviceSession::~DeviceSession()
@@ -106,25 +125,43 @@ bool DeviceSession::canStart(QString* refusal) const
         m_connection == ConnectionKind::Serial ? static_cast<const DeviceConnection&>(m_serial) : m_relay, refusal);
 }
 
-bool DeviceSession::begin(SessionResult::Action action, const QString& title, QString* refusal)
+// The login carries the remote ID and password: only that it went out is logged, never its bytes.
+void DeviceSession::onLoginSent(int bytes)
+{
+    if (!transcribing())
+        return;
+    logOn(ConnectionKind::Relay, TranscriptLine::Event::Login, QString(),
+          DeviceSessionText::tr("登录 发送 %1（%2 字节）").arg(RedactedText::mask()).arg(bytes));
+    // How the login is packed is no fault: said once, for the first login it applies to.
+    if (m_loginCut && !m_loginNoted) {
+        m_loginNoted = true;
+        logOn(ConnectionKind::Relay, TranscriptLine::Event::Note, QString(),
+              DeviceSessionText::tr("说明：登录包把登录文本每两位打包成一个字节，登录文本为奇数位时最后一位不发送，"
+                                    "这是登录包的格式，不是故障。"));
+    }
+}
+
+bool DeviceSession::begin(ActionResult::Action action, const StepName& step, const QString& title, QString* refusal)
 {
     if (!canStart(refusal))
         return false;
     m_busy = true;
     m_action = action;
+    m_actionStep = step;
     m_actionConnection = m_connection;
-    m_rxStep.clear();
+    m_rxStep = StepName();
     m_rxAttempt = 0;
     emit busyChanged(true);
-    log(DeviceSessionText::tr("开始"), title);
+    log(TranscriptLine::Event::Start, step.name, DeviceSessionText::tr("开始") + QLatin1Char(' ') + title);
     return true;
 }
 
 bool DeviceSession::enterConfig(QString* refusal, Pacing pacing)
 {
-    if (!begin(SessionResult::Action::EnterConfig, DeviceSessionText::tr("进入配置"), refusal))
+    const StepName step{QStringLiteral("enter-config"), DeviceSessionText::tr("进入配置")};
+    if (!begin(ActionResult::Action::EnterConfig, step, step.words, refusal))
         return false;
-    m_step = DeviceSessionText::tr("进入配置");
+    m_step = step;
     m_exchange = new CommandExchange(connectionOf(m_actionConnection), m_timing, this);
     connect(m_exchange, &CommandExchange::sent, this,
             [this](const QByteArray& bytes, int attempt) { logSent(m_step, attempt, bytes); });
@@ -137,10 +174,10 @@ bool DeviceSession::enterConfig(QString* refusal, Pacing pacing)
 
 bool DeviceSession::query(const QByteArray& command, const QString& name, QString* refusal, Pacing pacing)
 {
-    if (!begin(SessionResult::Action::Query, name, refusal))
+    const StepName step{queryStep(command), name};
+    if (!begin(ActionResult::Action::Query, step, name, refusal))
         return false;
-    m_step = name;
-    m_queryCommand = command;
+    m_step = step;
     m_query = new OneShotQuery(connectionOf(m_actionConnection), m_timing, this);
     connect(m_query, &OneShotQuery::sent, this, [this](const QByteArray& bytes) { logSent(m_step, 1, bytes); });
     connect(m_query, &OneShotQuery::received, this, [this](const QByteArray& bytes) { logReceived(m_step, 1, bytes); });
@@ -160,7 +197,7 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
         return false;
     }
     const int planSize = int(plan.commands.size());
-    if (!begin(SessionResult::Action::Download,
+    if (!begin(ActionResult::Action::Download, {QStringLiteral("download"), QString()},
                DeviceSessionText::tr("下载配置：%1 条命令，%2").arg(planSize).arg(pace), refusal))
         return false;
     // Only once it runs: a refused plan must not renumber the transcript of the download that is running.
@@ -184,7 +221,10 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
         });
     }
     connect(m_download, &DownloadRun::fellBack, this, [this](int index) {
-        log(stepOf(index), DeviceSessionText::tr("快速节奏下未得到确认，本次下载余下的命令改用经典节奏"));
+        const StepName step = stepOf(index);
+        log(TranscriptLine::Event::FellBack, step.name,
+            step.words + QLatin1Char(' ') +
+                DeviceSessionText::tr("快速节奏下未得到确认，本次下载余下的命令改用经典节奏"));
     });
     connect(m_download, &DownloadRun::finished, this, &DeviceSession::onDownloadFinished);
     m_download->start(plan, pacing);
@@ -193,18 +233,20 @@ bool DeviceSession::download(const DownloadPlan& plan, const DownloadPacing& pac
 
 bool DeviceSession::downloading() const
 {
-    return m_busy && m_action == SessionResult::Action::Download;
+    return m_busy && m_action == ActionResult::Action::Download;
 }
 
 void DeviceSession::cancel()
 {
     if (!m_busy)
         return;
-    if (m_action != SessionResult::Action::Download) {
+    if (m_action != ActionResult::Action::Download) {
         cancelNow();
         return;
     }
-    log(DeviceSessionText::tr("停止"), DeviceSessionText::tr("已请求停止：正在进行的这次尝试结束后不再发送命令"));
+    log(TranscriptLine::Event::Stop, m_actionStep.name,
+        DeviceSessionText::tr("停止") + QLatin1Char(' ') +
+            DeviceSessionText::tr("已请求停止：正在进行的这次尝试结束后不再发送命令"));
     m_download->requestStop();
 }
 
@@ -212,9 +254,9 @@ void DeviceSession::cancelNow()
 {
     if (!m_busy)
         return;
-    SessionResult result;
+    ActionResult result;
     result.action = m_action;
-    result.outcome = SessionResult::Outcome::Cancelled;
+    result.code = ResultCode::Cancelled;
     result.connection = m_actionConnection;
     result.total = int(m_plan.commands.size());
     if (m_download) {
@@ -223,24 +265,43 @@ void DeviceSession::cancelNow()
     }
     if (m_exchange)
         m_exchange->abandon();
-    if (m_query)
+    if (m_query) {
+        result.command = m_query->command(); // a stopped query's result still says what it asked
         m_query->abandon();
+    }
     end(result);
 }
 
-QString DeviceSession::stepOf(int index) const
+DeviceSession::StepName DeviceSession::stepOf(int index) const
 {
-    return QStringLiteral("%1/%2").arg(index + 1).arg(m_plan.commands.size());
+    const QString name = QStringLiteral("%1/%2").arg(index + 1).arg(m_plan.commands.size());
+    return {name, name};
 }
 
-void DeviceSession::log(const QString& step, const QString& text)
+void DeviceSession::log(TranscriptLine::Event event, const QString& step, const QString& text, int attempt,
+                        const QByteArray& data)
+{
+    logOn(m_busy ? m_actionConnection : m_connection, event, step, text, attempt, data);
+}
+
+void DeviceSession::logOn(ConnectionKind connection, TranscriptLine::Event event, const QString& step,
+                          const QString& text, int attempt, const QByteArray& data)
 {
     if (!transcribing())
         return;
-    emit transcriptLine(stamped(m_busy ? m_actionConnection : m_connection, step + QLatin1Char(' ') + text));
+    TranscriptLine line;
+    line.time = QDateTime::currentDateTime();
+    line.connection = connection;
+    line.event = event;
+    line.step = step;
+    line.attempt = attempt;
+    line.data = data;
+    line.words = connectionName(connection) + QLatin1Char(' ') + text;
+    emit transcriptLine(line);
 }
 
-void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& bytes, const QList<SecretSpan>& secrets)
+void DeviceSession::logSent(const StepName& step, int attempt, const QByteArray& bytes,
+                            const QList<SecretSpan>& secrets)
 {
     if (transcribing())
         flushReceived();
@@ -248,66 +309,56 @@ void DeviceSession::logSent(const QString& step, int attempt, const QByteArray& 
     m_receivedText.setEchoOf(bytes, secrets);
     if (!transcribing())
         return;
-    log(step,
-        DeviceSessionText::tr("%1 发送 %2").arg(attemptText(attempt), RedactedText::renderCommand(bytes, secrets)));
+    const QByteArray masked = SecretFields::maskedCommand(bytes, secrets);
+    log(TranscriptLine::Event::Sent, step.name,
+        step.words + QLatin1Char(' ') +
+            DeviceSessionText::tr("%1 发送 %2").arg(attemptText(attempt), RedactedText::render(masked)),
+        attempt, masked);
 }
 
-void DeviceSession::logReceived(const QString& step, int attempt, const QByteArray& bytes)
+void DeviceSession::logReceived(const StepName& step, int attempt, const QByteArray& bytes)
 {
     if (!transcribing())
         return;
-    if (step != m_rxStep || attempt != m_rxAttempt)
+    if (step.name != m_rxStep.name || attempt != m_rxAttempt)
         flushReceived();
     m_rxStep = step;
     m_rxAttempt = attempt;
     // Nothing to show yet when the whole piece could still be the start of an echo.
-    if (const QString text = m_receivedText.feed(bytes); !text.isEmpty())
-        log(step, DeviceSessionText::tr("%1 接收 %2").arg(attemptText(attempt), text));
+    logReceivedBytes(m_receivedText.feedMasked(bytes));
+}
+
+void DeviceSession::logReceivedBytes(const QByteArray& masked)
+{
+    if (masked.isEmpty())
+        return;
+    log(TranscriptLine::Event::Received, m_rxStep.name,
+        m_rxStep.words + QLatin1Char(' ') +
+            DeviceSessionText::tr("%1 接收 %2").arg(attemptText(m_rxAttempt), RedactedText::render(masked)),
+        m_rxAttempt, masked);
 }
 
 void DeviceSession::flushReceived()
 {
-    const QString rest = m_receivedText.flush();
-    if (!rest.isEmpty())
-        log(m_rxStep, DeviceSessionText::tr("%1 接收 %2").arg(attemptText(m_rxAttempt), rest));
+    logReceivedBytes(m_receivedText.flushMasked());
 }
 
-void DeviceSession::onExchangeFinished(const ExchangeResult& exchange)
+void DeviceSession::onExchangeFinished(const ActionResult& exchange)
 {
-    SessionResult result;
-    result.action = SessionResult::Action::EnterConfig;
-    result.connection = m_actionConnection;
-    result.linkError = exchange.linkError;
-    result.lastAnswer = m_receivedText.renderAnswer(exchange.reply);
-    switch (exchange.outcome) {
-    case ExchangeResult::Outcome::Confirmed:
-        result.outcome = SessionResult::Outcome::Confirmed;
-        break;
-    case ExchangeResult::Outcome::ConnectionGone:
-        result.outcome = SessionResult::Outcome::LinkLost;
-        break;
-    case ExchangeResult::Outcome::NotConfirmed:
-    case ExchangeResult::Outcome::Stopped:
-        result.outcome = SessionResult::Outcome::Refused;
-        break;
-    }
+    ActionResult result = exchange;
+    result.action = ActionResult::Action::EnterConfig;
+    result.lastAnswer = m_receivedText.renderAnswer(exchange.answer);
     end(result);
 }
 
-void DeviceSession::onQueryFinished(const QByteArray& answer, const QString& linkError)
+void DeviceSession::onQueryFinished(const ActionResult& query)
 {
-    SessionResult result;
-    result.action = SessionResult::Action::Query;
-    result.connection = m_actionConnection;
-    result.outcome = linkError.isEmpty() ? SessionResult::Outcome::Confirmed : SessionResult::Outcome::LinkLost;
-    result.answer = answer;
-    result.linkError = linkError;
-    end(result);
+    end(query);
 }
 
-void DeviceSession::onDownloadFinished(const SessionResult& run)
+void DeviceSession::onDownloadFinished(const ActionResult& run)
 {
-    SessionResult result = run;
+    ActionResult result = run;
     // The answer may echo the command it answers, with that command's secret fields.
     if (run.failedIndex >= 0 && run.failedIndex < m_plan.commands.size()) {
         const PlannedCommand& failed = m_plan.commands.at(run.failedIndex);
@@ -317,12 +368,11 @@ void DeviceSession::onDownloadFinished(const SessionResult& run)
     end(result);
 }
 
-void DeviceSession::end(SessionResult result)
+void DeviceSession::end(const ActionResult& result)
 {
-    if (result.action == SessionResult::Action::Query)
-        result.command = m_queryCommand;
     flushReceived();
-    log(DeviceSessionText::tr("结果"), SessionReport::summary(result));
+    log(TranscriptLine::Event::End, m_actionStep.name,
+        DeviceSessionText::tr("结果") + QLatin1Char(' ') + SessionReport::summary(result), 0, endData(result));
     dropAction();
     m_busy = false;
     emit busyChanged(false);
@@ -342,22 +392,27 @@ void DeviceSession::dropAction()
     m_download.clear();
 }
 
-void DeviceSession::onConnectionFault(ConnectionKind connection, const QString& message)
+void DeviceSession::onConnectionFault(ConnectionKind connection, const LinkFailure& failure)
 {
-    if (transcribing())
-        emit transcriptLine(stamped(connection, DeviceSessionText::tr("链路故障 %1").arg(message)));
+    logOn(connection, TranscriptLine::Event::Fault, QString(),
+          DeviceSessionText::tr("链路故障 %1").arg(SessionReport::linkFailure(failure)), 0, faultData(failure));
     // The action waiting on this connection reports the failure itself, once, when it ends.
     if (!(m_busy && connection == m_actionConnection))
-        emit linkFault(connection, message);
+        emit linkFault(connection, failure);
 }
 
 void DeviceSession::onConnectionReady(ConnectionKind connection, bool ready)
 {
     if (transcribing()) {
-        const QString state = connection == ConnectionKind::Serial
-                                  ? (ready ? DeviceSessionText::tr("已打开") : DeviceSessionText::tr("已关闭"))
-                                  : (ready ? DeviceSessionText::tr("已连接") : DeviceSessionText::tr("已断开"));
-        emit transcriptLine(stamped(connection, state));
+        const bool serial = connection == ConnectionKind::Serial;
+        const QString state = serial ? (ready ? DeviceSessionText::tr("已打开") : DeviceSessionText::tr("已关闭"))
+                                     : (ready ? DeviceSessionText::tr("已连接") : DeviceSessionText::tr("已断开"));
+        const TranscriptLine::Event event =
+            serial ? (ready ? TranscriptLine::Event::Open : TranscriptLine::Event::Close)
+                   : (ready ? TranscriptLine::Event::Connect : TranscriptLine::Event::Disconnect);
+        // Which port or which unit: what the report says the download went over.
+        const QString which = !ready ? QString() : serial ? m_serial.portName() : m_relay.remoteId();
+        logOn(connection, event, QString(), state, 0, which.toUtf8());
     }
     emit connectionStateChanged(connection, ready);
 }

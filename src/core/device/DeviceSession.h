@@ -3,8 +3,9 @@
 
 #include "DownloadPacing.h"
 #include "RedactedText.h"
-#include "SessionResult.h"
+#include "TranscriptLine.h"
 
+#include "link/ActionResult.h"
 #include "link/CommandExchange.h"
 #include "link/ExchangeTiming.h"
 #include "link/RelayAddress.h"
@@ -18,7 +19,6 @@
 
 class CommandExchange;
 class DownloadRun;
-struct ExchangeResult;
 class OneShotQuery;
 
 // Everything the program does with a unit: the serial connection and the relay connection, which of them an action
@@ -44,7 +44,8 @@ public:
     void setConnection(ConnectionKind connection) { m_connection = connection; }
     ConnectionKind connection() const { return m_connection; }
 
-    // The relay login carries the remote ID and password: the transcript shows it as one mask with its length.
+    // The relay login carries the remote ID and password: the transcript shows it as one mask with its length, and
+    // once a session that a login text of an odd length leaves its last digit out.
     bool connectRelay(const RelayAddress& address, const QString& id, const QString& password, QString* error);
 
     // Tests shorten the waits; the unit's real ones otherwise.
@@ -74,35 +75,48 @@ public:
 
 signals:
     void progress(int position);
-    void transcriptLine(const QString& line);
+    void transcriptLine(const TranscriptLine& line);
     // The serial port opened or closed, the relay connected or disconnected.
     void connectionStateChanged(ConnectionKind connection, bool ready);
     // A failure of a connection that no running action waits on (the action reports its own).
-    void linkFault(ConnectionKind connection, const QString& message);
+    void linkFault(ConnectionKind connection, const LinkFailure& failure);
     void busyChanged(bool busy);
-    void finished(const SessionResult& result);
+    void finished(const ActionResult& result);
 
 protected:
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
     DeviceConnection& connectionOf(ConnectionKind connection);
-    bool begin(SessionResult::Action action, const QString& title, QString* refusal);
-    void end(SessionResult result);
+    // A step as the transcript names it: its fixed name ("info", "3/12") and its words ("查询设备信息").
+    struct StepName
+    {
+        QString name;
+        QString words;
+    };
+
+    bool begin(ActionResult::Action action, const StepName& step, const QString& title, QString* refusal);
+    void end(const ActionResult& result);
     // Transcript lines are built only for a listener: a batch without transcripts runs many sessions at once.
     bool transcribing() const { return m_transcriptListeners.any(); }
-    void log(const QString& step, const QString& text);
+    // A line on the connection of the running action (else the chosen one); text follows the connection's name.
+    void log(TranscriptLine::Event event, const QString& step, const QString& text, int attempt = 0,
+             const QByteArray& data = QByteArray());
+    void logOn(ConnectionKind connection, TranscriptLine::Event event, const QString& step, const QString& text,
+               int attempt = 0, const QByteArray& data = QByteArray());
     // A sent command shows with the secret fields it carries masked; the answers that follow mask the same
     // fields where they echo it, and nothing else.
-    void logSent(const QString& step, int attempt, const QByteArray& bytes, const QList<SecretSpan>& secrets = {});
-    void logReceived(const QString& step, int attempt, const QByteArray& bytes);
+    void logSent(const StepName& step, int attempt, const QByteArray& bytes, const QList<SecretSpan>& secrets = {});
+    void logReceived(const StepName& step, int attempt, const QByteArray& bytes);
+    void logReceivedBytes(const QByteArray& masked);
     void flushReceived();
-    void onExchangeFinished(const ExchangeResult& result);
-    void onQueryFinished(const QByteArray& answer, const QString& linkError);
-    void onDownloadFinished(const SessionResult& result);
-    void onConnectionFault(ConnectionKind connection, const QString& message);
+    void onLoginSent(int bytes);
+    void onExchangeFinished(const ActionResult& exchange);
+    void onQueryFinished(const ActionResult& query);
+    void onDownloadFinished(const ActionResult& run);
+    void onConnectionFault(ConnectionKind connection, const LinkFailure& failure);
     void onConnectionReady(ConnectionKind connection, bool ready);
-    QString stepOf(int index) const;
+    StepName stepOf(int index) const;
     void dropAction();
 
     SerialConnection m_serial;
@@ -112,14 +126,15 @@ private:
     ExchangeTiming m_timing = ExchangeTiming::standard();
     RedactedText m_receivedText;
     SignalListeners m_transcriptListeners{QMetaMethod::fromSignal(&DeviceSession::transcriptLine)};
-    DownloadPlan m_plan;     // the running download's, kept once it runs
-    bool m_loginCut = false; // the login text has an odd length: its last digit is not sent
+    DownloadPlan m_plan;       // the running download's, kept once it runs
+    bool m_loginCut = false;   // the login text has an odd length: its last digit is not sent
+    bool m_loginNoted = false; // the transcript has said what that means
     bool m_busy = false;
-    SessionResult::Action m_action = SessionResult::Action::Query;
-    QString m_step;      // the transcript's label of the running service command
-    int m_rxAttempt = 0; // the attempt whose answer the transcript is showing
-    QString m_rxStep;
-    QByteArray m_queryCommand; // the running query's, which its result names
+    ActionResult::Action m_action = ActionResult::Action::Query;
+    StepName m_actionStep; // the running action, for its start and end lines
+    StepName m_step;       // the running service command
+    int m_rxAttempt = 0;   // the attempt whose answer the transcript is showing
+    StepName m_rxStep;
     QPointer<CommandExchange> m_exchange;
     QPointer<OneShotQuery> m_query;
     QPointer<DownloadRun> m_download;

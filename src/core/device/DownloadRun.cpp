@@ -55,11 +55,11 @@ void DownloadRun::show(int at)
 void DownloadRun::sendCurrent()
 {
     if (m_stopRequested) {
-        finish(SessionResult::Outcome::Cancelled);
+        finish(ResultCode::Cancelled);
         return;
     }
     if (m_index >= m_plan.commands.size()) {
-        finish(SessionResult::Outcome::Confirmed);
+        finish(ResultCode::Ok);
         return;
     }
     const PlannedCommand& command = m_plan.commands.at(m_index);
@@ -70,45 +70,36 @@ void DownloadRun::sendCurrent()
     m_exchange.start(command.text, success, failure, m_pacing);
 }
 
-void DownloadRun::onExchangeFinished(const ExchangeResult& result)
+void DownloadRun::onExchangeFinished(const ActionResult& exchange)
 {
-    switch (result.outcome) {
-    case ExchangeResult::Outcome::Confirmed:
-        show(m_plan.commands.at(m_index).position);
-        ++m_index;
-        if (m_index >= m_plan.commands.size() || m_stopRequested)
-            sendCurrent();
-        else if (m_pacing == Pacing::Fast)
-            m_gap.start(m_gapMs);
-        else
-            sendCurrent(); // classic: the next command goes out at once, as it always has
-        return;
-    case ExchangeResult::Outcome::Stopped:
-        finish(SessionResult::Outcome::Cancelled, &result);
-        return;
-    case ExchangeResult::Outcome::NotConfirmed:
-        finish(SessionResult::Outcome::Refused, &result);
-        return;
-    case ExchangeResult::Outcome::ConnectionGone:
-        finish(SessionResult::Outcome::LinkLost, &result);
+    if (!exchange.succeeded()) {
+        finish(exchange.code, &exchange);
         return;
     }
+    show(m_plan.commands.at(m_index).position);
+    ++m_index;
+    if (m_index >= m_plan.commands.size() || m_stopRequested)
+        sendCurrent();
+    else if (m_pacing == Pacing::Fast)
+        m_gap.start(m_gapMs);
+    else
+        sendCurrent(); // classic: the next command goes out at once, as it always has
 }
 
-void DownloadRun::finish(SessionResult::Outcome outcome, const ExchangeResult* last)
+void DownloadRun::finish(ResultCode code, const ActionResult* last)
 {
     m_gap.stop();
-    SessionResult result;
-    result.action = SessionResult::Action::Download;
-    result.outcome = outcome;
+    ActionResult result;
+    if (last)
+        result = *last;
+    result.action = ActionResult::Action::Download;
+    result.code = code;
     result.connection = m_connection;
     result.confirmed = m_index;
     result.total = int(m_plan.commands.size());
-    if (last && outcome != SessionResult::Outcome::Cancelled) {
+    if (last && code != ResultCode::Cancelled) {
         result.failedIndex = m_index;
         result.failedCommand = m_plan.commands.at(m_index).description;
-        result.answer = last->reply;
-        result.linkError = last->linkError;
     }
     emit finished(result);
 }

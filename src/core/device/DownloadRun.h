@@ -2,8 +2,7 @@
 #pragma once
 
 #include "DownloadPacing.h"
-#include "SessionResult.h"
-
+#include "link/ActionResult.h"
 #include "link/CommandExchange.h"
 #include "link/DeviceConnection.h"
 #include "link/ExchangeTiming.h"
@@ -25,7 +24,7 @@ public:
     // Returns at once. position() is emitted at every new position of the progress bar.
     void start(const DownloadPlan& plan, const DownloadPacing& pacing);
     // Stops between two commands: the command on its way keeps its running attempt, so the unit's answer
-    // is taken, and nothing more is sent; finished() then says Cancelled (or Confirmed when that was the last).
+    // is taken, and nothing more is sent; finished() then says Cancelled (or Ok when that was the last).
     void requestStop();
     // Stops at once, without finished().
     void abandon();
@@ -38,16 +37,16 @@ signals:
     void position(int position);
     // The command at index was not confirmed in fast pacing: the rest of the run is classic.
     void fellBack(int index);
-    void finished(const SessionResult& result);
+    void finished(const ActionResult& result);
 
 protected:
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void sendCurrent();
-    void onExchangeFinished(const ExchangeResult& result);
+    void onExchangeFinished(const ActionResult& exchange);
     void show(int at);
-    void finish(SessionResult::Outcome outcome, const ExchangeResult* last = nullptr);
+    void finish(ResultCode code, const ActionResult* last = nullptr);
 
     ConnectionKind m_connection;
     CommandExchange m_exchange;

@@ -67,23 +67,23 @@ void RedactedText::setEchoOf(const QByteArray& command, const QList<SecretSpan>&
     m_secrets = secrets;
 }
 
-QString RedactedText::renderAnswer(const QByteArray& answer) const
+QByteArray RedactedText::maskAnswer(const QByteArray& answer) const
 {
-    return render(SecretFields::maskedAnswer(answer, m_command, m_secrets));
+    return SecretFields::maskedAnswer(answer, m_command, m_secrets);
 }
 
-QString RedactedText::feed(const QByteArray& piece)
+QByteArray RedactedText::feedMasked(const QByteArray& piece)
 {
     const QByteArray data = m_held + piece;
     qsizetype consumed = 0;
     const QByteArray shown = SecretFields::maskedAnswer(data, m_command, m_secrets, false, &consumed);
     m_held = data.mid(consumed);
-    return render(shown);
+    return shown;
 }
 
-QString RedactedText::flush()
+QByteArray RedactedText::flushMasked()
 {
     const QByteArray held = m_held;
     m_held.clear();
-    return renderAnswer(held);
+    return maskAnswer(held);
 }

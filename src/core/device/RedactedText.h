@@ -23,15 +23,18 @@ public:
 
     // The command whose echo the answers that follow may hold (a command without secrets: nothing to mask).
     void setEchoOf(const QByteArray& command, const QList<SecretSpan>& secrets);
-    // A whole answer to that command.
-    QString renderAnswer(const QByteArray& answer) const;
+    // A whole answer to that command, masked, and as readable text.
+    QByteArray maskAnswer(const QByteArray& answer) const;
+    QString renderAnswer(const QByteArray& answer) const { return render(maskAnswer(answer)); }
 
     // An answer that arrives in pieces (the answer of one attempt): the tail of a piece that could begin an
     // echo is held back until the next piece shows whether it does, so a secret split between two reads is
-    // still masked.
-    QString feed(const QByteArray& piece);
-    // The end of the stream: what was held back shows, any part of a secret field in it masked.
-    QString flush();
+    // still masked. The bytes that can be shown, masked.
+    QByteArray feedMasked(const QByteArray& piece);
+    QString feed(const QByteArray& piece) { return render(feedMasked(piece)); }
+    // The end of the stream: what was held back, any part of a secret field in it masked.
+    QByteArray flushMasked();
+    QString flush() { return render(flushMasked()); }
 
 private:
     QByteArray m_command;

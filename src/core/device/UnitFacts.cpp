@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "UnitFacts.h"
 
+#include "RedactedText.h"
+#include "TranscriptLine.h"
+
 #include "project/FileBytes.h"
+#include "protocol/ServiceCommands.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
-#include <QSet>
 
 namespace {
 
@@ -18,109 +20,110 @@ struct UnitFactsText
 
 constexpr qint64 MaxTranscriptBytes = 64 * 1024 * 1024;
 
-// The transcript's escapes undone: \r, \n, \\ and \xHH (a byte that is no text; kept as its character).
-QString unescaped(const QString& text)
+// A result line's data: the code, and for a download ",confirmed/total".
+bool readEnd(const TranscriptLine& line, ActionResult* result)
 {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
-            out += c;
-            continue;
-        }
-        const QChar n = text.at(++i);
-        if (n == QLatin1Char('r'))
-            out += QLatin1Char('\r');
-        else if (n == QLatin1Char('n'))
-            out += QLatin1Char('\n');
-        else if (n == QLatin1Char('x') && i + 2 < text.size()) {
-            bool ok = false;
-            const int code = text.mid(i + 1, 2).toInt(&ok, 16);
-            out += ok ? QChar(code) : QChar(QChar::ReplacementCharacter);
-            i += 2;
-        } else
-            out += n;
-    }
-    return out;
+    const QString data = QString::fromLatin1(line.data);
+    if (!parseResultCode(data.section(QLatin1Char(','), 0, 0), &result->code))
+        return false;
+    result->connection = line.connection;
+    const QString counts = data.section(QLatin1Char(','), 1);
+    if (counts.isEmpty())
+        return true;
+    bool confirmed = false;
+    bool total = false;
+    result->confirmed = counts.section(QLatin1Char('/'), 0, 0).toInt(&confirmed);
+    result->total = counts.section(QLatin1Char('/'), 1).toInt(&total);
+    return confirmed && total;
 }
 
-enum class Step { Other, Info, Signal, Download };
-
-Step stepOf(const QString& name)
+// What the transcript holds of the running action: a query's answer, or what each command of a download last
+// received (its latest attempt's bytes).
+struct ActionSeen
 {
-    static const QRegularExpression planned(QStringLiteral("^\\d+/\\d+$"));
-    if (planned.match(name).hasMatch())
-        return Step::Download;
-    if (name.contains(QStringLiteral("设备信息")) || name.contains(QLatin1String("device info"), Qt::CaseInsensitive))
-        return Step::Info;
-    if (name.contains(QStringLiteral("信号")) || name.contains(QLatin1String("signal"), Qt::CaseInsensitive))
-        return Step::Signal;
-    return Step::Other;
+    QByteArray answer;
+    QHash<QString, QByteArray> received;
+    QHash<QString, int> attempt;
+
+    void take(const TranscriptLine& line)
+    {
+        if (line.step.contains(QLatin1Char('/'))) {
+            if (attempt.value(line.step) != line.attempt) {
+                attempt.insert(line.step, line.attempt);
+                received.remove(line.step);
+            }
+            received[line.step] += line.data;
+        } else {
+            answer += line.data;
+        }
+    }
+};
+
+// A result line read back as the result it was made from: what a saved transcript holds of it.
+ActionResult readResult(const TranscriptLine& line, const ActionSeen& seen, bool* ok)
+{
+    ActionResult result;
+    *ok = readEnd(line, &result);
+    if (line.step == QLatin1String("download")) {
+        result.action = ActionResult::Action::Download;
+        if (!result.succeeded() && result.code != ResultCode::Cancelled) {
+            // The command is known by its place only: its name is words of the language the transcript was
+            // made in.
+            result.failedIndex = result.confirmed;
+            result.answer = seen.received.value(QStringLiteral("%1/%2").arg(result.confirmed + 1).arg(result.total));
+            result.lastAnswer = RedactedText::render(result.answer);
+        }
+    } else {
+        result.action = ActionResult::Action::Query;
+        result.answer = seen.answer;
+        if (line.step == QLatin1String("info"))
+            result.command = ServiceCommands::InfoCommand;
+        else if (line.step == QLatin1String("signal"))
+            result.command = ServiceCommands::SignalCommand;
+    }
+    return result;
 }
 
 } // namespace
 
 UnitFacts UnitFacts::fromTranscript(const QStringList& lines)
 {
-    // "2025-03-01 09:30:12.204 串口 3/133 第1次 接收 \r\nOK\r\n" in either language.
-    // The connection's name in either language; the English ones hold a space.
-    static const QString stamp = QStringLiteral("^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}) "
-                                                "(串口|云服务器|serial port|relay server) ");
-    static const QRegularExpression traffic(
-        stamp + QStringLiteral("(.+?) (?:第(\\d+)次|attempt (\\d+)) (接收|received|发送|sent) ?(.*)$"));
-    static const QRegularExpression result(stamp + QStringLiteral("(?:结果|result) (.*)$"));
     UnitFacts facts;
-    Step lastAction = Step::Other;
-    QString answer; // the running query's answer
-    QSet<QString> confirmedSteps;
-    QHash<QString, QString> received; // per download step and attempt
-    int total = 0;
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1); // a transcript saved with CR LF
-        if (const QRegularExpressionMatch m = traffic.match(line); m.hasMatch()) {
-            const QString name = m.captured(3);
-            const Step step = stepOf(name);
-            const bool in = m.captured(6) == QStringLiteral("接收") || m.captured(6) == QLatin1String("received");
-            if (step != lastAction) {
-                answer.clear();
-                if (step == Step::Download) {
-                    confirmedSteps.clear();
-                    received.clear();
-                }
-                lastAction = step;
-            }
-            if (step == Step::Download) {
-                total = name.section(QLatin1Char('/'), 1).toInt();
-                const QString key = name + QLatin1Char('#') + m.captured(4) + m.captured(5);
-                if (in) {
-                    received[key] += unescaped(m.captured(7));
-                    if (received.value(key).contains(QLatin1String("OK")))
-                        confirmedSteps.insert(name);
-                }
-            } else if (in) {
-                answer += unescaped(m.captured(7));
-            }
+    ActionSeen seen;
+    QString port;     // of the last opening of the serial port
+    QString remoteId; // of the last relay connection
+    for (QString text : lines) {
+        if (text.endsWith(QLatin1Char('\r')))
+            text.chop(1); // a transcript saved with CR LF
+        TranscriptLine line;
+        if (!TranscriptLine::parse(text, &line))
             continue;
+        switch (line.event) {
+        case TranscriptLine::Event::Open:
+            port = QString::fromUtf8(line.data);
+            break;
+        case TranscriptLine::Event::Connect:
+            remoteId = QString::fromLatin1(line.data);
+            break;
+        case TranscriptLine::Event::Start:
+            seen = ActionSeen();
+            break;
+        case TranscriptLine::Event::Received:
+            seen.take(line);
+            break;
+        case TranscriptLine::Event::End: {
+            bool ok = false;
+            const ActionResult result = readResult(line, seen, &ok);
+            if (ok && result.action == ActionResult::Action::Download)
+                facts.noteDownload(result, port, remoteId, line.time);
+            else if (ok && result.succeeded() && !result.answer.isEmpty())
+                facts.noteAnswer(result.command, result.answer);
+            seen = ActionSeen();
+            break;
         }
-        const QRegularExpressionMatch r = result.match(line);
-        if (!r.hasMatch())
-            continue;
-        if (lastAction == Step::Info)
-            facts.infoAnswer = answer;
-        else if (lastAction == Step::Signal)
-            facts.signalAnswer = answer;
-        else if (lastAction == Step::Download) {
-            facts.downloadKnown = true;
-            facts.downloadResult = r.captured(3);
-            facts.downloadTime = QDateTime::fromString(r.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-            facts.total = total;
-            facts.confirmed = int(confirmedSteps.size());
-            facts.downloadSucceeded = facts.confirmed == total && total > 0;
+        default:
+            break;
         }
-        lastAction = Step::Other;
-        answer.clear();
     }
     return facts;
 }

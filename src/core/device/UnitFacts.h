@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "link/ActionResult.h"
 #include "link/ConnectionKind.h"
 
 #include <QByteArray>
@@ -8,11 +9,10 @@
 #include <QString>
 #include <QStringList>
 
-struct SessionResult;
-
 // What is known of a unit for its commissioning report: the last answers to the two queries and the last
 // download's result. The window and the batch fill it from their sessions; `report --unit-log` reads it
-// from a transcript (`--log`, or the window's saved transcript) in either interface language.
+// from a saved transcript (`--log`, a batch's --log-dir, or the window's saved transcript) by its fixed fields
+// alone, so a transcript made in either interface language gives the same facts, worded in the reader's.
 struct UnitFacts
 {
     QString infoAnswer; // as received, readable (secrets already masked in a transcript)
@@ -22,7 +22,7 @@ struct UnitFacts
     QDateTime downloadTime;
     int confirmed = 0;      // download commands the unit confirmed
     int total = 0;          // download commands in the plan
-    QString downloadResult; // the result as the transcript or the session reported it
+    QString downloadResult; // the result in words (SessionReport)
     // The connection the download went over: the serial port by its name, or the relay with the unit's remote
     // ID (never its password).
     bool connectionKnown = false;
@@ -36,7 +36,7 @@ struct UnitFacts
     // or the signal query (other commands add nothing), and a download's result with the connection it took
     // (the port's name for the serial connection, the remote ID for the relay).
     void noteAnswer(const QByteArray& command, const QByteArray& answer);
-    void noteDownload(const SessionResult& result, const QString& portName, const QString& remoteId,
+    void noteDownload(const ActionResult& result, const QString& portName, const QString& remoteId,
                       const QDateTime& when = QDateTime::currentDateTime());
 
     static UnitFacts fromTranscript(const QStringList& lines);

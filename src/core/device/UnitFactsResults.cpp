@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // UnitFacts from a session's results (the transcript's reading is UnitFacts.cpp).
 #include "SessionReport.h"
-#include "SessionResult.h"
 #include "UnitFacts.h"
 
 #include "project/Cp936.h"
@@ -15,10 +14,10 @@ void UnitFacts::noteAnswer(const QByteArray& command, const QByteArray& answer)
         signalAnswer = Cp936::decode(answer);
 }
 
-void UnitFacts::noteDownload(const SessionResult& result, const QString& port, const QString& id, const QDateTime& when)
+void UnitFacts::noteDownload(const ActionResult& result, const QString& port, const QString& id, const QDateTime& when)
 {
     downloadKnown = true;
-    downloadSucceeded = result.outcome == SessionResult::Outcome::Confirmed;
+    downloadSucceeded = result.succeeded();
     downloadTime = when;
     confirmed = result.confirmed;
     total = result.total;

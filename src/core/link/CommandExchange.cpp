@@ -97,6 +97,7 @@ void CommandExchange::startAttempt()
     if (ExchangeTiming::discardsInput(m_connection.kind()))
         m_connection.discardInput();
     m_reply.truncate(0); // keeps the buffer for the next answer, unless a result still holds it
+    m_refused = false;
     m_polls = 0;
     m_taken = 0;
     m_inAttempt = true;
@@ -130,9 +131,8 @@ void CommandExchange::onDeadline()
 // Classic: one read of at most 100 bytes per poll, the next poll a full wait later.
 void CommandExchange::onPoll()
 {
-    const QString fault = m_connection.takeFault();
-    if (!fault.isEmpty()) {
-        finish(ExchangeResult::Outcome::ConnectionGone, fault);
+    if (const LinkFailure fault = m_connection.takeFault(); fault.happened()) {
+        finish(ResultCode::LinkLost, fault);
         return;
     }
     char chunk[ExchangeTiming::chunkBytes + 1];
@@ -140,7 +140,7 @@ void CommandExchange::onPoll()
         return;
     // Nothing more can arrive once the port is closed or the relay hung up.
     if (!m_connection.ready()) {
-        finish(ExchangeResult::Outcome::ConnectionGone);
+        finish(ResultCode::LinkLost);
         return;
     }
     if (++m_polls < ExchangeTiming::polls)
@@ -154,9 +154,8 @@ void CommandExchange::onInput()
 {
     if (!inFastAttempt())
         return;
-    const QString fault = m_connection.takeFault();
-    if (!fault.isEmpty()) {
-        finish(ExchangeResult::Outcome::ConnectionGone, fault);
+    if (const LinkFailure fault = m_connection.takeFault(); fault.happened()) {
+        finish(ResultCode::LinkLost, fault);
         return;
     }
     constexpr qint64 attemptBytes = qint64(ExchangeTiming::polls) * ExchangeTiming::chunkBytes;
@@ -175,7 +174,7 @@ void CommandExchange::onInput()
             return;
     }
     if (!m_connection.ready())
-        finish(ExchangeResult::Outcome::ConnectionGone);
+        finish(ResultCode::LinkLost);
 }
 
 bool CommandExchange::readChunk(const char* chunk, qint64 count)
@@ -184,9 +183,10 @@ bool CommandExchange::readChunk(const char* chunk, qint64 count)
         emit received(QByteArray(chunk, count), m_attempt);
     switch (readPollChunk(m_reply, chunk, count, m_success, m_failure)) {
     case ReplyVerdict::Confirmed:
-        finish(ExchangeResult::Outcome::Confirmed);
+        finish(ResultCode::Ok);
         return true;
     case ReplyVerdict::Refused:
+        m_refused = true;
         endAttempt();
         return true;
     case ReplyVerdict::Pending:
@@ -199,7 +199,7 @@ void CommandExchange::onConnectionFault()
 {
     // Classic pacing finds the fault at its next poll, as it always has.
     if (inFastAttempt())
-        finish(ExchangeResult::Outcome::ConnectionGone, m_connection.takeFault());
+        finish(ResultCode::LinkLost, m_connection.takeFault());
 }
 
 void CommandExchange::endAttempt()
@@ -214,25 +214,36 @@ void CommandExchange::endAttempt()
             return;
     }
     if (m_stopAfterAttempt) {
-        finish(ExchangeResult::Outcome::Stopped);
+        finish(ResultCode::Cancelled);
         return;
     }
     if (m_attempt >= ExchangeTiming::attempts) {
-        finish(ExchangeResult::Outcome::NotConfirmed);
+        finish(unconfirmed());
         return;
     }
     startAttempt();
 }
 
-void CommandExchange::finish(ExchangeResult::Outcome outcome, const QString& linkError)
+ResultCode CommandExchange::unconfirmed() const
+{
+    // The unit refuses with "ERROR": a command whose attempts do not stop at it (configuration mode) counts it
+    // as a refusal all the same.
+    static const QByteArray unitRefusal = QByteArrayLiteral("ERROR");
+    if (m_refused || (m_failure.isEmpty() && m_reply.contains(unitRefusal)))
+        return ResultCode::ErrorAnswer;
+    return m_reply.isEmpty() ? ResultCode::NoAnswer : ResultCode::UnexpectedAnswer;
+}
+
+void CommandExchange::finish(ResultCode code, const LinkFailure& link)
 {
     m_running = false;
     m_inAttempt = false;
     m_poll.stop(); // the deadline stays: the next command's attempt moves it on, an idle exchange ignores it
-    ExchangeResult result;
-    result.outcome = outcome;
-    result.linkError = linkError;
-    result.reply = m_reply;
+    ActionResult result;
+    result.code = code;
+    result.connection = m_connection.kind();
+    result.link = link;
+    result.answer = m_reply;
     result.attempts = m_attempt;
     // Last: a listener may start the next command on this object.
     emit finished(result);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ActionResult.h"
 #include "DeviceConnection.h"
 #include "ExchangeTiming.h"
 #include "SignalListeners.h"
@@ -31,24 +32,16 @@ ReplyVerdict readPollChunk(QByteArray& reply, const char* chunk, qint64 count, c
 // confirmed as soon as its marker is complete; the attempt still gives up after all its polls' time.
 enum class Pacing { Classic, Fast };
 
-struct ExchangeResult
-{
-    enum class Outcome {
-        Confirmed,      // the success marker was seen
-        NotConfirmed,   // every attempt ran out or was refused
-        ConnectionGone, // the connection failed or closed while the command waited
-        Stopped,        // stopAfterAttempt() was asked for and the attempt ended unconfirmed
-    };
-    Outcome outcome = Outcome::NotConfirmed;
-    QString linkError; // the link layer's message when a failure ended it, else empty
-    QByteArray reply;  // what the unit sent during the last attempt, as accumulated
-    int attempts = 0;  // attempts made
-};
-
 // Sends one command and waits for its success marker with up to three attempts, as a state of its own:
 // timers and the connection's signals move it on, and finished() reports the end. Serial connection: the input is
-// discarded before each attempt. A link failure ends the command at once with the link's message; a connection
-// that stops being ready ends it as gone.
+// discarded before each attempt. A link failure ends the command at once with the failure; a connection
+// that stops being ready ends it as lost.
+//
+// The result's code is the exchange's own verdict on the unit's bytes as they came: Ok (the success marker
+// seen), ErrorAnswer (the last attempt ended on the failure marker; without one, it held the unit's "ERROR"),
+// NoAnswer (nothing came to the last attempt), UnexpectedAnswer (something else came), LinkLost, or Cancelled
+// (stopAfterAttempt() was asked for and the attempt ended unconfirmed). Its answer is what the unit sent during
+// the last attempt, as accumulated.
 class CommandExchange : public QObject
 {
     Q_OBJECT
@@ -72,7 +65,7 @@ signals:
     void received(const QByteArray& bytes, int attempt);
     // A fast attempt was not confirmed; the remaining attempts run classic.
     void fellBack(int attempt);
-    void finished(const ExchangeResult& result);
+    void finished(const ActionResult& result);
 
 protected:
     void connectNotify(const QMetaMethod& signal) override;
@@ -85,7 +78,9 @@ private:
     bool readChunk(const char* chunk, qint64 count);
     void onConnectionFault();
     void endAttempt();
-    void finish(ExchangeResult::Outcome outcome, const QString& linkError = QString());
+    void finish(ResultCode code, const LinkFailure& link = LinkFailure());
+    // Why the attempts ran out: the last one's verdict.
+    ResultCode unconfirmed() const;
     void onDeadline();
     bool inFastAttempt() const { return m_running && m_inAttempt && m_pacing == Pacing::Fast; }
 
@@ -109,5 +104,6 @@ private:
     qint64 m_taken = 0; // bytes taken in this attempt
     bool m_running = false;
     bool m_inAttempt = false;
+    bool m_refused = false; // the attempt saw the failure marker
     bool m_stopAfterAttempt = false;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ConnectionKind.h"
+#include "LinkFailure.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -27,8 +28,8 @@ public:
     // Whether bytes that arrived are waiting to be read; true when the connection cannot know (the reader then looks).
     // Bytes arriving later are signalled by inputArrived().
     virtual bool hasInput() const { return true; }
-    // The message of a link failure (socket error, port gone) since the last call, or empty; clears it.
-    virtual QString takeFault() = 0;
+    // The link failure (socket error, port gone) since the last call, or none; clears it.
+    virtual LinkFailure takeFault() = 0;
 
 signals:
     // New bytes wait to be read.
@@ -36,5 +37,5 @@ signals:
     // The connection became ready (port opened, relay connected) or stopped being so.
     void readyChanged(bool ready);
     // The link failed (socket error, port gone): reported once; the connection is then not ready.
-    void faulted(const QString& message);
+    void faulted(const LinkFailure& failure);
 };

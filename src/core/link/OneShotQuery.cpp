@@ -22,6 +22,7 @@ void OneShotQuery::start(const QByteArray& command, Pacing pacing)
     // From the first query on: a download's every answer would otherwise come here too, to be ignored.
     connect(&m_connection, &DeviceConnection::inputArrived, this, &OneShotQuery::onInput, Qt::UniqueConnection);
     m_pacing = pacing;
+    m_command = command;
     m_taken.clear();
     m_connection.takeFault();
     if (ExchangeTiming::discardsInput(m_connection.kind()))
@@ -59,20 +60,32 @@ void OneShotQuery::take()
 
 void OneShotQuery::onExpired()
 {
-    const QString fault = m_connection.takeFault();
-    if (!fault.isEmpty()) {
-        emit finished(QByteArray(), fault);
+    if (const LinkFailure fault = m_connection.takeFault(); fault.happened()) {
+        ActionResult failed = result();
+        failed.code = ResultCode::LinkLost;
+        failed.link = fault;
+        emit finished(failed);
         return;
     }
     take();
     finish();
 }
 
+ActionResult OneShotQuery::result() const
+{
+    ActionResult r;
+    r.action = ActionResult::Action::Query;
+    r.connection = m_connection.kind();
+    r.command = m_command;
+    r.attempts = 1;
+    return r;
+}
+
 void OneShotQuery::finish()
 {
     m_wait.stop();
+    ActionResult done = result();
     // Leading NULs are skipped as in the polls, or a NUL-led answer would show as nothing.
-    QByteArray answer;
-    appendPollChunk(answer, m_taken.constData(), m_taken.size());
-    emit finished(answer, QString());
+    appendPollChunk(done.answer, m_taken.constData(), m_taken.size());
+    emit finished(done);
 }

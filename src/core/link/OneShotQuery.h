@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ActionResult.h"
 #include "CommandExchange.h"
 #include "DeviceConnection.h"
 #include "ExchangeTiming.h"
@@ -25,14 +26,16 @@ public:
     // Stops at once, without finished().
     void abandon();
     bool running() const { return m_wait.isActive(); }
+    // The command last started.
+    QByteArray command() const { return m_command; }
     // Whether an answer is complete: its last line is "OK" or "ERROR", as the unit ends every answer.
     static bool isFinalAnswer(const QByteArray& answer);
 
 signals:
     void sent(const QByteArray& bytes);
     void received(const QByteArray& bytes);
-    // A link failure during the wait gives an empty answer and the link's message.
-    void finished(const QByteArray& answer, const QString& linkError);
+    // Ok with what arrived (possibly nothing), or LinkLost with the failure and an empty answer.
+    void finished(const ActionResult& result);
 
 private:
     void onExpired();
@@ -40,10 +43,12 @@ private:
     // Takes what has arrived, up to the one-shot limit.
     void take();
     void finish();
+    ActionResult result() const;
 
     DeviceConnection& m_connection;
     ExchangeTiming m_timing;
     WaitTimer m_wait;
     Pacing m_pacing = Pacing::Classic;
+    QByteArray m_command;
     QByteArray m_taken; // fast: every byte taken so far
 };

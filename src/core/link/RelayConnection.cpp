@@ -3,7 +3,7 @@
 
 #include "RelayLogin.h"
 
-#include <QCoreApplication>
+#include <utility>
 
 RelayConnection::RelayConnection(QObject* parent) : DeviceConnection(parent), m_stream(this, streamHandlers())
 {
@@ -39,14 +39,9 @@ bool RelayConnection::connectTo(const RelayAddress& address, const QString& id, 
     disconnectFromRelay();
     m_loginPacket = packet;
     m_remoteId = id;
-    m_fault.clear();
+    m_fault = LinkFailure();
     m_socket.connectToHost(address.host, address.port);
     return true;
-}
-
-QString RelayConnection::loginDroppedMessage()
-{
-    return QCoreApplication::translate("RelayConnection", "中继服务器断开了连接：请检查远程ID和远程密码。");
 }
 
 void RelayConnection::disconnectFromRelay()
@@ -80,11 +75,15 @@ qint64 RelayConnection::readAvailable(char* buffer, qint64 maximum)
     return m_stream.read(buffer, maximum);
 }
 
-QString RelayConnection::takeFault()
+LinkFailure RelayConnection::takeFault()
 {
-    QString fault;
-    fault.swap(m_fault);
-    return fault;
+    return std::exchange(m_fault, LinkFailure());
+}
+
+void RelayConnection::fault(const LinkFailure& failure)
+{
+    m_fault = failure;
+    emit faulted(failure);
 }
 
 void RelayConnection::onConnected()
@@ -97,8 +96,7 @@ void RelayConnection::onConnected()
     m_socket.abort();
     m_socket.blockSignals(false);
     if (!adopted) {
-        m_fault = error;
-        emit faulted(error);
+        fault({LinkFailure::Kind::SocketError, error, {}});
         return;
     }
     // The relay takes the first bytes of a connection as the login; no answer comes back for it.
@@ -115,8 +113,7 @@ void RelayConnection::onConnectionEnded()
     // waiting command or the window says why, rather than a bare disconnection.
     if (m_sinceLogin.isValid() && m_sinceLogin.elapsed() < LoginDropMs) {
         m_sinceLogin.invalidate();
-        m_fault = loginDroppedMessage();
-        emit faulted(m_fault);
+        fault({LinkFailure::Kind::LoginRefused, {}, {}});
     }
     m_sinceLogin.invalidate();
     emit disconnected();
@@ -129,16 +126,16 @@ void RelayConnection::onError(QAbstractSocket::SocketError error)
     if (error == QAbstractSocket::RemoteHostClosedError)
         return;
     m_sinceLogin.invalidate();
-    m_fault = m_socket.errorString();
-    const QString message = m_fault;
+    const LinkFailure failure{LinkFailure::Kind::SocketError, m_socket.errorString(), {}};
     m_socket.abort();
-    emit faulted(message);
+    fault(failure);
 }
 
 void RelayConnection::onStreamFailed(const QString& message)
 {
     m_sinceLogin.invalidate();
-    m_fault = message;
+    const LinkFailure failure{LinkFailure::Kind::SocketError, message, {}};
+    m_fault = failure;
     onConnectionEnded();
-    emit faulted(message);
+    emit faulted(failure);
 }

@@ -28,8 +28,6 @@ public:
     // The remote ID of the last connection started (the unit it reaches).
     QString remoteId() const { return m_remoteId; }
 
-    // A relay that refuses the login closes the connection without a word, soon after it.
-    static QString loginDroppedMessage();
     // How soon after the login a close by the relay counts as a refused login.
     static constexpr int LoginDropMs = 5000;
 
@@ -39,7 +37,7 @@ public:
     void sendCommand(const QByteArray& command) override;
     qint64 readAvailable(char* buffer, qint64 maximum) override;
     bool hasInput() const override;
-    QString takeFault() override;
+    LinkFailure takeFault() override;
 
 signals:
     // The connection is up and the login packet has been sent.
@@ -56,11 +54,12 @@ private:
     // The connection ended: closed by the relay or here, or by a failure whose message is already in m_fault.
     void onConnectionEnded();
     void onStreamFailed(const QString& message);
+    void fault(const LinkFailure& failure);
 
     QTcpSocket m_socket; // until the connection is up
     TcpStream m_stream;  // from then on
     QByteArray m_loginPacket;
     QString m_remoteId;
     QElapsedTimer m_sinceLogin; // valid from the login until the connection ends or is closed here
-    QString m_fault;
+    LinkFailure m_fault;
 };

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 // The context of this file's texts in the translation catalogue.
@@ -90,7 +92,7 @@ bool SerialConnection::open(const SerialLine& line, QString* error)
     m_port.setDataTerminalReady(true);
     m_port.setRequestToSend(true);
     m_port.clearError();
-    m_fault.clear();
+    m_fault = LinkFailure();
     m_lost = false;
     m_name = line.portName;
     emit readyChanged(true);
@@ -134,11 +136,9 @@ qint64 SerialConnection::readAvailable(char* buffer, qint64 maximum)
     return n > 0 ? n : 0;
 }
 
-QString SerialConnection::takeFault()
+LinkFailure SerialConnection::takeFault()
 {
-    QString fault;
-    fault.swap(m_fault);
-    return fault;
+    return std::exchange(m_fault, LinkFailure());
 }
 
 void SerialConnection::onError(QSerialPort::SerialPortError error)
@@ -151,7 +151,7 @@ void SerialConnection::onError(QSerialPort::SerialPortError error)
     if (!lost || !m_port.isOpen() || m_lost)
         return;
     m_lost = true;
-    m_fault = SerialConnectionText::tr("串口 %1 已断开：%2").arg(m_name, m_port.errorString());
+    m_fault = {LinkFailure::Kind::PortLost, m_port.errorString(), m_name};
     // Closed once the port object has finished the read that failed.
     QMetaObject::invokeMethod(this, &SerialConnection::close, Qt::QueuedConnection);
     emit faulted(m_fault);

@@ -28,13 +28,13 @@ public:
     void discardInput() override;
     void sendCommand(const QByteArray& command) override;
     qint64 readAvailable(char* buffer, qint64 maximum) override;
-    QString takeFault() override;
+    LinkFailure takeFault() override;
 
 private:
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
-    QString m_fault;
+    LinkFailure m_fault;
     QString m_name;      // as the user gave it, for messages
     bool m_lost = false; // the device went away; the port closes on the next event
 };

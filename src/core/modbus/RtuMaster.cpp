@@ -37,7 +37,7 @@ bool RtuMaster::send(const ModbusRequest& request, int waitMs)
     m_verdict = ModbusReply{};
     if (!m_connection.ready()) {
         // Told from the event loop like every other end, never from inside send().
-        m_portMessage = m_connection.takeFault();
+        m_portFailure = m_connection.takeFault();
         m_state = State::Refused;
         m_step.start(0);
         return true;
@@ -117,11 +117,11 @@ void RtuMaster::onInput()
     finish(RtuOutcome::Kind::Reply, m_verdict);
 }
 
-void RtuMaster::onFault(const QString& message)
+void RtuMaster::onFault(const LinkFailure& failure)
 {
     if (m_state == State::Idle)
         return;
-    finish(RtuOutcome::Kind::PortLost, ModbusReply{}, message);
+    finish(RtuOutcome::Kind::PortLost, ModbusReply{}, failure);
 }
 
 void RtuMaster::onStep()
@@ -134,7 +134,7 @@ void RtuMaster::onStep()
         finish(RtuOutcome::Kind::Reply, m_verdict);
         return;
     case State::Refused:
-        finish(RtuOutcome::Kind::PortLost, ModbusReply{}, m_portMessage);
+        finish(RtuOutcome::Kind::PortLost, ModbusReply{}, m_portFailure);
         return;
     case State::Idle:
     case State::Waiting:
@@ -154,12 +154,12 @@ void RtuMaster::onDeadline()
            m_state == State::Draining ? m_verdict : ModbusReply::checkFinal(m_request, m_received));
 }
 
-void RtuMaster::finish(RtuOutcome::Kind kind, const ModbusReply& reply, const QString& portMessage)
+void RtuMaster::finish(RtuOutcome::Kind kind, const ModbusReply& reply, const LinkFailure& link)
 {
     RtuOutcome outcome;
     outcome.kind = kind;
     outcome.reply = reply;
-    outcome.portMessage = portMessage;
+    outcome.link = link;
     m_step.stop();
     m_deadline.stop();
     m_state = State::Idle;

@@ -5,6 +5,7 @@
 #include "ModbusRequest.h"
 #include "RtuTiming.h"
 
+#include "link/LinkFailure.h"
 #include "link/WaitTimer.h"
 
 #include <QByteArray>
@@ -21,13 +22,13 @@ struct RtuOutcome
     enum class Kind {
         Reply,    // see reply: normal, exception or bad
         NoAnswer, // nothing arrived within the wait
-        PortLost, // the port went away or was not open; portMessage says why
+        PortLost, // the port went away or was not open; link says how when the connection reported it
     };
     Kind kind = Kind::NoAnswer;
     ModbusReply reply;
     QByteArray received; // every byte that arrived for this request
     double replyMs = -1; // from the request handed to the port to the reply's last byte; -1 without a reply
-    QString portMessage;
+    LinkFailure link;
 };
 
 // The RTU master on a serial connection: one request at a time. A request goes out once the line has been
@@ -59,10 +60,10 @@ private:
 
     void transmit();
     void onInput();
-    void onFault(const QString& message);
+    void onFault(const LinkFailure& failure);
     void onStep();
     void onDeadline();
-    void finish(RtuOutcome::Kind kind, const ModbusReply& reply, const QString& portMessage = QString());
+    void finish(RtuOutcome::Kind kind, const ModbusReply& reply, const LinkFailure& link = LinkFailure());
     void markActivity(double extraUs = 0);
 
     DeviceConnection& m_connection;
@@ -72,7 +73,7 @@ private:
     int m_waitMs = 0;
     QByteArray m_received;
     ModbusReply m_verdict;
-    QString m_portMessage;
+    LinkFailure m_portFailure;
     QElapsedTimer m_clock;
     qint64 m_quietFromNs = 0; // when the line went quiet: the last byte received, or the end of the last request
     qint64 m_sentNs = 0;

@@ -108,7 +108,7 @@ void LineDetection::onFinished(const RtuOutcome& outcome)
     if (!m_running)
         return;
     if (outcome.kind == RtuOutcome::Kind::PortLost) {
-        m_result.portLost = outcome.portMessage.isEmpty() ? PlcWords::portNotOpen() : outcome.portMessage;
+        m_result.portLost = PlcWords::portLost(outcome);
         end();
         return;
     }

@@ -86,7 +86,7 @@ void PlcCheck::onFinished(const RtuOutcome& outcome)
         return;
     const Step step = m_steps.at(m_next++);
     if (outcome.kind == RtuOutcome::Kind::PortLost) {
-        m_result.portLost = outcome.portMessage.isEmpty() ? PlcWords::portNotOpen() : outcome.portMessage;
+        m_result.portLost = PlcWords::portLost(outcome);
         end();
         return;
     }

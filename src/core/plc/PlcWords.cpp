@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PlcWords.h"
 
+#include "device/SessionReport.h"
 #include "project/VariableVocabulary.h"
 
 #include <QStringList>
@@ -198,11 +199,16 @@ QString PlcWords::writeConfirmation(const VariableRecord& record, const ModbusRe
              what);
 }
 
+QString PlcWords::portLost(const RtuOutcome& outcome)
+{
+    return outcome.link.happened() ? SessionReport::linkFailure(outcome.link) : portNotOpen();
+}
+
 QString PlcWords::writeFailure(const RtuOutcome& outcome)
 {
     switch (outcome.kind) {
     case RtuOutcome::Kind::PortLost:
-        return outcome.portMessage.isEmpty() ? portNotOpen() : outcome.portMessage;
+        return portLost(outcome);
     case RtuOutcome::Kind::NoAnswer:
         return tr("写入失败：PLC 无应答");
     case RtuOutcome::Kind::Reply:

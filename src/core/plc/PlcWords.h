@@ -36,6 +36,8 @@ public:
     static QString summary(const PlcPassResult& result);
     static QString noStationAnswered();
     static QString portNotOpen();
+    // A request that ended with the port: the connection's failure, or the port not open.
+    static QString portLost(const RtuOutcome& outcome);
     static QString passRunning();
 
     // What a write will do, for its confirmation: the station, the register, the registers or the coil to be

@@ -14,8 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(SessionResult)
-
 namespace {
 
 using RelayCredentials::Id;
@@ -58,7 +56,7 @@ struct Bench
     }
 
     // Waits for the running action's end.
-    SessionResult finish()
+    ActionResult finish()
     {
         QSignalSpy finished(&session, &DeviceSession::finished);
         if (session.busy())
@@ -68,9 +66,9 @@ struct Bench
 
     DtusimProcess sim;
     DeviceSession session;
-    SessionResult last;
+    ActionResult last;
     QMetaObject::Connection keepLast =
-        QObject::connect(&session, &DeviceSession::finished, [this](const SessionResult& r) { last = r; });
+        QObject::connect(&session, &DeviceSession::finished, [this](const ActionResult& r) { last = r; });
 };
 
 } // namespace
@@ -90,7 +88,7 @@ private slots:
         QVERIFY(!b.session.query(ServiceCommands::SignalCommand, QStringLiteral("查询信号强度"), &refusal));
         QCOMPARE(refusal, DeviceSession::busyMessage());
         QVERIFY(!b.session.download(b.plan(DownloadFixtures::settings(0), 1), {}, &refusal));
-        QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
+        QCOMPARE(b.finish().code, ResultCode::Ok);
         QVERIFY(!b.session.busy());
         QCOMPARE(b.sim.logged(), QByteArray("+++++\n"));
     }
@@ -118,9 +116,9 @@ private slots:
         QVERIFY(b.session.query(command, QStringLiteral("查询"), nullptr));
         if (stopped)
             b.session.cancelNow();
-        const SessionResult result = b.finish();
-        QCOMPARE(result.action, SessionResult::Action::Query);
-        QCOMPARE(result.outcome, stopped ? SessionResult::Outcome::Cancelled : SessionResult::Outcome::Confirmed);
+        const ActionResult result = b.finish();
+        QCOMPARE(result.action, ActionResult::Action::Query);
+        QCOMPARE(result.code, stopped ? ResultCode::Cancelled : ResultCode::Ok);
         QCOMPARE(result.command, command);
         // The next action is no query: its result names none.
         QVERIFY(b.session.enterConfig(nullptr));
@@ -132,7 +130,8 @@ private slots:
     {
         Bench b;
         QStringList lines;
-        connect(&b.session, &DeviceSession::transcriptLine, this, [&](const QString& line) { lines << line; });
+        connect(&b.session, &DeviceSession::transcriptLine, this,
+                [&](const TranscriptLine& line) { lines << line.shown(); });
         QVERIFY(b.start(false, {"--answer-delay-ms", "30"}));
         const DownloadPlan running = b.plan(DownloadFixtures::settings(0), 3); // 8 commands
         const DownloadPlan second = b.plan(DownloadFixtures::settings(0), 20);
@@ -140,8 +139,8 @@ private slots:
         QString refusal;
         QVERIFY(!b.session.download(second, {}, &refusal));
         QCOMPARE(refusal, DeviceSession::busyMessage());
-        const SessionResult result = b.finish();
-        QCOMPARE(result.outcome, SessionResult::Outcome::Confirmed);
+        const ActionResult result = b.finish();
+        QCOMPARE(result.code, ResultCode::Ok);
         QCOMPARE(result.total, 8);
         QCOMPARE(result.confirmed, 8);
         QVERIFY(!lines.filter(QStringLiteral(" 8/8 ")).isEmpty());
@@ -179,7 +178,7 @@ private slots:
         // The plan for the session's own connection goes out.
         QVERIFY(buildDownloadPlan(b.session.connection(), DownloadFixtures::settings(0), table, &plan, &error));
         QVERIFY(b.session.download(plan, {}, &refusal));
-        QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
+        QCOMPARE(b.finish().code, ResultCode::Ok);
     }
 
     // Stopped, a download finishes the command on its way, sends nothing more and says how far it got; the
@@ -205,8 +204,8 @@ private slots:
         QVERIFY(b.session.download(plan, pacing, nullptr));
         QTRY_VERIFY(b.sim.logged().count("\r\n") >= 3);
         b.session.cancel();
-        const SessionResult result = b.finish();
-        QCOMPARE(result.outcome, SessionResult::Outcome::Cancelled);
+        const ActionResult result = b.finish();
+        QCOMPARE(result.code, ResultCode::Cancelled);
         QCOMPARE(result.total, plan.commands.size());
         QVERIFY(result.confirmed >= 3 && result.confirmed < result.total);
         QTest::qWait(100); // nothing more goes out
@@ -217,7 +216,7 @@ private slots:
                      .arg(plan.commands.size()));
         QVERIFY(b.session.relayConnection().isConnected() == relay && b.session.serialConnection().isOpen() == !relay);
         QVERIFY(b.session.download(plan, pacing, nullptr));
-        QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
+        QCOMPARE(b.finish().code, ResultCode::Ok);
         QByteArray all;
         for (const PlannedCommand& c : plan.commands)
             all += c.text;
@@ -246,13 +245,15 @@ private slots:
         QVERIFY(settings.scadaCloud.setTextBytes(ScadaCloud::DeviceKey, deviceKey));
         Bench b;
         QStringList lines;
-        connect(&b.session, &DeviceSession::transcriptLine, this, [&](const QString& line) { lines << line; });
+        // Both forms: the pane's, and the fields of a saved transcript.
+        connect(&b.session, &DeviceSession::transcriptLine, this,
+                [&](const TranscriptLine& line) { lines << line.shown() << line.saved(); });
         // Echoed back in two pieces, so a secret may be split between two reads.
         QVERIFY(b.start(relay, {"--echo", "--split", "--split-gap", "5"}));
         QVERIFY(b.session.enterConfig(nullptr));
         b.finish();
         QVERIFY(b.session.download(b.plan(settings, 2), {}, nullptr));
-        QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
+        QCOMPARE(b.finish().code, ResultCode::Ok);
 
         const QString transcript = lines.join(QLatin1Char('\n'));
         QVERIFY2(transcript.contains(QStringLiteral("******")), qPrintable(transcript));
@@ -290,7 +291,8 @@ private slots:
         const QString info = QStringLiteral("IMEI:861234567890123,ICCID:89860012345678901234,ID:12345678,1234");
         Bench b;
         QStringList lines;
-        connect(&b.session, &DeviceSession::transcriptLine, this, [&](const QString& line) { lines << line; });
+        connect(&b.session, &DeviceSession::transcriptLine, this,
+                [&](const TranscriptLine& line) { lines << line.shown(); });
         const QStringList relayLogin{"--relay", "--port", "0", "--id", Id, "--password", "1234"};
         const QStringList unit{"--echo", "--info", info};
         QVERIFY(relay ? b.sim.start(relayLogin + unit) : b.start(false, unit));
@@ -303,10 +305,10 @@ private slots:
             QVERIFY(connected.wait(10000));
         }
         QVERIFY(b.session.query(ServiceCommands::InfoCommand, QStringLiteral("查询设备信息"), nullptr));
-        const SessionResult queried = b.finish();
+        const ActionResult queried = b.finish();
         QVERIFY2(queried.answer.contains(info.toLatin1()), queried.answer.constData());
         QVERIFY(b.session.download(b.plan(settings, 1), {}, nullptr));
-        QCOMPARE(b.finish().outcome, SessionResult::Outcome::Confirmed);
+        QCOMPARE(b.finish().code, ResultCode::Ok);
 
         const QString transcript = lines.join(QLatin1Char('\n'));
         QVERIFY2(transcript.contains(QStringLiteral("\\r\\n+MINFO: ") + info + QStringLiteral("\\r\\n")),
@@ -322,6 +324,47 @@ private slots:
         QCOMPARE(channelLines.filter(QStringLiteral(" 接收 ") + masked).size(), 1);
         for (const QString& line : channelLines)
             QVERIFY2(!line.contains(QStringLiteral("1234")), qPrintable(line));
+    }
+
+    // The login text "FA" + 12345678 + "A" + 1234 has 15 digits: packed two to a byte, its last is not sent,
+    // as the login has always been packed. The transcript says so once, as information on a line of its own,
+    // not with every login; a login of an even length says nothing of it.
+    void oddLoginTextNotedOnce_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("notes");
+        QTest::newRow("15 digits") << "1234" << 1;
+        QTest::newRow("16 digits") << "12345" << 0;
+    }
+
+    void oddLoginTextNotedOnce()
+    {
+        QFETCH(QString, password);
+        Bench b;
+        QList<TranscriptLine> lines;
+        connect(&b.session, &DeviceSession::transcriptLine, this, [&](const TranscriptLine& line) { lines << line; });
+        QVERIFY(b.sim.start({"--relay", "--port", "0", "--id", Id, "--password", password}));
+        b.session.setConnection(ConnectionKind::Relay);
+        for (int login = 0; login < 2; ++login) {
+            QSignalSpy connected(&b.session.relayConnection(), &RelayConnection::connected);
+            QVERIFY(b.session.connectRelay({QStringLiteral("127.0.0.1"), b.sim.relayPort()}, Id, password, nullptr));
+            QVERIFY(connected.wait(10000));
+            b.session.relayConnection().disconnectFromRelay();
+        }
+        int logins = 0;
+        int notes = 0;
+        for (const TranscriptLine& line : lines) {
+            if (line.event == TranscriptLine::Event::Login) {
+                ++logins;
+                QVERIFY2(!line.words.contains(QStringLiteral("最后一位")), qPrintable(line.words));
+            } else if (line.event == TranscriptLine::Event::Note) {
+                ++notes;
+                QVERIFY2(line.words.contains(QStringLiteral("最后一位不发送")), qPrintable(line.words));
+                QVERIFY(!line.words.contains(password));
+            }
+        }
+        QCOMPARE(logins, 2);
+        QTEST(notes, "notes");
     }
 
     // Without a transcript nothing follows the commands as they go, yet the failed command's last answer, which
@@ -341,7 +384,7 @@ private slots:
         Bench b;
         if (listenedBefore) {
             QObject listener;
-            connect(&b.session, &DeviceSession::transcriptLine, &listener, [](const QString&) {});
+            connect(&b.session, &DeviceSession::transcriptLine, &listener, [](const TranscriptLine&) {});
         }
         const DownloadPlan plan = b.plan(settings, 1);
         qsizetype channel = -1;
@@ -353,8 +396,8 @@ private slots:
         QVERIFY(!plan.commands.at(channel).secrets.isEmpty());
         QVERIFY(b.start(false, {"--echo", "--error-on", QString::number(channel + 1)}));
         QVERIFY(b.session.download(plan, {}, nullptr));
-        const SessionResult result = b.finish();
-        QCOMPARE(result.outcome, SessionResult::Outcome::Refused);
+        const ActionResult result = b.finish();
+        QCOMPARE(result.code, ResultCode::ErrorAnswer);
         QCOMPARE(result.failedIndex, int(channel));
         QVERIFY2(result.lastAnswer.contains(QStringLiteral(",user,******,")), qPrintable(result.lastAnswer));
         QVERIFY2(result.lastAnswer.contains(QStringLiteral("ERROR")), qPrintable(result.lastAnswer));

@@ -4,7 +4,7 @@
 #include "TestMain.h"
 
 #include "device/SessionReport.h"
-#include "device/SessionResult.h"
+#include "link/ActionResult.h"
 #include "device/UnitFacts.h"
 #include "protocol/ServiceCommands.h"
 
@@ -18,24 +18,24 @@ private slots:
     void download_data()
     {
         QTest::addColumn<ConnectionKind>("connection");
-        QTest::addColumn<SessionResult::Outcome>("outcome");
+        QTest::addColumn<ResultCode>("outcome");
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("remoteId");
         QTest::newRow("serial, confirmed")
-            << ConnectionKind::Serial << SessionResult::Outcome::Confirmed << "/dev/ttyUSB0" << QString();
-        QTest::newRow("relay, refused") << ConnectionKind::Relay << SessionResult::Outcome::Refused << QString()
+            << ConnectionKind::Serial << ResultCode::Ok << "/dev/ttyUSB0" << QString();
+        QTest::newRow("relay, refused") << ConnectionKind::Relay << ResultCode::ErrorAnswer << QString()
                                         << "12345678";
     }
 
     void download()
     {
         QFETCH(ConnectionKind, connection);
-        QFETCH(SessionResult::Outcome, outcome);
+        QFETCH(ResultCode, outcome);
         QFETCH(QString, port);
         QFETCH(QString, remoteId);
-        SessionResult result;
-        result.action = SessionResult::Action::Download;
-        result.outcome = outcome;
+        ActionResult result;
+        result.action = ActionResult::Action::Download;
+        result.code = outcome;
         result.connection = connection;
         result.confirmed = 4;
         result.total = 9;
@@ -44,7 +44,7 @@ private slots:
         // Both connections' names are offered: only the one the download took is kept.
         facts.noteDownload(result, QStringLiteral("/dev/ttyUSB0"), QStringLiteral("12345678"), when);
         QVERIFY(facts.downloadKnown);
-        QCOMPARE(facts.downloadSucceeded, outcome == SessionResult::Outcome::Confirmed);
+        QCOMPARE(facts.downloadSucceeded, outcome == ResultCode::Ok);
         QCOMPARE(facts.downloadTime, when);
         QCOMPARE(facts.confirmed, 4);
         QCOMPARE(facts.total, 9);

@@ -51,12 +51,11 @@ public:
     }
     bool hasInput() const override { return knowsInput ? !m_input.isEmpty() : true; }
     void preload(const QByteArray& bytes) { m_input.append(bytes); }
-    QString takeFault() override
+    LinkFailure takeFault() override
     {
-        QString f;
         if (reads == faultAtRead)
-            f = QStringLiteral("Connection reset by peer");
-        return f;
+            return {LinkFailure::Kind::SocketError, QStringLiteral("Connection reset by peer"), {}};
+        return {};
     }
 
     QList<QByteArray> arrivals;
@@ -138,11 +137,11 @@ private slots:
         QFETCH(QByteArray, failure);
         FakeConnection fake{ConnectionKind(connection)};
         fake.arrivals = arrivals;
-        QString linkError;
-        QTEST(ExchangeCommand(fake, "AT+CLRVAR?\r\n", "OK", failure, instantWaits(), &linkError), "confirmed");
+        LinkFailure link;
+        QTEST(ExchangeCommand(fake, "AT+CLRVAR?\r\n", "OK", failure, instantWaits(), &link), "confirmed");
         QTEST(int(fake.sent.size()), "sends");
         QTEST(fake.reads, "reads");
-        QVERIFY(linkError.isEmpty());
+        QVERIFY(!link.happened());
         for (const QByteArray& s : fake.sent)
             QCOMPARE(s, QByteArray("AT+CLRVAR?\r\n"));
     }
@@ -165,6 +164,49 @@ private slots:
         fake.arrivals = {QByteArray("ERROR") + QByteArray(95, ' ') + "OK"};
         QTEST(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), nullptr), "confirmed");
         QTEST(fake.discards, "discards");
+    }
+
+    // How the command ended is the exchange's own reading of the bytes as they came, before anything masks or
+    // renders them: a reply is refused by the failure marker (by the unit's "ERROR" where the command has no
+    // marker), silent when nothing came, unexpected otherwise.
+    void verdict_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("arrivals"); // one a poll, the same for every attempt
+        QTest::addColumn<QByteArray>("failure");
+        QTest::addColumn<int>("code");
+        const QByteArray E = "ERROR";
+        QTest::newRow("confirmed") << QList<QByteArray>{"\r\nOK\r\n"} << E << int(ResultCode::Ok);
+        QTest::newRow("refused") << QList<QByteArray>{"\r\nERROR\r\n"} << E << int(ResultCode::ErrorAnswer);
+        // The marker's first byte would be shown as the second half of a double-byte character.
+        QTest::newRow("refused after a lead byte") << QList<QByteArray>{"\xb0"
+                                                                        "ERROR\r\n"}
+                                                   << E << int(ResultCode::ErrorAnswer);
+        QTest::newRow("refused over two reads")
+            << QList<QByteArray>{"\r\nER", "ROR\r\n"} << E << int(ResultCode::ErrorAnswer);
+        QTest::newRow("no marker, the unit's ERROR")
+            << QList<QByteArray>{"\r\nERROR\r\n"} << QByteArray() << int(ResultCode::ErrorAnswer);
+        QTest::newRow("another answer") << QList<QByteArray>{"+CME: 4\r\n"} << E << int(ResultCode::UnexpectedAnswer);
+        QTest::newRow("NULs only") << QList<QByteArray>{QByteArray(8, '\0')} << E << int(ResultCode::NoAnswer);
+        QTest::newRow("nothing") << QList<QByteArray>{} << E << int(ResultCode::NoAnswer);
+    }
+
+    void verdict()
+    {
+        QFETCH(QList<QByteArray>, arrivals);
+        QFETCH(QByteArray, failure);
+        QFETCH(int, code);
+        FakeConnection fake{ConnectionKind::Serial};
+        // Each attempt's polls see the same arrivals; an attempt that is not refused polls to its end.
+        const bool endsEarly = !failure.isEmpty() && code == int(ResultCode::ErrorAnswer);
+        for (int attempt = 0; attempt < ExchangeTiming::attempts; ++attempt) {
+            fake.arrivals << arrivals;
+            for (qsizetype i = arrivals.size(); i < ExchangeTiming::polls && !endsEarly; ++i)
+                fake.arrivals << QByteArray();
+        }
+        const ActionResult result = exchangeResult(fake, "AT+X\r\n", "OK", failure, instantWaits());
+        QCOMPARE(int(result.code), code);
+        QCOMPARE(result.attempts, code == int(ResultCode::Ok) ? 1 : ExchangeTiming::attempts);
+        QVERIFY(!result.link.happened());
     }
 
     void pollChunkAppended_data()
@@ -190,9 +232,9 @@ private slots:
     {
         FakeConnection fake{ConnectionKind::Relay};
         fake.faultAtRead = 2;
-        QString linkError;
-        QVERIFY(!ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), &linkError));
-        QCOMPARE(linkError, QStringLiteral("Connection reset by peer"));
+        LinkFailure link;
+        QVERIFY(!ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), &link));
+        QCOMPARE(link.systemText, QStringLiteral("Connection reset by peer"));
         QCOMPARE(fake.sent.size(), 1);
         QCOMPARE(fake.reads, 2);
     }
@@ -203,14 +245,14 @@ private slots:
         fake.arrivals = {"O"};
         fake.closeAtRead = 1; // the relay hangs up: what was already received still counts
         fake.arrivals.append("K");
-        QString linkError;
-        QVERIFY(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), &linkError));
+        LinkFailure link;
+        QVERIFY(ExchangeCommand(fake, "AT+X\r\n", "OK", "ERROR", instantWaits(), &link));
 
         FakeConnection gone{ConnectionKind::Relay};
         gone.closeAtRead = 0;
-        QVERIFY(!ExchangeCommand(gone, "AT+X\r\n", "OK", "ERROR", instantWaits(), &linkError));
+        QVERIFY(!ExchangeCommand(gone, "AT+X\r\n", "OK", "ERROR", instantWaits(), &link));
         QCOMPARE(gone.sent.size(), 1);
-        QVERIFY(linkError.isEmpty());
+        QVERIFY(!link.happened());
     }
 
     void queryOnce_data()
@@ -237,8 +279,7 @@ private slots:
         QFETCH(QByteArray, arrival);
         FakeConnection fake{ConnectionKind(connection)};
         fake.arrivals = {arrival};
-        QString linkError;
-        QTEST(QueryOnce(fake, "AT+CSQ?\r\n", instantWaits(), &linkError), "answer");
+        QTEST(QueryOnce(fake, "AT+CSQ?\r\n", instantWaits(), nullptr), "answer");
         QTEST(fake.discards, "discards");
         QCOMPARE(fake.sent, QList<QByteArray>{"AT+CSQ?\r\n"});
         QCOMPARE(fake.reads, 1);
@@ -348,11 +389,11 @@ private slots:
         CommandExchange exchange(fake, instantWaits());
         QSignalSpy fellBack(&exchange, &CommandExchange::fellBack);
         QSignalSpy finished(&exchange, &CommandExchange::finished);
-        ExchangeResult result;
-        connect(&exchange, &CommandExchange::finished, this, [&](const ExchangeResult& r) { result = r; });
+        ActionResult result;
+        connect(&exchange, &CommandExchange::finished, this, [&](const ActionResult& r) { result = r; });
         exchange.start("AT+CLRVAR?\r\n", "OK", "ERROR", Pacing::Fast);
         QVERIFY(finished.wait(10000));
-        QTEST(result.outcome == ExchangeResult::Outcome::Confirmed, "confirmed");
+        QTEST(result.succeeded(), "confirmed");
         QTEST(int(fake.sent.size()), "sends");
         QTEST(fake.reads, "reads");
         QTEST(!fellBack.isEmpty(), "fellBack");
@@ -370,11 +411,10 @@ private slots:
         QTest::addColumn<bool>("ready");
         QTest::addColumn<int>("outcome");
         QTest::newRow("late answer waiting")
-            << QByteArray("\r\nOK\r\n") << QList<QByteArray>{} << true << int(ExchangeResult::Outcome::Confirmed);
+            << QByteArray("\r\nOK\r\n") << QList<QByteArray>{} << true << int(ResultCode::Ok);
         QTest::newRow("answer told later")
-            << QByteArray() << QList<QByteArray>{"\r\nOK\r\n"} << true << int(ExchangeResult::Outcome::Confirmed);
-        QTest::newRow("connection gone") << QByteArray() << QList<QByteArray>{} << false
-                                         << int(ExchangeResult::Outcome::ConnectionGone);
+            << QByteArray() << QList<QByteArray>{"\r\nOK\r\n"} << true << int(ResultCode::Ok);
+        QTest::newRow("connection gone") << QByteArray() << QList<QByteArray>{} << false << int(ResultCode::LinkLost);
     }
 
     void fastAttemptOnATellingConnection()
@@ -390,11 +430,11 @@ private slots:
         // An attempt far longer than the wait below: each case must end from what the connection has or tells.
         CommandExchange exchange(fake, {1000, 5000, 1000, 5000});
         QSignalSpy finished(&exchange, &CommandExchange::finished);
-        ExchangeResult result;
-        connect(&exchange, &CommandExchange::finished, this, [&](const ExchangeResult& r) { result = r; });
+        ActionResult result;
+        connect(&exchange, &CommandExchange::finished, this, [&](const ActionResult& r) { result = r; });
         exchange.start("AT+X\r\n", "OK", "ERROR", Pacing::Fast);
         QVERIFY(finished.wait(2000));
-        QTEST(int(result.outcome), "outcome");
+        QTEST(int(result.code), "outcome");
         QCOMPARE(fake.sent.size(), 1);
     }
 
@@ -404,12 +444,12 @@ private slots:
         FakeConnection fake{ConnectionKind::Relay};
         CommandExchange exchange(fake, instantWaits());
         QSignalSpy finished(&exchange, &CommandExchange::finished);
-        ExchangeResult result;
-        connect(&exchange, &CommandExchange::finished, this, [&](const ExchangeResult& r) { result = r; });
+        ActionResult result;
+        connect(&exchange, &CommandExchange::finished, this, [&](const ActionResult& r) { result = r; });
         exchange.start("AT+X\r\n", "OK", "ERROR", Pacing::Classic);
         exchange.stopAfterAttempt();
         QVERIFY(finished.wait(10000));
-        QCOMPARE(result.outcome, ExchangeResult::Outcome::Stopped);
+        QCOMPARE(result.code, ResultCode::Cancelled);
         QCOMPARE(fake.sent.size(), 1);
         QCOMPARE(fake.reads, 10);
     }
@@ -447,8 +487,9 @@ private slots:
             QVERIFY(finished.isEmpty());
         }
         QVERIFY(finished.wait(10000));
-        QTEST(finished.first().at(0).toByteArray(), "answer");
-        QVERIFY(finished.first().at(1).toString().isEmpty());
+        const ActionResult result = finished.first().at(0).value<ActionResult>();
+        QTEST(result.answer, "answer");
+        QVERIFY(!result.link.happened());
         QCOMPARE(fake.sent, QList<QByteArray>{"AT+CSQ?\r\n"});
     }
 

@@ -5,6 +5,7 @@
 #include "ShortWaits.h"
 #include "TestMain.h"
 
+#include "device/SessionReport.h"
 #include "link/CommandExchange.h"
 #include "link/RelayConnection.h"
 
@@ -57,13 +58,13 @@ private slots:
         QVERIFY2(sim.start(relayArguments(faults)), qPrintable(sim.errorText()));
         RelayConnection connection;
         QVERIFY(connectToRelay(connection, sim.relayPort()));
-        QString linkError;
-        QTEST(ExchangeCommand(connection, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError), "confirmed");
-        QVERIFY(linkError.isEmpty());
+        LinkFailure link;
+        QTEST(ExchangeCommand(connection, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &link), "confirmed");
+        QVERIFY(!link.happened());
         QFETCH(int, sends);
         // The login is not a command: the unit sees only the command texts.
         QTRY_COMPARE(sim.logged(), QByteArray("AT+CLRVAR?\r\n").repeated(sends));
-        QCOMPARE(QueryOnce(connection, "AT+CSQ?\r\n", shortWaits(), &linkError).isEmpty(), faults.contains("--silent"));
+        QCOMPARE(QueryOnce(connection, "AT+CSQ?\r\n", shortWaits(), &link).isEmpty(), faults.contains("--silent"));
     }
 
     // A relay that closes the connection right after the login did not take it: told as a fault with the
@@ -79,8 +80,9 @@ private slots:
         QVERIFY(disconnected.wait(10000));
         QVERIFY(!connection.isConnected());
         QCOMPARE(faulted.size(), 1);
-        QCOMPARE(faulted.first().first().toString(), QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。"));
-        QCOMPARE(connection.takeFault(), RelayConnection::loginDroppedMessage());
+        QCOMPARE(SessionReport::linkFailure(faulted.first().first().value<LinkFailure>()),
+                 QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。"));
+        QCOMPARE(connection.takeFault().kind, LinkFailure::Kind::LoginRefused);
         QString message;
         QVERIFY(!requireReadyConnection(connection, &message));
         QCOMPARE(message, QStringLiteral("请先连接云服务器！"));
@@ -95,11 +97,11 @@ private slots:
         QSignalSpy faulted(&connection, &RelayConnection::faulted);
         QVERIFY(connectToRelay(connection, sim.relayPort()));
         QVERIFY(ExchangeCommand(connection, "+++++\n", "4G DTU Enter Config Mode OK", {}, shortWaits(), nullptr));
-        QString linkError;
-        QVERIFY(!ExchangeCommand(connection, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        LinkFailure link;
+        QVERIFY(!ExchangeCommand(connection, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &link));
         QCOMPARE(disconnected.size(), 1);
         QVERIFY(faulted.isEmpty());
-        QVERIFY(linkError.isEmpty());
+        QVERIFY(!link.happened());
         // Nothing goes out once the relay is gone: the command was sent once.
         QCOMPARE(sim.logged(), QByteArray("+++++\nAT+CLRVAR?\r\n"));
     }
@@ -115,7 +117,7 @@ private slots:
         QSignalSpy connected(&connection, &RelayConnection::connected);
         QVERIFY(connection.connectTo({QStringLiteral("127.0.0.1"), port}, Id, Password, nullptr));
         QVERIFY(faulted.wait(10000));
-        QVERIFY(!faulted.first().first().toString().isEmpty());
+        QVERIFY(!faulted.first().first().value<LinkFailure>().systemText.isEmpty());
         QVERIFY(connected.isEmpty());
         QVERIFY(!connection.isConnected());
     }

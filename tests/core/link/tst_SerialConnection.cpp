@@ -64,9 +64,9 @@ private slots:
         QVERIFY2(connection.open(lineFor(sim.ptyPath()), &error), qPrintable(error));
         QFETCH(QByteArray, command);
         QFETCH(QByteArray, success);
-        QString linkError;
-        QTEST(ExchangeCommand(connection, command, success, "ERROR", shortWaits(), &linkError), "confirmed");
-        QVERIFY(linkError.isEmpty());
+        LinkFailure link;
+        QTEST(ExchangeCommand(connection, command, success, "ERROR", shortWaits(), &link), "confirmed");
+        QVERIFY(!link.happened());
         QFETCH(QByteArray, received);
         QTRY_COMPARE(sim.logged(), received);
     }
@@ -77,10 +77,10 @@ private slots:
         QVERIFY2(sim.start({}), qPrintable(sim.errorText()));
         SerialConnection connection;
         QVERIFY(connection.open(lineFor(sim.ptyPath()), nullptr));
-        QString linkError;
-        QCOMPARE(QueryOnce(connection, "AT+CSQ?\r\n", shortWaits(), &linkError),
+        LinkFailure link;
+        QCOMPARE(QueryOnce(connection, "AT+CSQ?\r\n", shortWaits(), &link),
                  QByteArray("\r\n+CSQ: 24,99\r\n\r\nOK\r\n"));
-        QVERIFY(QueryOnce(connection, "AT+MINFO\r\n", shortWaits(), &linkError).startsWith("\r\n+MINFO: "));
+        QVERIFY(QueryOnce(connection, "AT+MINFO\r\n", shortWaits(), &link).startsWith("\r\n+MINFO: "));
     }
 
     // Bytes that arrive between attempts are thrown away before the next one on this connection.
@@ -117,13 +117,13 @@ private slots:
         QVERIFY(connection.open(lineFor(sim.ptyPath()), nullptr));
         QSignalSpy faulted(&connection, &SerialConnection::faulted);
         QVERIFY(ExchangeCommand(connection, "+++++\n", "OK", QByteArray(), shortWaits(), nullptr));
-        QString linkError;
-        QVERIFY(!ExchangeCommand(connection, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &linkError));
+        LinkFailure link;
+        QVERIFY(!ExchangeCommand(connection, "AT+CLRVAR?\r\n", "OK", "ERROR", shortWaits(), &link));
         QVERIFY(!connection.isOpen());
         QTRY_COMPARE(faulted.size(), 1);
         QTest::qWait(200);
         QCOMPARE(faulted.size(), 1);
-        QVERIFY(!linkError.isEmpty());
+        QVERIFY(link.happened());
         QString message;
         QVERIFY(!requireReadyConnection(connection, &message));
         QCOMPARE(message, QStringLiteral("请先打开串口！"));
