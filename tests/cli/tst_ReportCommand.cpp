@@ -7,9 +7,12 @@
 
 #include "cli/CliLink.h"
 #include "cli/CliReportModule.h"
+#include "device/UnitFacts.h"
+#include "i18n/InterfaceLanguage.h"
 #include "project/ProjectLoader.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +119,66 @@ private slots:
         const int planned = 5 + m_project.table.variableCount();
         QVERIFY2(text.contains(QStringLiteral("%1 / %1").arg(planned)), qPrintable(text));
         QVERIFY(!TestFiles::read(pdf).contains("Pw0rdSecret"));
+    }
+
+    // A transcript keeps its facts in fields of its own: one made in English and one made in Chinese, of the same
+    // steps against the same unit, give the same facts, and the report of either says them in the reader's words.
+    void unitLogInEitherLanguage()
+    {
+        DtusimProcess sim;
+        QVERIFY(sim.startConnection(false, {QStringLiteral("--csq"), QStringLiteral("18")}, {}, {}));
+        const auto restore = qScopeGuard([] { InterfaceLanguage::install(InterfaceLanguage::Language::Chinese); });
+        QHash<InterfaceLanguage::Language, UnitFacts> facts;
+        for (const InterfaceLanguage::Language language :
+             {InterfaceLanguage::Language::English, InterfaceLanguage::Language::Chinese}) {
+            QVERIFY(
+                InterfaceLanguage::install(language, QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations")));
+            const QString log = m_dir.filePath(InterfaceLanguage::code(language) + QStringLiteral(".log"));
+            QFile::remove(log);
+            for (const QStringList& step :
+                 {QStringList{QStringLiteral("download"), m_projectPath, QStringLiteral("--fast"),
+                              QStringLiteral("--force")},
+                  QStringList{QStringLiteral("info")}, QStringList{QStringLiteral("signal")}}) {
+                const CliRun run(step + sim.cliConnection() + QStringList{QStringLiteral("--log"), log});
+                QVERIFY2(run.code == 0, qPrintable(run.errText()));
+                releasePort();
+            }
+            const QString words = QString::fromUtf8(TestFiles::read(log));
+            QVERIFY2(words.contains(language == InterfaceLanguage::Language::English ? QStringLiteral("attempt 1 sent")
+                                                                                     : QStringLiteral("第1次 发送")),
+                     qPrintable(words));
+        }
+        // Read back in Chinese, both.
+        InterfaceLanguage::install(InterfaceLanguage::Language::Chinese);
+        for (const InterfaceLanguage::Language language :
+             {InterfaceLanguage::Language::English, InterfaceLanguage::Language::Chinese}) {
+            QString error;
+            const QString log = m_dir.filePath(InterfaceLanguage::code(language) + QStringLiteral(".log"));
+            QVERIFY2(UnitFacts::readTranscript(log, &facts[language], &error), qPrintable(error));
+        }
+        const UnitFacts& english = facts.value(InterfaceLanguage::Language::English);
+        const UnitFacts& chinese = facts.value(InterfaceLanguage::Language::Chinese);
+        QVERIFY(english.infoAnswer.contains(QStringLiteral("861234567890123")));
+        QCOMPARE(english.infoAnswer, chinese.infoAnswer);
+        QCOMPARE(english.signalAnswer, chinese.signalAnswer);
+        QVERIFY(english.downloadKnown && chinese.downloadKnown);
+        QVERIFY(english.downloadSucceeded && chinese.downloadSucceeded);
+        QCOMPARE(english.confirmed, chinese.confirmed);
+        QCOMPARE(english.total, chinese.total);
+        // Worded when read, in the reader's language: here Chinese for both.
+        QCOMPARE(english.downloadResult, QStringLiteral("下载成功！"));
+        QCOMPARE(english.downloadResult, chinese.downloadResult);
+        QVERIFY(english.downloadTime.isValid() && chinese.downloadTime >= english.downloadTime);
+
+        const QString pdf = m_dir.filePath(QStringLiteral("en-log.pdf"));
+        const CliRun run({QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), pdf,
+                          QStringLiteral("--unit-log"), m_dir.filePath(QStringLiteral("en.log"))});
+        QCOMPARE(run.code, 0);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("861234567890123")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("-77 dBm")));
+        QVERIFY(text.contains(QStringLiteral("下载成功！")));
+        QVERIFY(text.contains(QStringLiteral("%1 / %1").arg(5 + m_project.table.variableCount())));
     }
 
     void refusals_data()
