@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cctype>
 #include <utility>
 
 namespace {
@@ -30,17 +31,6 @@ constexpr std::array<std::pair<TranscriptLine::Event, const char*>, 13> eventNam
 QString orNone(const QString& text)
 {
     return text.isEmpty() ? noField : text;
-}
-
-int hexDigit(char u)
-{
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
 }
 
 } // namespace
@@ -90,14 +80,13 @@ QByteArray TranscriptLine::unescaped(const QString& field)
             continue;
         }
         const char n = text.at(++i);
-        const int high = i + 2 < text.size() ? hexDigit(text.at(i + 1)) : -1;
-        const int low = i + 2 < text.size() ? hexDigit(text.at(i + 2)) : -1;
+        const QByteArray hex = text.mid(i + 1, 2);
         if (n == 'r') {
             bytes.append('\r');
         } else if (n == 'n') {
             bytes.append('\n');
-        } else if (n == 'x' && high >= 0 && low >= 0) {
-            bytes.append(char(high * 16 + low));
+        } else if (n == 'x' && hex.size() == 2 && std::isxdigit(uchar(hex.at(0))) && std::isxdigit(uchar(hex.at(1)))) {
+            bytes.append(QByteArray::fromHex(hex));
             i += 2;
         } else {
             bytes.append(n);

@@ -29,26 +29,39 @@ constexpr std::array<std::pair<ResultGroup, const char*>, 4> groupNames{{
     {ResultGroup::Skipped, "skipped"},
 }};
 
-} // namespace
-
-QString resultCodeName(ResultCode code)
+template <typename Value, std::size_t N>
+QString nameIn(const std::array<std::pair<Value, const char*>, N>& names, Value value)
 {
-    for (const auto& [c, name] : codeNames) {
-        if (c == code)
+    for (const auto& [v, name] : names) {
+        if (v == value)
             return QString::fromLatin1(name);
     }
     return QString();
 }
 
-bool parseResultCode(const QString& name, ResultCode* code)
+template <typename Value, std::size_t N>
+bool valueIn(const std::array<std::pair<Value, const char*>, N>& names, const QString& name, Qt::CaseSensitivity cs,
+             Value* value)
 {
-    for (const auto& [c, text] : codeNames) {
-        if (name == QLatin1String(text)) {
-            *code = c;
+    for (const auto& [v, text] : names) {
+        if (name.compare(QLatin1String(text), cs) == 0) {
+            *value = v;
             return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+QString resultCodeName(ResultCode code)
+{
+    return nameIn(codeNames, code);
+}
+
+bool parseResultCode(const QString& name, ResultCode* code)
+{
+    return valueIn(codeNames, name, Qt::CaseSensitive, code);
 }
 
 QList<ResultCode> allResultCodes()
@@ -77,20 +90,11 @@ ResultGroup resultGroup(ResultCode code)
 
 QString resultGroupName(ResultGroup group)
 {
-    for (const auto& [g, name] : groupNames) {
-        if (g == group)
-            return QString::fromLatin1(name);
-    }
-    return QString();
+    return nameIn(groupNames, group);
 }
 
 bool parseResultGroup(const QString& name, ResultGroup* group)
 {
-    for (const auto& [g, text] : groupNames) {
-        if (name.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) {
-            *group = g;
-            return true;
-        }
-    }
-    return false;
+    // Reports written by hand or by a spreadsheet may capitalise it.
+    return valueIn(groupNames, name, Qt::CaseInsensitive, group);
 }
