@@ -371,8 +371,10 @@ void DeviceSession::onDownloadFinished(const ActionResult& run)
 void DeviceSession::end(const ActionResult& result)
 {
     flushReceived();
-    log(TranscriptLine::Event::End, m_actionStep.name,
-        DeviceSessionText::tr("结果") + QLatin1Char(' ') + SessionReport::summary(result), 0, endData(result));
+    // Worded only for a listener: a batch without transcripts ends a thousand downloads at once.
+    if (transcribing())
+        log(TranscriptLine::Event::End, m_actionStep.name,
+            DeviceSessionText::tr("结果") + QLatin1Char(' ') + SessionReport::summary(result), 0, endData(result));
     dropAction();
     m_busy = false;
     emit busyChanged(false);
@@ -394,8 +396,9 @@ void DeviceSession::dropAction()
 
 void DeviceSession::onConnectionFault(ConnectionKind connection, const LinkFailure& failure)
 {
-    logOn(connection, TranscriptLine::Event::Fault, QString(),
-          DeviceSessionText::tr("链路故障 %1").arg(SessionReport::linkFailure(failure)), 0, faultData(failure));
+    if (transcribing())
+        logOn(connection, TranscriptLine::Event::Fault, QString(),
+              DeviceSessionText::tr("链路故障 %1").arg(SessionReport::linkFailure(failure)), 0, faultData(failure));
     // The action waiting on this connection reports the failure itself, once, when it ends.
     if (!(m_busy && connection == m_actionConnection))
         emit linkFault(connection, failure);

@@ -21,7 +21,7 @@ QStringList otherWords(const QStringList& lines)
 
 } // namespace
 
-// What a saved transcript tells of the unit, read from its fixed fields alone.
+// What a saved transcript holds of the unit, read from its fixed fields alone.
 class TestUnitFacts : public QObject
 {
     Q_OBJECT
@@ -75,7 +75,7 @@ private slots:
                }
             << "" << "\r\n+CSQ: 20,99\r\n" << true << false << 1 << 3
             << "下载失败！第2条命令没有得到设备确认，设备最后应答：“\\r\\nERROR\\r\\n”";
-        QTest::newRow("a query that lost its connection tells nothing")
+        QTest::newRow("a query that lost its connection leaves nothing")
             << QStringList{"2025-03-01 09:31:00.000 serial info 1 rx \\r\\n+MIN serial ...",
                            "2025-03-01 09:31:02.000 serial info - end link-lost serial ..."}
             << ""
