@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>说明：登录包把登录文本每两位打包成一个字节，登录文本为奇数位时最后一位不发送，这是登录包的格式，不是故障。</source>
-        <translation>note: the login packet packs the login text two digits to a byte; with an odd number of digits its last digit is not sent. This is the packet's format, not a fault.</translation>
+        <translation>note: the login packet packs the login text two digits to a byte; with an odd number of digits its last digit is not sent. This is the packet&apos;s format, not a fault.</translation>
     </message>
 </context>
 <context>

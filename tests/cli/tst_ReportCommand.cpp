@@ -165,6 +165,9 @@ private slots:
         QVERIFY(english.downloadSucceeded && chinese.downloadSucceeded);
         QCOMPARE(english.confirmed, chinese.confirmed);
         QCOMPARE(english.total, chinese.total);
+        QVERIFY(english.connectionKnown && chinese.connectionKnown);
+        QCOMPARE(english.portName, sim.ptyPath());
+        QCOMPARE(chinese.portName, sim.ptyPath());
         // Worded when read, in the reader's language: here Chinese for both.
         QCOMPARE(english.downloadResult, QStringLiteral("下载成功！"));
         QCOMPARE(english.downloadResult, chinese.downloadResult);

@@ -37,10 +37,14 @@ private slots:
         QTest::addColumn<int>("confirmed");
         QTest::addColumn<int>("total");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("port");     // the download's connection: the serial port by its name
+        QTest::addColumn<QString>("remoteId"); // or the relay with the unit's remote ID
 
         QTest::newRow("download then queries")
             << QStringList{
-                   "2025-03-01 09:30:11.000 serial - - open - 串口 已打开",
+                   "2025-03-01 09:30:10.000 serial - - open /dev/ttyS9 串口 已打开",
+                   "2025-03-01 09:30:10.500 serial - - close - 串口 已关闭",
+                   "2025-03-01 09:30:11.000 serial - - open /dev/ttyUSB0 串口 已打开",
                    "2025-03-01 09:30:11.500 serial download - start - 串口 开始 下载配置：2 条命令，经典节奏",
                    "2025-03-01 09:30:12.000 serial 1/2 1 tx AT+CLRVAR?\\r\\n 串口 1/2 第1次 发送 AT+CLRVAR?\\r\\n",
                    "2025-03-01 09:30:12.100 serial 1/2 1 rx \\r\\nO 串口 1/2 第1次 接收 \\r\\nO",
@@ -58,10 +62,12 @@ private slots:
                    "+CSQ: 9,99\\r\\n",
                    "2025-03-01 09:30:16.000 serial signal - end ok 串口 结果 应答 12 字节\r",
                }
-            << "\r\n+MINFO: IMEI：1\r\nOK\r\n" << "+CSQ: 9,99\r\n" << true << true << 2 << 2 << "下载成功！";
+            << "\r\n+MINFO: IMEI：1\r\nOK\r\n" << "+CSQ: 9,99\r\n" << true << true << 2 << 2 << "下载成功！"
+            << "/dev/ttyUSB0" << "";
         // The failed command is known by its place; what it last received is its latest attempt's.
         QTest::newRow("a failed download after a good one, the relay")
             << QStringList{
+                   "2025-03-01 09:30:09.000 relay - - connect 12345678 relay server connected",
                    "2025-03-01 09:30:10.000 relay download - start - relay server start Download configuration",
                    "2025-03-01 09:30:11.000 relay download - end ok,3/3 relay server result Download succeeded!",
                    "2025-03-01 09:30:11.500 relay download - start - relay server start Download configuration",
@@ -74,18 +80,22 @@ private slots:
                    "2025-03-01 09:31:02.000 relay signal - end ok relay server result answer of 14 bytes",
                }
             << "" << "\r\n+CSQ: 20,99\r\n" << true << false << 1 << 3
-            << "下载失败！第2条命令没有得到设备确认，设备最后应答：“\\r\\nERROR\\r\\n”";
+            << "下载失败！第2条命令没有得到设备确认，设备最后应答：“\\r\\nERROR\\r\\n”" << "" << "12345678";
         QTest::newRow("a query that lost its connection leaves nothing")
             << QStringList{"2025-03-01 09:31:00.000 serial info 1 rx \\r\\n+MIN serial ...",
                            "2025-03-01 09:31:02.000 serial info - end link-lost serial ..."}
             << ""
-            << "" << false << false << 0 << 0 << "";
+            << "" << false << false << 0 << 0 << ""
+            << ""
+            << "";
         // Lines of words alone (as transcripts were once saved) are not read.
         QTest::newRow("nothing of the unit")
             << QStringList{"not a transcript", "", "2025-03-01 09:30:11.000 串口 已打开",
                            "2025-03-01 09:30:12.301 串口 结果 下载成功！"}
             << ""
-            << "" << false << false << 0 << 0 << "";
+            << "" << false << false << 0 << 0 << ""
+            << ""
+            << "";
     }
 
     // The facts come from the fields: the same lines with other words give the same facts.
@@ -101,6 +111,9 @@ private slots:
             QTEST(facts.confirmed, "confirmed");
             QTEST(facts.total, "total");
             QTEST(facts.downloadResult, "result");
+            QCOMPARE(facts.connectionKnown, facts.downloadKnown);
+            QTEST(facts.portName, "port");
+            QTEST(facts.remoteId, "remoteId");
         }
     }
 
