@@ -2,31 +2,25 @@
 # follow the user's language: tests see the Chinese texts (LANGUAGE) unless they ask for English. Each runs
 # in the home DTUCONF_TEST_ENVIRONMENT names (tests/CMakeLists.txt), never the user's.
 # Helpers shared by tests live in tests/support/ and are compiled once into dtuconf_test_support.
-function(dtuconf_test_support)
-    file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp
-        ${CMAKE_SOURCE_DIR}/tests/support/*.h)
-    add_library(dtuconf_test_support STATIC ${support_sources})
-    target_include_directories(dtuconf_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/support)
-    target_link_libraries(dtuconf_test_support PUBLIC dtuconf_core Qt6::Test)
-    target_compile_definitions(dtuconf_test_support PUBLIC
-        DTUCONF_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        DTUCONF_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    dtuconf_precompile(dtuconf_test_support TEST)
-endfunction()
 
 # The test files of one folder are linked into one program, tests_<folder> (tests_core_project), that runs the
 # test its first argument names (tests/support/TestRegistry.h); ctest still knows each file as a test of its own.
 # One link a folder instead of one a file, and with DTUCONF_UNITY the folder's files compiled together.
-function(dtuconf_add_tests dir)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+# Called in the folder's own CMakeLists.txt, which lists its files (tst_*.cpp are the tests, the rest helpers):
+#   dtuconf_add_tests(LIBS dtuconf_core [TIMEOUT seconds] SOURCES tst_A.cpp tst_B.cpp Helper.h)
+function(dtuconf_add_tests)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;SOURCES" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
-    file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tst_*.cpp)
-    file(GLOB helper_sources CONFIGURE_DEPENDS ${dir}/*.h)
-    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${dir})
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+    set(test_sources ${ARG_SOURCES})
+    list(FILTER test_sources INCLUDE REGEX "^tst_[^/]*\\.cpp$")
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${dir})
     string(REPLACE "/" "_" program "tests_${folder}")
-    add_executable(${program} ${test_sources} ${helper_sources})
+    add_executable(${program} ${ARG_SOURCES})
+    # Every folder's program stands in build/tests, whichever folder lists it.
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     target_include_directories(${program} PRIVATE ${dir})
     target_link_libraries(${program} PRIVATE ${ARG_LIBS} dtuconf_test_support Qt6::Test)
     # The tests of one layer share one precompiled header, made by the first of them: the layer's library sets
@@ -59,4 +53,26 @@ function(dtuconf_add_tests dir)
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE=zh_CN;${DTUCONF_TEST_ENVIRONMENT}"
             FIXTURES_REQUIRED untouched_settings)
     endforeach()
+endfunction()
+
+# dtuconf_listed_sources(file...): files of the current folder that only some builds compile (a fuzzing
+# target, another platform's file), named so that the check that every file is listed knows them.
+function(dtuconf_listed_sources)
+    foreach(file IN LISTS ARGN)
+        cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+        set_property(GLOBAL APPEND PROPERTY DTUCONF_LISTED_SOURCES ${file})
+    endforeach()
+endfunction()
+
+# Every file the targets list, and those named above, one a line for tests/layers/SourceLists.cmake. Called at
+# the end of the top-level list, when every target exists.
+function(dtuconf_write_listed_sources)
+    dtuconf_all_targets(targets)
+    dtuconf_source_files(files ${targets})
+    get_property(others GLOBAL PROPERTY DTUCONF_LISTED_SOURCES)
+    list(APPEND files ${others})
+    list(REMOVE_DUPLICATES files)
+    list(SORT files)
+    list(JOIN files "\n" text)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/listed-sources.txt CONTENT "${text}\n")
 endfunction()
