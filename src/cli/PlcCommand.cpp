@@ -17,17 +17,6 @@
 
 namespace {
 
-const QString portOption = QStringLiteral("port");
-const QString lineOption = QStringLiteral("line");
-const QString blocksOption = QStringLiteral("blocks");
-const QString watchOption = QStringLiteral("watch");
-const QString intervalOption = QStringLiteral("interval");
-const QString countOption = QStringLiteral("count");
-const QString stationOption = QStringLiteral("station");
-const QString yesOption = QStringLiteral("yes");
-
-constexpr double LongestIntervalSeconds = 3600;
-
 // `plc read|detect|write PROJECT --port DEV …`: the project's table checked against the PLC as the unit will
 // poll it, the PLC's line found, or one value written.
 class PlcCommand : public CliCommand
@@ -93,6 +82,18 @@ public:
     }
 
 private:
+    // Members rather than the file's own: other commands name their options alike, and a batch compiles several
+    // files as one.
+    static inline const QString portOption = QStringLiteral("port");
+    static inline const QString lineOption = QStringLiteral("line");
+    static inline const QString blocksOption = QStringLiteral("blocks");
+    static inline const QString watchOption = QStringLiteral("watch");
+    static inline const QString intervalOption = QStringLiteral("interval");
+    static inline const QString countOption = QStringLiteral("count");
+    static inline const QString stationOption = QStringLiteral("station");
+    static inline const QString yesOption = QStringLiteral("yes");
+    static constexpr double LongestIntervalSeconds = 3600;
+
     static QString misplacedOption(const QCommandLineParser& parsed, const QString& action)
     {
         const QStringList readOnly = {blocksOption, watchOption, intervalOption, countOption};
