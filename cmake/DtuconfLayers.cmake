@@ -16,12 +16,6 @@ function(dtuconf_layer_root target folder)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# dtuconf_layer_headers(target layer_target): target sees the headers of layer_target's layer without linking
-# it (dtuconf-cli loads the report as a module at run time).
-function(dtuconf_layer_headers target layer_target)
-    target_include_directories(${target} PUBLIC ${CMAKE_BINARY_DIR}/layer_roots/${layer_target})
-endfunction()
-
 # dtuconf_source_files(out target...): the C++ files each target lists, as absolute paths (generated files
 # such as the resources' are left out).
 function(dtuconf_source_files out)

@@ -6,15 +6,6 @@ include(GNUInstallDirs)
 
 # The interface's translations (.qm files) go here, i.e. ../share/dtuconf/translations seen from the programs.
 set(DTUCONF_INSTALL_TRANSLATIONSDIR ${CMAKE_INSTALL_DATADIR}/dtuconf/translations)
-# The modules the programs load (dtuconf-cli's report module): the package's private folder of Debian's
-# multiarch layout, lib/<multiarch>/dtuconf, whatever the prefix. ldconfig has no business there (CPack adds
-# its calls for a library in or right under lib/).
-if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
-    set(DTUCONF_INSTALL_MODULEDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/dtuconf)
-else()
-    set(DTUCONF_INSTALL_MODULEDIR ${CMAKE_INSTALL_LIBDIR}/dtuconf)
-endif()
-
 # Every path the package must hold, relative to the prefix; the package test compares the .deb against it.
 function(dtuconf_record_installed)
     set_property(GLOBAL APPEND PROPERTY DTUCONF_INSTALLED_FILES ${ARGN})

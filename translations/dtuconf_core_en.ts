@@ -330,21 +330,6 @@
     </message>
 </context>
 <context>
-    <name>CliReportModule</name>
-    <message>
-        <source>它属于另一个版本（%1）</source>
-        <translation>it belongs to another version (%1)</translation>
-    </message>
-    <message>
-        <source>无法生成报告：报告模块“%1”无法载入：%2</source>
-        <translation>Cannot write the report: the report module “%1” cannot be loaded: %2</translation>
-    </message>
-    <message>
-        <source>文件不存在</source>
-        <translation>there is no such file</translation>
-    </message>
-</context>
-<context>
     <name>CloudWorkbook</name>
     <message>
         <source>无法导出云文件“%1”：%2</source>

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "BatchUnitFacts.h"
 
-#include "CliReportModule.h"
-
 #include "protocol/ServiceCommands.h"
 #include "protocol/SignalReading.h"
 #include "protocol/UnitIdentity.h"
+#include "report/CommissioningReport.h"
 
 #include <QDir>
 
@@ -33,7 +32,7 @@ bool writeReport(const QString& dir, const FleetUnit& unit, const UnitFacts& fac
     input.unit = facts;
     // The unit's name is checked to be a file name when the manifest is read.
     QDir().mkpath(dir);
-    return CliReportModule::writePdf(input, QDir(dir).filePath(unit.name + QStringLiteral(".pdf")), error);
+    return CommissioningReport::writePdf(input, QDir(dir).filePath(unit.name + QStringLiteral(".pdf")), error);
 }
 
 } // namespace BatchUnitFacts

@@ -2,7 +2,7 @@
 #include "CliCommand.h"
 #include "CliOutput.h"
 #include "CliProject.h"
-#include "CliReportModule.h"
+#include "report/CommissioningReport.h"
 
 #include <memory>
 
@@ -52,7 +52,7 @@ public:
         QString error;
         if (parsed.isSet(unitLogOption) && !UnitFacts::readTranscript(parsed.value(unitLogOption), &input.unit, &error))
             return CliOutput::fail(err, error);
-        if (!CliReportModule::writePdf(input, parsed.value(outputOption), &error))
+        if (!CommissioningReport::writePdf(input, parsed.value(outputOption), &error))
             return CliOutput::fail(err, error);
         return 0;
     }

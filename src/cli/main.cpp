@@ -4,9 +4,9 @@
 #include "cli/CliInterrupts.h"
 #include "cli/CliManualPage.h"
 #include "cli/CliOutput.h"
-#include "cli/CliReportModule.h"
 #include "i18n/InterfaceLanguage.h"
 #include "link/EpollEventDispatcher.h"
+#include "report/ReportApplication.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,20 +21,19 @@ int main(int argc, char* argv[])
     QStringList given;
     for (int i = 1; i < argc; ++i)
         given << QString::fromLocal8Bit(argv[i]);
-    // Only the commands that lay out a report load the report module and start Qt's GUI side (offscreen); the
-    // others start without Qt's GUI libraries. Without the module the report command says why.
+    // Only the commands that lay out a report start Qt's GUI side (offscreen); the others need no more than
+    // Qt Core's application object.
     std::unique_ptr<QCoreApplication> application;
     if (cliNeedsGraphics(given)) {
-        application = CliReportModule::makeApplication(argc, argv);
+        application = makeReportApplication(argc, argv);
     } else {
         // The kernel keeps the set of sockets watched, rather than Qt polling them all on every wakeup: a batch
         // holds one per unit.
         auto dispatcher = std::make_unique<EpollEventDispatcher>();
         if (dispatcher->isValid())
             QCoreApplication::setEventDispatcher(dispatcher.release());
-    }
-    if (!application)
         application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("dtuconf-cli"));
     QFile out;

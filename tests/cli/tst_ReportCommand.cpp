@@ -6,10 +6,10 @@
 #include "TestMain.h"
 
 #include "cli/CliLink.h"
-#include "cli/CliReportModule.h"
 #include "device/UnitFacts.h"
 #include "i18n/InterfaceLanguage.h"
 #include "project/ProjectLoader.h"
+#include "report/ReportApplication.h"
 
 #include <QProcess>
 #include <QScopeGuard>
@@ -206,9 +206,8 @@ private slots:
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("x.pdf"))));
     }
 
-    // The program loads the report module from beside itself, as built (and as installed: the package test);
-    // a copy of the program without its module refuses the report with the reason and runs the other commands.
-    void theProgramFindsItsModule()
+    // The program itself, as a user starts it, writes the report (its application object is made as here).
+    void theProgramWritesTheReport()
     {
         const QString pdf = m_dir.filePath(QStringLiteral("program.pdf"));
         QProcess program;
@@ -217,24 +216,6 @@ private slots:
         QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(pdfText(pdf).contains(QStringLiteral("变量表（6 个）")));
-
-        QTemporaryDir elsewhere;
-        QVERIFY(QDir(elsewhere.path()).mkpath(QStringLiteral("bin")));
-        const QString copy = elsewhere.filePath(QStringLiteral("bin/dtuconf-cli"));
-        QVERIFY(QFile::copy(cliBinary(), copy));
-        const QString lonePdf = elsewhere.filePath(QStringLiteral("lone.pdf"));
-        program.start(copy, {QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), lonePdf});
-        QVERIFY(program.waitForFinished(60000));
-        const QString reason = QString::fromUtf8(program.readAllStandardError());
-        QCOMPARE(program.exitCode(), 1);
-        QVERIFY2(reason.startsWith(QStringLiteral("dtuconf-cli: 无法生成报告：报告模块“")) &&
-                     reason.contains(QStringLiteral("dtuconf-report.so”无法载入：文件不存在")) &&
-                     reason.count(QLatin1Char('\n')) == 1,
-                 qPrintable(reason));
-        QVERIFY(!QFile::exists(lonePdf));
-        program.start(copy, {QStringLiteral("diff"), m_projectPath, m_projectPath});
-        QVERIFY(program.waitForFinished(60000));
-        QCOMPARE(program.exitCode(), 0);
     }
 
     // One report per unit configured, named after the unit; the report's identity columns filled.
@@ -263,17 +244,10 @@ private slots:
     }
 };
 
-// The application object the program makes for its report commands (through the module, as built), in place
-// of the one QTEST_MAIN would make.
+// The application object the program makes for its report commands, in place of the one QTEST_MAIN would make.
 static int runReportCommand(int argc, char* argv[])
 {
-    CliReportModule::setProgramFolder(QStringLiteral(DTUCONF_BINARY_DIR "/src"));
-    const std::unique_ptr<QCoreApplication> app = CliReportModule::makeApplication(argc, argv);
-    if (!app) {
-        QString error;
-        CliReportModule::writePdf({}, {}, &error);
-        qFatal("%s", qPrintable(error));
-    }
+    const std::unique_ptr<QCoreApplication> app = makeReportApplication(argc, argv);
     TestReportCommand test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -2,7 +2,7 @@
 # Builds the Debian package as `cpack -G DEB` in the build folder does, then checks it as an installer
 # would meet it: the control fields, exactly the installed files and no others, the desktop entry's
 # references, the documentation Debian expects (copyright, changelog, manual pages), that both programs start
-# from the unpacked contents with the system's libraries (dtuconf-cli writing a report through its module), and
+# from the unpacked contents with the system's libraries (dtuconf-cli writing a report among them), and
 # that lintian finds no error in it.
 # Usage: tst_package.sh CPACK BUILD_DIR INSTALLED_FILES_LIST VERSION
 set -uo pipefail
@@ -125,9 +125,7 @@ for run in "${cli_runs[@]}"; do
         fail "dtuconf-cli $args does not print '$expected': $output"
     fi
 done
-# dtuconf-cli itself starts without Qt's GUI libraries: it loads the report module the package holds, found
-# beside the unpacked program, only to write a report.
-readelf -d "$root/usr/bin/dtuconf-cli" | grep -q 'NEEDED.*libQt6Gui' && fail "dtuconf-cli links Qt Gui itself"
+# dtuconf-cli lays out a report on the offscreen platform, without a display.
 if ! output=$("$root/usr/bin/dtuconf-cli" new "$work/site.cloudv22" 2>&1 &&
     "$root/usr/bin/dtuconf-cli" report "$work/site.cloudv22" -o "$work/site.pdf" 2>&1); then
     fail "dtuconf-cli report of a new project fails: $output"
