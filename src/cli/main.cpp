@@ -4,8 +4,8 @@
 #include "cli/CliInterrupts.h"
 #include "cli/CliManualPage.h"
 #include "cli/CliOutput.h"
+#include "cli/EpollEventDispatcher.h"
 #include "i18n/InterfaceLanguage.h"
-#include "link/EpollEventDispatcher.h"
 #include "report/ReportApplication.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 #include "SocketPair.h"
 #include "TestMain.h"
 
-#include "link/EpollEventDispatcher.h"
+#include "cli/EpollEventDispatcher.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
