@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TcpStream.h"
 
+#include <QEvent>
 #include <QMetaObject>
 #include <QSocketNotifier>
 
