@@ -35,6 +35,20 @@ QList<QByteArray> commands(const DtusimProcess& sim)
     return list;
 }
 
+// Nothing goes out after `received`: nothing is scheduled (the watch's timer is off), nothing is in flight (the
+// session is idle), and a version query asked for now is the very next command the unit receives.
+bool nothingSentAfter(DeviceWindow& w, const FieldTools& tools, const DtusimProcess& sim,
+                      const QList<QByteArray>& received)
+{
+    if (tools.watcher->watching() || w.session->busy() || !w.click(w.device()->readVersion()))
+        return false;
+    const QList<QByteArray> all = commands(sim);
+    if (all == received + QList<QByteArray>{QByteArray("AT+MINFO\r")})
+        return true;
+    qWarning("the unit received: %s", all.join(" | ").constData());
+    return false;
+}
+
 // A PDF's bytes without the contents of its streams.
 QByteArray withoutStreams(const QByteArray& pdf)
 {
@@ -111,11 +125,10 @@ private slots:
         tools.readout->watchToggle()->setChecked(false);
         QVERIFY(!tools.watcher->watching());
         QTRY_VERIFY_WITH_TIMEOUT(!w.session->busy(), 10000);
-        const qsizetype sent = commands(sim).size();
-        QTest::qWait(remote ? 3500 : 2500);
-        QCOMPARE(commands(sim).size(), sent);
-        for (const QByteArray& c : commands(sim))
+        const QList<QByteArray> watched = commands(sim);
+        for (const QByteArray& c : watched)
             QCOMPARE(c, QByteArray("AT+CSQ?\r"));
+        QVERIFY(nothingSentAfter(w, tools, sim, watched));
         QVERIFY(Prompt::takeMessages().isEmpty());
     }
 
@@ -133,10 +146,10 @@ private slots:
         QVERIFY(w.click(w.device()->readVersion()));
         QVERIFY(!tools.watcher->watching());
         QVERIFY(!tools.readout->watchToggle()->isChecked());
-        QTest::qWait(2500);
         const QList<QByteArray> sent = commands(sim);
         QCOMPARE(sent.last(), QByteArray("AT+MINFO\r"));
         QCOMPARE(sent.count(QByteArray("AT+MINFO\r")), 1);
+        QVERIFY(nothingSentAfter(w, tools, sim, sent));
         QVERIFY(Prompt::takeMessages().isEmpty());
     }
 
@@ -155,8 +168,8 @@ private slots:
         QVERIFY(!tools.watcher->watching());
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{DeviceActions::busyMessage()});
         QTRY_VERIFY_WITH_TIMEOUT(!w.session->busy(), 10000);
-        QTest::qWait(2500);
         QCOMPARE(commands(sim), QList<QByteArray>{QByteArray("AT+CSQ?\r")});
+        QVERIFY(nothingSentAfter(w, tools, sim, {QByteArray("AT+CSQ?\r")}));
     }
 
     void watchStopsWhenThePageIsLeft()
@@ -208,7 +221,6 @@ private slots:
         DtusimProcess sim;
         QVERIFY(sim.startConnection(false, {}, Id, Password));
         ProjectWindow w(RelayAddress::defaultPort, 3);
-        const FieldTools tools = w.window.fieldTools();
         QVERIFY(w.connect(false, sim.ptyPath(), Id, Password));
         QVERIFY(w.click(w.device()->readVersion()));
         QVERIFY(w.click(w.device()->readStrength()));

@@ -134,12 +134,13 @@ private slots:
             expected += plan.at(i);
         if (sentCommands > 0)
             expected += plan.at(sentCommands - 1).repeated(repeatsOfLast);
-        else
-            QTest::qWait(100); // nothing arrives later either
-        QCOMPARE(sim.logged(), expected);
+        // On the serial line, a line sent after the run arrives next: nothing of the run's arrives later.
+        const std::optional<QByteArray> received =
+            connection == QLatin1String("serial") ? sim.loggedBeforeMarker() : sim.logged();
+        QCOMPARE(received, std::optional<QByteArray>(expected));
         if (run.code == 0) {
             QCOMPARE(sentCommands, plan.size());
-            QCOMPARE(sim.logged(), CliRun({"commands", path(file), "--connection", connection}).out);
+            QCOMPARE(*received, CliRun({"commands", path(file), "--connection", connection}).out);
         }
     }
 
@@ -404,8 +405,7 @@ private slots:
         const CliRun run({"download", path("refused.cloudv22"), "--port", sim.ptyPath()});
         QCOMPARE(run.code, 1);
         QVERIFY(!run.errText().isEmpty());
-        QTest::qWait(100);
-        QCOMPARE(sim.logged(), QByteArray());
+        QCOMPARE(sim.loggedBeforeMarker(), std::optional<QByteArray>(QByteArray()));
     }
 
     void closedConnectionSendsNothing()

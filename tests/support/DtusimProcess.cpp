@@ -4,6 +4,10 @@
 #include "TestFiles.h"
 
 #include <QDeadlineTimer>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 DtusimProcess::DtusimProcess() = default;
 
@@ -88,4 +92,17 @@ quint16 DtusimProcess::relayPort() const
 QByteArray DtusimProcess::logged() const
 {
     return TestFiles::read(m_dir.filePath(QStringLiteral("received.bin")));
+}
+
+std::optional<QByteArray> DtusimProcess::loggedBeforeMarker(int timeoutMs) const
+{
+    static const QByteArray marker("DTUSIM-TEST-MARKER\r\n");
+    const int fd = ::open(m_firstLine.toLocal8Bit().constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const bool written = ::write(fd, marker.constData(), size_t(marker.size())) == marker.size();
+    ::close(fd);
+    if (!written || !QTest::qWaitFor([&] { return logged().endsWith(marker); }, timeoutMs))
+        return std::nullopt;
+    return logged().chopped(marker.size());
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // Runs tools/dtusim for one test: started with a log file and a timeout of its own, stopped when this
 // object goes away.
 class DtusimProcess
@@ -33,6 +35,10 @@ public:
     quint16 relayPort() const;
     // Every command the unit received, exact bytes.
     QByteArray logged() const;
+    // Serial mode: what the unit received before a line the test sends it now, once the log shows that line (at
+    // most timeoutMs): every byte sent before it has then been read. Empty optional when it never shows. The
+    // line counts as a command received (answered ERROR): the last thing a test does with the unit.
+    std::optional<QByteArray> loggedBeforeMarker(int timeoutMs = 10000) const;
     QString errorText() const { return m_error; }
     // Ends the simulator now, as a device unplugged.
     void stop();
