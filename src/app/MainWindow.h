@@ -58,6 +58,8 @@ public:
     const Project& project() const;
     const QString& projectPath() const;
     SettingsPage* settingsPage() const { return m_settingsPage; }
+    // The tabs of the two pages ("PageControl1").
+    QTabWidget* pages() const { return m_pages; }
     VariablePage* variablePage() const { return m_variablePage; }
     // The connection the mode box chooses: "本地配参" the serial port, "远程配参" the relay.
     ConnectionKind chosenConnection() const;

@@ -3,6 +3,7 @@
 #include "LanguageMenu.h"
 #include "MainWindow.h"
 #include "RelayServerChoice.h"
+#include "ScreenshotTour.h"
 #include "WindowCommandLine.h"
 #include "i18n/QtTranslations.h"
 #include "report/SymbolFont.h"
@@ -73,6 +74,8 @@ int main(int argc, char* argv[])
         window.showPortName(parser.value(QStringLiteral("port")));
     if (BenchProbe::requested())
         BenchProbe::attach(window, file);
+    if (ScreenshotTour::requested())
+        ScreenshotTour::attach(window);
     window.show();
     if (!languageOk)
         QTimer::singleShot(0, &window, [&window, &parser] {

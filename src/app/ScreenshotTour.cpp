@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "ScreenshotTour.h"
+
+#include "MainWindow.h"
+#include "SettingsPage.h"
+#include "document/ProjectDocument.h"
+#include "editing/VariablePage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Time for a page to lay itself out and a dialog to fill its lists before it is pictured.
+constexpr int SettleMs = 300;
+
+class Tour : public QObject
+{
+public:
+    Tour(MainWindow& window, QString folder) : QObject(&window), m_window(window), m_folder(std::move(folder))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Paint && !m_started) {
+            m_started = true;
+            QTimer::singleShot(SettleMs, this, [this] { start(); });
+        }
+        return false;
+    }
+
+private:
+    using Step = std::function<void()>;
+
+    void start()
+    {
+        QDir().mkpath(m_folder);
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        const Project opened = m_window.project();
+        m_steps.append([this] { picture(&m_window, QStringLiteral("page-variables.png")); });
+        for (int p = 0; p < CommSettings::ProtocolCount; ++p) {
+            m_steps.append([this, opened, p] {
+                CommSettings settings = opened.settings;
+                settings.protocol = quint16(p);
+                m_window.document()->applySettings(settings);
+                m_window.pages()->setCurrentWidget(m_window.settingsPage());
+            });
+            m_steps.append([this, p] { picture(&m_window, QStringLiteral("page-settings-%1.png").arg(p)); });
+        }
+        // The settings changed: leaving the project asks first.
+        m_steps.append([this] {
+            pictureModal(QStringLiteral("dialog-question.png"), [this] { m_window.confirmLeavingProject(); });
+        });
+        m_steps.append([this, opened] {
+            m_window.document()->load(opened);
+            m_window.pages()->setCurrentWidget(m_window.variablePage());
+        });
+        m_steps.append(
+            [this] { pictureModal(QStringLiteral("dialog-open.png"), [this] { m_window.chooseAndOpenProject(); }); });
+        m_steps.append(
+            [this] { pictureModal(QStringLiteral("dialog-save.png"), [this] { m_window.saveProjectAs(); }); });
+        m_steps.append([this] {
+            m_window.variablePage()->selectRows({0});
+            pictureModal(QStringLiteral("dialog-variable-new.png"), [this] { m_window.variablePage()->newVariable(); });
+        });
+        m_steps.append([this] {
+            pictureModal(QStringLiteral("dialog-variable-modify.png"),
+                         [this] { m_window.variablePage()->modifyVariable(); });
+        });
+        next();
+    }
+
+    void next()
+    {
+        if (m_steps.isEmpty()) {
+            std::fprintf(stderr, "screenshots: %d written, %d failed, in %s\n", m_written, m_failed,
+                         qPrintable(QDir::toNativeSeparators(m_folder)));
+            QCoreApplication::exit(m_failed == 0 ? 0 : 1);
+            return;
+        }
+        const Step step = m_steps.takeFirst();
+        step();
+        QTimer::singleShot(SettleMs, this, [this] { next(); });
+    }
+
+    void picture(QWidget* widget, const QString& name)
+    {
+        const QString path = QDir(m_folder).filePath(name);
+        if (widget->grab().save(path)) {
+            ++m_written;
+        } else {
+            ++m_failed;
+            std::fprintf(stderr, "screenshots: %s not written\n", qPrintable(QDir::toNativeSeparators(path)));
+        }
+    }
+
+    // `open` shows a modal dialog and returns once it is closed: the dialog is pictured and closed (as Cancel)
+    // from a timer that runs in the dialog's own event loop.
+    void pictureModal(const QString& name, const Step& open)
+    {
+        QTimer::singleShot(SettleMs, this, [this, name] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) {
+                ++m_failed;
+                std::fprintf(stderr, "screenshots: no dialog for %s\n", qPrintable(name));
+                return;
+            }
+            picture(dialog, name);
+            dialog->close();
+        });
+        open();
+    }
+
+    MainWindow& m_window;
+    QString m_folder;
+    QList<Step> m_steps;
+    bool m_started = false;
+    int m_written = 0;
+    int m_failed = 0;
+};
+
+} // namespace
+
+bool ScreenshotTour::requested()
+{
+    return !qEnvironmentVariableIsEmpty("DTUCONF_SCREENSHOT_DIR");
+}
+
+void ScreenshotTour::attach(MainWindow& window)
+{
+    new Tour(window, qEnvironmentVariable("DTUCONF_SCREENSHOT_DIR"));
+}
