@@ -249,7 +249,6 @@ static int runReportCommand(int argc, char* argv[])
 {
     const std::unique_ptr<QCoreApplication> app = makeReportApplication(argc, argv);
     TestReportCommand test;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 DTUCONF_TEST_ENTRY(runReportCommand)
