@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal build, and a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Between the two, the naming check of .clang-tidy runs
-# with the normal build's compile commands.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Between the two, the naming check of .clang-tidy and the check
+# that every file compiles on its own (outside its batch) run with the normal build's compile commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -40,6 +40,9 @@ phase_done "unit symbols on X11"
 echo "== naming check (clang-tidy)"
 scripts/tidy.sh build
 phase_done "naming check"
+echo "== every file on its own"
+scripts/compile-alone.sh build
+phase_done "files on their own"
 echo "== sanitizer build (ASan + UBSan)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0"
