@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# Times a build from scratch of everything (programs, tests, benchmarks) with `ninja -j2`, without ccache,
-# once with the precompiled headers and the batches of files (DTUCONF_PCH, DTUCONF_UNITY) and once without,
-# each in a fresh folder of its own. Goal: the build with them in a third of the time of the build without.
-#   bench/build.sh [JOBS]
+# Times a build from scratch of everything the default target builds (programs, tests), without ccache, in a fresh
+# folder for each of three configurations: the default (files compiled in batches, DTUCONF_UNITY), the one for
+# editing a file over and over (no batches, precompiled headers, DTUCONF_PCH) and neither; then, in each, the
+# rebuild after one file of the window changed. docs/development.md ("Build") keeps the figures.
+#   bench/build.sh [JOBS]   (default 2, as CI has)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${1:-2}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The edited file is touched in a copy of the tree (the files git knows or would add), never in the working one.
+source_dir=$work/tree
+mkdir "$source_dir"
+git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$source_dir"
 
-for fast in ON OFF; do
-    dir="$work/fast-$fast"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDTUCONF_PCH=$fast -DDTUCONF_UNITY=$fast \
+for config in "ON OFF" "OFF ON" "OFF OFF"; do
+    read -r unity pch <<<"$config"
+    dir="$work/build-$unity-$pch"
+    cmake -S "$source_dir" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g0 -DNDEBUG" -DDTUCONF_UNITY="$unity" -DDTUCONF_PCH="$pch" \
         -UCMAKE_CXX_COMPILER_LAUNCHER -UCMAKE_C_COMPILER_LAUNCHER >/dev/null
-    /usr/bin/time -f "precompiled headers and batches $fast: %e s elapsed, %U s user, %S s system" \
+    /usr/bin/time -f "batches $unity, precompiled headers $pch: %e s elapsed, %U s user, %S s system" \
         ninja -C "$dir" -j "$jobs" >/dev/null
+    touch "$source_dir/src/app/SettingsPage.cpp"
+    /usr/bin/time -f "  then one file of the window changed: %e s elapsed" ninja -C "$dir" -j "$jobs" dtuconf >/dev/null
 done
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
