@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BenchProbe.h"
 
+#include "FirstPaint.h"
 #include "MainWindow.h"
 #include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
@@ -8,9 +9,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QTableView>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -31,38 +30,14 @@ void measureOpen(MainWindow& window, const QString& path)
                  window.document()->table().variableCount());
 }
 
-class FirstPaint : public QObject
+void report(MainWindow& window, const QString& path)
 {
-public:
-    FirstPaint(MainWindow& window, QString path) : QObject(&window), m_window(window), m_path(std::move(path))
-    {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &m_window && event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // Runs once the painting now under way has finished.
-            QTimer::singleShot(0, this, [this] { report(); });
-        }
-        return false;
-    }
-
-private:
-    void report()
-    {
-        std::fprintf(stderr, "bench shown_at_ms=%lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-        if (!m_path.isEmpty())
-            measureOpen(m_window, m_path);
-        std::fflush(stderr);
-        QCoreApplication::quit();
-    }
-
-    MainWindow& m_window;
-    QString m_path;
-    bool m_seen = false;
-};
+    std::fprintf(stderr, "bench shown_at_ms=%lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+    if (!path.isEmpty())
+        measureOpen(window, path);
+    std::fflush(stderr);
+    QCoreApplication::quit();
+}
 
 } // namespace
 
@@ -73,5 +48,5 @@ bool BenchProbe::requested()
 
 void BenchProbe::attach(MainWindow& window, const QString& path)
 {
-    new FirstPaint(window, path);
+    afterFirstPaint(window, [&window, path] { report(window, path); });
 }

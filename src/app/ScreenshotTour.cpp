@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ScreenshotTour.h"
 
+#include "FirstPaint.h"
 #include "MainWindow.h"
 #include "SettingsPage.h"
 #include "document/ProjectDocument.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -25,16 +25,7 @@ class Tour : public QObject
 public:
     Tour(MainWindow& window, QString folder) : QObject(&window), m_window(window), m_folder(std::move(folder))
     {
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &m_window && event->type() == QEvent::Paint && !m_started) {
-            m_started = true;
-            QTimer::singleShot(SettleMs, this, [this] { start(); });
-        }
-        return false;
+        afterFirstPaint(window, [this] { QTimer::singleShot(SettleMs, this, [this] { start(); }); });
     }
 
 private:
@@ -122,7 +113,6 @@ private:
     MainWindow& m_window;
     QString m_folder;
     QList<Step> m_steps;
-    bool m_started = false;
     int m_written = 0;
     int m_failed = 0;
 };
