@@ -12,8 +12,18 @@
 
 #include <QComboBox>
 #include <QTest>
+#include <QTimer>
 
 // The caption as the window system shows it: "[*]" is "*" while the window is marked modified.
+// Everything the window had queued for its event loop has run: a zero timer started now fires after it.
+inline bool queuedWorkDone()
+{
+    QObject marker;
+    bool fired = false;
+    QTimer::singleShot(0, &marker, [&fired] { fired = true; });
+    return QTest::qWaitFor([&fired] { return fired; }, 5000);
+}
+
 inline QString shownTitle(const QWidget* window)
 {
     QString title = window->windowTitle();

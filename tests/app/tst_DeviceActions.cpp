@@ -423,8 +423,7 @@ private slots:
         QVERIFY2(shown.first().contains(QStringLiteral("MQTT域名")), qPrintable(shown.first()));
         QVERIFY(w.page()->downloadProgress()->isHidden());
         QVERIFY(bar.isEmpty());
-        QTest::qWait(50);
-        QCOMPARE(sim.logged(), QByteArray());
+        QCOMPARE(sim.loggedBeforeMarker(), std::optional<QByteArray>(QByteArray()));
     }
 
     // A port that vanishes while a command waits is reported once, by that command, and closed.

@@ -74,8 +74,9 @@ private slots:
             QVERIFY(question.text.contains(QStringLiteral("MQTT协议的“MQTT域名”为空。")));
         }
         QFETCH(bool, sent);
-        QTest::qWait(50);
-        QCOMPARE(sim.logged().isEmpty(), !sent);
+        const std::optional<QByteArray> received = sim.loggedBeforeMarker();
+        QVERIFY(received);
+        QCOMPARE(received->isEmpty(), !sent);
         QVERIFY(w.page()->downloadProgress()->isHidden());
     }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A running download holds the window: closing it, 退出, 新建 and 打开 ask first, and stopping ends the
 // download between two commands, says how far it got and then does what was asked (the save question after).
+#include "AppTestSupport.h"
 #include "DeviceWindow.h"
 #include "DtusimProcess.h"
 #include "TestMain.h"
@@ -74,7 +75,7 @@ private slots:
         QCOMPARE(shown.first().icon, Prompt::Icon::Question);
 
         QVERIFY(finished.wait(60000));
-        QTest::qWait(50); // what was asked goes on from the event loop
+        QVERIFY(queuedWorkDone()); // what was asked goes on from the event loop
         shown = Prompt::takeMessages();
         QVERIFY(!shown.isEmpty());
         if (!stop) {
