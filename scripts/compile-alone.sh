@@ -40,17 +40,21 @@ def flags_of(entry):
             kept.append(a)
     return tuple(kept)
 
-# Each of our files with the flags of the target that compiles it: a batch stands for the files it includes.
-checks = {}
+# Each of our files with the flags of the target that compiles it: a batch stands for the files it includes. The
+# build itself compiles alone a file outside any batch and the first of each batch: those need no check.
+checks, built_alone = {}, set()
 for entry in entries:
     path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
     flags = (entry["directory"], flags_of(entry))
     if re.search(r"/Unity/unity_[^/]*\.cxx$", path):
-        for source in quoted.findall(open(path, encoding="utf-8").read()):
-            if ours.match(source):
-                checks.setdefault(source, flags)
+        sources = [s for s in quoted.findall(open(path, encoding="utf-8").read()) if ours.match(s)]
+        built_alone.update(sources[:1])
+        for source in sources[1:]:
+            checks.setdefault(source, flags)
     elif ours.match(path):
-        checks.setdefault(path, flags)
+        built_alone.add(path)
+for source in built_alone:
+    checks.pop(source, None)
 
 def digest(*parts):
     h = hashlib.sha256()
@@ -146,6 +150,7 @@ with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
             failed += 1
             print(f"{os.path.relpath(source, root)} does not compile on its own:\n{errors}", file=sys.stderr)
 if failed:
-    sys.exit(f"compile-alone: {failed} of {len(checks)} files do not compile on their own")
-print(f"compile-alone: {len(checks)} files, each compiles on its own ({reused} as already checked)")
+    sys.exit(f"compile-alone: {failed} of {len(checks)} files checked do not compile on their own")
+print(f"compile-alone: {len(checks) + len(built_alone)} files, each compiles on its own ({len(built_alone)} built so "
+      f"by the build, {reused} as already checked)")
 PY
