@@ -10,6 +10,7 @@
 #include "report/CommissioningReport.h"
 
 #include <QAction>
+#include <QWidget>
 
 ReportAction::ReportAction(QWidget* window, DeviceSession* session, const ProjectDocument* document,
                            std::function<bool()> settingsReady)
