@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         t.start();
-        const QList<ReportTable> tables = CommissioningReport::tables(input);
+        const QList<ReportTable> tables = ReportTables::of(input).all();
         textMs.push_back(double(t.nsecsElapsed()) / 1e6);
         t.restart();
         QString error;

@@ -96,6 +96,10 @@
         <source>跳过这份报告里 reason 为 ok 或 skipped、且要发送的内容（指纹）没有变的设备</source>
         <translation>skip the units whose reason in this report is ok or skipped and whose planned bytes (fingerprint) are unchanged</translation>
     </message>
+    <message>
+        <source>--site、--customer 和 --installer 用于 --report-dir 写出的调试报告</source>
+        <translation>--site, --customer and --installer are for the commissioning reports that --report-dir writes</translation>
+    </message>
 </context>
 <context>
     <name>BatchProgress</name>
@@ -327,6 +331,25 @@
     <message>
         <source>--gap-ms 须是 0 到 %1 之间的毫秒数</source>
         <translation>--gap-ms must be a number of milliseconds from 0 to %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliReportParties</name>
+    <message>
+        <source>报告头的现场（不给时留空，可手写）</source>
+        <translation>the site in the report&apos;s header (left blank to fill in by hand when not given)</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>报告头的客户</source>
+        <translation>the customer in the report&apos;s header</translation>
+    </message>
+    <message>
+        <source>报告头的安装人员</source>
+        <translation>the installer in the report&apos;s header</translation>
     </message>
 </context>
 <context>
@@ -622,6 +645,34 @@
     <message>
         <source>第 %1 页，共 %2 页</source>
         <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>调试时的 PLC 读数</source>
+        <translation>PLC readings at commissioning</translation>
+    </message>
+    <message>
+        <source>PLC 串口 %1，共 %2 次请求；%3</source>
+        <translation>PLC line %1, %2 requests; %3</translation>
+    </message>
+    <message>
+        <source>（读取未完成）</source>
+        <translation> (the pass did not finish)</translation>
+    </message>
+    <message>
+        <source>上报值</source>
+        <translation>Reported value</translation>
+    </message>
+    <message>
+        <source>云端值</source>
+        <translation>Cloud value</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>回复用时</source>
+        <translation>Reply time</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +1502,61 @@ Write it? [y/N] </translation>
     </message>
 </context>
 <context>
+    <name>PlcPassJson</name>
+    <message>
+        <source>slot 不是项目中的变量</source>
+        <translation>slot is not a variable of the project</translation>
+    </message>
+    <message>
+        <source>slot %1 出现了两次</source>
+        <translation>slot %1 is there twice</translation>
+    </message>
+    <message>
+        <source>slot %1 是站%2 %3“%4”，项目中是站%5 %6“%7”：读数属于另一张变量表</source>
+        <translation>slot %1 is station %2 %3 “%4”, in the project station %5 %6 “%7”: the readings belong to another variable table</translation>
+    </message>
+    <message>
+        <source>status“%1”不认识</source>
+        <translation>the status “%1” is not known</translation>
+    </message>
+    <message>
+        <source>raw 的个数与 status 不符</source>
+        <translation>raw holds another count of values than its status needs</translation>
+    </message>
+    <message>
+        <source>raw 须是 0 到 65535 的整数</source>
+        <translation>raw must hold integers from 0 to 65535</translation>
+    </message>
+    <message>
+        <source>exception 须是异常码</source>
+        <translation>exception must be an exception code</translation>
+    </message>
+    <message>
+        <source>replyMs 须是毫秒数</source>
+        <translation>replyMs must be milliseconds</translation>
+    </message>
+    <message>
+        <source>不是 dtuconf-cli plc read --json 的输出</source>
+        <translation>it is not output of dtuconf-cli plc read --json</translation>
+    </message>
+    <message>
+        <source>line：%1</source>
+        <translation>line: %1</translation>
+    </message>
+    <message>
+        <source>requests 须是请求数</source>
+        <translation>requests must be a count of requests</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>PLC 读数“%1”无法使用：%2</source>
+        <translation>The PLC readings “%1” cannot be used: %2</translation>
+    </message>
+</context>
+<context>
     <name>PlcReadPlan</name>
     <message>
         <source>%1的寄存器类型无效（%2），无法读取，请修改该变量。</source>
@@ -2037,10 +2143,6 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
 <context>
     <name>ReportCommand</name>
     <message>
-        <source>把项目的调试报告写成 PDF（密码已遮盖）；给出通讯记录时加上设备信息、信号和最后一次下载的结果</source>
-        <translation>write the project&apos;s commissioning report as PDF (passwords masked); with a transcript, also the unit&apos;s identity, its signal and the last download&apos;s result</translation>
-    </message>
-    <message>
         <source>项目（.cloudv22 或 .json）</source>
         <translation>project (.cloudv22 or .json)</translation>
     </message>
@@ -2061,20 +2163,12 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
         <translation>-o FILE.pdf is missing</translation>
     </message>
     <message>
-        <source>报告头的现场（不给时留空，可手写）</source>
-        <translation>the site in the report&apos;s header (left blank to fill in by hand when not given)</translation>
+        <source>把项目的调试报告写成 PDF（密码已遮盖）；给出通讯记录时加上设备信息、信号和最后一次下载的结果，给出 PLC 读数时加上调试时读到的值</source>
+        <translation>write the project&apos;s commissioning report as PDF (passwords masked); with a transcript, also the unit&apos;s identity, its signal and the last download&apos;s result; with PLC readings, the values read at commissioning</translation>
     </message>
     <message>
-        <source>文字</source>
-        <translation>TEXT</translation>
-    </message>
-    <message>
-        <source>报告头的客户</source>
-        <translation>the customer in the report&apos;s header</translation>
-    </message>
-    <message>
-        <source>报告头的安装人员</source>
-        <translation>the installer in the report&apos;s header</translation>
+        <source>PLC 读数：dtuconf-cli plc read --json 的输出（有多次读取时用最后一次）</source>
+        <translation>PLC readings: the output of dtuconf-cli plc read --json (of several passes, the last)</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@ QList<QCommandLineOption> BatchOptions::declared()
                QCommandLineOption(QStringLiteral("report-dir"), tr("每台配置成功的设备的调试报告写成 DIR/设备名.pdf"),
                                   QStringLiteral("DIR")),
            } +
-           CliPacing::options() +
+           CliReportParties::options() + CliPacing::options() +
            QList<QCommandLineOption>{
                QCommandLineOption(QStringLiteral("enter-config"), tr("先让设备进入配置模式，设备不确认就不再配置这台")),
                QCommandLineOption(QStringLiteral("reboot"), tr("查询之后重启设备（只在前面各步都成功时）")),
@@ -52,6 +52,11 @@ int BatchOptions::read(const QCommandLineParser& parsed, const CliCommand& comma
         if (parsed.isSet(name) && value->isEmpty())
             return CliOutput::fail(err, tr("--%1 须给一个路径").arg(name), CliCommand::UsageExit);
     }
+    // The header fields of reports only --report-dir writes: without it they would be dropped unsaid.
+    if (CliReportParties::anySet(parsed) && o.reportDir.isEmpty())
+        return CliOutput::fail(err, tr("--site、--customer 和 --installer 用于 --report-dir 写出的调试报告"),
+                               CliCommand::UsageExit);
+    o.reportParties = CliReportParties::read(parsed);
     if (const int code = CliPacing::read(parsed, command, err, &o.pacing))
         return code;
     o.enterConfig = parsed.isSet(QStringLiteral("enter-config"));

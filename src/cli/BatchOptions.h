@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CliCommand.h"
+#include "CliReportParties.h"
 
 #include "device/DownloadPacing.h"
 
@@ -25,6 +26,8 @@ public:
     QString logDir;     // empty: no transcripts
     QString resumePath; // empty: every unit runs
     QString reportDir;  // empty: no commissioning reports; else DIR/unit.pdf for every unit configured
+    // The header fields of every report: a batch's units are one site's.
+    CliReportParties reportParties;
     DownloadPacing pacing;
     bool enterConfig = false;
     bool reboot = false;

@@ -24,9 +24,11 @@ void noteAnswer(const QByteArray& command, const QByteArray& answer, BatchOutcom
     facts->noteAnswer(command, answer);
 }
 
-bool writeReport(const QString& dir, const FleetUnit& unit, const UnitFacts& facts, QString* error)
+bool writeReport(const QString& dir, const CliReportParties& parties, const FleetUnit& unit, const UnitFacts& facts,
+                 QString* error)
 {
     ReportInput input;
+    parties.fill(input);
     input.project = unit.project;
     input.projectPath = unit.projectPath;
     input.unit = facts;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BatchOutcome.h"
+#include "CliReportParties.h"
 
 #include "batch/FleetUnit.h"
 #include "device/UnitFacts.h"
@@ -19,7 +20,8 @@ namespace BatchUnitFacts {
 // firmware or rssiDbm, and into the unit's facts.
 void noteAnswer(const QByteArray& command, const QByteArray& answer, BatchOutcome* outcome, UnitFacts* facts);
 
-// DIR/unit.pdf, for a unit whose download was confirmed; false with the reason.
-bool writeReport(const QString& dir, const FleetUnit& unit, const UnitFacts& facts, QString* error);
+// DIR/unit.pdf, for a unit whose download was confirmed, with the batch's header fields; false with the reason.
+bool writeReport(const QString& dir, const CliReportParties& parties, const FleetUnit& unit, const UnitFacts& facts,
+                 QString* error);
 
 } // namespace BatchUnitFacts

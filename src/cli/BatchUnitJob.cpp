@@ -124,8 +124,8 @@ void BatchUnitJob::onDone(int code)
     if (code == 0) {
         m_outcome.reason = ResultCode::Ok;
         m_outcome.step.clear();
-        if (!m_options.reportDir.isEmpty() &&
-            !BatchUnitFacts::writeReport(m_options.reportDir, m_unit, m_facts, &m_outcome.message)) {
+        if (!m_options.reportDir.isEmpty() && !BatchUnitFacts::writeReport(m_options.reportDir, m_options.reportParties,
+                                                                           m_unit, m_facts, &m_outcome.message)) {
             m_outcome.reason = ResultCode::ReportFailed;
         }
     }

@@ -6,6 +6,7 @@
 #include "PlcReadRun.h"
 #include "PlcWriteRun.h"
 #include "TerminalQuestion.h"
+#include "WatchOptions.h"
 
 #include "plc/PlcCheck.h"
 #include "plc/PlcLine.h"
@@ -43,10 +44,10 @@ public:
                                QStringLiteral("BAUD,DATABITS,PARITY,STOPBITS")),
             QCommandLineOption(blocksOption, tr("read：把同一站、同一功能码的连续寄存器合成一次读取")),
             QCommandLineOption(jsonOption(), tr("read、detect：以 JSON 输出")),
-            QCommandLineOption(watchOption, tr("read：一遍接一遍地读，直到 Ctrl+C 或 --count")),
-            QCommandLineOption(intervalOption, tr("read --watch：每遍开始的间隔秒数（默认一遍读完接着下一遍）"),
+            QCommandLineOption(WatchOptions::watch, tr("read：一遍接一遍地读，直到 Ctrl+C 或 --count")),
+            QCommandLineOption(WatchOptions::interval, tr("read --watch：每遍开始的间隔秒数（默认一遍读完接着下一遍）"),
                                tr("秒")),
-            QCommandLineOption(countOption, tr("read --watch：读这么多遍后结束"), tr("次数")),
+            QCommandLineOption(WatchOptions::count, tr("read --watch：读这么多遍后结束"), tr("次数")),
             QCommandLineOption(stationOption, tr("detect：只检测这个站（默认项目中的所有站）"), QStringLiteral("N")),
             QCommandLineOption(yesOption, tr("write：不再询问，直接写入")),
         };
@@ -87,16 +88,12 @@ private:
     static inline const QString portOption = QStringLiteral("port");
     static inline const QString lineOption = QStringLiteral("line");
     static inline const QString blocksOption = QStringLiteral("blocks");
-    static inline const QString watchOption = QStringLiteral("watch");
-    static inline const QString intervalOption = QStringLiteral("interval");
-    static inline const QString countOption = QStringLiteral("count");
     static inline const QString stationOption = QStringLiteral("station");
     static inline const QString yesOption = QStringLiteral("yes");
-    static constexpr double LongestIntervalSeconds = 3600;
 
     static QString misplacedOption(const QCommandLineParser& parsed, const QString& action)
     {
-        const QStringList readOnly = {blocksOption, watchOption, intervalOption, countOption};
+        const QStringList readOnly = {blocksOption, WatchOptions::watch, WatchOptions::interval, WatchOptions::count};
         QStringList refused;
         if (action == QLatin1String("read"))
             refused = {stationOption, yesOption};
@@ -117,19 +114,19 @@ private:
         PlcReadRun::Options options;
         options.blocks = parsed.isSet(blocksOption);
         options.json = parsed.isSet(jsonOption());
-        options.watch = parsed.isSet(watchOption);
-        if (!options.watch && (parsed.isSet(intervalOption) || parsed.isSet(countOption)))
+        options.watch = parsed.isSet(WatchOptions::watch);
+        if (!options.watch && (parsed.isSet(WatchOptions::interval) || parsed.isSet(WatchOptions::count)))
             return done(usageError(err, tr("--interval 和 --count 只和 --watch 一起用")));
-        if (parsed.isSet(intervalOption)) {
+        if (parsed.isSet(WatchOptions::interval)) {
             bool ok = false;
-            const double seconds = parsed.value(intervalOption).toDouble(&ok);
-            if (!ok || seconds < 0 || seconds > LongestIntervalSeconds)
+            const double seconds = parsed.value(WatchOptions::interval).toDouble(&ok);
+            if (!ok || seconds < 0 || seconds > WatchOptions::LongestIntervalSeconds)
                 return done(CliOutput::fail(err, tr("--interval 应是 0 到 3600 之间的秒数"), UsageExit));
             options.intervalMs = int(seconds * 1000);
         }
-        if (parsed.isSet(countOption)) {
+        if (parsed.isSet(WatchOptions::count)) {
             bool ok = false;
-            options.count = parsed.value(countOption).toInt(&ok);
+            options.count = parsed.value(WatchOptions::count).toInt(&ok);
             if (!ok || options.count < 1)
                 return done(CliOutput::fail(err, tr("--count 应是正整数"), UsageExit));
         }

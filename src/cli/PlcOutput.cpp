@@ -15,11 +15,6 @@ struct PlcOutputText
     Q_DECLARE_TR_FUNCTIONS(PlcOutput)
 };
 
-QJsonValue numberOrNull(const std::optional<double>& value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-
 QString shownOrDash(const QString& text)
 {
     return text.isEmpty() ? QStringLiteral("-") : text;
@@ -28,25 +23,6 @@ QString shownOrDash(const QString& text)
 } // namespace
 
 namespace PlcOutput {
-
-QString statusKey(PlcStatus status)
-{
-    switch (status) {
-    case PlcStatus::Ok:
-        return QStringLiteral("ok");
-    case PlcStatus::Slow:
-        return QStringLiteral("slow");
-    case PlcStatus::NoAnswer:
-        return QStringLiteral("no-answer");
-    case PlcStatus::Exception:
-        return QStringLiteral("exception");
-    case PlcStatus::BadReply:
-        return QStringLiteral("bad-reply");
-    case PlcStatus::ScalingInvalid:
-        return QStringLiteral("scaling-invalid");
-    }
-    return QString();
-}
 
 QStringList passLines(const VariableTable& table, const PlcPassResult& result)
 {
@@ -70,35 +46,6 @@ QStringList passLines(const VariableTable& table, const PlcPassResult& result)
     if (result.noStationAnswered)
         lines << PlcWords::noStationAnswered() + PlcOutputText::tr("（可用 dtuconf-cli plc detect 检测串口参数）");
     return lines;
-}
-
-QJsonObject passJson(const VariableTable& table, const PlcPassResult& result)
-{
-    QJsonArray variables;
-    for (const PlcReading& r : result.readings) {
-        const VariableRecord& record = table.slot(r.slot);
-        QJsonArray raw;
-        for (quint16 v : r.raw)
-            raw.append(int(v));
-        const QString hints = PlcWords::hints(r);
-        variables.append(QJsonObject{
-            {QStringLiteral("slot"), r.slot},
-            {QStringLiteral("varName"), record.text(VariableRecord::Text::VarName)},
-            {QStringLiteral("station"), record.station()},
-            {QStringLiteral("register"), PlcWords::registerText(record)},
-            {QStringLiteral("raw"), raw},
-            {QStringLiteral("value"), numberOrNull(r.decoded.value)},
-            {QStringLiteral("cloudValue"), numberOrNull(r.decoded.cloudValue)},
-            {QStringLiteral("status"), statusKey(r.status)},
-            {QStringLiteral("exception"),
-             r.status == PlcStatus::Exception ? QJsonValue(int(r.exceptionCode)) : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("replyMs"), r.replyMs < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(r.replyMs)},
-            {QStringLiteral("hint"), hints.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(hints)},
-        });
-    }
-    return QJsonObject{{QStringLiteral("line"), PlcLine::text(result.line)},
-                       {QStringLiteral("requests"), result.requests},
-                       {QStringLiteral("variables"), variables}};
 }
 
 QStringList detectionLines(const DetectionResult& result)

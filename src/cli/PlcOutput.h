@@ -10,15 +10,13 @@
 #include <QString>
 #include <QStringList>
 
-// What `plc read` and `plc detect` print: lines for a person, or one JSON object (on one line).
+// What `plc read` and `plc detect` print: lines for a person, or one JSON object (on one line); a pass's JSON
+// form is PlcPassJson's.
 namespace PlcOutput {
 
 // One line per variable (slot, name, register, value with unit, cloud value, status, reply time, hint), then
 // the summary, then what to do when no station answered.
 QStringList passLines(const VariableTable& table, const PlcPassResult& result);
-QJsonObject passJson(const VariableTable& table, const PlcPassResult& result);
-// The status as the JSON form names it: "ok", "slow", "no-answer", "exception", "bad-reply", "scaling-invalid".
-QString statusKey(PlcStatus status);
 
 // One line per setting that answered, with its stations; "没有找到" when none did.
 QStringList detectionLines(const DetectionResult& result);

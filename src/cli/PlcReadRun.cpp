@@ -4,6 +4,7 @@
 #include "CliOutput.h"
 #include "PlcOutput.h"
 
+#include "plc/PlcPassJson.h"
 #include "plc/PlcWords.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ void PlcReadRun::onFinished(const PlcPassResult& passed)
         return finish(m_lastExit >= 0 ? m_lastExit : InterruptedExit,
                       m_lastExit >= 0 ? QString() : QCoreApplication::translate("PlcReadRun", "已停止"));
     if (m_options.json)
-        m_out.write(CliOutput::jsonLine(PlcOutput::passJson(m_project.table, result)));
+        m_out.write(CliOutput::jsonLine(PlcPassJson::write(m_project.table, result)));
     else
         for (const QString& line : PlcOutput::passLines(m_project.table, result))
             CliOutput::line(m_out, line);

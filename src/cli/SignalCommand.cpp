@@ -6,6 +6,7 @@
 #include "CliLink.h"
 #include "CliOutput.h"
 #include "SignalWatch.h"
+#include "WatchOptions.h"
 
 #include "protocol/ServiceCommands.h"
 
@@ -13,12 +14,6 @@
 #include <memory>
 
 namespace {
-
-const QString watchOption = QStringLiteral("watch");
-const QString intervalOption = QStringLiteral("interval");
-const QString countOption = QStringLiteral("count");
-
-constexpr double LongestIntervalSeconds = 3600;
 
 // signal: the answer as received, then read: the dBm and the quality word; or the same as JSON.
 class SignalCommand : public CliCommand
@@ -34,29 +29,29 @@ public:
     {
         QList<QCommandLineOption> list = CliLink::options();
         list << QCommandLineOption(jsonOption(), tr("以 JSON 输出应答和换算结果"))
-             << QCommandLineOption(watchOption, tr("连续监测：每次读数一行，直到 Ctrl+C 或 --count"))
-             << QCommandLineOption(intervalOption, tr("连续监测的间隔秒数（默认串口 2，云服务器 3）"), tr("秒"))
-             << QCommandLineOption(countOption, tr("连续监测读数这么多次后结束"), tr("次数"));
+             << QCommandLineOption(WatchOptions::watch, tr("连续监测：每次读数一行，直到 Ctrl+C 或 --count"))
+             << QCommandLineOption(WatchOptions::interval, tr("连续监测的间隔秒数（默认串口 2，云服务器 3）"), tr("秒"))
+             << QCommandLineOption(WatchOptions::count, tr("连续监测读数这么多次后结束"), tr("次数"));
         return list;
     }
 
     void run(const QCommandLineParser& parsed, QIODevice& out, QIODevice& err, const Done& done) override
     {
-        const bool watch = parsed.isSet(watchOption);
+        const bool watch = parsed.isSet(WatchOptions::watch);
         int intervalMs = 0;
         int count = 0;
-        if (!watch && (parsed.isSet(intervalOption) || parsed.isSet(countOption)))
+        if (!watch && (parsed.isSet(WatchOptions::interval) || parsed.isSet(WatchOptions::count)))
             return done(usageError(err, tr("--interval 和 --count 只和 --watch 一起用")));
-        if (parsed.isSet(intervalOption)) {
+        if (parsed.isSet(WatchOptions::interval)) {
             bool ok = false;
-            const double seconds = parsed.value(intervalOption).toDouble(&ok);
-            if (!ok || seconds < 0.5 || seconds > LongestIntervalSeconds)
+            const double seconds = parsed.value(WatchOptions::interval).toDouble(&ok);
+            if (!ok || seconds < 0.5 || seconds > WatchOptions::LongestIntervalSeconds)
                 return done(CliOutput::fail(err, tr("--interval 应是 0.5 到 3600 之间的秒数"), UsageExit));
             intervalMs = int(seconds * 1000);
         }
-        if (parsed.isSet(countOption)) {
+        if (parsed.isSet(WatchOptions::count)) {
             bool ok = false;
-            count = parsed.value(countOption).toInt(&ok);
+            count = parsed.value(WatchOptions::count).toInt(&ok);
             if (!ok || count < 1)
                 return done(CliOutput::fail(err, tr("--count 应是正整数"), UsageExit));
         }

@@ -6,16 +6,8 @@
 #include "TablePainter.h"
 
 #include "project/FileBytes.h"
-#include "project/LineSettings.h"
-#include "project/Secrets.h"
-#include "project/VariableRow.h"
-#include "protocol/LineCommandValues.h"
-#include "protocol/SignalReading.h"
-#include "protocol/UnitIdentity.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -38,123 +30,8 @@ const QStringList chineseFamilies = {QStringLiteral("WenQuanYi Micro Hei"), QStr
 
 constexpr int Dpi = 300;
 constexpr qreal MarginMm = 12;
-
-using Pairs = QList<std::pair<QString, QString>>;
-
-ReportTable pairsTable(const QString& heading, const Pairs& pairs)
-{
-    ReportTable table;
-    table.heading = heading;
-    table.continuedHeading = ReportText::tr("%1（续）").arg(heading);
-    table.captionColumn = true;
-    for (const auto& [caption, value] : pairs)
-        table.rows << QStringList{caption, value};
-    return table;
-}
-
-QString seconds(const QString& value)
-{
-    bool number = false;
-    value.trimmed().toLongLong(&number);
-    return number ? ReportText::tr("%1 秒").arg(value.trimmed()) : value;
-}
-
-QString timeText(const QDateTime& time)
-{
-    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-// Who the report is for: the lines left blank are filled in by hand.
-ReportTable partiesTable(const ReportInput& in)
-{
-    const QFileInfo file(in.projectPath);
-    ReportTable table =
-        pairsTable(QString(), {{ReportText::tr("现场"), in.site},
-                               {ReportText::tr("客户"), in.customer},
-                               {ReportText::tr("安装人员"), in.installer},
-                               {ReportText::tr("项目"), file.completeBaseName()},
-                               {ReportText::tr("文件"), in.projectPath.isEmpty()
-                                                            ? ReportText::tr("（未保存）")
-                                                            : QDir::toNativeSeparators(file.absoluteFilePath())},
-                               {ReportText::tr("报告时间"), timeText(in.generated)}});
-    table.writingRoomPt = 16;
-    return table;
-}
-
-// Every field of the chosen protocol's record, secrets masked by field: a password is never in the report.
-ReportTable cloudTable(const Project& project)
-{
-    const CommSettings masked = Secrets::masked(project.settings);
-    const QString protocolName = CommSettings::shownProtocolName(masked.protocol);
-    Pairs rows{{ReportText::tr("协议"), protocolName.isEmpty() ? QString::number(masked.protocol) : protocolName}};
-    const LineCommandValues sent = LineCommandValues::fromSettings(masked);
-    rows.append({ReportText::tr("上传周期"), ReportText::tr("%1 秒").arg(sent.uploadPeriod)});
-    if (const SettingsRecord* record = masked.record(masked.protocol)) {
-        for (int f = 0; f < int(record->layout().fields.size()); ++f) {
-            const SettingsField& field = record->fieldAt(f);
-            const QString value = field.isByte ? QString::number(record->byteValue(f)) : record->text(f);
-            const bool inSeconds = qstrcmp(field.key, "heartbeat") == 0;
-            rows.append({field.shownLabel(), inSeconds ? seconds(value) : value});
-        }
-    }
-    return pairsTable(ReportText::tr("云平台设置"), rows);
-}
-
-ReportTable lineTable(const Project& project)
-{
-    const LineCommandValues sent = LineCommandValues::fromSettings(project.settings);
-    return pairsTable(ReportText::tr("串口设置"),
-                      {{ReportText::tr("波特率"), QString::number(sent.line.baud)},
-                       {ReportText::tr("数据位"), QString::number(sent.line.dataBits)},
-                       {ReportText::tr("校验"), LineSettings::parityName(sent.line.parity)},
-                       {ReportText::tr("停止位"), QString::number(sent.line.stopBits)},
-                       {ReportText::tr("应答等待"), ReportText::tr("%1 毫秒").arg(sent.replyWait)},
-                       {ReportText::tr("命令间隔"), ReportText::tr("%1 毫秒").arg(sent.commandInterval)}});
-}
-
-QString connectionText(const UnitFacts& unit)
-{
-    if (unit.connection == ConnectionKind::Relay)
-        return ReportText::tr("中继服务器，远程ID %1").arg(unit.remoteId);
-    return unit.portName.isEmpty() ? ReportText::tr("串口") : ReportText::tr("串口 %1").arg(unit.portName);
-}
-
-ReportTable unitTable(const UnitFacts& unit)
-{
-    Pairs rows;
-    const UnitIdentity identity = UnitIdentity::parseText(unit.infoAnswer);
-    for (const UnitIdentity::Field& f : identity.fields())
-        rows.append({f.key, f.value});
-    if (!unit.signalAnswer.isEmpty()) {
-        const SignalReading reading = SignalReading::parse(unit.signalAnswer.toUtf8());
-        rows.append({ReportText::tr("信号强度"),
-                     reading.isValid() ? QStringLiteral("%1（%2）").arg(reading.dbmText(), reading.qualityText())
-                                       : unit.signalAnswer.simplified()});
-    }
-    if (unit.connectionKnown)
-        rows.append({ReportText::tr("连接方式"), connectionText(unit)});
-    if (unit.downloadKnown) {
-        rows.append({ReportText::tr("最后一次下载"), unit.downloadResult});
-        rows.append({ReportText::tr("下载时间"), timeText(unit.downloadTime)});
-        rows.append({ReportText::tr("已确认命令"), QStringLiteral("%1 / %2").arg(unit.confirmed).arg(unit.total)});
-    }
-    return pairsTable(ReportText::tr("设备"), rows);
-}
-
-ReportTable variableTable(const Project& project)
-{
-    ReportTable table;
-    table.heading = ReportText::tr("变量表（%1 个）").arg(project.table.variableCount());
-    table.continuedHeading = ReportText::tr("%1（续）").arg(table.heading);
-    table.captions = QStringList{QStringLiteral("#")} + shownVariableListHeaders();
-    for (int i = 0; i < project.table.variableCount(); ++i)
-        table.rows << (QStringList{QString::number(i + 1)} + shownVariableRow(project.table.slot(i)));
-    return table;
-}
-
-} // namespace
-
-namespace {
+// Between two tables side by side.
+constexpr qreal GutterMm = 6;
 
 // The application's font as the platform gives it, with the Chinese fonts behind it and a family for each unit
 // symbol it leaves blank in front.
@@ -221,12 +98,24 @@ qreal gridPoints(QPdfWriter& writer, const QFont& base, const ReportTable& table
     return sizes[std::size(sizes) - 1];
 }
 
+// The cloud settings and the serial line side by side, each half the page: short caption and value pairs
+// that would leave most of a line empty at the page's width. One above the other when one is taller than a page.
+void addSettings(ReportPages& pages, const TablePainter& text, const ReportTables& t, qreal width, qreal gutter)
+{
+    const qreal half = (width - gutter) / 2;
+    if (pages.addSideBySide({{&text, t.cloud, text.measure(t.cloud, half), 0},
+                             {&text, t.line, text.measure(t.line, half), half + gutter}}))
+        return;
+    for (const ReportTable* table : {&t.cloud, &t.line})
+        pages.addTable(text, *table, text.measure(*table, width));
+}
+
 // The report on the writer's pages: the title, the tables, the signatures, and each page's number at its foot.
-void paintReport(QPdfWriter& writer, const QList<ReportTable>& all)
+void paintReport(QPdfWriter& writer, const ReportTables& t)
 {
     const QFont base = baseFont();
     const TablePainter text(writer, sized(base, 9), sized(base, 11));
-    const TablePainter grid(writer, sized(base, gridPoints(writer, base, all.last())), sized(base, 11));
+    const TablePainter grid(writer, sized(base, gridPoints(writer, base, t.variables)), sized(base, 11));
     const qreal width = writer.width();
     const QFont titleFont(sized(base, 16, true), &writer);
     const QFont footFont(sized(base, 8), &writer);
@@ -237,12 +126,13 @@ void paintReport(QPdfWriter& writer, const QList<ReportTable>& all)
         painter.drawText(QRectF(0, top, width, QFontMetricsF(titleFont, &writer).height() * 1.5),
                          Qt::AlignLeft | Qt::AlignTop, ReportText::tr("调试报告"));
     });
-    QList<TableLayout> layouts;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const TablePainter& painter = i + 1 == all.size() ? grid : text;
-        layouts << painter.measure(all.at(i), width);
-        pages.addTable(painter, all.at(i), layouts.last());
-    }
+    pages.addTable(text, t.parties, text.measure(t.parties, width));
+    addSettings(pages, text, t, width, writer.resolution() * GutterMm / 25.4);
+    if (!t.unit.rows.isEmpty())
+        pages.addTable(text, t.unit, text.measure(t.unit, width));
+    pages.addTable(grid, t.variables, grid.measure(t.variables, width));
+    if (!t.plc.rows.isEmpty())
+        pages.addTable(text, t.plc, text.measure(t.plc, width));
     const QFont signFont(sized(base, 9), &writer);
     pages.addBlock(QFontMetricsF(signFont, &writer).height() * 3,
                    [&](QPainter& painter, qreal top) { paintSignatures(painter, signFont, width, top); });
@@ -261,15 +151,6 @@ void paintReport(QPdfWriter& writer, const QList<ReportTable>& all)
 
 namespace CommissioningReport {
 
-QList<ReportTable> tables(const ReportInput& input)
-{
-    QList<ReportTable> all{partiesTable(input), cloudTable(input.project), lineTable(input.project)};
-    if (ReportTable unit = unitTable(input.unit); !unit.rows.isEmpty())
-        all << unit;
-    all << variableTable(input.project);
-    return all;
-}
-
 bool writePdf(const ReportInput& input, const QString& path, QString* error)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -287,7 +168,7 @@ bool writePdf(const ReportInput& input, const QString& path, QString* error)
         writer.setPageLayout(a4(QPageLayout::Portrait));
         writer.setTitle(ReportText::tr("调试报告"));
         writer.setCreator(QStringLiteral("dtuconf"));
-        paintReport(writer, tables(input));
+        paintReport(writer, ReportTables::of(input));
     }
     if (!file.commit()) {
         *error = ReportText::tr("报告“%1”无法写入：%2").arg(FileBytes::displayName(path), file.errorString());

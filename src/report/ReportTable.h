@@ -11,8 +11,11 @@ struct ReportTable
 {
     QString heading;          // empty: none
     QString continuedHeading; // on the pages after the first
+    QString note;             // a line under the heading, on the first page only; empty: none
     QStringList captions;     // the caption row; empty: none
     QList<QStringList> rows;
-    bool captionColumn = false; // the first column names what the others hold (drawn bold, sized to its texts)
-    qreal writingRoomPt = 0;    // the least height of a row, for a value written by hand
+    // The columns go in pairs of a caption and its value: each even column names the value beside it (drawn
+    // bold, sized to its texts), the values take the room left.
+    bool pairColumns = false;
+    qreal writingRoomPt = 0; // the least height of a row, for a value written by hand
 };

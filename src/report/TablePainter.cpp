@@ -20,7 +20,23 @@ qreal sum(const QList<qreal>& values)
     return std::accumulate(values.begin(), values.end(), qreal(0));
 }
 
+// The columns that take a table's spare width: the values of a table in pairs, else every column.
+bool takesSpare(const ReportTable& table, qsizetype column)
+{
+    return !table.pairColumns || column % 2 == 1;
+}
+
 } // namespace
+
+qreal TableLayout::width() const
+{
+    return sum(widths);
+}
+
+qreal TableLayout::height() const
+{
+    return headingHeight + noteHeight + captionHeight + sum(rowHeights);
+}
 
 TablePainter::TablePainter(QPaintDevice& device, const QFont& font, const QFont& headingFont)
     : m_device(device), m_font(font, &device), m_bold(m_font), m_heading(headingFont, &device),
@@ -32,7 +48,7 @@ TablePainter::TablePainter(QPaintDevice& device, const QFont& font, const QFont&
 
 const QFont& TablePainter::fontOf(const ReportTable& table, int column, bool caption) const
 {
-    return caption || (table.captionColumn && column == 0) ? m_bold : m_font;
+    return caption || (table.pairColumns && column % 2 == 0) ? m_bold : m_font;
 }
 
 qreal TablePainter::longestUnbroken(const QString& text, const QFont& font) const
@@ -127,12 +143,13 @@ TableLayout TablePainter::measure(const ReportTable& table, qreal width) const
         for (qsizetype col = 0; col < widths.size() && allWanted > 0; ++col)
             widths[col] += wanted.at(col) * given / allWanted;
         spare -= given;
-        const int first = table.captionColumn && widths.size() > 1 ? 1 : 0;
         qreal grown = 0;
-        for (qsizetype col = first; col < widths.size(); ++col)
-            grown += widths.at(col);
-        for (qsizetype col = first; col < widths.size() && grown > 0; ++col)
-            widths[col] += widths.at(col) * spare / grown;
+        for (qsizetype col = 0; col < widths.size(); ++col)
+            grown += takesSpare(table, col) ? widths.at(col) : 0;
+        for (qsizetype col = 0; col < widths.size() && grown > 0; ++col) {
+            if (takesSpare(table, col))
+                widths[col] += widths.at(col) * spare / grown;
+        }
     } else {
         // Too wide: every column keeps its widest word, the rest shared as each column's texts ask.
         const QList<qreal> least = leastWidths(table);
@@ -150,6 +167,13 @@ TableLayout TablePainter::measure(const ReportTable& table, qreal width) const
     layout.widths = widths;
     if (!table.heading.isEmpty())
         layout.headingHeight = QFontMetricsF(m_heading, &m_device).height() * 1.6;
+    if (!table.note.isEmpty()) {
+        const QRectF box(0, 0, sum(widths), 1e6);
+        const qreal lines = QFontMetricsF(m_font, &m_device)
+                                .boundingRect(box, flagsFor(table.note, m_font, box.width()), table.note)
+                                .height();
+        layout.noteHeight = lines + 2 * m_padding;
+    }
     if (!table.captions.isEmpty())
         layout.captionHeight = cellsHeight(table, table.captions, widths, true);
     const qreal least = table.writingRoomPt * m_device.logicalDpiY() / 72.0;
@@ -193,13 +217,20 @@ void TablePainter::paintCells(QPainter& painter, const ReportTable& table, const
     }
 }
 
-void TablePainter::paintHeading(QPainter& painter, const QString& heading, const TableLayout& layout, qreal top) const
+void TablePainter::paintHeading(QPainter& painter, const ReportTable& table, const TableLayout& layout, bool continued,
+                                qreal top) const
 {
-    if (layout.headingHeight <= 0)
+    if (layout.headingHeight > 0) {
+        painter.setFont(m_heading);
+        const QRectF room(0, top, layout.width(), layout.headingHeight);
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere,
+                         continued ? table.continuedHeading : table.heading);
+    }
+    if (continued || layout.noteHeight <= 0)
         return;
-    painter.setFont(m_heading);
-    const QRectF room(0, top, sum(layout.widths), layout.headingHeight);
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere, heading);
+    painter.setFont(m_font);
+    const QRectF room(0, top + layout.headingHeight, layout.width(), layout.noteHeight - 2 * m_padding);
+    painter.drawText(room, flagsFor(table.note, m_font, room.width()), table.note);
 }
 
 void TablePainter::paintCaptions(QPainter& painter, const ReportTable& table, const TableLayout& layout,
@@ -213,4 +244,16 @@ void TablePainter::paintRow(QPainter& painter, const ReportTable& table, const T
                             qreal top) const
 {
     paintCells(painter, table, table.rows.at(row), layout.widths, top, layout.rowHeights.at(row), false);
+}
+
+void TablePainter::paintWhole(QPainter& painter, const ReportTable& table, const TableLayout& layout, qreal top) const
+{
+    paintHeading(painter, table, layout, false, top);
+    qreal y = top + layout.headingHeight + layout.noteHeight;
+    paintCaptions(painter, table, layout, y);
+    y += layout.captionHeight;
+    for (int row = 0; row < int(table.rows.size()); ++row) {
+        paintRow(painter, table, layout, row, y);
+        y += layout.rowHeights.at(row);
+    }
 }

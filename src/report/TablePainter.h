@@ -14,8 +14,13 @@ struct TableLayout
 {
     QList<qreal> widths;
     qreal headingHeight = 0; // the heading with the space below it; 0 without one
+    qreal noteHeight = 0;    // the note under the heading; 0 without one
     qreal captionHeight = 0; // 0 without captions
     QList<qreal> rowHeights;
+
+    qreal width() const;
+    // The table whole, on its first page: heading, note, captions and every row.
+    qreal height() const;
 };
 
 // The report's tables drawn straight onto the PDF's pages: a grid with the caption row in bold, columns as
@@ -35,9 +40,13 @@ public:
     qreal leastWidth(const ReportTable& table) const;
     TableLayout measure(const ReportTable& table, qreal width) const;
 
-    void paintHeading(QPainter& painter, const QString& heading, const TableLayout& layout, qreal top) const;
+    // The heading, with the table's note under it on the first page.
+    void paintHeading(QPainter& painter, const ReportTable& table, const TableLayout& layout, bool continued,
+                      qreal top) const;
     void paintCaptions(QPainter& painter, const ReportTable& table, const TableLayout& layout, qreal top) const;
     void paintRow(QPainter& painter, const ReportTable& table, const TableLayout& layout, int row, qreal top) const;
+    // Heading, note, captions and rows, as one piece.
+    void paintWhole(QPainter& painter, const ReportTable& table, const TableLayout& layout, qreal top) const;
 
 private:
     struct Columns

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -104,17 +105,59 @@ inline QImage picture(const QString& pdf, int page, int dpi)
     return QImage(stem + QStringLiteral(".pgm"));
 }
 
-// The dark pixels of picture (made at dpi) inside box (points).
-inline int darkPixels(const QImage& picture, const QRectF& box, int dpi)
+// The pixels of box (points) in a picture made at dpi.
+inline QRect pixelArea(const QImage& picture, const QRectF& box, int dpi)
 {
     const qreal scale = dpi / 72.0;
-    const QRect area = QRectF(box.topLeft() * scale, box.bottomRight() * scale).toAlignedRect() & picture.rect();
+    return QRectF(box.topLeft() * scale, box.bottomRight() * scale).toAlignedRect() & picture.rect();
+}
+
+// The pixels of picture (made at dpi) inside box (points) darker than `lightest`: 128 for text; a hairline of
+// a table's grid comes out light grey at a low resolution.
+inline int darkPixels(const QImage& picture, const QRectF& box, int dpi, int lightest = 128)
+{
+    const QRect area = pixelArea(picture, box, dpi);
     int dark = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
-            dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+            dark += qGray(picture.pixel(x, y)) < lightest ? 1 : 0;
     }
     return dark;
+}
+
+// The dark pixels inside box that belong to no ruled line: a pixel row or column of the box that is more than
+// half dark is a line of a table's grid, not text.
+inline int textPixels(const QImage& picture, const QRectF& box, int dpi)
+{
+    const QRect area = pixelArea(picture, box, dpi);
+    if (area.isEmpty())
+        return 0;
+    auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+    QList<bool> lineRow(area.height()), lineColumn(area.width());
+    for (int y = 0; y < area.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < area.width(); ++x)
+            n += dark(area.left() + x, area.top() + y) ? 1 : 0;
+        lineRow[y] = 2 * n > area.width();
+    }
+    for (int x = 0; x < area.width(); ++x) {
+        int n = 0;
+        for (int y = 0; y < area.height(); ++y)
+            n += dark(area.left() + x, area.top() + y) ? 1 : 0;
+        lineColumn[x] = 2 * n > area.height();
+    }
+    int text = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x)
+            text += !lineRow.at(y) && !lineColumn.at(x) && dark(area.left() + x, area.top() + y) ? 1 : 0;
+    }
+    return text;
+}
+
+// The page's size in points, from its picture.
+inline QSizeF pageSize(const QImage& picture, int dpi)
+{
+    return QSizeF(picture.width() * 72.0 / dpi, picture.height() * 72.0 / dpi);
 }
 
 } // namespace PdfPages
