@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "CliRun.h"
 #include "DtusimProcess.h"
+#include "PlcProjects.h"
 #include "ProjectSamples.h"
 #include "TestFiles.h"
 #include "TestMain.h"
@@ -12,10 +13,13 @@
 #include "report/ReportApplication.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +40,26 @@ QString pdfFonts(const QString& path)
     if (!p.waitForFinished(60000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool installLanguage(bool english)
+{
+    return InterfaceLanguage::install(english ? InterfaceLanguage::Language::English
+                                              : InterfaceLanguage::Language::Chinese,
+                                      QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations"));
+}
+
+QString reportText(const char* text)
+{
+    return QCoreApplication::translate("CommissioningReport", text);
+}
+
+const QStringList parties{QStringLiteral("泵站七号"), QStringLiteral("Water Works Ltd"), QStringLiteral("李雷")};
+
+QStringList partyOptions()
+{
+    return {QStringLiteral("--site"),      parties.at(0), QStringLiteral("--customer"), parties.at(1),
+            QStringLiteral("--installer"), parties.at(2)};
 }
 
 } // namespace
@@ -60,6 +84,106 @@ private slots:
         QVERIFY(m_project.settings.mqtt.setText(Mqtt::ClientId, QStringLiteral("pump-07"), &error));
         m_projectPath = m_dir.filePath(QStringLiteral("泵站.json"));
         QVERIFY2(saveProject(m_projectPath, m_project, &error), qPrintable(error));
+    }
+
+    void cleanup() { installLanguage(false); }
+
+    // The header block's fields from the command line, beside their captions, in either language.
+    void headerFields_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Chinese") << false;
+        QTest::newRow("English") << true;
+    }
+
+    void headerFields()
+    {
+        QFETCH(bool, english);
+        QVERIFY(installLanguage(english));
+        const QString pdf = m_dir.filePath(QStringLiteral("header-%1.pdf").arg(english));
+        const CliRun run(QStringList{QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), pdf} +
+                         partyOptions());
+        QCOMPARE(run.errText(), QString());
+        QCOMPARE(run.code, 0);
+        const QStringList lines = pdfText(pdf).split(QLatin1Char('\n'));
+        const char* captions[] = {"现场", "客户", "安装人员"};
+        for (int i = 0; i < 3; ++i) {
+            const QString caption = reportText(captions[i]);
+            const bool beside = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return line.contains(QRegularExpression(
+                    QStringLiteral("(^|\\s)%1\\s+%2(\\s|$)")
+                        .arg(QRegularExpression::escape(caption), QRegularExpression::escape(parties.at(i)))));
+            });
+            QVERIFY2(beside, qPrintable(caption + QLatin1String(": ") + lines.join(QLatin1Char('\n'))));
+        }
+    }
+
+    // dtusim's PLC read with `plc read --json`, the output handed to the report: the values as found, with
+    // their units and status words, under the line they were read at.
+    void plcReadingsAsFound()
+    {
+        PlcProject p;
+        p.add(QStringLiteral("温度"), 1, 3, 5, 100, 1, 2).add(QStringLiteral("缺"), 1, 3, 2, 300);
+        QVERIFY(p.project.table.slot(0).setText(VariableRecord::Text::UnitText, QStringLiteral("℃"), nullptr));
+        const QString project = m_dir.filePath(QStringLiteral("plc.json"));
+        QVERIFY(p.save(project));
+        DtusimProcess sim;
+        QVERIFY(sim.start({QStringLiteral("--plc"), QStringLiteral("--project"), project, QStringLiteral("--exception"),
+                           QStringLiteral("1:300")}));
+        const CliRun read({"plc", "read", project, "--port", sim.ptyPath(), "--json"});
+        QCOMPARE(read.code, 1); // the exception
+        releasePort();
+        const QString log = m_dir.filePath(QStringLiteral("plc-read.json"));
+        QVERIFY(TestFiles::write(log, read.out));
+        const QString pdf = m_dir.filePath(QStringLiteral("plc.pdf"));
+        const CliRun run(
+            {QStringLiteral("report"), project, QStringLiteral("-o"), pdf, QStringLiteral("--plc-log"), log});
+        QCOMPARE(run.errText(), QString());
+        QCOMPARE(run.code, 0);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("调试时的 PLC 读数")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("PLC 串口 9600,8,N,1")));
+        QVERIFY(text.contains(QStringLiteral("2 个变量：1 正常，1 异常")));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        auto row = [&](const QString& pattern) {
+            const QRegularExpression re(pattern);
+            return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(re); });
+        };
+        QVERIFY2(row(QStringLiteral("^\\s*1\\s+温度\\s+4X\\(D\\)100\\s+12\\.50 ℃\\s+正常\\s+\\d+ 毫秒")),
+                 qPrintable(text));
+        QVERIFY2(row(QStringLiteral("^\\s*2\\s+缺\\s+4X\\(D\\)300\\s+异常：非法数据地址\\s+\\d+ 毫秒")),
+                 qPrintable(text));
+    }
+
+    // Readings that are not of this project's table, or not `plc read --json` output, are refused before a
+    // report is written.
+    void plcLogRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("another table")
+            << QByteArray(R"({"line":"9600,8,N,1","requests":1,"variables":[{"slot":0,"varName":"别的","station":1,)"
+                          R"("register":"4X(D)7","raw":[5],"value":5,"cloudValue":null,"status":"ok","exception":null,)"
+                          R"("replyMs":3,"hint":null}]})")
+            << QStringLiteral("读数属于另一张变量表");
+        QTest::newRow("the lines for a person") << QByteArray("0  温度  4X(D)100  12.50  -  正常  12 毫秒\n")
+                                                << QStringLiteral("不是 dtuconf-cli plc read --json 的输出");
+    }
+
+    void plcLogRefusals()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(QString, named);
+        const QString path = m_dir.filePath(QStringLiteral("refused-plc.json"));
+        QVERIFY(TestFiles::write(path, log));
+        const QString pdf = m_dir.filePath(QStringLiteral("refused-plc.pdf"));
+        const CliRun run(
+            {QStringLiteral("report"), m_projectPath, QStringLiteral("-o"), pdf, QStringLiteral("--plc-log"), path});
+        QCOMPARE(run.code, 1);
+        QVERIFY(run.oneErrorLine());
+        QVERIFY2(run.reason().contains(QStringLiteral("refused-plc.json")) && run.reason().contains(named),
+                 qPrintable(run.errText()));
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void projectOnly()
@@ -192,6 +316,10 @@ private slots:
         QTest::newRow("missing transcript")
             << QStringList{"report", "PROJECT", "-o", "x.pdf", "--unit-log", "none.log"} << 1;
         QTest::newRow("unwritable output") << QStringList{"report", "PROJECT", "-o", "/nonexistent/dir/x.pdf"} << 1;
+        QTest::newRow("missing PLC readings")
+            << QStringList{"report", "PROJECT", "-o", "x.pdf", "--plc-log", "none.log"} << 1;
+        // A batch's header fields are for the reports --report-dir writes: without it they would go unused.
+        QTest::newRow("batch header without reports") << QStringList{"batch", "none.log", "--site", "A"} << 2;
     }
 
     void refusals()
@@ -218,7 +346,8 @@ private slots:
         QVERIFY(pdfText(pdf).contains(QStringLiteral("变量表（6 个）")));
     }
 
-    // One report per unit configured, named after the unit; the report's identity columns filled.
+    // One report per unit configured, named after the unit, with the batch's header fields; the report's
+    // identity columns filled.
     void batchReportDir()
     {
         DtusimProcess sim;
@@ -230,8 +359,9 @@ private slots:
                           .arg(m_dir.filePath(QStringLiteral("tty1")), m_dir.filePath(QStringLiteral("tty2")))
                           .toUtf8()));
         const QString dir = m_dir.filePath(QStringLiteral("reports"));
-        const CliRun run({QStringLiteral("batch"), manifest, QStringLiteral("--fast"), QStringLiteral("--force"),
-                          QStringLiteral("--report-dir"), dir});
+        const CliRun run(QStringList{QStringLiteral("batch"), manifest, QStringLiteral("--fast"),
+                                     QStringLiteral("--force"), QStringLiteral("--report-dir"), dir} +
+                         partyOptions());
         QCOMPARE(run.code, 0);
         const QStringList lines = run.outText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QVERIFY2(lines.first().contains(QStringLiteral(",imei,iccid,firmware,rssiDbm,")), qPrintable(lines.first()));
@@ -240,6 +370,9 @@ private slots:
             const QString text = pdfText(QDir(dir).filePath(unit + QStringLiteral(".pdf")));
             QVERIFY2(text.contains(QStringLiteral("861234567890123")), qPrintable(unit));
             QVERIFY(!text.contains(QStringLiteral("Pw0rdSecret")));
+            // The batch's header fields on every unit's report.
+            for (const QString& party : parties)
+                QVERIFY2(text.contains(party), qPrintable(unit + QLatin1String(": ") + party));
         }
     }
 };
