@@ -24,13 +24,13 @@
 #include <cstring>
 #include <memory>
 
-namespace {
-
-[[noreturn]] void fault(const char* what)
+void fuzzFault(const char* what)
 {
     fprintf(stderr, "fuzz invariant broken: %s\n", what);
     abort();
 }
+
+namespace {
 
 // Every byte of a project: the settings with all four records, the flag, the count and all 128 slots.
 QByteArray wholeImage(const Project& project)
@@ -160,20 +160,20 @@ void importSheet(const TextGrid& grid)
         const PointTableImport result = importPointTable(grid, appendTo);
         if (!result.accepted()) {
             if (!result.records.isEmpty() || result.problems.size() > 51)
-                fault("refused import holds records or too many problem lines");
+                fuzzFault("refused import holds records or too many problem lines");
             continue;
         }
         const int limit = VariableTable::Capacity - (appendTo ? appendTo->variableCount() : 0);
         if (result.records.isEmpty() || result.records.size() > limit)
-            fault("accepted import holds no records or more than the table takes");
+            fuzzFault("accepted import holds no records or more than the table takes");
         VariableTable imported;
         applyPointTable(imported, result.records, false);
         const PointTableImport again = importPointTable(pointTableGrid(imported), nullptr);
         if (!again.accepted() || again.records.size() != result.records.size())
-            fault("accepted records written out are refused");
+            fuzzFault("accepted records written out are refused");
         for (int i = 0; i < result.records.size(); ++i)
             if (pointTableRow(again.records.at(i)) != pointTableRow(result.records.at(i)))
-                fault("accepted records written out read back otherwise");
+                fuzzFault("accepted records written out read back otherwise");
     }
 }
 
@@ -190,16 +190,16 @@ int FuzzProjectFile(const uint8_t* data, size_t size)
     if (!decodeProjectFile(image, project, &error)) {
         // A refused image must leave the project exactly as it was, with a reason.
         if (encodeProjectFile(project) != before || error.isEmpty())
-            fault("refused image changed the project or gave no reason");
+            fuzzFault("refused image changed the project or gave no reason");
         return 0;
     }
     // An accepted image is exactly its layout and re-encodes to its own bytes; only protocolWord bits 9-15 differ.
     const QByteArray again = encodeProjectFile(project);
     if (again.size() != image.size() || again.left(8) != image.left(8) || again.mid(10) != image.mid(10))
-        fault("accepted image does not round-trip");
+        fuzzFault("accepted image does not round-trip");
     for (int i = 0; i < project.table.variableCount(); ++i)
         if (fillVariableRow(project.table.slot(i)).size() != 18)
-            fault("row without 18 columns");
+            fuzzFault("row without 18 columns");
     return 0;
 }
 
@@ -212,21 +212,21 @@ int FuzzJson(const uint8_t* data, size_t size)
     QString error;
     if (!decodeProjectJson(json, project, &error)) {
         if (wholeImage(project) != before || error.isEmpty())
-            fault("refused document changed the project or gave no reason");
+            fuzzFault("refused document changed the project or gave no reason");
         return 0;
     }
     // An accepted document writes out again, and that text reads back to the same project and the same text.
     QByteArray again;
     if (!encodeProjectJson(project, &again, &error))
-        fault("accepted document does not encode again");
+        fuzzFault("accepted document does not encode again");
     Project reread = base;
     if (!decodeProjectJson(again, reread, &error))
-        fault("re-encoded document is refused");
+        fuzzFault("re-encoded document is refused");
     if (wholeImage(reread) != wholeImage(project))
-        fault("re-encoded document reads to another project");
+        fuzzFault("re-encoded document reads to another project");
     QByteArray third;
     if (!encodeProjectJson(reread, &third, &error) || third != again)
-        fault("JSON text not stable");
+        fuzzFault("JSON text not stable");
     return 0;
 }
 
@@ -238,15 +238,15 @@ int FuzzStrictInteger(const uint8_t* data, size_t size)
     qint64 expected = 0;
     const bool accepted = strToIntStrict(text, &value);
     if (accepted != referenceInteger(bytes, &expected))
-        fault("strToIntStrict and the reference disagree on acceptance");
+        fuzzFault("strToIntStrict and the reference disagree on acceptance");
     if (accepted && value != expected)
-        fault("strToIntStrict gives another value than the reference");
+        fuzzFault("strToIntStrict gives another value than the reference");
     if (!accepted && value != 0x5A5A5A5A)
-        fault("refused text changed the value");
+        fuzzFault("refused text changed the value");
     if (strToIntStrict(text, nullptr) != accepted)
-        fault("result depends on whether a value is asked for");
+        fuzzFault("result depends on whether a value is asked for");
     if (!accepted && !notAnIntegerText(text).contains(text))
-        fault("error text does not name the entry");
+        fuzzFault("error text does not name the entry");
     return 0;
 }
 
@@ -274,20 +274,20 @@ int FuzzReply(const uint8_t* data, size_t size)
         if (n > 0)
             expected += referenceChunk(QByteArray(reinterpret_cast<const char*>(data + at - n), n));
         if (reply != expected)
-            fault("reply differs from the reference accumulation");
+            fuzzFault("reply differs from the reference accumulation");
         if (reply.contains('\0') || reply.size() > total)
-            fault("reply holds a NUL or more than arrived");
+            fuzzFault("reply holds a NUL or more than arrived");
         const ReplyVerdict expectedVerdict = n == 0                       ? ReplyVerdict::Pending
                                              : expected.contains(success) ? ReplyVerdict::Confirmed
                                              : !failure.isEmpty() && expected.contains(failure) ? ReplyVerdict::Refused
                                                                                                 : ReplyVerdict::Pending;
         if (verdict != expectedVerdict)
-            fault("verdict differs from the markers in the reply");
+            fuzzFault("verdict differs from the markers in the reply");
         if (verdict != ReplyVerdict::Pending)
             break;
     }
     if (reply.size() > ExchangeTiming::polls * ExchangeTiming::chunkBytes)
-        fault("reply grew past ten chunks");
+        fuzzFault("reply grew past ten chunks");
     return 0;
 }
 
@@ -296,7 +296,7 @@ int FuzzPackHexPairs(const uint8_t* data, size_t size)
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const QByteArray packed = packHexPairs(text, RelayLoginPacketBytes);
     if (packed.size() > RelayLoginPacketBytes)
-        fault("more bytes than the packet holds");
+        fuzzFault("more bytes than the packet holds");
     // Reference: whole pairs of hex digits from the start, up to the first pair that is not one.
     QByteArray expected;
     for (qsizetype i = 0; i + 1 < text.size() && expected.size() < RelayLoginPacketBytes; i += 2) {
@@ -307,15 +307,15 @@ int FuzzPackHexPairs(const uint8_t* data, size_t size)
         expected.append(char(high * 16 + low));
     }
     if (packed != expected)
-        fault("packing differs from the reference");
+        fuzzFault("packing differs from the reference");
     if (packHexPairs(swapHexCase(text), RelayLoginPacketBytes) != packed)
-        fault("lower and upper case digits pack differently");
+        fuzzFault("lower and upper case digits pack differently");
     const QByteArray led = packHexPairs(QStringLiteral("FA") + text, RelayLoginPacketBytes);
     if (led.isEmpty() || quint8(led.at(0)) != 0xFA || led.size() > RelayLoginPacketBytes)
-        fault("\"FA\" + text not led by 0xFA");
+        fuzzFault("\"FA\" + text not led by 0xFA");
     const int small = size == 0 ? 0 : data[size - 1] % (RelayLoginPacketBytes + 1);
     if (packHexPairs(text, small) != packed.left(small))
-        fault("a smaller buffer is not filled with the same first bytes");
+        fuzzFault("a smaller buffer is not filled with the same first bytes");
     // The login: always led by 0xFA, never longer than the packet, never a password in a refusal.
     const qsizetype cut = size == 0 ? 0 : qsizetype(data[0]) % (text.size() + 1);
     const QString id = text.left(cut), password = text.mid(cut);
@@ -323,9 +323,9 @@ int FuzzPackHexPairs(const uint8_t* data, size_t size)
     QString error;
     if (relayLoginPacket(id, password, &packet, &error)) {
         if (packet.isEmpty() || quint8(packet.at(0)) != 0xFA || packet.size() > RelayLoginPacketBytes)
-            fault("login packet not led by 0xFA or too long");
+            fuzzFault("login packet not led by 0xFA or too long");
     } else if (error.isEmpty() || (password.size() >= 4 && error.contains(password))) {
-        fault("login refusal without a reason, or naming the password");
+        fuzzFault("login refusal without a reason, or naming the password");
     }
     return 0;
 }
@@ -338,15 +338,15 @@ int FuzzCsv(const uint8_t* data, size_t size)
     QString error;
     if (!readCsv(bytes, &grid, &error)) {
         if (grid != sentinel || error.isEmpty())
-            fault("refused CSV changed the grid or gave no reason");
+            fuzzFault("refused CSV changed the grid or gave no reason");
         return 0;
     }
     if (!withinLimits(grid))
-        fault("accepted CSV beyond the limits");
+        fuzzFault("accepted CSV beyond the limits");
     // What the reader took, the writer writes so that the reader takes it again cell for cell.
     TextGrid again;
     if (!readCsv(writeCsv(grid), &again, &error) || again != grid)
-        fault("written CSV does not read back");
+        fuzzFault("written CSV does not read back");
     importSheet(grid);
     return 0;
 }
@@ -372,15 +372,15 @@ int FuzzXlsx(const uint8_t* data, size_t size)
         accepted = (parts.value(2).isEmpty() || XlsxParts::readSharedStrings(parts.value(2), &shared, &error)) &&
                    XlsxParts::readWorksheet(parts.value(3), shared, &grid, &error);
         if (shared.size() > TextGridLimits::MaxSharedStrings)
-            fault("more shared strings than the limit");
+            fuzzFault("more shared strings than the limit");
     }
     if (!accepted) {
         if (grid != sentinel || error.isEmpty())
-            fault("refused workbook changed the grid or gave no reason");
+            fuzzFault("refused workbook changed the grid or gave no reason");
         return 0;
     }
     if (!withinLimits(grid))
-        fault("accepted workbook beyond the limits");
+        fuzzFault("accepted workbook beyond the limits");
     importSheet(grid);
     return 0;
 }
@@ -409,25 +409,25 @@ int FuzzModbusReply(const uint8_t* data, size_t size)
     const QByteArrayView arrived(bytes.get(), qsizetype(n));
     const ModbusReply reply = ModbusReply::check(request, arrived);
     if (reply.length > qsizetype(n))
-        fault("verdict on more bytes than arrived");
+        fuzzFault("verdict on more bytes than arrived");
     if (reply.kind == ModbusReply::Kind::Normal || reply.kind == ModbusReply::Kind::Exception) {
         if (!ModbusCrc::matches(arrived.first(reply.length)) || quint8(arrived.at(0)) != request.station)
-            fault("a reply taken without its CRC or from another station");
+            fuzzFault("a reply taken without its CRC or from another station");
         if (reply.kind == ModbusReply::Kind::Normal && ModbusFunction::isRead(function) && reply.values.size() != count)
-            fault("a read reply with another number of values than asked");
+            fuzzFault("a read reply with another number of values than asked");
         // What follows a whole frame does not change it.
         const QByteArray longer = arrived.toByteArray() + QByteArray("\x01\x03", 2);
         const ModbusReply again = ModbusReply::check(request, longer);
         if (again.kind != reply.kind || again.values != reply.values || again.length != reply.length)
-            fault("bytes behind a whole frame changed the verdict");
+            fuzzFault("bytes behind a whole frame changed the verdict");
     }
     const ModbusReply final = ModbusReply::checkFinal(request, arrived);
     if (final.kind == ModbusReply::Kind::Incomplete && n > 0)
-        fault("bytes that never became a frame are not a bad reply");
+        fuzzFault("bytes that never became a frame are not a bad reply");
     // A request frame read back by a slave is the same frame.
     ModbusRequest parsed;
     if (ModbusRequest::parse(arrived, &parsed) == ModbusRequest::Parse::Ok && parsed.frame() != arrived.toByteArray())
-        fault("a request read back frames otherwise");
+        fuzzFault("a request read back frames otherwise");
     return 0;
 }
 
@@ -442,6 +442,7 @@ const FuzzTarget* FuzzTargets(size_t* count)
         {"csv", FuzzCsv},
         {"xlsx", FuzzXlsx},
         {"modbus_reply", FuzzModbusReply},
+        {"plc_pass_json", FuzzPlcPassJson},
     };
     *count = sizeof(targets) / sizeof(targets[0]);
     return targets;

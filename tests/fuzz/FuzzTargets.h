@@ -14,6 +14,10 @@ int FuzzPackHexPairs(const uint8_t* data, size_t size);
 int FuzzCsv(const uint8_t* data, size_t size);
 int FuzzXlsx(const uint8_t* data, size_t size);
 int FuzzModbusReply(const uint8_t* data, size_t size);
+int FuzzPlcPassJson(const uint8_t* data, size_t size);
+
+// Ends the run naming the invariant an input broke, so that the fuzzer keeps the input.
+[[noreturn]] void fuzzFault(const char* what);
 
 struct FuzzTarget
 {
