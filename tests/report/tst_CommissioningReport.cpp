@@ -90,6 +90,12 @@ const PdfPages::Word* firstWord(const QList<PdfPages::Word>& words, int page, co
     return nullptr;
 }
 
+bool installLanguage(bool english)
+{
+    return InterfaceLanguage::install(english ? Language::English : Language::Chinese,
+                                      QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations"));
+}
+
 // True when some line of the pages holds text whole.
 bool shownWhole(const QStringList& pages, const QString& text)
 {
@@ -128,22 +134,13 @@ private slots:
 
     void cleanup() { InterfaceLanguage::install(Language::Chinese); }
 
-    void asADocument_data()
-    {
-        QTest::addColumn<bool>("english");
-        QTest::addColumn<int>("variables");
-        QTest::newRow("Chinese, 3 variables") << false << 3;
-        QTest::newRow("Chinese, 128 variables") << false << 128;
-        QTest::newRow("English, 3 variables") << true << 3;
-        QTest::newRow("English, 128 variables") << true << 128;
-    }
+    void asADocument_data() { languagesAndSizes(); }
 
     void asADocument()
     {
         QFETCH(bool, english);
         QFETCH(int, variables);
-        QVERIFY(InterfaceLanguage::install(english ? Language::English : Language::Chinese,
-                                           QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations")));
+        QVERIFY(installLanguage(english));
         const ReportInput input = sampleInput(variables);
         const QString pdf = write(input, QStringLiteral("report-%1-%2.pdf").arg(english).arg(variables));
         const QStringList pages = PdfPages::pageTexts(pdf);
@@ -215,8 +212,7 @@ private slots:
     void headerConnectionAndUnits()
     {
         QFETCH(bool, english);
-        QVERIFY(InterfaceLanguage::install(english ? Language::English : Language::Chinese,
-                                           QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations")));
+        QVERIFY(installLanguage(english));
         ReportInput input = sampleInput(3);
         QString error;
         QVERIFY(input.project.settings.mqtt.setText(Mqtt::Heartbeat, QStringLiteral("300"), &error));
@@ -250,8 +246,7 @@ private slots:
     {
         QFETCH(bool, english);
         QFETCH(int, variables);
-        QVERIFY(InterfaceLanguage::install(english ? Language::English : Language::Chinese,
-                                           QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations")));
+        QVERIFY(installLanguage(english));
         ReportInput input = sampleInput(variables);
         input.plc = PlcPassResult();
         const QString pdf = write(input, QStringLiteral("whole-%1-%2.pdf").arg(english).arg(variables));
@@ -273,22 +268,13 @@ private slots:
     // Looked at as pictures: the page's number at the foot of every page, every page's table drawn to the
     // right margin, and on the first page the serial line beside the cloud settings rather than the right half
     // left empty.
-    void pagesAsPictures_data()
-    {
-        QTest::addColumn<bool>("english");
-        QTest::addColumn<int>("variables");
-        QTest::newRow("Chinese, 3 variables") << false << 3;
-        QTest::newRow("Chinese, 128 variables") << false << 128;
-        QTest::newRow("English, 3 variables") << true << 3;
-        QTest::newRow("English, 128 variables") << true << 128;
-    }
+    void pagesAsPictures_data() { languagesAndSizes(); }
 
     void pagesAsPictures()
     {
         QFETCH(bool, english);
         QFETCH(int, variables);
-        QVERIFY(InterfaceLanguage::install(english ? Language::English : Language::Chinese,
-                                           QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations")));
+        QVERIFY(installLanguage(english));
         const ReportInput input = sampleInput(variables);
         const QString pdf = write(input, QStringLiteral("pictures-%1-%2.pdf").arg(english).arg(variables));
         const QStringList pages = PdfPages::pageTexts(pdf);
@@ -324,6 +310,17 @@ private slots:
     }
 
 private:
+    // Both languages, with a short table and a full one.
+    static void languagesAndSizes()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("variables");
+        QTest::newRow("Chinese, 3 variables") << false << 3;
+        QTest::newRow("Chinese, 128 variables") << false << 128;
+        QTest::newRow("English, 3 variables") << true << 3;
+        QTest::newRow("English, 128 variables") << true << 128;
+    }
+
     // A text cut by its cell or drawn past it runs into its neighbour's: no two words' boxes overlap.
     void noWordOverAnother(const QString& pdf)
     {
