@@ -144,6 +144,7 @@ void DeviceActions::updateStop()
 
 void DeviceActions::onFinished(const ActionResult& result)
 {
+    emit actionEnding();
     switch (result.action) {
     case ActionResult::Action::Download:
         showDownloadResult(result);

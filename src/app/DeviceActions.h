@@ -53,6 +53,8 @@ public:
     static QString busyMessage();
 
 signals:
+    // An action ended; its result is shown next.
+    void actionEnding();
     // An action ended and its result has been shown (the message box closed).
     void actionFinished();
     // A button asks for an action, before anything is checked: the signal watch gives way.

@@ -2,15 +2,24 @@
 #include "DownloadGuard.h"
 
 #include "DeviceActions.h"
+#include "ui/common/OpenQuestion.h"
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
 
 #include <QTimer>
 
+namespace {
+
+const int stopButton = 0;
+const int cancelButton = 1;
+
+} // namespace
+
 DownloadGuard::DownloadGuard(QWidget* window, DeviceSession* session, DeviceActions* actions)
     : QObject(actions), m_window(window), m_session(session), m_actions(actions)
 {
+    connect(actions, &DeviceActions::actionEnding, this, &DownloadGuard::onActionEnding);
     connect(actions, &DeviceActions::actionFinished, this, &DownloadGuard::onActionFinished);
 }
 
@@ -23,21 +32,38 @@ bool DownloadGuard::mayLeave(const std::function<void()>& retry)
 {
     if (!m_session->downloading())
         return true;
-    // A second request while the stop is under way: the first one goes on when the download has ended.
-    if (m_retry)
+    // A second request while the question is open or the stop under way: the first one goes on.
+    if (m_question || m_retry)
         return false;
-    const int stop = 0;
-    const int cancel = 1;
-    if (Prompt::choose(m_window, questionText(), QString(), {tr("停止并继续"), tr("取消")}, cancel, cancel) != stop)
-        return false;
-    if (!m_session->downloading()) {
-        // It ended while the question was open: its result has been shown already.
-        QTimer::singleShot(0, this, retry);
-        return false;
-    }
-    m_retry = retry;
-    m_actions->stopDownload();
+    m_asked = retry;
+    m_question = Prompt::ask(this, m_window, questionText(), QString(), {tr("停止并继续"), tr("取消")}, cancelButton,
+                             cancelButton);
+    connect(m_question, &OpenQuestion::answered, this, &DownloadGuard::onAnswered);
     return false;
+}
+
+void DownloadGuard::onAnswered(int index)
+{
+    m_question->deleteLater();
+    m_question = nullptr;
+    const std::function<void()> asked = std::move(m_asked);
+    m_asked = nullptr;
+    if (index != stopButton)
+        return;
+    m_retry = asked;
+    m_actions->stopDownload();
+}
+
+void DownloadGuard::onActionEnding()
+{
+    if (!m_question)
+        return;
+    // The download it asks about is over: no answer is needed, and none is left on screen under the result.
+    m_question->close();
+    m_question->deleteLater();
+    m_question = nullptr;
+    m_retry = std::move(m_asked);
+    m_asked = nullptr;
 }
 
 void DownloadGuard::onActionFinished()

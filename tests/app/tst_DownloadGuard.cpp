@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // A running download holds the window: closing it, 退出, 新建 and 打开 ask first, and stopping ends the
 // download between two commands, says how far it got and then does what was asked (the save question after).
+// A download that ends while the question is open makes it moot: it goes by itself and what was asked goes on.
 #include "AppTestSupport.h"
 #include "DeviceWindow.h"
 #include "DtusimProcess.h"
 #include "TestMain.h"
 
 #include "app/DownloadGuard.h"
+#include "document/DocumentSteps.h"
 #include "project/ProjectFile.h"
 
 #include <QAction>
@@ -18,6 +20,31 @@
 class TestDownloadGuard : public QObject
 {
     Q_OBJECT
+
+    // The window left as command does: closed, 退出, 新建 (as newPath) or 打开 (other).
+    static void leave(ProjectWindow& w, const QString& command, const QString& newPath, const QString& other)
+    {
+        if (command == QLatin1String("close")) {
+            w.window.close();
+        } else if (command == QLatin1String("exit")) {
+            w.window.findChild<QAction*>(QStringLiteral("NExit"))->trigger();
+        } else if (command == QLatin1String("new")) {
+            Prompt::queueFileName(newPath);
+            w.window.findChild<QAction*>(QStringLiteral("NNew"))->trigger();
+        } else {
+            Prompt::queueFileName(other);
+            w.window.findChild<QAction*>(QStringLiteral("NOpen"))->trigger();
+        }
+    }
+
+    // Whether the command has been carried out.
+    static bool goneOn(const ProjectWindow& w, const QString& command, const QString& newPath, const QString& other)
+    {
+        if (command == QLatin1String("close") || command == QLatin1String("exit"))
+            return !w.window.isVisible();
+        return w.window.projectPath() == (command == QLatin1String("new") ? newPath : other);
+    }
+
 private slots:
     // Closing the window is part of these tests; the run goes on after it.
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -55,17 +82,7 @@ private slots:
         Prompt::queueChoice(stop ? 0 : 1);
         if (modified && stop)
             Prompt::queueChoice(1); // 不保存, when the save question comes
-        if (command == QLatin1String("close")) {
-            w.window.close();
-        } else if (command == QLatin1String("exit")) {
-            w.window.findChild<QAction*>(QStringLiteral("NExit"))->trigger();
-        } else if (command == QLatin1String("new")) {
-            Prompt::queueFileName(newPath);
-            w.window.findChild<QAction*>(QStringLiteral("NNew"))->trigger();
-        } else {
-            Prompt::queueFileName(other);
-            w.window.findChild<QAction*>(QStringLiteral("NOpen"))->trigger();
-        }
+        leave(w, command, newPath, other);
         // Nothing is left before the download has ended.
         QVERIFY(w.window.isVisible());
         QCOMPARE(w.window.projectPath(), QString());
@@ -95,11 +112,54 @@ private slots:
         QCOMPARE(shown.size(), modified ? 2 : 1);
         if (modified)
             QCOMPARE(shown.last().text, QStringLiteral("工程已修改，是否保存？"));
-        if (command == QLatin1String("close") || command == QLatin1String("exit"))
-            QTRY_VERIFY(!w.window.isVisible());
-        else
-            QCOMPARE(w.window.projectPath(), command == QLatin1String("new") ? newPath : other);
+        QVERIFY(goneOn(w, command, newPath, other));
         QVERIFY(!w.session->busy());
+    }
+
+    // The download ends while its question is open: the question goes without an answer, the download's result
+    // is shown once with no question under it, then the command goes on with its save question.
+    void downloadEndsWhileAsked_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"close", "exit", "new", "open"})
+            QTest::newRow(command) << command;
+    }
+
+    void downloadEndsWhileAsked()
+    {
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        const QString newPath = dir.filePath(QStringLiteral("new.cloudv22"));
+        const QString other = dir.filePath(QStringLiteral("other.cloudv22"));
+        QVERIFY(writeProjectFile(other, Project(), nullptr));
+        DtusimProcess sim;
+        QVERIFY(sim.start({"--answer-delay-ms", "10"}));
+        ProjectWindow w(RelayAddress::defaultPort, 6);
+        w.window.show();
+        w.openPort(sim.ptyPath());
+        DocumentSteps::setSystemVariables(*w.window.document(), !w.window.document()->systemVariables());
+        QVERIFY(w.window.isProjectModified());
+        QStringList openWhenShown;
+        Prompt::setMessageObserver([&](const Prompt::Shown& shown) {
+            if (shown.text != DownloadGuard::questionText())
+                openWhenShown << Prompt::openQuestions();
+        });
+        QSignalSpy finished(w.actions, &DeviceActions::actionFinished);
+        w.device()->download()->click();
+        QVERIFY(w.session->downloading());
+
+        leave(w, command, newPath, other);
+        Prompt::queueChoice(1); // 不保存, for the save question; the download's question stays unanswered
+        QCOMPARE(Prompt::openQuestions(), QStringList{DownloadGuard::questionText()});
+        QVERIFY(w.window.isVisible());
+
+        QVERIFY(finished.wait(60000));
+        QVERIFY(Prompt::openQuestions().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(goneOn(w, command, newPath, other), 10000);
+        QCOMPARE(texts(Prompt::takeMessages()),
+                 QStringList({DownloadGuard::questionText(), "下载成功！", "工程已修改，是否保存？"}));
+        QVERIFY(openWhenShown.isEmpty());
+        QVERIFY(!Prompt::answerOpenQuestion(0));
     }
 
     // Without a download nothing is asked.

@@ -2,6 +2,7 @@
 #include "Prompt.h"
 
 #include "AppInfo.h"
+#include "OpenQuestion.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -12,9 +13,13 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QQueue>
+#include <QTimer>
 #include <QTreeView>
+
+#include <memory>
 
 namespace {
 
@@ -29,6 +34,7 @@ struct TestState
     QQueue<std::pair<bool, QStringList>> forms;
     QList<Prompt::FormShown> formsShown;
     std::function<void(const Prompt::Shown&)> observer;
+    QList<QPointer<OpenQuestion>> questions; // those of ask(), oldest first
 };
 
 TestState& state()
@@ -73,17 +79,24 @@ void giveRoom(QFileDialog& dialog)
     }
 }
 
+// What a box shows, recorded in test mode; true in test mode (nothing is shown then).
+bool recorded(const Prompt::Shown& shown)
+{
+    if (!state().on)
+        return false;
+    state().messages.append(shown);
+    if (state().observer)
+        state().observer(shown);
+    return true;
+}
+
 } // namespace
 
 void Prompt::message(QWidget* parent, const QString& text, const QString& caption, Icon icon)
 {
     const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, icon};
-    if (state().on) {
-        state().messages.append(shown);
-        if (state().observer)
-            state().observer(shown);
+    if (recorded(shown))
         return;
-    }
     QMessageBox box(icon == Icon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, shown.caption, text,
                     QMessageBox::Ok, parent);
     box.exec();
@@ -98,36 +111,40 @@ int Prompt::choose(QWidget* parent, const QString& text, const QString& caption,
                    int defaultIndex, int cancelIndex)
 {
     const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, Icon::Question};
-    if (state().on) {
-        state().messages.append(shown);
-        if (state().observer)
-            state().observer(shown);
+    if (recorded(shown)) {
         const int index = state().choices.isEmpty() ? cancelIndex : state().choices.dequeue();
         return index >= 0 && index < buttons.size() ? index : cancelIndex;
     }
-    QMessageBox box(QMessageBox::Question, shown.caption, text, QMessageBox::NoButton, parent);
     QList<QPushButton*> pushButtons;
-    for (int i = 0; i < buttons.size(); ++i) {
-        const auto role = i == cancelIndex ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-        pushButtons << box.addButton(buttons.at(i), role);
-    }
-    if (defaultIndex >= 0 && defaultIndex < pushButtons.size())
-        box.setDefaultButton(pushButtons.at(defaultIndex));
-    if (cancelIndex >= 0 && cancelIndex < pushButtons.size())
-        box.setEscapeButton(pushButtons.at(cancelIndex));
-    box.exec();
-    const qsizetype pressed = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    const std::unique_ptr<QMessageBox> box(
+        OpenQuestion::makeBox(parent, {text, shown.caption, buttons, defaultIndex, cancelIndex}, &pushButtons));
+    box->exec();
+    const qsizetype pressed = pushButtons.indexOf(qobject_cast<QPushButton*>(box->clickedButton()));
     return pressed >= 0 ? int(pressed) : cancelIndex;
+}
+
+OpenQuestion* Prompt::ask(QObject* owner, QWidget* parent, const QString& text, const QString& caption,
+                          const QStringList& buttons, int defaultIndex, int cancelIndex)
+{
+    const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, Icon::Question};
+    const bool test = recorded(shown);
+    auto* question = new OpenQuestion(owner, parent, {text, shown.caption, buttons, defaultIndex, cancelIndex}, !test);
+    if (!test)
+        return question;
+    state().questions.append(question);
+    // A queued choice answers as a user would, once the caller has the question.
+    if (!state().choices.isEmpty()) {
+        const int index = state().choices.dequeue();
+        QTimer::singleShot(0, question, [question, index] { question->answer(index); });
+    }
+    return question;
 }
 
 bool Prompt::askInteger(QWidget* parent, const QString& text, const QString& caption, int value, int min, int max,
                         int* answer)
 {
     const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, Icon::Question};
-    if (state().on) {
-        state().messages.append(shown);
-        if (state().observer)
-            state().observer(shown);
+    if (recorded(shown)) {
         if (state().choices.isEmpty())
             return false;
         *answer = qBound(min, state().choices.dequeue(), max);
@@ -150,10 +167,7 @@ bool Prompt::question(QWidget* parent, const QString& text, const QString& capti
 Prompt::SaveChoice Prompt::askToSave(QWidget* parent, const QString& text, const QString& caption)
 {
     const Shown shown{text, caption.isEmpty() ? AppInfo::applicationTitle() : caption, Icon::Question};
-    if (state().on) {
-        state().messages.append(shown);
-        if (state().observer)
-            state().observer(shown);
+    if (recorded(shown)) {
         const int index = state().choices.isEmpty() ? 2 : state().choices.dequeue();
         return index == 0 ? SaveChoice::Save : index == 1 ? SaveChoice::Discard : SaveChoice::Cancel;
     }
@@ -290,6 +304,27 @@ QList<Prompt::FileDialogShown> Prompt::takeFileDialogs()
     QList<FileDialogShown> taken;
     taken.swap(state().fileDialogs);
     return taken;
+}
+
+QStringList Prompt::openQuestions()
+{
+    QStringList open;
+    for (const QPointer<OpenQuestion>& question : std::as_const(state().questions)) {
+        if (question && question->isOpen())
+            open << question->text();
+    }
+    return open;
+}
+
+bool Prompt::answerOpenQuestion(int index)
+{
+    for (const QPointer<OpenQuestion>& question : std::as_const(state().questions)) {
+        if (question && question->isOpen()) {
+            question->answer(index);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Prompt::setMessageObserver(std::function<void(const Shown&)> observer)

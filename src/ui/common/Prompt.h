@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class OpenQuestion;
+class QObject;
 class QWidget;
 
 // Every message box and file dialog of the program goes through here, so that tests answer them
@@ -35,6 +37,12 @@ public:
     // Test mode: answered from the queue of choices (an empty queue gives `cancelIndex`), recorded as a message.
     static int choose(QWidget* parent, const QString& text, const QString& caption, const QStringList& buttons,
                       int defaultIndex, int cancelIndex);
+    // The same question left open while the program goes on: the box is window-modal, the answer comes as the
+    // question's answered(), and the code closes it when what it asks about is over. owner keeps the question.
+    // Test mode: recorded as a message; a queued choice answers it from the event loop, else it stays open until
+    // answerOpenQuestion() or the code closes it.
+    static OpenQuestion* ask(QObject* owner, QWidget* parent, const QString& text, const QString& caption,
+                             const QStringList& buttons, int defaultIndex, int cancelIndex);
     // "是" / "否" with "否" the default: true only when the user pressed "是".
     static bool question(QWidget* parent, const QString& text, const QString& caption = QString());
 
@@ -90,6 +98,10 @@ public:
     // The forms shown since the last call, in order.
     static QList<FormShown> takeForms();
     static QList<Shown> takeMessages();
+    // The texts of the questions of ask() open now, oldest first.
+    static QStringList openQuestions();
+    // The oldest open question answered with the button index; false when none is open.
+    static bool answerOpenQuestion(int index);
     // The folder the last file dialog started in.
     static QString lastDialogFolder();
     // The file dialogs shown since the last call, in order.
