@@ -79,6 +79,11 @@ MainWindow::MainWindow(const RelayServerChoice& relay, QWidget* parent)
     restoreRememberedChoices();
     connect(m_document, &ProjectDocument::changed, this, &MainWindow::showModified);
     connect(m_settingsPage, &SettingsPage::refusalChanged, this, &MainWindow::showModified);
+    // The read-out grew under the answers while the transcript is shown: the page is kept whole still.
+    connect(m_settingsPage, &SettingsPage::wholeHeightChanged, this, [this] {
+        if (m_transcriptPlaced && isVisible() && !m_transcript->isHidden())
+            keepSettingsPageWhole(m_split->sizes().value(1), false);
+    });
     connect(m_document, &ProjectDocument::pathChanged, this, &MainWindow::showPath);
 }
 
@@ -237,24 +242,65 @@ void MainWindow::buildViewMenu()
 void MainWindow::showTranscript(bool shown)
 {
     if (!shown) {
-        if (!m_transcript->isHidden())
+        if (!m_transcript->isHidden()) {
             m_splitState = m_split->saveState();
+            m_paneHeight = m_split->sizes().value(1);
+        }
         m_transcript->hide();
         m_settingsPage->setShrinkable(false);
         return;
     }
+    // The user may still give the pane more room by the splitter; the page then scrolls.
     m_settingsPage->setShrinkable(true);
     m_transcript->show();
-    if (m_transcriptPlaced)
+    // Before the window is shown its sizes are not known yet: placed when it is.
+    if (isVisible())
+        placeTranscript();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_transcript->isHidden() && !m_transcriptPlaced)
+        placeTranscript();
+}
+
+void MainWindow::placeTranscript()
+{
+    if (m_transcriptPlaced) {
+        keepSettingsPageWhole(m_paneHeight, false);
         return;
+    }
     m_transcriptPlaced = true;
-    // The first time: where the user left the splitter, else room for 8 lines of the transcript.
+    // The first time: where the user left the splitter (the pane keeps that height even where the screen then
+    // has too little room for the page), else room for 8 lines of the transcript.
     if (!m_splitState.isEmpty() && m_split->restoreState(m_splitState))
-        return;
-    const int pane = m_transcript->heightForLines(8);
-    const QList<int> sizes = m_split->sizes();
-    const int total = std::max(sizes.value(0) + sizes.value(1), m_split->height());
-    m_split->setSizes({std::max(0, total - pane), pane});
+        keepSettingsPageWhole(m_split->sizes().value(1), true);
+    else
+        keepSettingsPageWhole(m_transcript->heightForLines(8), false);
+}
+
+void MainWindow::keepSettingsPageWhole(int pane, bool userChoice)
+{
+    // The pages keep the height that shows every control of the settings page: the window grows to hold the
+    // pane as well, as far as the screen lets it; what the screen cannot give comes from the pane, down to three
+    // lines, and only then does the page scroll.
+    const int least =
+        userChoice
+            ? pane
+            : std::min(std::max(m_transcript->heightForLines(3), m_transcript->minimumSizeHint().height()), pane);
+    const int handle = m_split->handleWidth();
+    const int pages = m_settingsPage->wholeHeight() + m_pages->height() - m_pages->currentWidget()->height();
+    int split = m_split->height();
+    int grow = pages + handle + pane - split;
+    if (QScreen* s = screen())
+        grow = std::min(grow, s->availableGeometry().height() - frameGeometry().height());
+    if (grow > 0) {
+        resize(width(), height() + grow);
+        split += grow;
+    }
+    pane = std::clamp(split - handle - pages, least, std::max(least, pane));
+    m_split->setSizes({split - handle - pane, pane});
 }
 
 QWidget* MainWindow::buildPortSelector()

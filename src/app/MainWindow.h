@@ -91,6 +91,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildPages();
@@ -102,6 +103,10 @@ private:
     // "通讯记录" shown or hidden; shown the first time, it takes the splitter position remembered, else room for
     // 8 lines.
     void showTranscript(bool shown);
+    void placeTranscript();
+    // The splitter's pane given `pane` pixels where the settings page can keep its whole height (see there); a
+    // height the user chose is kept whole.
+    void keepSettingsPageWhole(int pane, bool userChoice);
     void restoreRememberedChoices();
     void storeRememberedChoices() const;
     void openRecentFile(const QString& path);
@@ -127,6 +132,7 @@ private:
     QSplitter* m_split = nullptr;
     QByteArray m_splitState; // the splitter while the transcript was last shown (or as remembered)
     bool m_transcriptPlaced = false;
+    int m_paneHeight = 0; // the pane's height when it was last hidden
     RecentFiles* m_recentFiles = nullptr;
     QAction* m_unlockSerialLine = nullptr;
     // The menu bar's own items that the 编辑 and 查看 menus go before.

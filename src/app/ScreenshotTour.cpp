@@ -7,6 +7,7 @@
 #include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -46,6 +47,10 @@ private:
             });
             m_steps.append([this, p] { picture(&m_window, QStringLiteral("page-settings-%1.png").arg(p)); });
         }
+        // The settings page beside the transcript, as the window makes room for both.
+        m_steps.append([this] { m_window.findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(true); });
+        m_steps.append([this] { picture(&m_window, QStringLiteral("page-settings-transcript.png")); });
+        m_steps.append([this] { m_window.findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(false); });
         // The settings changed: leaving the project asks first.
         m_steps.append([this] {
             pictureModal(QStringLiteral("dialog-question.png"), [this] { m_window.confirmLeavingProject(); });

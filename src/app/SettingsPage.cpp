@@ -62,6 +62,7 @@ SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
     // height with the transcript.
     m_scroll = new ShrinkableScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("SettingsScroll"));
+    connect(m_scroll, &ShrinkableScrollArea::wholeHeightChanged, this, &SettingsPage::wholeHeightChanged);
     auto* content = new QWidget(m_scroll);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -74,6 +75,9 @@ SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
     answersLayout->addWidget(m_answers);
     m_readout = new UnitReadout(answers);
     answersLayout->addWidget(m_readout);
+    // The bar under the answers, where the column beside the device buttons has room to spare: a row of its own
+    // would make the page taller than the window holds with the transcript.
+    answersLayout->addWidget(m_progress);
 
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(8, 8, 8, 6);
@@ -82,8 +86,7 @@ SettingsPage::SettingsPage(ProjectDocument* document, QWidget* parent)
     grid->addWidget(m_cloud, 0, 1);
     grid->addWidget(m_device, 1, 0);
     grid->addWidget(answers, 1, 1);
-    grid->addWidget(m_progress, 2, 0, 1, 2);
-    grid->addWidget(note, 3, 0, 1, 2);
+    grid->addWidget(note, 2, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
     m_scroll->setWidget(content);
@@ -228,6 +231,11 @@ void SettingsPage::showDocument()
 void SettingsPage::setShrinkable(bool shrinkable)
 {
     m_scroll->setShrinkable(shrinkable);
+}
+
+int SettingsPage::wholeHeight() const
+{
+    return m_scroll->wholeHeight();
 }
 
 void SettingsPage::commitEntries()

@@ -50,6 +50,8 @@ public:
     // Shrinkable: the page may be given less height than its controls need, and then scrolls (while the
     // transcript shares the window). Otherwise it asks for the whole height.
     void setShrinkable(bool shrinkable);
+    // The height that shows every control of the page, shrinkable or not.
+    int wholeHeight() const;
 
     SerialLineGroup* serialLine() const { return m_serialLine; }
     CloudGroup* cloud() const { return m_cloud; }
@@ -64,6 +66,8 @@ signals:
     void switchedToLocal();
     // An entry became refused or accepted again.
     void refusalChanged();
+    // wholeHeight() changed (the unit's read-out grew, another protocol's panel is shown).
+    void wholeHeightChanged();
 
 private:
     // Writes what a control shows into its part of the settings; false with the reason when it does not fit.

@@ -21,6 +21,13 @@ void ShrinkableScrollArea::setShrinkable(bool shrinkable)
     updateGeometry();
 }
 
+int ShrinkableScrollArea::wholeHeight() const
+{
+    const QWidget* content = widget();
+    const int frame = 2 * frameWidth();
+    return content ? std::max(content->minimumSizeHint().height(), content->minimumHeight()) + frame : frame;
+}
+
 QSize ShrinkableScrollArea::minimumSizeHint() const
 {
     QSize size = QScrollArea::minimumSizeHint();
@@ -40,7 +47,12 @@ QSize ShrinkableScrollArea::minimumSizeHint() const
 bool ShrinkableScrollArea::eventFilter(QObject* watched, QEvent* event)
 {
     // The widget's own minimum changed (a panel shown, a row added): so did this one's.
-    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         updateGeometry();
+        if (const int whole = wholeHeight(); whole != m_wholeHeight) {
+            m_wholeHeight = whole;
+            emit wholeHeightChanged();
+        }
+    }
     return QScrollArea::eventFilter(watched, event);
 }

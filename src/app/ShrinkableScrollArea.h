@@ -14,11 +14,17 @@ public:
     void setShrinkable(bool shrinkable);
     bool isShrinkable() const { return m_shrinkable; }
 
+    // The height that shows the whole widget.
+    int wholeHeight() const;
     QSize minimumSizeHint() const override;
+
+signals:
+    void wholeHeightChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_shrinkable = false;
+    int m_wholeHeight = -1; // as last told
 };

@@ -43,19 +43,35 @@ UnitReadout::UnitReadout(QWidget* parent)
     m_identity->horizontalHeader()->setStretchLastSection(true);
     m_identity->verticalHeader()->setVisible(false);
     m_identity->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_identity->setMaximumHeight(140);
+    m_identity->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_identity->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_identity->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_identity->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_identity->setVisible(false);
 
     auto* signalRow = new QHBoxLayout;
     signalRow->addWidget(m_signal);
     signalRow->addWidget(m_bar, 1);
     signalRow->addWidget(m_watch);
+    // The identity beside the plot rather than under it: both shown, the column stays low enough for the page.
+    auto* facts = new QHBoxLayout;
+    facts->addWidget(m_plot, 1);
+    facts->addWidget(m_identity, 1, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(signalRow);
-    layout->addWidget(m_plot);
+    layout->addLayout(facts);
     layout->addWidget(m_range);
-    layout->addWidget(m_identity);
+}
+
+void UnitReadout::fitIdentity()
+{
+    // Every row in view, never scrolled: the table is as high as its header and rows.
+    m_identity->resizeRowsToContents();
+    int height = m_identity->horizontalHeader()->sizeHint().height() + 2 * m_identity->frameWidth();
+    for (int r = 0; r < m_identityFields->rowCount(); ++r)
+        height += m_identity->rowHeight(r);
+    m_identity->setFixedHeight(height);
 }
 
 void UnitReadout::showSignal(const QByteArray& answer, const QDateTime& time, bool watching)
@@ -117,7 +133,11 @@ void UnitReadout::showInfo(const QByteArray& answer)
     m_identityFields->setRowCount(int(identity.fields().size()));
     for (int r = 0; r < identity.fields().size(); ++r) {
         m_identityFields->setItem(r, 0, new QStandardItem(identity.fields().at(r).key));
-        m_identityFields->setItem(r, 1, new QStandardItem(identity.fields().at(r).value));
+        // A value too long for the column is elided; its tip holds it whole.
+        auto* value = new QStandardItem(identity.fields().at(r).value);
+        value->setToolTip(value->text());
+        m_identityFields->setItem(r, 1, value);
     }
+    fitIdentity();
     m_identity->setVisible(!identity.isEmpty());
 }

@@ -39,6 +39,7 @@ public:
 
 private:
     void updateRange();
+    void fitIdentity();
 
     QLabel* m_signal;
     QProgressBar* m_bar;

@@ -14,6 +14,12 @@
 #include <QTest>
 #include <QTimer>
 
+// The catalogues of the build, which InterfaceLanguage::install takes.
+inline QString builtCatalogues()
+{
+    return QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations");
+}
+
 // The caption as the window system shows it: "[*]" is "*" while the window is marked modified.
 // Everything the window had queued for its event loop has run: a zero timer started now fires after it.
 inline bool queuedWorkDone()
