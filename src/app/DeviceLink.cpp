@@ -121,14 +121,20 @@ bool DeviceLink::eventFilter(QObject* watched, QEvent* event)
 void DeviceLink::refillPortList()
 {
     QComboBox* ports = m_widgets.ports;
-    // Refilling is not a change of the user's choice: it leaves an open port open.
+    // Refilling is not a change of the user's choice: it leaves an open port open, and the box stands for the
+    // same port after it (the row chosen, found again, or the text typed), whether a row is then picked or not.
+    const int chosenRow = ports->currentIndex();
+    const bool rowChosen = chosenRow >= 0 && ports->currentText() == ports->itemText(chosenRow);
+    const QString chosen = chosenPortName(ports);
+    const QString typed = ports->currentText();
     m_refilling = true;
     ports->clear();
-    ports->setEditText(QString());
     for (const PortEntry& entry : listSerialPorts())
         ports->addItem(entry.displayText, entry.portName);
-    ports->setCurrentIndex(-1);
-    ports->setEditText(QString());
+    const int row = rowChosen ? ports->findData(chosen) : -1;
+    ports->setCurrentIndex(row);
+    if (row < 0)
+        ports->setEditText(rowChosen ? chosen : typed);
     m_refilling = false;
 }
 
