@@ -27,6 +27,7 @@
 
 #include "device/DeviceSession.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -261,6 +262,13 @@ void MainWindow::showTranscript(bool shown)
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!m_commandsWatched) {
+        m_commandsWatched = true;
+        // A refused cell's reason is about the edit before: any command of the window takes it away (the
+        // window's commands are all made by now, those the device tools added included).
+        for (QAction* action : findChildren<QAction*>())
+            connect(action, &QAction::triggered, m_variablePage, &VariablePage::clearCellProblem);
+    }
     if (!m_transcript->isHidden() && !m_transcriptPlaced)
         placeTranscript();
 }

@@ -133,6 +133,7 @@ private:
     QByteArray m_splitState; // the splitter while the transcript was last shown (or as remembered)
     bool m_transcriptPlaced = false;
     int m_paneHeight = 0; // the pane's height when it was last hidden
+    bool m_commandsWatched = false;
     RecentFiles* m_recentFiles = nullptr;
     QAction* m_unlockSerialLine = nullptr;
     // The menu bar's own items that the 编辑 and 查看 menus go before.

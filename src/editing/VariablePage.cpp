@@ -13,6 +13,7 @@
 #include "project/VariableTable.h"
 #include "ui/common/Prompt.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -115,9 +116,21 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
         m_cellProblem->setText(reason);
         m_cellProblem->setVisible(!reason.isEmpty());
     });
+    // The reason is about the text refused: it goes with the edit given up (Esc), with any change of the
+    // project (an edit taken, a paste, a step undone, another project opened) and with the page's commands.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::RevertModelCache)
+                    clearCellProblem();
+            });
+    connect(document, &ProjectDocument::changed, this, &VariablePage::clearCellProblem);
     m_listActions = new VariableListActions(this, document, m_list);
     connect(m_listActions, &VariableListActions::deleteRequested, this, &VariablePage::deleteVariable);
     connect(m_listActions, &VariableListActions::insertRequested, this, &VariablePage::insertVariable);
+    for (QAction* action : m_listActions->actions()) {
+        if (action)
+            connect(action, &QAction::triggered, this, &VariablePage::clearCellProblem);
+    }
     // The same commands on the list's context menu.
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (QAction* action : m_listActions->actions()) {
@@ -179,6 +192,12 @@ void VariablePage::selectRows(const QList<int>& rows)
     }
 }
 
+void VariablePage::clearCellProblem()
+{
+    m_cellProblem->clear();
+    m_cellProblem->hide();
+}
+
 void VariablePage::focusFind()
 {
     m_findBox->setFocus(Qt::ShortcutFocusReason);
@@ -216,6 +235,7 @@ int VariablePage::selectedRow() const
 
 bool VariablePage::askNewRecord(VariableRecord* record)
 {
+    clearCellProblem();
     const VariableTable& table = m_document->table();
     if (table.isFull()) {
         Prompt::message(this, tr("数据变量个数已达到最大！"));
@@ -247,6 +267,7 @@ void VariablePage::insertVariable()
 
 void VariablePage::modifyVariable()
 {
+    clearCellProblem();
     const VariableTable& table = m_document->table();
     const int row = selectedRow();
     if (row < 0 || row >= table.variableCount())
@@ -266,5 +287,6 @@ void VariablePage::modifyVariable()
 
 void VariablePage::deleteVariable()
 {
+    clearCellProblem();
     DocumentSteps::deleteVariables(*m_document, m_listActions->selectedRows());
 }

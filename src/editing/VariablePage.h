@@ -55,6 +55,8 @@ public:
     void deleteVariable();
     // The find box gets the keyboard, its text selected.
     void focusFind();
+    // The reason of a refused cell edit goes (another command came).
+    void clearCellProblem();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "ProjectSamples.h"
 #include "TestMain.h"
 
+#include "document/DocumentSteps.h"
 #include "document/ProjectDocument.h"
 #include "editing/VariableListActions.h"
 #include "editing/VariablePage.h"
@@ -53,6 +54,8 @@ private slots:
     void cleanup();
 
     void refusedCellEditStaysInTheEditor();
+    void refusalLineClears_data();
+    void refusalLineClears();
     void typingOverACellEditsIt();
     void pickListCellFollowsTheDialogsRules();
     void cellWithoutTheFieldOpensTheDialog();
@@ -164,6 +167,96 @@ void TestVariableListEditing::refusedCellEditStaysInTheEditor()
     QCOMPARE(savedBytes(), before);
     m_document->undoStack()->redo();
     QCOMPARE(savedBytes(), after);
+}
+
+void TestVariableListEditing::refusalLineClears_data()
+{
+    QTest::addColumn<QString>("then");
+    for (const char* then : {"Esc", "another cell taken", "refused cell left, then Esc elsewhere", "delete", "paste",
+                             "copy", "project opened", "undo", "modify button"})
+        QTest::newRow(then) << then;
+}
+
+// The red line under the list tells why the last cell edit was refused: it goes with the next edit taken, with
+// Esc and with any other command, and when another project is opened.
+void TestVariableListEditing::refusalLineClears()
+{
+    QFETCH(QString, then);
+    loadRecords({makeRecord("A"), makeRecord("B", 1, 3, 101)});
+    DocumentSteps::setSystemVariables(*m_document, true); // a step for "undo"
+    m_list->setCurrentIndex(cell(0, Station));
+    m_list->edit(cell(0, Station));
+    QPointer<QLineEdit> editor = m_list->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("300"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(!m_page->cellProblem()->isHidden());
+    QVERIFY2(m_page->cellProblem()->text().contains(QStringLiteral("300")), qPrintable(m_page->cellProblem()->text()));
+
+    // The editor open now (one closed before may still wait for its deletion).
+    auto openEditor = [this]() -> QLineEdit* {
+        for (QLineEdit* line : m_list->viewport()->findChildren<QLineEdit*>()) {
+            if (line->isVisible())
+                return line;
+        }
+        return nullptr;
+    };
+    auto editCell = [&](int row, int column, const QString& text, Qt::Key key) {
+        m_list->setCurrentIndex(cell(row, column));
+        m_list->edit(cell(row, column));
+        editor = openEditor();
+        QVERIFY(editor);
+        editor->setText(text);
+        QTest::keyClick(editor, key);
+    };
+    // The editor left with its text, as a click elsewhere leaves it.
+    auto leaveEditor = [&] {
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(editor, &out);
+        QTRY_VERIFY(!editor || !editor->isVisible());
+    };
+    if (then == QLatin1String("Esc")) {
+        QTest::keyClick(editor, Qt::Key_Escape);
+    } else if (then == QLatin1String("another cell taken")) {
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(m_page->cellProblem()->isHidden());
+        // Refused once more, then a good edit of another cell.
+        editCell(1, Station, QStringLiteral("300"), Qt::Key_Return);
+        QVERIFY(!m_page->cellProblem()->isHidden());
+        QTest::keyClick(editor, Qt::Key_Escape);
+        editCell(1, VarName, QStringLiteral("C"), Qt::Key_Return);
+        QTRY_COMPARE(m_document->table().slot(1).text(T::VarName), QStringLiteral("C"));
+    } else if (then == QLatin1String("refused cell left, then Esc elsewhere")) {
+        // Leaving the cell drops the text and says why; Esc in the next cell's editor takes the line away.
+        leaveEditor();
+        QVERIFY(!m_page->cellProblem()->isHidden());
+        editCell(1, VarName, QStringLiteral("C"), Qt::Key_Escape);
+    } else {
+        // The refused text left: dropped, the line stays.
+        leaveEditor();
+        QVERIFY(!m_page->cellProblem()->isHidden());
+        if (then == QLatin1String("delete")) {
+            selectCells(VarName, {1});
+            m_page->deleteVariable();
+        } else if (then == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("1\t有符号16位\t4X(D)1\t0\tNULL\tX1\tx1\n"));
+            m_list->clearSelection();
+            action("ActionPaste")->trigger();
+        } else if (then == QLatin1String("copy")) {
+            selectCells(VarName, {1});
+            action("ActionCopy")->trigger();
+        } else if (then == QLatin1String("project opened")) {
+            loadRecords({makeRecord("Z")});
+        } else if (then == QLatin1String("undo")) {
+            m_document->undoStack()->undo();
+        } else {
+            selectCells(VarName, {1});
+            QVERIFY(driveModal([&] { m_page->modifyVariable(); }, [](QDialog* d) { d->reject(); }));
+        }
+    }
+    QVERIFY(m_page->cellProblem()->isHidden());
+    QVERIFY(m_page->cellProblem()->text().isEmpty());
+    messages();
 }
 
 void TestVariableListEditing::typingOverACellEditsIt()
