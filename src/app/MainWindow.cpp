@@ -151,6 +151,15 @@ void MainWindow::buildDevice(const RelayServerChoice& relay)
     m_fieldTools.report = new ReportAction(this, m_session, m_document, [this] { return settingsReady(); });
     // The answers of the service buttons, read; the watch shows its own readings.
     connect(m_deviceActions, &DeviceActions::queryAnswered, readout, &UnitReadout::showAnswer);
+    // What is shown of a unit belongs to the one on the line: a connection opened or closed, or the other one
+    // chosen, may mean another unit or none.
+    SignalWatcher* watcher = m_fieldTools.watcher;
+    const auto forgetUnit = [watcher, readout] {
+        watcher->stop();
+        readout->clear();
+    };
+    connect(m_session, &DeviceSession::connectionStateChanged, readout, forgetUnit);
+    connect(choices, &DeviceChoices::connectionChanged, readout, forgetUnit);
 }
 
 void MainWindow::buildMenu()

@@ -98,6 +98,18 @@ void UnitReadout::startPlot()
     m_range->setVisible(true);
 }
 
+void UnitReadout::clear()
+{
+    m_signal->clear();
+    m_bar->setValue(0);
+    m_plot->clear();
+    m_plot->setVisible(false);
+    m_range->clear();
+    m_range->setVisible(false);
+    m_identityFields->setRowCount(0);
+    m_identity->setVisible(false);
+}
+
 void UnitReadout::updateRange()
 {
     QList<int> known;

@@ -30,6 +30,8 @@ public:
     void showAnswer(const ActionResult& result);
     // A new watch starts with an empty plot.
     void startPlot();
+    // Nothing of a unit shown: the signal, the plot and the identity go (another connection, or none).
+    void clear();
 
     QCheckBox* watchToggle() const { return m_watch; }
     SignalPlot* plot() const { return m_plot; }

@@ -106,6 +106,52 @@ private slots:
         QVERIFY(Prompt::takeMessages().isEmpty());
     }
 
+    void unitFactsGoWithTheConnection_data()
+    {
+        QTest::addColumn<bool>("remote");
+        QTest::addColumn<bool>("closed"); // else the other connection chosen
+        for (bool remote : {false, true}) {
+            QTest::addRow("%s closed", remote ? "relay" : "serial port") << remote << true;
+            QTest::addRow("%s, then the other chosen", remote ? "relay" : "serial port") << remote << false;
+        }
+    }
+
+    // The identity, the signal and its plot belong to the unit on the line: closing the connection or choosing the
+    // other one takes them off the screen, and stops the watch.
+    void unitFactsGoWithTheConnection()
+    {
+        QFETCH(bool, remote);
+        QFETCH(bool, closed);
+        DtusimProcess sim;
+        QVERIFY(sim.startConnection(remote, {QStringLiteral("--csq"), QStringLiteral("12")}, Id, Password));
+        DeviceWindow w(remote ? sim.relayPort() : RelayAddress::defaultPort);
+        const FieldTools tools = w.window.fieldTools();
+        QVERIFY(w.connect(remote, sim.ptyPath(), Id, Password));
+        QVERIFY(w.click(w.device()->readVersion()));
+        tools.readout->watchToggle()->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!tools.readout->plot()->readings().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.session->busy(), 10000);
+        UnitReadout* shown = tools.readout;
+        QVERIFY(!shown->signalLabel()->text().isEmpty());
+        QVERIFY(!shown->identityTable()->isHidden());
+        QVERIFY(!shown->plot()->isHidden());
+
+        if (closed)
+            (remote ? w.device()->relayButton() : w.window.openPortButton())->click();
+        else
+            w.setRemote(!remote);
+        QVERIFY(closed ? !(remote ? w.link->relayConnected() : w.link->serialOpen())
+                       : w.window.chosenConnection() != (remote ? ConnectionKind::Relay : ConnectionKind::Serial));
+        QVERIFY(shown->signalLabel()->text().isEmpty());
+        QVERIFY(shown->identityTable()->isHidden());
+        QCOMPARE(shown->identityTable()->model()->rowCount(), 0);
+        QVERIFY(shown->plot()->isHidden());
+        QVERIFY(shown->plot()->readings().isEmpty());
+        QVERIFY(shown->rangeLabel()->isHidden());
+        QVERIFY(!tools.watcher->watching());
+        QVERIFY(Prompt::takeMessages().isEmpty());
+    }
+
     void watchStopsOnTheToggle_data() { connections_data(); }
 
     // Readings follow each other and stop with the toggle; the unit receives nothing but the queries.
