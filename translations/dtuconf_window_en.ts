@@ -668,6 +668,13 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
     </message>
 </context>
 <context>
+    <name>SignalPlot</name>
+    <message>
+        <source>分钟前</source>
+        <translation>min ago</translation>
+    </message>
+</context>
+<context>
     <name>SignalWatcher</name>
     <message>
         <source>查询信号强度</source>
