@@ -1925,6 +1925,14 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
         <source>现有%1个变量，加上表格中的%2个超过了最多%3个。</source>
         <translation>There are %1 variables; with the %2 of the table that is more than the %3 allowed.</translation>
     </message>
+    <message>
+        <source>粘贴的行有%1个变量，最多%2个。</source>
+        <translation>The pasted rows hold %1 variables; at most %2 are allowed.</translation>
+    </message>
+    <message>
+        <source>现有%1个变量，加上粘贴的%2行超过了最多%3个。</source>
+        <translation>There are %1 variables; with the %2 pasted rows that is more than the %3 allowed.</translation>
+    </message>
 </context>
 <context>
     <name>PointTableProblems</name>

@@ -108,9 +108,27 @@ void checkRepeats(const QList<VariableRecord>& records, const QList<int>& rowNum
     }
 }
 
+// More rows than the table holds beside the kept variables, the rows named by where they come from.
+QString tooMany(ImportedRows origin, int kept, int rows)
+{
+    const int most = VariableTable::Capacity;
+    if (origin == ImportedRows::Pasted)
+        return kept == 0 ? PointTableImportText::tr("粘贴的行有%1个变量，最多%2个。").arg(rows).arg(most)
+                         : PointTableImportText::tr("现有%1个变量，加上粘贴的%2行超过了最多%3个。")
+                               .arg(kept)
+                               .arg(rows)
+                               .arg(most);
+    return kept == 0 ? PointTableImportText::tr("表格中有%1个变量，最多%2个。").arg(rows).arg(most)
+                     : PointTableImportText::tr("现有%1个变量，加上表格中的%2个超过了最多%3个。")
+                           .arg(kept)
+                           .arg(rows)
+                           .arg(most);
+}
+
 } // namespace
 
-PointTableImport importPointTable(const TextGrid& grid, const VariableTable* appendTo, int firstRowNumber)
+PointTableImport importPointTable(const TextGrid& grid, const VariableTable* appendTo, int firstRowNumber,
+                                  ImportedRows origin)
 {
     const int shift = firstRowNumber - 1;
     PointTableProblems problems;
@@ -129,13 +147,7 @@ PointTableImport importPointTable(const TextGrid& grid, const VariableTable* app
         if (rows == 0)
             problems.addLine(PointTableImportText::tr("表格中没有变量：表头下面没有内容。"));
         else if (kept + rows > VariableTable::Capacity)
-            problems.addLine(
-                kept == 0
-                    ? PointTableImportText::tr("表格中有%1个变量，最多%2个。").arg(rows).arg(VariableTable::Capacity)
-                    : PointTableImportText::tr("现有%1个变量，加上表格中的%2个超过了最多%3个。")
-                          .arg(kept)
-                          .arg(rows)
-                          .arg(VariableTable::Capacity));
+            problems.addLine(tooMany(origin, kept, int(rows)));
         PointRowReader reader(layout, problems);
         UnnamedCells unnamed(layout);
         QList<int> rowNumbers;

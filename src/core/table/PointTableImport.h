@@ -21,9 +21,13 @@ struct PointTableImport
     bool accepted() const { return problems.isEmpty(); }
 };
 
+// Where the rows come from, as the refusals name them: a point table (a file), or rows pasted into the list.
+enum class ImportedRows { Table, Pasted };
+
 // `appendTo`: the table the rows will follow, or nullptr when they replace its variables. `firstRowNumber` is
 // the number the faults give the grid's first row (0 when the caller put a header of its own above the rows).
-PointTableImport importPointTable(const TextGrid& grid, const VariableTable* appendTo, int firstRowNumber = 1);
+PointTableImport importPointTable(const TextGrid& grid, const VariableTable* appendTo, int firstRowNumber = 1,
+                                  ImportedRows origin = ImportedRows::Table);
 
 // Replaces the variables with `records`, or appends them; `records` must come from an accepted import made
 // with the same choice against the same table.

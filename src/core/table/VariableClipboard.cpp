@@ -80,7 +80,7 @@ Rows readRows(const QString& text, const VariableTable& table)
         grid.prepend(pointTableHeader());
         firstRowNumber = 0;
     }
-    const PointTableImport import = importPointTable(grid, &table, firstRowNumber);
+    const PointTableImport import = importPointTable(grid, &table, firstRowNumber, ImportedRows::Pasted);
     result.records = import.records;
     result.problems = import.problems;
     return result;

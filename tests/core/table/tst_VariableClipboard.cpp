@@ -4,6 +4,7 @@
 #include "ProjectSamples.h"
 #include "TestMain.h"
 
+#include "i18n/InterfaceLanguage.h"
 #include "table/CsvReader.h"
 #include "table/CsvWriter.h"
 #include "table/PointTableColumns.h"
@@ -60,6 +61,7 @@ private slots:
     void pasteGivesWhatTheImportGives();
     void copiedRowsPasteBack();
     void oneBadCellNamedNothingTaken();
+    void pastePastTheCapacityRefused_data();
     void pastePastTheCapacityRefused();
     void namesRepeatingTheTableRefused();
     void copiedCellsAreTheListsTexts();
@@ -105,8 +107,7 @@ void TestVariableClipboard::copiedRowsPasteBack()
     VariableTable empty;
     const VariableClipboard::Rows rows = VariableClipboard::readRows(text, empty);
     QVERIFY2(rows.accepted(), qPrintable(rows.problems.join('\n')));
-    const QString difference =
-        differences(rows.records, {source.slot(2), source.slot(5), source.slot(6)});
+    const QString difference = differences(rows.records, {source.slot(2), source.slot(5), source.slot(6)});
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -124,18 +125,40 @@ void TestVariableClipboard::oneBadCellNamedNothingTaken()
              qPrintable(rows.problems.first()));
 }
 
+void TestVariableClipboard::pastePastTheCapacityRefused_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("Chinese, behind 127") << false << 127 << "现有127个变量，加上粘贴的2行超过了最多128个。";
+    QTest::newRow("English, behind 127")
+        << true << 127 << "There are 127 variables; with the 2 pasted rows that is more than the 128 allowed.";
+    QTest::newRow("Chinese, into an empty list") << false << 0 << "粘贴的行有130个变量，最多128个。";
+    QTest::newRow("English, into an empty list")
+        << true << 0 << "The pasted rows hold 130 variables; at most 128 are allowed.";
+}
+
+// Too many rows: the refusal names the rows pasted, not a table, which would read as the list.
 void TestVariableClipboard::pastePastTheCapacityRefused()
 {
-    const VariableTable full = editorTable(127);
-    VariableTable source;
-    for (int i = 0; i < 2; ++i) {
-        VariableRecord r = ProjectSamples::editorRecord(500 + i);
-        source.slotForNew() = r;
-        source.commitNew();
-    }
-    const VariableClipboard::Rows rows = VariableClipboard::readRows(VariableClipboard::copyRows(source, {0, 1}), full);
+    QFETCH(bool, english);
+    QFETCH(int, kept);
+    QFETCH(QString, refusal);
+    QVERIFY(InterfaceLanguage::install(english ? InterfaceLanguage::Language::English
+                                               : InterfaceLanguage::Language::Chinese,
+                                       QStringLiteral(DTUCONF_BINARY_DIR "/share/dtuconf/translations")));
+    const VariableTable list = editorTable(kept);
+    const int pasted = kept == 0 ? VariableTable::Capacity + 2 : 2;
+    QStringList header;
+    for (int c = 0; c < PointTableColumns::Count; ++c)
+        header << PointTableColumns::header(PointColumn(c));
+    TextGrid grid{header};
+    for (int i = 0; i < pasted; ++i)
+        grid << pointTableRow(ProjectSamples::editorRecord(500 + i));
+    const VariableClipboard::Rows rows = VariableClipboard::readRows(writeTabSeparated(grid), list);
+    InterfaceLanguage::install(InterfaceLanguage::Language::Chinese);
     QVERIFY(!rows.accepted());
-    QVERIFY2(rows.problems.join('\n').contains(QStringLiteral("127")), qPrintable(rows.problems.join('\n')));
+    QCOMPARE(rows.problems, QStringList{refusal});
 }
 
 void TestVariableClipboard::namesRepeatingTheTableRefused()
