@@ -212,7 +212,7 @@
         <translation>cannot open the transcript file %1: %2</translation>
     </message>
     <message>
-        <source>云服务器 %1 连接失败：%2</source>
+        <source>中继服务器 %1 连接失败：%2</source>
         <translation>cannot connect to the relay server %1: %2</translation>
     </message>
     <message>
@@ -231,7 +231,7 @@
         <translation>take the serial line settings from this project (without it 9600 8 N 1; download takes them from FILE)</translation>
     </message>
     <message>
-        <source>走云服务器：其地址（不给时取环境变量 DTUCONF_RELAY，再不然 127.0.0.1；端口默认 8585）</source>
+        <source>走中继服务器：其地址（不给时取环境变量 DTUCONF_RELAY，再不然 127.0.0.1；端口默认 8585）</source>
         <translation>through the relay server: its address (without it the environment variable DTUCONF_RELAY, else 127.0.0.1; port 8585 by default)</translation>
     </message>
     <message>
@@ -247,7 +247,7 @@
         <translation>also write the transcript to standard error (no progress bar then)</translation>
     </message>
     <message>
-        <source>须选一条路：--port（串口），或 --id 和 --password（云服务器），不能两者都给</source>
+        <source>须选一条路：--port（串口），或 --id 和 --password（中继服务器），不能两者都给</source>
         <translation>choose one connection: --port (serial port), or --id and --password (relay server), not both</translation>
     </message>
     <message>
@@ -255,7 +255,7 @@
         <translation>The remote ID and the remote password are required! (--id and --password, or the environment variable DTUCONF_RELAY_PASSWORD)</translation>
     </message>
     <message>
-        <source>走云服务器：设备的远程ID号（十六进制数字）</source>
+        <source>走中继服务器：设备的远程ID号（十六进制数字）</source>
         <translation>through the relay server: the unit&apos;s remote ID (hexadecimal digits)</translation>
     </message>
 </context>
@@ -465,7 +465,7 @@
         <translation>Open the serial port first!</translation>
     </message>
     <message>
-        <source>请先连接云服务器！</source>
+        <source>请先连接中继服务器！</source>
         <translation>Connect to the relay server first!</translation>
     </message>
 </context>
@@ -480,7 +480,7 @@
         <translation>project (.cloudv22 or .json)</translation>
     </message>
     <message>
-        <source>serial：经串口（默认）；relay：经云服务器，不发送云平台通道和设备ID命令</source>
+        <source>serial：经串口（默认）；relay：经中继服务器，不发送云平台通道和设备ID命令</source>
         <translation>serial: over the serial port (default); relay: through the relay server, without the cloud channel and device ID commands</translation>
     </message>
     <message>
@@ -778,7 +778,7 @@
         <translation>serial port</translation>
     </message>
     <message>
-        <source>云服务器</source>
+        <source>中继服务器</source>
         <translation>relay server</translation>
     </message>
     <message>
@@ -869,7 +869,7 @@
 <context>
     <name>DeviceStep</name>
     <message>
-        <source>连接云服务器</source>
+        <source>连接中继服务器</source>
         <translation>Connect to the relay server</translation>
     </message>
     <message>
@@ -1101,7 +1101,7 @@
         <translation>row %1: the project column (the project file) is missing.</translation>
     </message>
     <message>
-        <source>第%1行：缺少port列（串口）或id和password列（云服务器）。</source>
+        <source>第%1行：缺少port列（串口）或id和password列（中继服务器）。</source>
         <translation>row %1: the port column (serial port) or the id and password columns (relay server) are missing.</translation>
     </message>
 </context>
@@ -1153,11 +1153,11 @@
         <translation>no project file given.</translation>
     </message>
     <message>
-        <source>同一台设备只能经串口（port）或经云服务器（relay、id、password）之一。</source>
+        <source>同一台设备只能经串口（port）或经中继服务器（relay、id、password）之一。</source>
         <translation>a unit goes either over the serial port (port) or through the relay server (relay, id, password), not both.</translation>
     </message>
     <message>
-        <source>没有给出串口（port）或云服务器的远程ID（id）和远程密码（password）。</source>
+        <source>没有给出串口（port）或中继服务器的远程ID（id）和远程密码（password）。</source>
         <translation>neither a serial port (port) nor the remote ID (id) and remote password (password) for the relay server given.</translation>
     </message>
     <message>
@@ -1165,7 +1165,7 @@
         <translation>the same serial port as row %1.</translation>
     </message>
     <message>
-        <source>与第%1行是同一台设备（同一云服务器和远程ID）。</source>
+        <source>与第%1行是同一台设备（同一中继服务器和远程ID）。</source>
         <translation>the same unit as row %1 (same relay server and remote ID).</translation>
     </message>
     <message>
@@ -1197,7 +1197,7 @@
         <translation>row %1 has %2 cells and the header row %3: every row must have as many cells as the header row.</translation>
     </message>
     <message>
-        <source>%1：经云服务器下载不发送云平台通道命令和设备ID命令，这一项没有送到设备（要更改请经串口下载）</source>
+        <source>%1：经中继服务器下载不发送云平台通道命令和设备ID命令，这一项没有送到设备（要更改请经串口下载）</source>
         <translation>%1: a download through the relay server does not send the cloud channel and device ID commands, so this setting did not reach the unit (to change it, download over the serial port)</translation>
     </message>
 </context>
@@ -2105,27 +2105,27 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
 <context>
     <name>RelayAddress</name>
     <message>
-        <source>云服务器地址为空：%1</source>
+        <source>中继服务器地址为空：%1</source>
         <translation>The relay server address is empty: %1</translation>
     </message>
     <message>
-        <source>云服务器地址为空。</source>
+        <source>中继服务器地址为空。</source>
         <translation>The relay server&apos;s address is empty.</translation>
     </message>
     <message>
-        <source>云服务器地址无效：%1（只填主机名或IP地址，可加“:端口”，不带“http://”或路径）</source>
+        <source>中继服务器地址无效：%1（只填主机名或IP地址，可加“:端口”，不带“http://”或路径）</source>
         <translation>Invalid relay server address: %1 (a host name or IP address only, optionally with &quot;:port&quot;, without &quot;http://&quot; or a path)</translation>
     </message>
     <message>
-        <source>云服务器端口为空：%1（冒号后应为1-65535的数字）</source>
+        <source>中继服务器端口为空：%1（冒号后应为1-65535的数字）</source>
         <translation>The relay server port is empty: %1 (a number 1-65535 must follow the colon)</translation>
     </message>
     <message>
-        <source>云服务器端口无效：%1（应为1-65535的数字）</source>
+        <source>中继服务器端口无效：%1（应为1-65535的数字）</source>
         <translation>Invalid relay server port: %1 (must be a number 1-65535)</translation>
     </message>
     <message>
-        <source>云服务器端口无效：%1（超出1-65535）</source>
+        <source>中继服务器端口无效：%1（超出1-65535）</source>
         <translation>Invalid relay server port: %1 (outside 1-65535)</translation>
     </message>
 </context>
@@ -2264,11 +2264,11 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
         <translation>Download stopped: %1 of %2 commands confirmed; the configuration in the unit is incomplete, download again.</translation>
     </message>
     <message>
-        <source>经云服务器下载不发送云平台通道命令和设备ID命令：设备中的云平台设置和设备ID保持原样，要更改请经串口下载。</source>
+        <source>经中继服务器下载不发送云平台通道命令和设备ID命令：设备中的云平台设置和设备ID保持原样，要更改请经串口下载。</source>
         <translation>A download through the relay server does not send the cloud channel and device ID commands: the unit keeps its cloud settings and device ID; to change them, download over the serial port.</translation>
     </message>
     <message>
-        <source>经云服务器下载不发送云平台通道命令：设备中的云平台设置保持原样，要更改请经串口下载。</source>
+        <source>经中继服务器下载不发送云平台通道命令：设备中的云平台设置保持原样，要更改请经串口下载。</source>
         <translation>A download through the relay server does not send the cloud channel command: the unit keeps its cloud settings; to change them, download over the serial port.</translation>
     </message>
     <message>
@@ -2280,7 +2280,7 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
         <translation>answer of %1 bytes</translation>
     </message>
     <message>
-        <source>%1：云服务器断开了连接，请检查远程ID号和远程密码</source>
+        <source>%1：中继服务器断开了连接，请检查远程ID号和远程密码</source>
         <translation>%1: the relay server closed the connection; check the remote ID and the remote password</translation>
     </message>
     <message>
@@ -2308,11 +2308,11 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
         <translation>refused by the check before sending; nothing was sent</translation>
     </message>
     <message>
-        <source>串口打不开，或连不上云服务器</source>
+        <source>串口打不开，或连不上中继服务器</source>
         <translation>the serial port could not be opened, or the relay server not reached</translation>
     </message>
     <message>
-        <source>设备应答之前云服务器就断开了连接（远程ID或密码不对）</source>
+        <source>设备应答之前中继服务器就断开了连接（远程ID或密码不对）</source>
         <translation>the relay server closed the connection before the unit answered (a wrong remote ID or password)</translation>
     </message>
     <message>
@@ -2328,7 +2328,7 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
         <translation>the unit answered, but not with the confirmation</translation>
     </message>
     <message>
-        <source>等待应答时串口或云服务器连接断了</source>
+        <source>等待应答时串口或中继服务器连接断了</source>
         <translation>the serial port or the relay connection was lost while a command waited</translation>
     </message>
     <message>
@@ -2418,8 +2418,8 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
         <translation>watch: one line per reading until Ctrl+C or --count</translation>
     </message>
     <message>
-        <source>连续监测的间隔秒数（默认串口 2，云服务器 3）</source>
-        <translation>seconds between readings of the watch (default 2 on the serial port, 3 through the relay)</translation>
+        <source>连续监测的间隔秒数（默认串口 2，中继服务器 3）</source>
+        <translation>seconds between readings of the watch (default 2 on the serial port, 3 through the relay server)</translation>
     </message>
     <message>
         <source>秒</source>

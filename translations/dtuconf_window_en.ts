@@ -121,14 +121,14 @@
         <translation>host:port, e.g. relay.example.net:8585</translation>
     </message>
     <message>
-        <source>云服务器</source>
+        <source>中继服务器</source>
         <translation>Relay server</translation>
     </message>
 </context>
 <context>
     <name>DeviceLink</name>
     <message>
-        <source>连接云服务器 %1 出错：%2</source>
+        <source>连接中继服务器 %1 出错：%2</source>
         <translation>Error connecting to the relay server %1: %2</translation>
     </message>
     <message>
@@ -144,11 +144,11 @@
         <translation>Enter the remote ID and the remote password!</translation>
     </message>
     <message>
-        <source>云平台连接成功！</source>
+        <source>中继服务器连接成功！</source>
         <translation>Connected to the relay server!</translation>
     </message>
     <message>
-        <source>云平台连接断开！</source>
+        <source>中继服务器连接断开！</source>
         <translation>Disconnected from the relay server!</translation>
     </message>
     <message>
@@ -746,8 +746,8 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
         <translation>Watch</translation>
     </message>
     <message>
-        <source>反复查询信号强度（串口每 2 秒，云服务器每 3 秒），画出最近 5 分钟，用于调整天线位置</source>
-        <translation>Query the signal again and again (every 2 s on the serial port, 3 s through the relay) and plot the last 5 minutes, for placing the antenna</translation>
+        <source>反复查询信号强度（串口每 2 秒，中继服务器每 3 秒），画出最近 5 分钟，用于调整天线位置</source>
+        <translation>Query the signal again and again (every 2 s on the serial port, 3 s through the relay server) and plot the last 5 minutes, for placing the antenna</translation>
     </message>
     <message>
         <source>项目</source>
@@ -1095,7 +1095,7 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
         <translation>project file to open at start</translation>
     </message>
     <message>
-        <source>中继服务器，本次运行中窗口里不能修改（不给时取环境变量 DTUCONF_RELAY，再不然窗口“云服务器”一栏上次的，再不然 %1:%2）</source>
+        <source>中继服务器，本次运行中窗口里不能修改（不给时取环境变量 DTUCONF_RELAY，再不然窗口“中继服务器”一栏上次的，再不然 %1:%2）</source>
         <translation>relay server, fixed in the window for the run (default: $DTUCONF_RELAY, else the last one of the window&apos;s &quot;Relay server&quot; entry, else %1:%2)</translation>
     </message>
     <message>

@@ -82,7 +82,7 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     grid->addWidget(m_mode, 0, 1);
     grid->addWidget(m_relayButton, 0, 2);
     // The relay server, then the unit behind it.
-    grid->addWidget(new QLabel(tr("云服务器"), this), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(new QLabel(tr("中继服务器"), this), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(m_relayServer, 1, 1, 1, 2);
     grid->addWidget(new QLabel(tr("远程ID"), this), 2, 0, Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(m_configId, 2, 1, 1, 2);

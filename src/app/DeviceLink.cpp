@@ -40,9 +40,9 @@ DeviceLink::DeviceLink(QObject* parent, DeviceSession* session, const ProjectDoc
     connect(widgets.openButton, &QPushButton::clicked, this, &DeviceLink::toggleSerialPort);
     connect(widgets.relayButton, &QPushButton::clicked, this, &DeviceLink::toggleRelayConnection);
     connect(&relayConnection(), &RelayConnection::connected, this,
-            [this] { m_widgets.answers->setPlainText(tr("云平台连接成功！")); });
+            [this] { m_widgets.answers->setPlainText(tr("中继服务器连接成功！")); });
     connect(&relayConnection(), &RelayConnection::disconnected, this,
-            [this] { m_widgets.answers->setPlainText(tr("云平台连接断开！")); });
+            [this] { m_widgets.answers->setPlainText(tr("中继服务器连接断开！")); });
     // A failure that no running action reports; the action waiting on the failed connection reports its own.
     // The serial connection's messages name the port; the relay's are the system's reason alone.
     connect(session, &DeviceSession::linkFault, this, [this](ConnectionKind connection, const LinkFailure& failure) {
@@ -52,7 +52,7 @@ DeviceLink::DeviceLink(QObject* parent, DeviceSession* session, const ProjectDoc
         else if (failure.kind == LinkFailure::Kind::LoginRefused)
             Prompt::error(window(), message, relayErrorCaption());
         else
-            Prompt::error(window(), tr("连接云服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
+            Prompt::error(window(), tr("连接中继服务器 %1 出错：%2").arg(m_relayAddress.text(), message),
                           relayErrorCaption());
     });
     connect(session, &DeviceSession::connectionStateChanged, this, &DeviceLink::showConnectionStates);

@@ -32,7 +32,7 @@ UnitReadout::UnitReadout(QWidget* parent)
     m_bar->setTextVisible(false);
     m_bar->setMaximumHeight(14);
     m_watch->setObjectName(QStringLiteral("CheckSignalWatch"));
-    m_watch->setToolTip(tr("反复查询信号强度（串口每 2 秒，云服务器每 3 秒），画出最近 5 分钟，用于调整天线位置"));
+    m_watch->setToolTip(tr("反复查询信号强度（串口每 2 秒，中继服务器每 3 秒），画出最近 5 分钟，用于调整天线位置"));
     m_plot->setObjectName(QStringLiteral("SignalPlot"));
     m_plot->setVisible(false);
     m_range->setObjectName(QStringLiteral("LabelSignalRange"));

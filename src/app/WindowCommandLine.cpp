@@ -52,9 +52,9 @@ QList<QCommandLineOption> options()
 {
     return {
         QCommandLineOption(QStringLiteral("relay"),
-                           QCoreApplication::translate("WindowCommandLine",
-                                                       "中继服务器，本次运行中窗口里不能修改（不给时取环境变量 "
-                                                       "DTUCONF_RELAY，再不然窗口“云服务器”一栏上次的，再不然 %1:%2）")
+                           QCoreApplication::translate(
+                               "WindowCommandLine", "中继服务器，本次运行中窗口里不能修改（不给时取环境变量 "
+                                                    "DTUCONF_RELAY，再不然窗口“中继服务器”一栏上次的，再不然 %1:%2）")
                                .arg(RelayAddress::defaultHost())
                                .arg(RelayAddress::defaultPort),
                            QStringLiteral("HOST[:PORT]")),

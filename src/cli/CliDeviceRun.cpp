@@ -81,7 +81,7 @@ void CliDeviceRun::onRelayFault(const LinkFailure& failure)
     m_link.relayAddress(&address, nullptr);
     m_session.relayConnection().disconnectFromRelay();
     fail(DeviceStep::Connect, ResultCode::NoConnection,
-         tr("云服务器 %1 连接失败：%2")
+         tr("中继服务器 %1 连接失败：%2")
              .arg(address.text(), failure.happened() ? SessionReport::linkFailure(failure) : tr("超时")));
 }
 

@@ -19,10 +19,11 @@ QList<QCommandLineOption> CliLink::options()
                            QStringLiteral("DEV")),
         QCommandLineOption(QStringLiteral("line-from"),
                            tr("串口参数取自这个项目（不给时 9600 8 N 1；download 取自 FILE）"), QStringLiteral("FILE")),
-        QCommandLineOption(QStringLiteral("relay"),
-                           tr("走云服务器：其地址（不给时取环境变量 DTUCONF_RELAY，再不然 127.0.0.1；端口默认 8585）"),
-                           QStringLiteral("HOST[:PORT]")),
-        QCommandLineOption(QStringLiteral("id"), tr("走云服务器：设备的远程ID号（十六进制数字）"),
+        QCommandLineOption(
+            QStringLiteral("relay"),
+            tr("走中继服务器：其地址（不给时取环境变量 DTUCONF_RELAY，再不然 127.0.0.1；端口默认 8585）"),
+            QStringLiteral("HOST[:PORT]")),
+        QCommandLineOption(QStringLiteral("id"), tr("走中继服务器：设备的远程ID号（十六进制数字）"),
                            QStringLiteral("HEX")),
         QCommandLineOption(
             QStringLiteral("password"),
@@ -49,7 +50,7 @@ int CliLink::read(const QCommandLineParser& parsed, const CliCommand& command, Q
     m_relay = parsed.isSet(QStringLiteral("relay")) || parsed.isSet(QStringLiteral("id"));
     if (parsed.isSet(QStringLiteral("port")) == m_relay)
         return command.usageError(err,
-                                  tr("须选一条路：--port（串口），或 --id 和 --password（云服务器），不能两者都给"));
+                                  tr("须选一条路：--port（串口），或 --id 和 --password（中继服务器），不能两者都给"));
     m_verbose = parsed.isSet(QStringLiteral("verbose"));
     m_logPath = parsed.value(QStringLiteral("log"));
     if (!m_relay) {

@@ -25,7 +25,7 @@ public:
     {
         return {
             QCommandLineOption(QStringLiteral("connection"),
-                               tr("serial：经串口（默认）；relay：经云服务器，不发送云平台通道和设备ID命令"),
+                               tr("serial：经串口（默认）；relay：经中继服务器，不发送云平台通道和设备ID命令"),
                                QStringLiteral("serial|relay")),
             QCommandLineOption(QStringLiteral("progress"),
                                tr("每条命令一行：确认后进度条的位置、制表符、命令（UTF-8，CR 和 LF 写作 \\r、\\n），"

@@ -9,7 +9,7 @@ QString deviceStepName(DeviceStep step, bool relay)
 {
     switch (step) {
     case DeviceStep::Connect:
-        return relay ? QCoreApplication::translate("DeviceStep", "连接云服务器")
+        return relay ? QCoreApplication::translate("DeviceStep", "连接中继服务器")
                      : QCoreApplication::translate("DeviceStep", "打开串口");
     case DeviceStep::EnterConfig:
         return QCoreApplication::translate("DeviceStep", "进入配置");

@@ -15,7 +15,7 @@ enum class DeviceStep {
 };
 
 // The step's words in the interface language, as the window's buttons name it: "进入配置", "下载配置", …;
-// Connect names the connection's opening: "打开串口" or "连接云服务器".
+// Connect names the connection's opening: "打开串口" or "连接中继服务器".
 QString deviceStepName(DeviceStep step, bool relay = false);
 // The service command a query step sends.
 QByteArray queryCommand(DeviceStep step);

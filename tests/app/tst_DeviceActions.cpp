@@ -93,7 +93,7 @@ private slots:
         QTest::addColumn<bool>("remote");
         QTest::addColumn<QString>("message");
         QTest::newRow("local") << false << "请先打开串口！";
-        QTest::newRow("remote") << true << "请先连接云服务器！";
+        QTest::newRow("remote") << true << "请先连接中继服务器！";
     }
 
     // Only the requireReadyConnection text, whatever the other connection's state; the bar never shows.
@@ -142,20 +142,20 @@ private slots:
         QCOMPARE(shown.first().icon, Prompt::Icon::Error);
 
         QVERIFY(w.connectRelay(Id, Password));
-        QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接成功！"));
+        QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("中继服务器连接成功！"));
         QCOMPARE(w.device()->relayButton()->text(), QStringLiteral("断开"));
         QVERIFY(w.click(w.device()->enterConfig()));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{"成功进入配置模式！"});
         // Back to local mode closes the connection.
         w.setRemote(false);
-        QTRY_COMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QTRY_COMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("中继服务器连接断开！"));
         QVERIFY(!w.link->relayConnected());
 
         // Connected, the button disconnects without looking at the entries.
         QVERIFY(w.connectRelay(Id, Password));
         w.device()->configId()->clear();
         w.device()->relayButton()->click();
-        QTRY_COMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QTRY_COMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("中继服务器连接断开！"));
         QVERIFY(Prompt::takeMessages().isEmpty());
     }
 
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(shown.first().text, QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。"));
         QCOMPARE(shown.first().caption, QStringLiteral("远程配置连接错误！"));
         QCOMPARE(shown.first().icon, Prompt::Icon::Error);
-        QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QCOMPARE(w.page()->deviceAnswers()->toPlainText(), QStringLiteral("中继服务器连接断开！"));
 
         DtusimProcess unit;
         QVERIFY(unit.start({}));
@@ -270,7 +270,7 @@ private slots:
         w.device()->download()->click();
         const QList<Prompt::Shown> shown = Prompt::takeMessages();
         QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown.last().text, QStringLiteral("请先连接云服务器！"));
+        QCOMPARE(shown.last().text, QStringLiteral("请先连接中继服务器！"));
         QCOMPARE(shown.last().icon, Prompt::Icon::Error);
         QVERIFY(w.page()->downloadProgress()->isHidden());
         QVERIFY(!w.session->busy());

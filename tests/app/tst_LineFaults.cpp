@@ -113,10 +113,10 @@ private slots:
             // A reset arrives from the socket layer as the relay closing: the link shows its disconnection.
             if (remote)
                 QTRY_COMPARE(w.window.settingsPage()->deviceAnswers()->toPlainText(),
-                             QStringLiteral("云平台连接断开！"));
+                             QStringLiteral("中继服务器连接断开！"));
             QVERIFY(w.click(w.device()->download()));
             QCOMPARE(texts(Prompt::takeMessages()),
-                     QStringList{remote ? QStringLiteral("请先连接云服务器！") : QStringLiteral("请先打开串口！")});
+                     QStringList{remote ? QStringLiteral("请先连接中继服务器！") : QStringLiteral("请先打开串口！")});
         } else {
             QVERIFY(w.click(w.device()->readStrength()));
             QVERIFY(Prompt::takeMessages().isEmpty());
@@ -143,18 +143,18 @@ private slots:
         const QByteArray before = encodeProjectFile(w.window.project());
         QVERIFY(w.connect(true, QString()));
         QPlainTextEdit* answers = w.window.settingsPage()->deviceAnswers();
-        QTRY_COMPARE(answers->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QTRY_COMPARE(answers->toPlainText(), QStringLiteral("中继服务器连接断开！"));
         QVERIFY(!w.link->relayConnected());
         const QString dropped = QStringLiteral("中继服务器断开了连接：请检查远程ID和远程密码。");
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{dropped});
         QVERIFY(w.click(w.device()->download()));
-        QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先连接云服务器！"});
+        QCOMPARE(texts(Prompt::takeMessages()), QStringList{"请先连接中继服务器！"});
         QVERIFY(w.window.settingsPage()->downloadProgress()->isHidden());
         QCOMPARE(sim.logged(), QByteArray());
         QCOMPARE(encodeProjectFile(w.window.project()), before);
         // Connecting again works as the first time did.
         QVERIFY(w.connect(true, QString()));
-        QTRY_COMPARE(answers->toPlainText(), QStringLiteral("云平台连接断开！"));
+        QTRY_COMPARE(answers->toPlainText(), QStringLiteral("中继服务器连接断开！"));
         QCOMPARE(texts(Prompt::takeMessages()), QStringList{dropped});
     }
 };

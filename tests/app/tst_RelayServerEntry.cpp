@@ -56,23 +56,23 @@ void TestRelayServerEntry::badServersAreRefused_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("reason");
     QTest::newRow("empty") << ""
-                           << "云服务器地址为空";
+                           << "中继服务器地址为空";
     QTest::newRow("empty host") << ":8585"
-                                << "云服务器地址为空";
+                                << "中继服务器地址为空";
     QTest::newRow("port not a number") << "127.0.0.1:85a5"
-                                       << "云服务器端口无效：85a5（应为1-65535的数字）";
+                                       << "中继服务器端口无效：85a5（应为1-65535的数字）";
     QTest::newRow("port out of range") << "127.0.0.1:65536"
-                                       << "云服务器端口无效：65536（超出1-65535）";
+                                       << "中继服务器端口无效：65536（超出1-65535）";
     QTest::newRow("port zero") << "127.0.0.1:0"
-                               << "云服务器端口无效：0（超出1-65535）";
+                               << "中继服务器端口无效：0（超出1-65535）";
     QTest::newRow("colon without port") << "127.0.0.1:"
-                                        << "云服务器端口为空";
+                                        << "中继服务器端口为空";
     QTest::newRow("a web address") << "http://relay.example.net:8585"
-                                   << "云服务器地址无效";
+                                   << "中继服务器地址无效";
     QTest::newRow("a blank in the host") << "relay example.net"
-                                         << "云服务器地址无效";
+                                         << "中继服务器地址无效";
     QTest::newRow("two ports") << "relay.example.net:80:90"
-                               << "云服务器地址无效";
+                               << "中继服务器地址无效";
 }
 
 void TestRelayServerEntry::badServersAreRefused()
@@ -168,11 +168,11 @@ void TestRelayServerEntry::whoChoosesTheServer_data()
         << "cli.example.net:0"
         << "env.example.net:7000"
         << "mem.example.net:6000" << int(S::Remembered) << "mem.example.net:6000"
-        << "选项--relay不能使用：云服务器端口无效：0";
+        << "选项--relay不能使用：中继服务器端口无效：0";
     QTest::newRow("a bad environment is told and passed over") << ""
                                                                << "http://env.example.net"
                                                                << "" << int(S::Default) << "127.0.0.1:8585"
-                                                               << "环境变量DTUCONF_RELAY不能使用：云服务器地址无效";
+                                                               << "环境变量DTUCONF_RELAY不能使用：中继服务器地址无效";
     QTest::newRow("a bad remembered one is passed over silently")
         << ""
         << ""

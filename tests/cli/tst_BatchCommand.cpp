@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(rows.value("s2").value("connection"), QStringLiteral("serial"));
         // r1's client ID goes out only in the device-ID command, which the relay connection does not send.
         QVERIFY2(rows.value("r1").value("notes").startsWith(
-                     QStringLiteral("mqtt.clientId：经云服务器下载不发送云平台通道命令和设备ID命令")),
+                     QStringLiteral("mqtt.clientId：经中继服务器下载不发送云平台通道命令和设备ID命令")),
                  qPrintable(rows.value("r1").value("notes")));
         QCOMPARE(rows.value("s1").value("notes"), QString());
         QCOMPARE(rows.value("r2").value("address"), relay);
@@ -385,10 +385,10 @@ private slots:
         QTest::newRow("no such port") << "/dev/dtuconf-none" << QStringList() << QStringList() << "no-connection"
                                       << "打开串口";
         QTest::newRow("no relay listening") << "closed relay" << QStringList() << QStringList() << "no-connection"
-                                            << "连接云服务器";
+                                            << "连接中继服务器";
         QTest::newRow("the transcript cannot be written")
             << "relay" << QStringList() << QStringList{"--log-dir"} << "transcript-failed"
-            << "连接云服务器";
+            << "连接中继服务器";
     }
 
     void reasonCodes()
@@ -648,7 +648,7 @@ private slots:
             "# s1（serial " + fleet.tty("1").toUtf8() + "）：" + QByteArray::number(zty.count('\n')) + " 条命令\n" +
             service + zty + queries + "# r1（relay " + fleet.relayAddress().toUtf8() + " id A5000001）：" +
             QByteArray::number(mqtt.count('\n')) + " 条命令\n" +
-            QStringLiteral("# mqtt.clientId：经云服务器下载不发送云平台通道命令和设备ID命令，这一项"
+            QStringLiteral("# mqtt.clientId：经中继服务器下载不发送云平台通道命令和设备ID命令，这一项"
                            "没有送到设备（要更改请经串口下载）\n")
                 .toUtf8() +
             service + mqtt + queries;

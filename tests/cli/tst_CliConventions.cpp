@@ -63,7 +63,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("reason");
         const QString connection =
-            QStringLiteral("须选一条路：--port（串口），或 --id 和 --password（云服务器），不能两者都给");
+            QStringLiteral("须选一条路：--port（串口），或 --id 和 --password（中继服务器），不能两者都给");
 
         QTest::newRow("new") << QStringList{"new"} << "缺少参数：OUT";
         QTest::newRow("convert, OUT missing") << QStringList{"convert", "a.json"} << "缺少参数：OUT";

@@ -28,9 +28,10 @@ using RelayCredentials::Password;
 QString RelayNote(bool withDeviceId)
 {
     return withDeviceId
-               ? QStringLiteral("经云服务器下载不发送云平台通道命令和设备ID命令：设备中的云平台设置和设备ID保持原样，"
+               ? QStringLiteral("经中继服务器下载不发送云平台通道命令和设备ID命令：设备中的云平台设置和设备ID保持原样，"
                                 "要更改请经串口下载。")
-               : QStringLiteral("经云服务器下载不发送云平台通道命令：设备中的云平台设置保持原样，要更改请经串口下载。");
+               : QStringLiteral(
+                     "经中继服务器下载不发送云平台通道命令：设备中的云平台设置保持原样，要更改请经串口下载。");
 }
 
 } // namespace

@@ -80,6 +80,6 @@ bool FleetColumns::read(const TextGrid& grid, PointTableProblems& problems)
     if (project < 0)
         problems.addLine(FleetColumnsText::tr("第%1行：缺少project列（工程文件）。").arg(row));
     if (port < 0 && id < 0)
-        problems.addLine(FleetColumnsText::tr("第%1行：缺少port列（串口）或id和password列（云服务器）。").arg(row));
+        problems.addLine(FleetColumnsText::tr("第%1行：缺少port列（串口）或id和password列（中继服务器）。").arg(row));
     return unit >= 0 && project >= 0;
 }

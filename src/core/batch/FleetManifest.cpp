@@ -231,12 +231,12 @@ private:
         if (!unit->port.isEmpty() && remote) {
             return addCell(
                 *unit, m_columns.port,
-                FleetManifestText::tr("同一台设备只能经串口（port）或经云服务器（relay、id、password）之一。"));
+                FleetManifestText::tr("同一台设备只能经串口（port）或经中继服务器（relay、id、password）之一。"));
         }
         if (unit->port.isEmpty() && !remote) {
             return addCell(
                 *unit, m_columns.port >= 0 ? m_columns.port : m_columns.id,
-                FleetManifestText::tr("没有给出串口（port）或云服务器的远程ID（id）和远程密码（password）。"));
+                FleetManifestText::tr("没有给出串口（port）或中继服务器的远程ID（id）和远程密码（password）。"));
         }
         if (!remote) {
             unit->connection = ConnectionKind::Serial;
@@ -263,7 +263,7 @@ private:
         const QString key = unit->relay.text() + QLatin1Char(' ') + unit->id.toUpper();
         if (m_logins.contains(key))
             addCell(*unit, m_columns.id,
-                    FleetManifestText::tr("与第%1行是同一台设备（同一云服务器和远程ID）。").arg(m_logins.value(key)));
+                    FleetManifestText::tr("与第%1行是同一台设备（同一中继服务器和远程ID）。").arg(m_logins.value(key)));
         else
             m_logins.insert(key, unit->row);
         return true;
@@ -303,7 +303,7 @@ private:
         if (unit->connection == ConnectionKind::Relay) {
             for (const ProjectOverride& o : std::as_const(overrides)) {
                 if (onlyInChannelCommands(o.path))
-                    unit->notes << FleetManifestText::tr("%1：经云服务器下载不发送云平台通道命令和设备ID命令，"
+                    unit->notes << FleetManifestText::tr("%1：经中继服务器下载不发送云平台通道命令和设备ID命令，"
                                                          "这一项没有送到设备（要更改请经串口下载）")
                                        .arg(o.path);
             }

@@ -27,7 +27,7 @@ namespace {
 
 QString connectionName(ConnectionKind connection)
 {
-    return connection == ConnectionKind::Serial ? DeviceSessionText::tr("串口") : DeviceSessionText::tr("云服务器");
+    return connection == ConnectionKind::Serial ? DeviceSessionText::tr("串口") : DeviceSessionText::tr("中继服务器");
 }
 
 QString attemptText(int attempt)

@@ -55,7 +55,7 @@ public:
     bool downloading() const;
 
     // False with the text to show when an action cannot start now: another one runs, or the chosen connection is
-    // not ready ("请先打开串口！" / "请先连接云服务器！").
+    // not ready ("请先打开串口！" / "请先连接中继服务器！").
     bool canStart(QString* refusal) const;
     // Each starts an action on the chosen connection and returns at once; finished() follows. False (nothing sent)
     // with canStart()'s refusal.

@@ -43,9 +43,9 @@ const char* codeMeaning(ResultCode code)
     case ResultCode::RefusedByCheck:
         return QT_TRANSLATE_NOOP("SessionReport", "发送前的检查拒绝了，什么也没有发送");
     case ResultCode::NoConnection:
-        return QT_TRANSLATE_NOOP("SessionReport", "串口打不开，或连不上云服务器");
+        return QT_TRANSLATE_NOOP("SessionReport", "串口打不开，或连不上中继服务器");
     case ResultCode::LoginDropped:
-        return QT_TRANSLATE_NOOP("SessionReport", "设备应答之前云服务器就断开了连接（远程ID或密码不对）");
+        return QT_TRANSLATE_NOOP("SessionReport", "设备应答之前中继服务器就断开了连接（远程ID或密码不对）");
     case ResultCode::NoAnswer:
         return QT_TRANSLATE_NOOP("SessionReport", "设备对某条命令没有应答");
     case ResultCode::ErrorAnswer:
@@ -53,7 +53,7 @@ const char* codeMeaning(ResultCode code)
     case ResultCode::UnexpectedAnswer:
         return QT_TRANSLATE_NOOP("SessionReport", "设备应答了，但不是确认");
     case ResultCode::LinkLost:
-        return QT_TRANSLATE_NOOP("SessionReport", "等待应答时串口或云服务器连接断了");
+        return QT_TRANSLATE_NOOP("SessionReport", "等待应答时串口或中继服务器连接断了");
     case ResultCode::TranscriptFailed:
         return QT_TRANSLATE_NOOP("SessionReport", "通讯记录文件打不开，什么也没有发送");
     case ResultCode::ReportFailed:
@@ -121,7 +121,7 @@ QString failureDetail(const ActionResult& result)
     const QString head = notConfirmed(result);
     if (connectionLost(result) && result.connection == ConnectionKind::Relay && result.failedIndex == 0)
         // The relay answers a login it refuses by closing the connection, and says nothing else.
-        return SessionReportText::tr("%1：云服务器断开了连接，请检查远程ID号和远程密码").arg(head);
+        return SessionReportText::tr("%1：中继服务器断开了连接，请检查远程ID号和远程密码").arg(head);
     if (connectionLost(result))
         return SessionReportText::tr("%1：连接已断开").arg(head);
     if (result.code == ResultCode::NoAnswer)
@@ -148,9 +148,9 @@ QString downloadStopped(const ActionResult& result)
 QString relayLeftOut(int protocol)
 {
     return hasDeviceIdCommand(protocol)
-               ? QCoreApplication::translate("SessionReport", "经云服务器下载不发送云平台通道命令和设备ID命令：设备中的"
+               ? QCoreApplication::translate("SessionReport", "经中继服务器下载不发送云平台通道命令和设备ID命令：设备中的"
                                                               "云平台设置和设备ID保持原样，要更改请经串口下载。")
-               : QCoreApplication::translate("SessionReport", "经云服务器下载不发送云平台通道命令：设备中的云平台设置"
+               : QCoreApplication::translate("SessionReport", "经中继服务器下载不发送云平台通道命令：设备中的云平台设置"
                                                               "保持原样，要更改请经串口下载。");
 }
 

@@ -19,7 +19,7 @@ bool requireReadyConnection(const DeviceConnection& connection, QString* message
         return true;
     if (message)
         *message = connection.kind() == ConnectionKind::Serial ? CommandExchangeText::tr("请先打开串口！")
-                                                               : CommandExchangeText::tr("请先连接云服务器！");
+                                                               : CommandExchangeText::tr("请先连接中继服务器！");
     return false;
 }
 

@@ -35,7 +35,7 @@ bool plausibleHost(const QString& host)
 
 QString invalidHostText(const QString& text)
 {
-    return RelayAddressText::tr("云服务器地址无效：%1（只填主机名或IP地址，可加“:端口”，不带“http://”或路径）")
+    return RelayAddressText::tr("中继服务器地址无效：%1（只填主机名或IP地址，可加“:端口”，不带“http://”或路径）")
         .arg(text);
 }
 
@@ -74,8 +74,8 @@ bool RelayAddress::parse(const QString& text, RelayAddress* address, QString* er
     }
     if (host.isEmpty()) {
         if (error)
-            *error = t.isEmpty() ? RelayAddressText::tr("云服务器地址为空。")
-                                 : RelayAddressText::tr("云服务器地址为空：%1").arg(text);
+            *error = t.isEmpty() ? RelayAddressText::tr("中继服务器地址为空。")
+                                 : RelayAddressText::tr("中继服务器地址为空：%1").arg(text);
         return false;
     }
     if (!plausibleHost(host)) {
@@ -89,11 +89,11 @@ bool RelayAddress::parse(const QString& text, RelayAddress* address, QString* er
         const uint value = portText.toUInt(&ok);
         QString reason;
         if (portText.isEmpty())
-            reason = RelayAddressText::tr("云服务器端口为空：%1（冒号后应为1-65535的数字）").arg(text);
+            reason = RelayAddressText::tr("中继服务器端口为空：%1（冒号后应为1-65535的数字）").arg(text);
         else if (!ok)
-            reason = RelayAddressText::tr("云服务器端口无效：%1（应为1-65535的数字）").arg(portText);
+            reason = RelayAddressText::tr("中继服务器端口无效：%1（应为1-65535的数字）").arg(portText);
         else if (value == 0 || value > 65535)
-            reason = RelayAddressText::tr("云服务器端口无效：%1（超出1-65535）").arg(portText);
+            reason = RelayAddressText::tr("中继服务器端口无效：%1（超出1-65535）").arg(portText);
         if (!reason.isEmpty()) {
             if (error)
                 *error = reason;

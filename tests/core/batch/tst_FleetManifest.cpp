@@ -134,7 +134,7 @@ private slots:
         row("one unit twice behind the relay", "u,projects/mqtt.json,,12345678,C0FFEE,,,\r\n",
             {"第3行 第4列（id）：与第2行是同一台设备"});
         row("a relay port out of range", "u,projects/mqtt.json,,87654321,C0FFEE,h:99999,,\r\n",
-            {"第3行 第6列（relay）：云服务器端口无效"});
+            {"第3行 第6列（relay）：中继服务器端口无效"});
         row("an ID that is not hex", "u,projects/mqtt.json,,8765432Z,C0FFEE,,,\r\n",
             {"第3行 第4列（id）：远程ID号只能含十六进制数字"});
         row("a password that is not hex", "u,projects/mqtt.json,,87654321,C0FFEZ,,,\r\n",
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(manifest.units.at(0).notes, QStringList());
         QCOMPARE(manifest.units.at(1).notes.size(), 1);
         QVERIFY2(manifest.units.at(1).notes.first().startsWith(
-                     QStringLiteral("mqtt.clientId：经云服务器下载不发送云平台通道命令和设备ID命令")),
+                     QStringLiteral("mqtt.clientId：经中继服务器下载不发送云平台通道命令和设备ID命令")),
                  qPrintable(manifest.units.at(1).notes.first()));
         QCOMPARE(manifest.units.at(2).notes, QStringList());
     }

@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(plan.connection, relay ? ConnectionKind::Serial : ConnectionKind::Relay);
         QString refusal;
         QVERIFY(!b.session.download(plan, {}, &refusal));
-        QVERIFY2(refusal.contains(relay ? QStringLiteral("不能经云服务器发送") : QStringLiteral("不能经串口发送")),
+        QVERIFY2(refusal.contains(relay ? QStringLiteral("不能经中继服务器发送") : QStringLiteral("不能经串口发送")),
                  qPrintable(refusal));
         QVERIFY(!b.session.busy());
         QTest::qWait(100);

@@ -44,7 +44,7 @@ private slots:
         line.step = step;
         line.attempt = attempt;
         line.data = data;
-        line.words = QStringLiteral("云服务器 3/12 第1次 接收  two  spaces ");
+        line.words = QStringLiteral("中继服务器 3/12 第1次 接收  two  spaces ");
         const QString saved = line.saved();
         const QStringList fields = saved.split(QLatin1Char(' '));
         QCOMPARE(fields.at(0) + QLatin1Char(' ') + fields.at(1), QStringLiteral("2025-03-01 09:30:12.005"));

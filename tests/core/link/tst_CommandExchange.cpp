@@ -292,7 +292,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("serial closed") << int(ConnectionKind::Serial) << false << QStringLiteral("请先打开串口！");
         QTest::newRow("relay not connected")
-            << int(ConnectionKind::Relay) << false << QStringLiteral("请先连接云服务器！");
+            << int(ConnectionKind::Relay) << false << QStringLiteral("请先连接中继服务器！");
         QTest::newRow("serial open") << int(ConnectionKind::Serial) << true << QString();
         QTest::newRow("relay connected") << int(ConnectionKind::Relay) << true << QString();
     }

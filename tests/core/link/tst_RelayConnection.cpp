@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(connection.takeFault().kind, LinkFailure::Kind::LoginRefused);
         QString message;
         QVERIFY(!requireReadyConnection(connection, &message));
-        QCOMPARE(message, QStringLiteral("请先连接云服务器！"));
+        QCOMPARE(message, QStringLiteral("请先连接中继服务器！"));
     }
 
     void relayClosingMidCommand()
