@@ -246,6 +246,10 @@ Download anyway?</translation>
         <source>PDF文件|*.pdf</source>
         <translation>PDF file|*.pdf</translation>
     </message>
+    <message>
+        <source>工程文件|*.cloudv22|工程的JSON形式|*.json</source>
+        <translation>Project file|*.cloudv22|Project in JSON form|*.json</translation>
+    </message>
 </context>
 <context>
     <name>LanguageMenu</name>

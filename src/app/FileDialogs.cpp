@@ -52,6 +52,11 @@ QString projectFilter()
     return QCoreApplication::translate("FileDialogs", "工程文件|*.cloudv22");
 }
 
+QString projectSaveFilter()
+{
+    return QCoreApplication::translate("FileDialogs", "工程文件|*.cloudv22|工程的JSON形式|*.json");
+}
+
 QString projectOpenFilter()
 {
     return QCoreApplication::translate(

@@ -28,7 +28,8 @@ QString saveFileName(QWidget* parent, const QString& dialog, const QString& titl
 QString suggestedName(const QString& projectPath, const QString& what, const QString& suffix);
 
 // The filters, read when a dialog opens (after the interface language is installed).
-QString projectFilter();       // saving: the project file
+QString projectFilter();       // a new project: the project file
+QString projectSaveFilter();   // saving: the project file or its JSON form
 QString projectOpenFilter();   // opening: the project file or its JSON form
 QString cloudWorkbookFilter(); // the cloud platform's workbook
 QString textFilter();          // the transcript

@@ -26,6 +26,7 @@
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
+#include "project/ProjectLoader.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -547,7 +548,7 @@ bool MainWindow::saveProject()
         return false;
     QString path = m_document->path();
     if (path.isEmpty()) {
-        path = FileDialogs::saveFileName(this, FileDialogs::Project, tr("保存文件为"), FileDialogs::projectFilter(),
+        path = FileDialogs::saveFileName(this, FileDialogs::Project, tr("保存文件为"), FileDialogs::projectSaveFilter(),
                                          projectSuffix, true, suggestedProjectName());
         if (path.isEmpty())
             return false;
@@ -558,9 +559,11 @@ bool MainWindow::saveProject()
 
 bool MainWindow::saveProjectAs()
 {
+    // The dialog offers the form the project has: a JSON project stays JSON unless another form is chosen.
+    const bool json = projectFormatOf(m_document->path()) == ProjectFormat::Json;
     const QString path =
-        FileDialogs::saveFileName(this, FileDialogs::Project, tr("另存文件为"), FileDialogs::projectFilter(),
-                                  projectSuffix, true, suggestedProjectName());
+        FileDialogs::saveFileName(this, FileDialogs::Project, tr("另存文件为"), FileDialogs::projectSaveFilter(),
+                                  json ? QStringLiteral("json") : projectSuffix, true, suggestedProjectName());
     if (path.isEmpty() || !settingsReady())
         return false;
     return writeProject(path);

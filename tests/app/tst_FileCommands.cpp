@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -34,6 +35,8 @@ private slots:
     void suggestedNames();
     void openTheJsonForm();
     void saveKeepsTheJsonForm();
+    void saveAsOffersTheProjectsForm_data();
+    void saveAsOffersTheProjectsForm();
     void damagedJsonChangesNothing();
 
 private:
@@ -230,12 +233,65 @@ void TestFileCommands::saveKeepsTheJsonForm()
     Project read;
     QVERIFY(loadProject(json, read, nullptr));
     QCOMPARE(encodeProjectFile(read), encodeProjectFile(m_window->project()));
-    // Save As a name without an extension: the project file.
+    // Save As a name without an extension: the form the dialog offers first, the project's own (JSON); the
+    // project file when its name says so.
     Prompt::queueFileName(path(QStringLiteral("copy")));
+    action("NSaveas")->trigger();
+    QCOMPARE(m_window->projectPath(), path(QStringLiteral("copy.json")));
+    QVERIFY(loadProject(m_window->projectPath(), read, nullptr));
+    QCOMPARE(encodeProjectFile(read), encodeProjectFile(m_window->project()));
+    Prompt::queueFileName(path(QStringLiteral("copy.cloudv22")));
     action("NSaveas")->trigger();
     QCOMPARE(m_window->projectPath(), path(QStringLiteral("copy.cloudv22")));
     QVERIFY(readProjectFile(m_window->projectPath(), read, nullptr));
     QCOMPARE(encodeProjectFile(read), encodeProjectFile(m_window->project()));
+}
+
+void TestFileCommands::saveAsOffersTheProjectsForm_data()
+{
+    QTest::addColumn<QString>("project"); // the project's file, empty for none
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("chosenFilter");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("save as, JSON form") << "plant7.json"
+                                        << "NSaveas"
+                                        << "工程的JSON形式|*.json"
+                                        << "plant7.json";
+    QTest::newRow("save as, project file") << "plant7.cloudv22"
+                                           << "NSaveas"
+                                           << "工程文件|*.cloudv22"
+                                           << "plant7.cloudv22";
+    QTest::newRow("save as, no file yet") << ""
+                                          << "NSaveas"
+                                          << "工程文件|*.cloudv22"
+                                          << "新工程.cloudv22";
+    QTest::newRow("first save") << ""
+                                << "NSave"
+                                << "工程文件|*.cloudv22"
+                                << "新工程.cloudv22";
+}
+
+// Save As opens on the filter of the form the project has, its suggestion with that form's extension, and
+// offers the other form beside it.
+void TestFileCommands::saveAsOffersTheProjectsForm()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, item);
+    QFETCH(QString, chosenFilter);
+    QFETCH(QString, suggested);
+    if (!project.isEmpty()) {
+        QVERIFY(saveProject(path(project), sampleProject(), nullptr));
+        QVERIFY(m_window->openProject(path(project)));
+    }
+    Prompt::takeFileDialogs();
+    action(item.toLatin1().constData())->trigger();
+    const QList<Prompt::FileDialogShown> dialogs = Prompt::takeFileDialogs();
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs.first().chosenFilter, chosenFilter);
+    QCOMPARE(dialogs.first().suggestedName, suggested);
+    QCOMPARE(QFileInfo(dialogs.first().suggestedName).suffix(), chosenFilter.section(QStringLiteral("*."), 1));
+    QVERIFY(dialogs.first().filter.contains(QStringLiteral("*.cloudv22")));
+    QVERIFY(dialogs.first().filter.contains(QStringLiteral("*.json")));
 }
 
 void TestFileCommands::damagedJsonChangesNothing()

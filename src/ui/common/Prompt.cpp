@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QQueue>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTreeView>
 
@@ -51,6 +52,37 @@ QString qtFilter(const QString& filter)
     for (int i = 0; i + 1 < parts.size(); i += 2)
         out << QStringLiteral("%1 (%2)").arg(parts.at(i), parts.at(i + 1));
     return out.join(QStringLiteral(";;"));
+}
+
+// The "Description|*.ext" entry of filter whose first pattern is *.suffix; empty for none.
+QString entryFor(const QString& filter, const QString& suffix)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts.at(i + 1).section(QLatin1Char(' '), 0, 0) == QStringLiteral("*.") + suffix)
+            return parts.at(i) + QLatin1Char('|') + parts.at(i + 1);
+    }
+    return QString();
+}
+
+// The suffix of the first pattern of a filter as Qt's dialog shows it: "工程的JSON形式 (*.json)" -> "json".
+QString suffixOfNameFilter(const QString& nameFilter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^ )]+)"));
+    return pattern.match(nameFilter).captured(1);
+}
+
+// The name in a save dialog follows the filter chosen: its extension, and the one a name typed without one gets.
+void followFilter(QFileDialog& dialog, const QString& nameFilter)
+{
+    const QString suffix = suffixOfNameFilter(nameFilter);
+    if (suffix.isEmpty())
+        return;
+    dialog.setDefaultSuffix(suffix);
+    const QString typed = dialog.selectedFiles().value(0);
+    const QString base = QFileInfo(typed).completeBaseName();
+    if (!base.isEmpty() && !QFileInfo(typed).isDir())
+        dialog.selectFile(base + QLatin1Char('.') + suffix);
 }
 
 QString takeQueuedName()
@@ -219,29 +251,34 @@ bool Prompt::askTexts(QWidget* parent, const QString& caption, const QStringList
 QString Prompt::saveFileName(QWidget* parent, const QString& title, const QString& filter, const QString& defaultSuffix,
                              bool confirmOverwrite, const QString& folder, const QString& suggestedName)
 {
+    const QString chosen = entryFor(filter, defaultSuffix);
     if (state().on) {
         state().dialogFolder = folder;
-        state().fileDialogs.append({title, filter, suggestedName, folder});
+        state().fileDialogs.append({title, filter, suggestedName, folder, chosen});
         return withSuffix(takeQueuedName(), defaultSuffix);
     }
     QFileDialog dialog(parent, title, folder, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     giveRoom(dialog);
     dialog.setDefaultSuffix(defaultSuffix);
+    if (!chosen.isEmpty())
+        dialog.selectNameFilter(qtFilter(chosen));
     if (!suggestedName.isEmpty())
         dialog.selectFile(suggestedName);
     if (!confirmOverwrite)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& nameFilter) { followFilter(dialog, nameFilter); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return withSuffix(dialog.selectedFiles().first(), defaultSuffix);
+    return withSuffix(dialog.selectedFiles().first(), dialog.defaultSuffix());
 }
 
 QString Prompt::openFileName(QWidget* parent, const QString& title, const QString& filter, const QString& folder)
 {
     if (state().on) {
         state().dialogFolder = folder;
-        state().fileDialogs.append({title, filter, QString(), folder});
+        state().fileDialogs.append({title, filter, QString(), folder, QString()});
         return takeQueuedName();
     }
     QFileDialog dialog(parent, title, folder, qtFilter(filter));

@@ -76,10 +76,13 @@ public:
         QString filter;
         QString suggestedName;
         QString folder;
+        QString chosenFilter; // the entry of filter chosen when the dialog opens, "Description|*.ext"
     };
 
     // Returns the chosen path, or an empty text when the user cancelled.
-    // filter is in the "Description|*.ext" form; a name typed without an extension gets defaultSuffix.
+    // filter is in the "Description|*.ext" form, one entry or several; a save dialog opens on the entry of
+    // defaultSuffix, and a name typed without an extension gets the suffix of the entry chosen. When the user
+    // chooses another entry, the name in the entry takes its extension.
     // folder is where the dialog starts (empty: the working folder); suggestedName stands in the name entry.
     static QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                 const QString& defaultSuffix, bool confirmOverwrite = true,
