@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <QCoreApplication>
 #include <xlsxwriter.h>
+
+#include <cmath>
 
 namespace {
 
@@ -37,7 +41,8 @@ bool fail(QString* reason, const QString& why)
 }
 
 // libxlsxwriter opens its file by name only, so it writes into a private temporary file first.
-bool buildWorkbook(const QString& xlsxPath, const QList<QStringList>& rows, QString* reason)
+bool buildWorkbook(const QString& xlsxPath, const QList<QStringList>& rows, const QList<int>& numberColumns,
+                   QString* reason)
 {
     const QByteArray name = QFile::encodeName(xlsxPath);
     lxw_workbook* workbook = workbook_new(name.constData());
@@ -51,10 +56,15 @@ bool buildWorkbook(const QString& xlsxPath, const QList<QStringList>& rows, QStr
     lxw_error status = LXW_NO_ERROR;
     auto writeRow = [&](lxw_row_t row, const QStringList& texts) {
         for (int col = 0; col < texts.size() && status == LXW_NO_ERROR; ++col) {
+            const QString& text = texts.at(col);
+            double number = 0;
             // An empty text stays an empty cell rather than an empty string cell.
-            if (!texts.at(col).isEmpty())
-                status =
-                    worksheet_write_string(worksheet, row, lxw_col_t(col), texts.at(col).toUtf8().constData(), nullptr);
+            if (text.isEmpty())
+                continue;
+            if (row > 0 && numberColumns.contains(col) && isNumberCell(text, &number))
+                status = worksheet_write_number(worksheet, row, lxw_col_t(col), number, nullptr);
+            else
+                status = worksheet_write_string(worksheet, row, lxw_col_t(col), text.toUtf8().constData(), nullptr);
         }
     };
     for (int r = 0; r < rows.size() && status == LXW_NO_ERROR; ++r)
@@ -86,7 +96,32 @@ QByteArray readAll(const QString& path, QString* reason)
 
 } // namespace
 
+bool isNumberCell(const QString& text, double* value)
+{
+    // Plain decimal notation only: readers give an exponent back in their own spelling.
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (!plain.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const double number = QLocale::c().toDouble(text, &ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    // As the workbook stores it (libxlsxwriter's "%.16G") and a reader gives it back: only a text that comes
+    // back the same is a number; "05" or "1.50" stay texts.
+    if (QString::asprintf("%.16G", number) != text)
+        return false;
+    if (value)
+        *value = number;
+    return true;
+}
+
 bool writeTextWorkbook(const QString& path, const QList<QStringList>& rows, QString* reason)
+{
+    return writeWorkbook(path, rows, {}, reason);
+}
+
+bool writeWorkbook(const QString& path, const QList<QStringList>& rows, const QList<int>& numberColumns,
+                   QString* reason)
 {
     const QFileInfo target(path);
     if (!target.absoluteDir().exists())
@@ -111,7 +146,7 @@ bool writeTextWorkbook(const QString& path, const QList<QStringList>& rows, QStr
     scratch.close(); // the file stays until `scratch` goes; libxlsxwriter reopens it by name
 
     QString why;
-    if (!buildWorkbook(scratch.fileName(), rows, &why))
+    if (!buildWorkbook(scratch.fileName(), rows, numberColumns, &why))
         return fail(reason, why);
     const QByteArray data = readAll(scratch.fileName(), &why);
     if (data.isEmpty())

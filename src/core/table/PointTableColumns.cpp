@@ -94,4 +94,24 @@ bool isName(PointColumn column)
     return column == PointColumn::VarName || column == PointColumn::BindName;
 }
 
+bool holdsNumbers(PointColumn column)
+{
+    switch (column) {
+    case PointColumn::Station:
+    case PointColumn::Decimals:
+    case PointColumn::InMin:
+    case PointColumn::InMax:
+    case PointColumn::OutMin:
+    case PointColumn::OutMax:
+    case PointColumn::KeptPeriod:
+    case PointColumn::KeptInMin:
+    case PointColumn::KeptInMax:
+    case PointColumn::KeptOutMin:
+    case PointColumn::KeptOutMax:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace PointTableColumns

@@ -53,5 +53,8 @@ bool find(const QString& header, PointColumn* column);
 bool isRequired(PointColumn column);
 // The two name columns, whose texts must be unique in a table and count on when filled.
 bool isName(PointColumn column);
+// The columns whose cells are numbers: the station, the decimals, the scaling's ends and the period kept
+// (the period shown carries its unit, "5分钟").
+bool holdsNumbers(PointColumn column);
 
 } // namespace PointTableColumns

@@ -3,6 +3,7 @@
 
 #include "CsvReader.h"
 #include "CsvWriter.h"
+#include "PointTableColumns.h"
 #include "PointTableRows.h"
 #include "TextGridFile.h"
 #include "XlsxReader.h"
@@ -46,7 +47,14 @@ bool writePointTableFile(const QString& path, const VariableTable& table, QStrin
         return FileBytes::writeAtomically(path, writeCsv(grid), error);
     case PointTableFormat::Xlsx: {
         QString reason;
-        if (writeTextWorkbook(path, grid, &reason))
+        // The columns of numbers hold number cells, as a sheet program would (a number kept as text is marked
+        // there as a fault).
+        QList<int> numbers;
+        for (int c = 0; c < PointTableColumns::Count; ++c) {
+            if (PointTableColumns::holdsNumbers(PointColumn(c)))
+                numbers << c;
+        }
+        if (writeWorkbook(path, grid, numbers, &reason))
             return true;
         if (error)
             *error = PointTableFileText::tr("无法导出变量表“%1”：%2").arg(FileBytes::displayName(path), reason);
