@@ -697,6 +697,10 @@
         <source>%1的对接名称为空。</source>
         <translation>%1 has an empty bind name.</translation>
     </message>
+    <message>
+        <source>%1与%2读取同一寄存器（站地址%3，%4%5）。</source>
+        <translation>%1 and %2 read the same register (station %3, %4%5).</translation>
+    </message>
 </context>
 <context>
     <name>ConvertCommand</name>

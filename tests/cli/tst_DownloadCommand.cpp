@@ -55,6 +55,9 @@ private slots:
         QVERIFY(findings.table.slot(1).setTextBytes(VariableRecord::Text::BindName, "V0"));
         QVERIFY(findings.settings.mqtt.setTextBytes(Mqtt::Port, "abc"));
         QVERIFY(writeProjectFile(path("findings.cloudv22"), findings, &error));
+        Project overlap = project;
+        overlap.table.slot(2).setDataType(3); // 32 bits from register 2: register 3 is the next variable's
+        QVERIFY(writeProjectFile(path("overlap.cloudv22"), overlap, &error));
         project.settings.protocol = 7; // no channel command exists for it
         QVERIFY(writeProjectFile(path("refused.cloudv22"), project, &error));
     }
@@ -98,6 +101,15 @@ private slots:
         QTest::newRow("serial: findings with --force")
             << "serial"
             << "findings.cloudv22" << QStringList{"--force"} << none << 0 << 10 << 1 << "下载成功！" << found;
+        // Two variables reading one register: a finding like the others.
+        const QStringList overlap{
+            QStringLiteral("  第3个变量“变量2”与第4个变量“变量3”读取同一寄存器（站地址1，4X(D)3）。")};
+        QTest::newRow("relay: overlapping registers refuse")
+            << "relay"
+            << "overlap.cloudv22" << none << none << 1 << 0 << 0 << "没有下载（--force 仍然下载）" << overlap;
+        QTest::newRow("relay: overlapping registers with --force")
+            << "relay"
+            << "overlap.cloudv22" << QStringList{"--force"} << none << 0 << 8 << 1 << "下载成功！" << overlap;
     }
 
     void download()

@@ -4,9 +4,13 @@
 #include "DownloadChecks.h"
 
 #include "project/Cp936.h"
+#include "project/VariableRules.h"
+#include "project/VariableVocabulary.h"
 
 #include <QCoreApplication>
 #include <QMap>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,6 +55,37 @@ void findRepeats(const VariableTable& table, Text field, QStringList* findings)
     }
 }
 
+// The registers a variable reads from its address on: two for the 32-bit types and floating point, one else.
+int registersRead(const VariableRecord& record)
+{
+    return VariableRules::showsWordOrder(record.dataType()) ? 2 : 1;
+}
+
+// Two variables reading the same register of one station and register type (a 32-bit one reads the next
+// register too): each pair once, in row order, with the first register both read.
+void findOverlaps(const VariableTable& table, QStringList* findings)
+{
+    for (int i = 0; i < table.variableCount(); ++i) {
+        const VariableRecord& a = table.slot(i);
+        const int aFirst = a.address();
+        const int aLast = aFirst + registersRead(a) - 1;
+        for (int j = i + 1; j < table.variableCount(); ++j) {
+            const VariableRecord& b = table.slot(j);
+            if (b.station() != a.station() || b.regType() != a.regType())
+                continue;
+            const int bFirst = b.address();
+            const int bLast = bFirst + registersRead(b) - 1;
+            if (bFirst > aLast || aFirst > bLast)
+                continue;
+            *findings << ContentCheckText::tr("%1与%2读取同一寄存器（站地址%3，%4%5）。")
+                             .arg(describeVariable(i, a), describeVariable(j, b))
+                             .arg(a.station())
+                             .arg(VariableVocabulary::listAddressPrefix(a.regType()))
+                             .arg(std::max(aFirst, bFirst));
+        }
+    }
+}
+
 void checkServer(const CommSettings& settings, QStringList* findings)
 {
     const SettingsRecord* record = settings.record(settings.protocol);
@@ -91,6 +126,7 @@ QStringList checkDownloadContent(ConnectionKind connection, const CommSettings& 
     }
     findRepeats(table, Text::BindName, &findings);
     findRepeats(table, Text::VarName, &findings);
+    findOverlaps(table, &findings);
     if (connection == ConnectionKind::Serial)
         checkServer(settings, &findings);
     return findings;

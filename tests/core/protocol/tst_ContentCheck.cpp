@@ -107,6 +107,58 @@ private slots:
         QTEST(checkDownloadContent(ConnectionKind(connection), c.settings, c.table), "findings");
     }
 
+    // Each variable as {register type, data type, station, address}; names stay those of the clean case.
+    void overlappingRegisters_data()
+    {
+        QTest::addColumn<QList<int>>("first");
+        QTest::addColumn<QList<int>>("second");
+        QTest::addColumn<QList<int>>("third");
+        QTest::addColumn<QStringList>("findings");
+        const int holding = 3, input = 2, coil = 0, int16 = 1, int32 = 3, real = 5, bit = 0;
+        QTest::newRow("apart") << QList<int>{holding, int32, 1, 100} << QList<int>{holding, int16, 1, 102}
+                               << QList<int>{holding, int16, 1, 103} << QStringList();
+        QTest::newRow("same register") << QList<int>{holding, int16, 1, 100} << QList<int>{holding, int16, 1, 101}
+                                       << QList<int>{holding, int16, 1, 100}
+                                       << QStringList{QStringLiteral(
+                                              "第1个变量“n0”与第3个变量“n2”读取同一寄存器（站地址1，4X(D)100）。")};
+        QTest::newRow("a 32-bit variable over the next one's register")
+            << QList<int>{holding, int32, 1, 100} << QList<int>{holding, int16, 1, 101}
+            << QList<int>{holding, int16, 1, 102}
+            << QStringList{QStringLiteral("第1个变量“n0”与第2个变量“n1”读取同一寄存器（站地址1，4X(D)101）。")};
+        QTest::newRow("a float under an earlier 32-bit one")
+            << QList<int>{input, real, 2, 10} << QList<int>{input, int32, 2, 9} << QList<int>{input, int16, 2, 12}
+            << QStringList{QStringLiteral("第1个变量“n0”与第2个变量“n1”读取同一寄存器（站地址2，3X(D)10）。")};
+        QTest::newRow("other station, other register type")
+            << QList<int>{holding, int16, 1, 100} << QList<int>{holding, int16, 2, 100}
+            << QList<int>{input, int16, 1, 100} << QStringList();
+        QTest::newRow("coils too") << QList<int>{coil, bit, 1, 5} << QList<int>{coil, bit, 1, 5}
+                                   << QList<int>{coil, bit, 1, 6}
+                                   << QStringList{QStringLiteral(
+                                          "第1个变量“n0”与第2个变量“n1”读取同一寄存器（站地址1，0X(M)5）。")};
+        QTest::newRow("three on one register")
+            << QList<int>{holding, int16, 1, 7} << QList<int>{holding, int16, 1, 7} << QList<int>{holding, int16, 1, 7}
+            << QStringList{QStringLiteral("第1个变量“n0”与第2个变量“n1”读取同一寄存器（站地址1，4X(D)7）。"),
+                           QStringLiteral("第1个变量“n0”与第3个变量“n2”读取同一寄存器（站地址1，4X(D)7）。"),
+                           QStringLiteral("第2个变量“n1”与第3个变量“n2”读取同一寄存器（站地址1，4X(D)7）。")};
+    }
+
+    void overlappingRegisters()
+    {
+        QFETCH(QList<int>, first);
+        QFETCH(QList<int>, second);
+        QFETCH(QList<int>, third);
+        Case c;
+        const QList<QList<int>> variables{first, second, third};
+        for (int i = 0; i < 3; ++i) {
+            VariableRecord& r = c.table.slot(i);
+            r.setRegType(variables.at(i).at(0));
+            r.setDataType(variables.at(i).at(1));
+            r.setStation(variables.at(i).at(2));
+            r.setAddress(quint16(variables.at(i).at(3)));
+        }
+        QTEST(checkDownloadContent(ConnectionKind::Relay, c.settings, c.table), "findings");
+    }
+
     // Only the used slots count: a removed variable's copy behind the count is no repeat.
     void slotsBehindTheCountAreIgnored()
     {
