@@ -21,28 +21,37 @@ class TestDownloadGuard : public QObject
 {
     Q_OBJECT
 
-    // The window left as command does: closed, 退出, 新建 (as newPath) or 打开 (other).
-    static void leave(ProjectWindow& w, const QString& command, const QString& newPath, const QString& other)
+    // What 新建 and 打开 take: the new project's name and another project's file.
+    struct Targets
+    {
+        QTemporaryDir dir;
+        QString newPath = dir.filePath(QStringLiteral("new.cloudv22"));
+        QString other = dir.filePath(QStringLiteral("other.cloudv22"));
+        bool ready = writeProjectFile(other, Project(), nullptr);
+    };
+
+    // The window left as command does: closed, 退出, 新建 or 打开.
+    static void leave(ProjectWindow& w, const QString& command, const Targets& targets)
     {
         if (command == QLatin1String("close")) {
             w.window.close();
         } else if (command == QLatin1String("exit")) {
             w.window.findChild<QAction*>(QStringLiteral("NExit"))->trigger();
         } else if (command == QLatin1String("new")) {
-            Prompt::queueFileName(newPath);
+            Prompt::queueFileName(targets.newPath);
             w.window.findChild<QAction*>(QStringLiteral("NNew"))->trigger();
         } else {
-            Prompt::queueFileName(other);
+            Prompt::queueFileName(targets.other);
             w.window.findChild<QAction*>(QStringLiteral("NOpen"))->trigger();
         }
     }
 
     // Whether the command has been carried out.
-    static bool goneOn(const ProjectWindow& w, const QString& command, const QString& newPath, const QString& other)
+    static bool goneOn(const ProjectWindow& w, const QString& command, const Targets& targets)
     {
         if (command == QLatin1String("close") || command == QLatin1String("exit"))
             return !w.window.isVisible();
-        return w.window.projectPath() == (command == QLatin1String("new") ? newPath : other);
+        return w.window.projectPath() == (command == QLatin1String("new") ? targets.newPath : targets.other);
     }
 
 private slots:
@@ -64,10 +73,8 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(bool, stop);
-        QTemporaryDir dir;
-        const QString newPath = dir.filePath(QStringLiteral("new.cloudv22"));
-        const QString other = dir.filePath(QStringLiteral("other.cloudv22"));
-        QVERIFY(writeProjectFile(other, Project(), nullptr));
+        const Targets targets;
+        QVERIFY(targets.ready);
         DtusimProcess sim;
         QVERIFY(sim.start({"--answer-delay-ms", "30"}));
         ProjectWindow w(RelayAddress::defaultPort, 40);
@@ -82,7 +89,7 @@ private slots:
         Prompt::queueChoice(stop ? 0 : 1);
         if (modified && stop)
             Prompt::queueChoice(1); // 不保存, when the save question comes
-        leave(w, command, newPath, other);
+        leave(w, command, targets);
         // Nothing is left before the download has ended.
         QVERIFY(w.window.isVisible());
         QCOMPARE(w.window.projectPath(), QString());
@@ -112,7 +119,7 @@ private slots:
         QCOMPARE(shown.size(), modified ? 2 : 1);
         if (modified)
             QCOMPARE(shown.last().text, QStringLiteral("工程已修改，是否保存？"));
-        QVERIFY(goneOn(w, command, newPath, other));
+        QVERIFY(goneOn(w, command, targets));
         QVERIFY(!w.session->busy());
     }
 
@@ -128,10 +135,8 @@ private slots:
     void downloadEndsWhileAsked()
     {
         QFETCH(QString, command);
-        QTemporaryDir dir;
-        const QString newPath = dir.filePath(QStringLiteral("new.cloudv22"));
-        const QString other = dir.filePath(QStringLiteral("other.cloudv22"));
-        QVERIFY(writeProjectFile(other, Project(), nullptr));
+        const Targets targets;
+        QVERIFY(targets.ready);
         DtusimProcess sim;
         QVERIFY(sim.start({"--answer-delay-ms", "10"}));
         ProjectWindow w(RelayAddress::defaultPort, 6);
@@ -148,14 +153,14 @@ private slots:
         w.device()->download()->click();
         QVERIFY(w.session->downloading());
 
-        leave(w, command, newPath, other);
+        leave(w, command, targets);
         Prompt::queueChoice(1); // 不保存, for the save question; the download's question stays unanswered
         QCOMPARE(Prompt::openQuestions(), QStringList{DownloadGuard::questionText()});
         QVERIFY(w.window.isVisible());
 
         QVERIFY(finished.wait(60000));
         QVERIFY(Prompt::openQuestions().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(goneOn(w, command, newPath, other), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(goneOn(w, command, targets), 10000);
         QCOMPARE(texts(Prompt::takeMessages()),
                  QStringList({DownloadGuard::questionText(), "下载成功！", "工程已修改，是否保存？"}));
         QVERIFY(openWhenShown.isEmpty());

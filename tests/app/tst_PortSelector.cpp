@@ -13,6 +13,20 @@
 class TestPortSelector : public QObject
 {
     Q_OBJECT
+
+    // The list dropped down (by F4, or the mouse on the arrow) and closed again by Esc; false when it did not.
+    static bool lookAtTheList(QComboBox* ports, bool byKey)
+    {
+        if (byKey)
+            QTest::keyClick(ports, Qt::Key_F4);
+        else
+            QTest::mouseClick(ports, Qt::LeftButton, {}, QPoint(ports->width() - 6, ports->height() / 2));
+        if (!QTest::qWaitFor([ports] { return ports->view()->isVisible(); }, 5000))
+            return false;
+        QTest::keyClick(ports->view(), Qt::Key_Escape);
+        return QTest::qWaitFor([ports] { return !ports->view()->isVisible(); }, 5000);
+    }
+
 private slots:
     void init() { freshPrompt(); }
 
@@ -37,13 +51,7 @@ private slots:
         ports->lineEdit()->clear();
         QTest::keyClicks(ports->lineEdit(), sim.ptyPath());
         QCOMPARE(ports->currentText(), sim.ptyPath());
-        if (byKey)
-            QTest::keyClick(ports, Qt::Key_F4);
-        else
-            QTest::mouseClick(ports, Qt::LeftButton, {}, QPoint(ports->width() - 6, ports->height() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(ports->view()->isVisible(), 5000);
-        QTest::keyClick(ports->view(), Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(!ports->view()->isVisible(), 5000);
+        QVERIFY(lookAtTheList(ports, byKey));
         QCOMPARE(ports->currentText(), sim.ptyPath());
         w.window.openPortButton()->click();
         QVERIFY(w.link->serialOpen());
@@ -71,10 +79,7 @@ private slots:
         w.openPort(sim.ptyPath());
         QVERIFY(w.link->serialOpen());
         if (listLookedAt) {
-            QTest::keyClick(ports, Qt::Key_F4);
-            QTRY_VERIFY_WITH_TIMEOUT(ports->view()->isVisible(), 5000);
-            QTest::keyClick(ports->view(), Qt::Key_Escape);
-            QTRY_VERIFY_WITH_TIMEOUT(!ports->view()->isVisible(), 5000);
+            QVERIFY(lookAtTheList(ports, true));
             QVERIFY(w.link->serialOpen()); // looking at the list is no other choice
         }
         w.window.openPortButton()->click();
