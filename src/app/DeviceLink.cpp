@@ -3,6 +3,7 @@
 
 #include "DeviceChoices.h"
 #include "UserSettings.h"
+#include "ui/common/PortListBox.h"
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
@@ -140,12 +141,7 @@ void DeviceLink::refillPortList()
 
 QString DeviceLink::chosenPortName(const QComboBox* ports)
 {
-    const int row = ports->currentIndex();
-    // A row picked from the list names its port; otherwise what was typed is the port's name
-    // (/dev/ttyUSB0, a pseudo-terminal path).
-    if (row >= 0 && ports->currentText() == ports->itemText(row) && ports->itemData(row).isValid())
-        return ports->itemData(row).toString();
-    return ports->currentText().trimmed();
+    return PortListBox::portName(ports);
 }
 
 void DeviceLink::onPortChoiceChanged()

@@ -9,6 +9,7 @@
 #include "ExportAction.h"
 #include "FileDialogs.h"
 #include "LanguageMenu.h"
+#include "PlcActions.h"
 #include "PointTableActions.h"
 #include "RecentFiles.h"
 #include "ReportAction.h"
@@ -98,6 +99,7 @@ MainWindow::~MainWindow()
     delete m_fieldTools.report;
     delete m_deviceActions;
     delete m_deviceLink;
+    delete m_plcActions;
     m_document->disconnect(this);
     delete m_pages;
 }
@@ -161,6 +163,8 @@ void MainWindow::buildDevice(const RelayServerChoice& relay)
     };
     connect(m_session, &DeviceSession::connectionStateChanged, readout, forgetUnit);
     connect(choices, &DeviceChoices::connectionChanged, readout, forgetUnit);
+    m_plcActions = new PlcActions(this, m_session, m_document, m_variablePage,
+                                  [this](const QString& lead) { return askSerialLineChange(lead); });
 }
 
 void MainWindow::buildMenu()
@@ -366,6 +370,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     storeRememberedChoices();
+    m_plcActions->stop();
     QMainWindow::closeEvent(event);
 }
 
@@ -574,17 +579,22 @@ void MainWindow::unlockSerialLine()
     SerialLineGroup* line = m_settingsPage->serialLine();
     if (line->lineEditable())
         return;
-    if (!Prompt::question(this,
-                          tr("修改后的串口参数随“下载配置”写入设备：下载后，设备连接PLC的串口和设备的配置串口都改用新的"
-                             "波特率、数据位、校验位和停止位。\n"
-                             "此后本程序须以新参数打开串口才能再与设备通讯；参数与PLC不一致时，设备读不到PLC的数据。\n"
-                             "确定要修改串口参数吗？"),
-                          tr("修改串口参数")))
+    if (!askSerialLineChange(QString()))
         return;
     line->setLineEditable(true);
     m_unlockSerialLine->setEnabled(false);
     m_pages->setCurrentWidget(m_settingsPage);
     line->baud()->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::askSerialLineChange(const QString& lead)
+{
+    const QString question =
+        tr("修改后的串口参数随“下载配置”写入设备：下载后，设备连接PLC的串口和设备的配置串口都改用新的"
+           "波特率、数据位、校验位和停止位。\n"
+           "此后本程序须以新参数打开串口才能再与设备通讯；参数与PLC不一致时，设备读不到PLC的数据。\n"
+           "确定要修改串口参数吗？");
+    return Prompt::question(this, lead + question, tr("修改串口参数"));
 }
 
 void MainWindow::lockSerialLine()

@@ -14,6 +14,7 @@ class DeviceActions;
 class DeviceLink;
 class DeviceSession;
 class DownloadGuard;
+class PlcActions;
 class ProjectDocument;
 struct Project;
 class QAction;
@@ -72,6 +73,8 @@ public:
     DeviceSession* session() const { return m_session; }
     DeviceLink* deviceLink() const { return m_deviceLink; }
     DeviceActions* deviceActions() const { return m_deviceActions; }
+    // 读取, 连续读取, 检测串口参数… and 写入PLC… of the variable page.
+    PlcActions* plcActions() const { return m_plcActions; }
     const FieldTools& fieldTools() const { return m_fieldTools; }
 
     void showAbout();
@@ -88,6 +91,9 @@ public:
     // "修改串口参数…": after a question saying what follows, the four serial-line boxes become editable until
     // a project is opened or New names another file (the choice is not remembered).
     void unlockSerialLine();
+    // The question before the project's serial line changes (unlocking its boxes, or taking a detected line),
+    // after lead; true on "是".
+    bool askSerialLineChange(const QString& lead);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -142,5 +148,6 @@ private:
     QAction* m_showTranscript = nullptr;
     DeviceLink* m_deviceLink = nullptr;
     DeviceActions* m_deviceActions = nullptr;
+    PlcActions* m_plcActions = nullptr;
     FieldTools m_fieldTools;
 };

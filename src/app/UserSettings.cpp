@@ -27,6 +27,7 @@ QByteArray bytes(const QString& key)
 
 const QString FastDownloadKey = QStringLiteral("download/fast");
 const QString PortKey = QStringLiteral("link/port");
+const QString PlcPortKey = QStringLiteral("plc/port");
 const QString ModeKey = QStringLiteral("link/mode");
 const QString RelayAddressKey = QStringLiteral("relay/address");
 const QString RelayIdKey = QStringLiteral("relay/id");
@@ -65,6 +66,16 @@ QString portName()
 void setPortName(const QString& name)
 {
     store().setValue(PortKey, name);
+}
+
+QString plcPortName()
+{
+    return text(PlcPortKey);
+}
+
+void setPlcPortName(const QString& name)
+{
+    store().setValue(PlcPortKey, name);
 }
 
 int configMode()

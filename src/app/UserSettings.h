@@ -16,6 +16,9 @@ void setFastDownload(bool on);
 // The serial port last used, by its name (what opens it).
 QString portName();
 void setPortName(const QString& name);
+// The PLC's serial port last read from, on the variable page.
+QString plcPortName();
+void setPlcPortName(const QString& name);
 // The configuration mode: 0 local, 1 remote.
 int configMode();
 void setConfigMode(int mode);

@@ -5,8 +5,6 @@
 
 #include "plc/PlcWords.h"
 
-#include <QCoreApplication>
-
 PlcWriteRun::PlcWriteRun(const VariableRecord& record, const ModbusRequest& request, int waitMs, QIODevice& out,
                          QIODevice& err, CliCommand::Done done)
     : PlcPortRun(out, err, std::move(done)), m_record(record), m_request(request), m_waitMs(waitMs)
@@ -25,9 +23,7 @@ void PlcWriteRun::onFinished(const RtuOutcome& outcome)
     const QString failure = PlcWords::writeFailure(outcome);
     if (!failure.isEmpty())
         return finish(1, failure);
-    CliOutput::line(m_out, QCoreApplication::translate("PlcWriteRun", "已写入：站%1 %2")
-                               .arg(m_record.station())
-                               .arg(PlcWords::registerText(m_record)));
+    CliOutput::line(m_out, PlcWords::written(m_record));
     finish(0);
 }
 

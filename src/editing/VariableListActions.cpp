@@ -79,16 +79,22 @@ bool VariableListActions::wholeRows() const
     });
 }
 
+int VariableListActions::tableColumn(const QModelIndex& index)
+{
+    return VariableTableModel::sourceIndex(index).column();
+}
+
 int VariableListActions::selectedColumn() const
 {
     int column = -1;
     for (const QModelIndex& index : m_list->selectionModel()->selectedIndexes()) {
-        if (column >= 0 && index.column() != column)
+        const int cell = tableColumn(index);
+        if (cell < 0 || (column >= 0 && cell != column))
             return -1;
-        column = index.column();
+        column = cell;
     }
     if (column < 0 && m_list->currentIndex().isValid())
-        column = m_list->currentIndex().column();
+        column = tableColumn(m_list->currentIndex());
     return column;
 }
 
@@ -103,8 +109,10 @@ void VariableListActions::copy()
         return;
     }
     QSet<int> columnSet;
-    for (const QModelIndex& index : m_list->selectionModel()->selectedIndexes())
-        columnSet.insert(index.column());
+    for (const QModelIndex& index : m_list->selectionModel()->selectedIndexes()) {
+        if (tableColumn(index) >= 0)
+            columnSet.insert(tableColumn(index));
+    }
     QList<int> columns(columnSet.cbegin(), columnSet.cend());
     std::sort(columns.begin(), columns.end());
     QGuiApplication::clipboard()->setText(VariableClipboard::copyCells(table, rows, columns));
@@ -194,13 +202,12 @@ void VariableListActions::paste()
 void VariableListActions::fill(int step)
 {
     const QList<int> rows = selectedRows();
-    const QModelIndex current = m_list->currentIndex();
-    if (rows.size() < 2 || !current.isValid()) {
+    const int column = tableColumn(m_list->currentIndex());
+    if (rows.size() < 2 || column < 0) {
         Prompt::message(m_page, tr("请在要填充的列中选中几行：第一行是起点，下面的行按序列填充。"));
         return;
     }
-    const VariableCells::Changes changes =
-        VariableSeries::fill(m_document->table(), rows, PointColumn(current.column()), step);
+    const VariableCells::Changes changes = VariableSeries::fill(m_document->table(), rows, PointColumn(column), step);
     if (!changes.accepted()) {
         refuse(tr("不能填充序列，没有改变任何变量："), changes.problems);
         return;

@@ -6,6 +6,7 @@
 
 class ProjectDocument;
 class QAction;
+class QModelIndex;
 class QTableView;
 class QWidget;
 
@@ -44,7 +45,9 @@ private:
     QAction* add(const char* name, const char* caption, const QKeySequence& keys, void (VariableListActions::*run)());
     // Whether every row with a selected cell is selected whole.
     bool wholeRows() const;
-    // The one column all selected cells are in, or -1.
+    // The table's column a cell of the list shows; -1 for a cell that is not the table's (a PLC reading).
+    static int tableColumn(const QModelIndex& index);
+    // The one column of the table all selected cells are in, or -1.
     int selectedColumn() const;
     // A one-column text pasted onto cells of one column; false when the text or the selection is not that.
     bool pasteColumn(const QString& text);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "VariableListColumns.h"
 
+#include "PlcReadingColumns.h"
+
+#include "plc/PlcWords.h"
 #include "project/VariableRow.h"
 #include "project/VariableRules.h"
 #include "project/VariableVocabulary.h"
@@ -125,6 +128,21 @@ int longestText(int column, const QFontMetrics& fm)
     }
 }
 
+struct CellMetrics
+{
+    QFontMetrics font;
+    int margins;
+};
+
+CellMetrics cellMetrics(const QHeaderView* header)
+{
+    auto* list = qobject_cast<QAbstractItemView*>(header->parentWidget());
+    QStyle* s = list ? list->style() : header->style();
+    // The item delegate keeps this margin on either side of a text; one more pixel for the grid line.
+    return {list ? list->fontMetrics() : header->fontMetrics(),
+            2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2};
+}
+
 } // namespace
 
 Qt::Alignment alignment(int column)
@@ -132,13 +150,24 @@ Qt::Alignment alignment(int column)
     return style(column).alignment;
 }
 
+void fitReadings(QHeaderView* header, int first)
+{
+    const CellMetrics m = cellMetrics(header);
+    PlcReading longest;
+    longest.status = PlcStatus::Exception;
+    longest.exceptionCode = 11;
+    const int value = m.font.horizontalAdvance(
+        PlcReadingColumns::valueWithCloud(QStringLiteral("-2147483648.00 ℃"), QStringLiteral("-99999.99")));
+    const int status = m.font.horizontalAdvance(PlcWords::statusDetail(longest));
+    header->resizeSection(first + PlcReadingColumns::ValueColumn, value + m.margins);
+    header->resizeSection(first + PlcReadingColumns::StatusColumn, status + m.margins);
+}
+
 void fit(QHeaderView* header)
 {
-    auto* list = qobject_cast<QAbstractItemView*>(header->parentWidget());
-    const QFontMetrics cells = list ? list->fontMetrics() : header->fontMetrics();
-    QStyle* s = list ? list->style() : header->style();
-    // The item delegate keeps this margin on either side of a text; one more pixel for the grid line.
-    const int margins = 2 * (s->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2;
+    const CellMetrics m = cellMetrics(header);
+    const QFontMetrics& cells = m.font;
+    const int margins = m.margins;
     for (int column = 0; column < Count && column < header->count(); ++column) {
         const int width =
             std::max({style(column).width, header->sectionSizeHint(column), longestText(column, cells) + margins});

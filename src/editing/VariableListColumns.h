@@ -16,5 +16,8 @@ constexpr int Count = 18;
 Qt::Alignment alignment(int column);
 // Sets every column's width; the header gives the list's font, its own font and the cells' margins.
 void fit(QHeaderView* header);
+// The widths of the PLC's two reading columns from `first` on: room for a long value with its unit and cloud
+// value, and for the longest status.
+void fitReadings(QHeaderView* header, int first);
 
 } // namespace VariableListColumns

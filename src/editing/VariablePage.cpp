@@ -3,6 +3,8 @@
 
 #include "ModifyVariableDialog.h"
 #include "NewVariableDialog.h"
+#include "PlcBar.h"
+#include "PlcReadingColumns.h"
 #include "VariableCellDelegate.h"
 #include "VariableListActions.h"
 #include "VariableListColumns.h"
@@ -10,6 +12,7 @@
 
 #include "document/DocumentSteps.h"
 #include "document/ProjectDocument.h"
+#include "plc/PlcWrite.h"
 #include "project/VariableTable.h"
 #include "ui/common/Prompt.h"
 
@@ -33,10 +36,10 @@
 
 namespace {
 
-QTableView* createList(VariableTableModel* model, QSortFilterProxyModel* found, QWidget* parent)
+QTableView* createList(VariableTableModel* model, QAbstractItemModel* shown, QWidget* parent)
 {
     auto* list = new QTableView(parent);
-    list->setModel(found);
+    list->setModel(shown);
     list->setObjectName(QStringLiteral("ListView1"));
     list->setShowGrid(true);
     // Cells as in a spreadsheet: one or many, whole rows by their numbers; several rows change in one step.
@@ -68,14 +71,16 @@ QPushButton* button(const char* name, const char* caption, QWidget* parent)
 
 VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
     : QWidget(parent), m_document(document), m_model(new VariableTableModel(document, this)),
-      m_found(new QSortFilterProxyModel(this))
+      m_found(new QSortFilterProxyModel(this)), m_readings(new PlcReadingColumns(document, this))
 {
     // The find box's text in any column, as the list shows it, in either case; a row edited in or out of the
     // text shows or goes at once.
     m_found->setSourceModel(m_model);
     m_found->setFilterKeyColumn(-1);
     m_found->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_list = createList(m_model, m_found, this);
+    // The readings sit above the filter: the find box looks only at the variables' own texts.
+    m_readings->setSourceModel(m_found);
+    m_list = createList(m_model, m_readings, this);
     m_findBox = new QLineEdit(this);
     m_findBox->setObjectName(QStringLiteral("EditFind"));
     m_findBox->setPlaceholderText(tr("查找：只显示含有此文字的变量"));
@@ -101,9 +106,15 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
     buttons->addSpacing(32);
     buttons->addWidget(m_systemVariables);
     buttons->addStretch(1);
+    m_plcBar = new PlcBar(this);
+    m_plcSummary = new QLabel(this);
+    m_plcSummary->setObjectName(QStringLiteral("LabelPlcSummary"));
+    m_plcSummary->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_findBox);
+    layout->addWidget(m_plcBar);
     layout->addWidget(m_list, 1);
+    layout->addWidget(m_plcSummary);
     layout->addWidget(m_cellProblem);
     layout->addLayout(buttons);
 
@@ -142,6 +153,7 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
             m_list->addAction(separator);
         }
     }
+    addPlcParts();
     connect(m_findBox, &QLineEdit::textChanged, m_found,
             [this](const QString& text) { m_found->setFilterFixedString(text.trimmed()); });
     // The Delete key deletes the selected rows.
@@ -179,14 +191,14 @@ void VariablePage::selectRows(const QList<int>& rows)
     // Rows the find box hides stay unselected, as the commands pass them over.
     QList<int> shown;
     for (int row : rows) {
-        const QModelIndex index = m_found->mapFromSource(m_model->index(row, 0));
+        const QModelIndex index = m_readings->mapFromSource(m_found->mapFromSource(m_model->index(row, 0)));
         if (!index.isValid())
             continue;
         selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         shown << index.row();
     }
     if (!shown.isEmpty()) {
-        const QModelIndex first = m_found->index(shown.first(), std::max(0, m_list->currentIndex().column()));
+        const QModelIndex first = m_readings->index(shown.first(), std::max(0, m_list->currentIndex().column()));
         selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
         m_list->scrollTo(first);
     }
@@ -208,8 +220,38 @@ void VariablePage::onDoubleClicked(const QModelIndex& index)
 {
     // A field the variable does not have (a bit variable's decimals) cannot be edited in place: the dialog
     // shows the whole record instead.
-    if (index.isValid() && !(m_model->flags(index) & Qt::ItemIsEditable))
+    if (index.isValid() && !(index.flags() & Qt::ItemIsEditable))
         modifyVariable();
+}
+
+void VariablePage::addPlcParts()
+{
+    m_plcWrite = new QAction(tr("写入PLC…"), m_list);
+    m_plcWrite->setObjectName(QStringLiteral("ActionPlcWrite"));
+    auto* separator = new QAction(m_list);
+    separator->setSeparator(true);
+    m_list->addAction(separator);
+    m_list->addAction(m_plcWrite);
+    connect(m_plcWrite, &QAction::triggered, this, [this] {
+        const int row = selectedRow();
+        if (row >= 0)
+            emit plcWriteRequested(row);
+    });
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VariablePage::offerPlcWrite);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, &VariablePage::offerPlcWrite);
+    connect(m_document, &ProjectDocument::changed, this, &VariablePage::offerPlcWrite);
+    offerPlcWrite();
+    // The two columns take the room their texts need, as the table's columns do.
+    connect(m_readings, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int) {
+        VariableListColumns::fitReadings(m_list->horizontalHeader(), first);
+    });
+}
+
+void VariablePage::offerPlcWrite()
+{
+    const int row = selectedRow();
+    const VariableTable& table = m_document->table();
+    m_plcWrite->setEnabled(row >= 0 && row < table.variableCount() && PlcWrite::refusal(table.slot(row)).isEmpty());
 }
 
 bool VariablePage::eventFilter(QObject* watched, QEvent* event)

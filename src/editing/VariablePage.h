@@ -7,7 +7,10 @@
 
 class ModifyVariableDialog;
 class NewVariableDialog;
+class PlcBar;
+class PlcReadingColumns;
 class ProjectDocument;
+class QAction;
 class QCheckBox;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -42,6 +45,12 @@ public:
     // The document's table; the list shows it through the find box's filter.
     VariableTableModel* model() const { return m_model; }
     QLineEdit* findBox() const { return m_findBox; }
+    // The PLC's controls, the two columns of its readings beside the table's own, the line under the list that
+    // sums the last pass up, and "写入PLC…" on the list's context menu; the window's PLC actions drive them.
+    PlcBar* plcBar() const { return m_plcBar; }
+    PlcReadingColumns* readings() const { return m_readings; }
+    QLabel* plcSummary() const { return m_plcSummary; }
+    QAction* plcWriteAction() const { return m_plcWrite; }
     // Why the last cell edit was refused; empty after one was taken.
     QLabel* cellProblem() const { return m_cellProblem; }
     VariableListActions* listActions() const { return m_listActions; }
@@ -58,6 +67,10 @@ public:
     // The reason of a refused cell edit goes (another command came).
     void clearCellProblem();
 
+signals:
+    // "写入PLC…" for the variable of slot.
+    void plcWriteRequested(int slot);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,10 +80,17 @@ private:
     // The New dialog's record, or false when it was cancelled or the table is full.
     bool askNewRecord(VariableRecord* record);
     void onDoubleClicked(const QModelIndex& index);
+    void addPlcParts();
+    // "写入PLC…" is offered for the variable Modify would act on when it can be written.
+    void offerPlcWrite();
 
     ProjectDocument* m_document;
     VariableTableModel* m_model;
     QSortFilterProxyModel* m_found; // the rows holding the find box's text
+    PlcReadingColumns* m_readings;  // the rows found, with the PLC's readings beside them: the list's model
+    PlcBar* m_plcBar = nullptr;
+    QLabel* m_plcSummary = nullptr;
+    QAction* m_plcWrite = nullptr;
     QTableView* m_list;
     QLineEdit* m_findBox;
     QLabel* m_cellProblem;

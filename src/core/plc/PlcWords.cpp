@@ -204,6 +204,11 @@ QString PlcWords::portLost(const RtuOutcome& outcome)
     return outcome.link.happened() ? SessionReport::linkFailure(outcome.link) : portNotOpen();
 }
 
+QString PlcWords::written(const VariableRecord& record)
+{
+    return tr("已写入：站%1 %2").arg(record.station()).arg(registerText(record));
+}
+
 QString PlcWords::writeFailure(const RtuOutcome& outcome)
 {
     switch (outcome.kind) {

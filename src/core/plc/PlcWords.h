@@ -43,6 +43,8 @@ public:
     // What a write will do, for its confirmation: the station, the register, the registers or the coil to be
     // written, and the warning that the PLC will act on it.
     static QString writeConfirmation(const VariableRecord& record, const ModbusRequest& request);
+    // A write the PLC took: "已写入：站1 4X(D)100".
+    static QString written(const VariableRecord& record);
     // How a write ended: empty when the PLC took it.
     static QString writeFailure(const RtuOutcome& outcome);
 };

@@ -70,12 +70,21 @@ bool floatRequest(const VariableRecord& record, const QString& text, ModbusReque
 
 namespace PlcWrite {
 
-bool request(const VariableRecord& record, const QString& text, ModbusRequest* out, QString* refusal)
+QString refusal(const VariableRecord& record)
 {
     if (!record.writable)
-        return refuseWrite(refusal, PlcWriteText::tr("只读变量不能写入"));
+        return PlcWriteText::tr("只读变量不能写入");
     if (record.regType() == 1 || record.regType() == 2)
-        return refuseWrite(refusal, PlcWriteText::tr("离散输入（1X）和输入寄存器（3X）不能写入"));
+        return PlcWriteText::tr("离散输入（1X）和输入寄存器（3X）不能写入");
+    if (record.regType() != 0 && (record.regType() != 3 || PlcValue::hasUnknownDataType(record)))
+        return PlcWriteText::tr("变量的寄存器类型或数据类型无效，不能写入");
+    return QString();
+}
+
+bool request(const VariableRecord& record, const QString& text, ModbusRequest* out, QString* refusal)
+{
+    if (const QString why = PlcWrite::refusal(record); !why.isEmpty())
+        return refuseWrite(refusal, why);
     if (record.regType() == 0) {
         const QString bit = text.trimmed();
         if (bit != QLatin1String("0") && bit != QLatin1String("1"))
@@ -83,8 +92,6 @@ bool request(const VariableRecord& record, const QString& text, ModbusRequest* o
         *out = ModbusRequest::writeCoil(record.station(), record.address(), bit == QLatin1String("1"));
         return true;
     }
-    if (record.regType() != 3 || PlcValue::hasUnknownDataType(record))
-        return refuseWrite(refusal, PlcWriteText::tr("变量的寄存器类型或数据类型无效，不能写入"));
     if (record.dataType() == 5)
         return floatRequest(record, text, out, refusal);
     qint64 raw = 0;

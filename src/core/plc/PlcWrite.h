@@ -11,6 +11,8 @@
 // and 4X (6 for a 16-bit register, 16 for the two registers of a 32-bit value) can be written.
 namespace PlcWrite {
 
+// Why the variable cannot be written at all (read-only, an input type, an unknown type); empty when it can.
+QString refusal(const VariableRecord& record);
 // The request that writes `text`; false with the reason when the variable cannot be written or the value does
 // not fit its data type and decimals.
 bool request(const VariableRecord& record, const QString& text, ModbusRequest* out, QString* refusal);

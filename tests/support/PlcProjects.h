@@ -9,7 +9,8 @@
 #include <QJsonObject>
 #include <QString>
 
-// Projects for the `plc` commands' tests: 9600 8 N 1, reply wait 100 ms, 10 ms between requests.
+// Projects for the tests of the check against the PLC (the `plc` commands, the variable page): 9600 8 N 1,
+// reply wait 100 ms, 10 ms between requests.
 struct PlcProject
 {
     Project project;

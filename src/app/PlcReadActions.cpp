@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "PlcReadActions.h"
+
+#include "PlcLink.h"
+#include "editing/PlcBar.h"
+#include "editing/PlcReadingColumns.h"
+#include "editing/VariablePage.h"
+#include "ui/common/Prompt.h"
+
+#include "document/ProjectDocument.h"
+#include "plc/PlcWords.h"
+#include "protocol/LineCommandValues.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+PlcReadActions::PlcReadActions(QObject* parent, PlcLink& link, const ProjectDocument* document, VariablePage* page,
+                               std::function<void()> offerDetection)
+    : QObject(parent), m_link(link), m_document(document), m_page(page), m_offerDetection(std::move(offerDetection)),
+      m_check(link.master())
+{
+    m_nextPass.setSingleShot(true);
+    connect(&m_nextPass, &QTimer::timeout, this, [this] {
+        if (m_watching && !startPass())
+            showWatching(false);
+    });
+    connect(page->plcBar()->readButton(), &QPushButton::clicked, this, &PlcReadActions::readOnce);
+    connect(page->plcBar()->watchButton(), &QPushButton::toggled, this, &PlcReadActions::setWatching);
+    connect(&m_check, &PlcCheck::readingReady, this, &PlcReadActions::onReading);
+    connect(&m_check, &PlcCheck::progress, this, &PlcReadActions::onProgress);
+    connect(&m_check, &PlcCheck::finished, this, &PlcReadActions::onFinished);
+    // A table none of whose variables was read (another project): the columns go.
+    connect(document, &ProjectDocument::tableReset, this, [this] {
+        if (running() || m_watching || m_page->readings()->hasReadings())
+            return;
+        m_page->readings()->setShown(false);
+        m_page->plcSummary()->hide();
+    });
+}
+
+void PlcReadActions::refuse(const QString& reason)
+{
+    Prompt::error(m_page->window(), reason, tr("读取PLC"));
+}
+
+void PlcReadActions::readOnce()
+{
+    if (running() || m_watching)
+        return refuse(PlcWords::passRunning());
+    m_passes = 0;
+    startPass();
+}
+
+void PlcReadActions::setWatching(bool on)
+{
+    if (on == m_watching)
+        return;
+    if (!on)
+        return stop();
+    showWatching(true);
+    m_passes = 0;
+    // A single pass under way goes on; the next follows it.
+    if (!running() && !startPass())
+        showWatching(false);
+}
+
+void PlcReadActions::stop()
+{
+    m_nextPass.stop();
+    showWatching(false);
+    if (running())
+        m_check.stop();
+    else if (m_link.holder() == PlcLink::Holder::Reading)
+        m_link.release();
+}
+
+void PlcReadActions::showWatching(bool on)
+{
+    m_watching = on;
+    QPushButton* button = m_page->plcBar()->watchButton();
+    const QSignalBlocker quiet(button);
+    button->setChecked(on);
+}
+
+bool PlcReadActions::startPass()
+{
+    QString why;
+    const Project& project = m_document->project();
+    const bool held = m_link.holder() == PlcLink::Holder::Reading || m_link.claim(PlcLink::Holder::Reading, &why);
+    if (held && project.table.variableCount() == 0)
+        why = tr("变量表中没有变量可读取。");
+    if (held && why.isEmpty())
+        m_link.open(LineCommandValues::fromSettings(project.settings).line, &why);
+    if (held && why.isEmpty() && m_check.start(project, false, &why)) {
+        m_passTable = project.table;
+        m_page->readings()->setShown(true);
+        return true;
+    }
+    if (held)
+        m_link.release();
+    refuse(why);
+    return false;
+}
+
+void PlcReadActions::onReading(const PlcReading& reading)
+{
+    m_page->readings()->setReading(m_passTable.slot(reading.slot), reading);
+}
+
+void PlcReadActions::onProgress(int done, int total)
+{
+    // The first pass shows how far it got; later passes leave the last summary standing.
+    if (m_passes > 0)
+        return;
+    QLabel* summary = m_page->plcSummary();
+    summary->setText(tr("正在读取PLC：%1/%2").arg(done).arg(total));
+    summary->show();
+}
+
+void PlcReadActions::onFinished(const PlcPassResult& result)
+{
+    // The hints that needed the whole pass (neighbours, silent stations) came with its end.
+    for (const PlcReading& r : result.readings) {
+        if (!r.hints.isEmpty())
+            m_page->readings()->setReading(m_passTable.slot(r.slot), r);
+    }
+    emit passFinished(result);
+    QLabel* summary = m_page->plcSummary();
+    if (!result.complete()) {
+        m_nextPass.stop();
+        showWatching(false);
+        m_link.release();
+        if (m_passes == 0)
+            summary->setText(result.stopped ? tr("读取已停止") : result.portLost);
+        if (!result.portLost.isEmpty())
+            Prompt::error(m_page->window(), result.portLost, tr("PLC 串口错误"));
+        return;
+    }
+    m_lastPass = result;
+    m_lastPassTable = m_passTable;
+    ++m_passes;
+    QString text = PlcWords::summary(result);
+    if (result.noStationAnswered)
+        text += tr("；") + PlcWords::noStationAnswered();
+    if (m_watching)
+        text += tr("（连续读取第 %1 遍）").arg(m_passes);
+    summary->setText(text);
+    summary->show();
+    if (m_watching) {
+        m_nextPass.start(0);
+        return;
+    }
+    m_link.release();
+    if (result.noStationAnswered && m_offerDetection)
+        m_offerDetection();
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "plc/PlcCheck.h"
+#include "project/VariableTable.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class PlcLink;
+class ProjectDocument;
+class VariablePage;
+
+// 读取 and 连续读取 on the variable page: a pass over the document's table as the unit polls it, on the PLC's
+// port at the project's line; with 连续读取 the next pass starts as soon as one ends, each taking the project
+// as it then is, until the toggle, another port, a lost port or leaving stops it. Each reading goes into its
+// row's two cells as it comes (only those cells change); the summary line under the list sums up the pass.
+// Nothing of the project changes.
+class PlcReadActions : public QObject
+{
+    Q_OBJECT
+public:
+    // offerDetection: asked after a single pass that no station answered.
+    PlcReadActions(QObject* parent, PlcLink& link, const ProjectDocument* document, VariablePage* page,
+                   std::function<void()> offerDetection);
+
+    void readOnce();
+    void setWatching(bool on);
+    // Ends a pass running and 连续读取.
+    void stop();
+    bool running() const { return m_check.running(); }
+    bool watching() const { return m_watching; }
+    // The last pass that went through the whole table; empty before one did.
+    const PlcPassResult& lastPass() const { return m_lastPass; }
+    // The table that pass read.
+    const VariableTable& lastPassTable() const { return m_lastPassTable; }
+
+signals:
+    // Each pass's end, complete or not.
+    void passFinished(const PlcPassResult& result);
+
+private:
+    bool startPass();
+    void onReading(const PlcReading& reading);
+    void onProgress(int done, int total);
+    void onFinished(const PlcPassResult& result);
+    void showWatching(bool on);
+    void refuse(const QString& reason);
+
+    PlcLink& m_link;
+    const ProjectDocument* m_document;
+    VariablePage* m_page;
+    std::function<void()> m_offerDetection;
+    PlcCheck m_check;
+    VariableTable m_passTable; // the table as the running pass reads it
+    PlcPassResult m_lastPass;
+    VariableTable m_lastPassTable;
+    QTimer m_nextPass;
+    bool m_watching = false;
+    int m_passes = 0; // of this 连续读取
+};
