@@ -1754,6 +1754,10 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
         <source>写入失败：回复有误（%1）</source>
         <translation>Write failed: bad reply (%1)</translation>
     </message>
+    <message>
+        <source>已写入：站%1 %2</source>
+        <translation>Written: station %1 %2</translation>
+    </message>
 </context>
 <context>
     <name>PlcWrite</name>
@@ -1792,13 +1796,6 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
     <message>
         <source>“%1”超出数据类型的范围（%2 到 %3）</source>
         <translation>&quot;%1&quot; is outside the data type&apos;s range (%2 to %3)</translation>
-    </message>
-</context>
-<context>
-    <name>PlcWriteRun</name>
-    <message>
-        <source>已写入：站%1 %2</source>
-        <translation>Written: station %1 %2</translation>
     </message>
 </context>
 <context>

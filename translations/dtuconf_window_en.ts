@@ -424,6 +424,213 @@ Change the serial settings?</translation>
     </message>
 </context>
 <context>
+    <name>PlcActions</name>
+    <message>
+        <source>。
+现在检测PLC的串口参数吗？</source>
+        <translation>.
+Detect the PLC&apos;s line settings now?</translation>
+    </message>
+    <message>
+        <source>读取PLC</source>
+        <translation>Read the PLC</translation>
+    </message>
+</context>
+<context>
+    <name>PlcBar</name>
+    <message>
+        <source>PLC 所接的串口：不能是连接设备的串口</source>
+        <translation>The serial port the PLC is on: not the port connected to the unit</translation>
+    </message>
+    <message>
+        <source>PLC串口：</source>
+        <translation>PLC port:</translation>
+    </message>
+    <message>
+        <source>读取</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>按设备的串口参数和时序读取每个变量一遍</source>
+        <translation>Read every variable once, with the unit&apos;s line settings and timing</translation>
+    </message>
+    <message>
+        <source>连续读取</source>
+        <translation>Read continuously</translation>
+    </message>
+    <message>
+        <source>一遍接一遍地读取，再按一次停止</source>
+        <translation>Read pass after pass; press again to stop</translation>
+    </message>
+    <message>
+        <source>停止检测</source>
+        <translation>Stop detection</translation>
+    </message>
+    <message>
+        <source>检测串口参数…</source>
+        <translation>Detect line settings…</translation>
+    </message>
+</context>
+<context>
+    <name>PlcDetectAction</name>
+    <message>
+        <source>检测串口参数</source>
+        <translation>Detect line settings</translation>
+    </message>
+    <message>
+        <source>变量表中没有可读的变量，无法检测串口参数。</source>
+        <translation>The table has no variable that can be read: the line settings cannot be detected.</translation>
+    </message>
+    <message>
+        <source>正在检测PLC的串口参数…</source>
+        <translation>Detecting the PLC&apos;s line settings…</translation>
+    </message>
+    <message>
+        <source>正在检测PLC的串口参数：%1/%2</source>
+        <translation>Detecting the PLC&apos;s line settings: %1/%2</translation>
+    </message>
+    <message>
+        <source>试过 %1 种串口参数，PLC都没有应答：请检查接线和站号。</source>
+        <translation>The PLC answered at none of the %1 line settings tried: please check the wiring and the station numbers.</translation>
+    </message>
+    <message>
+        <source>%1（站 %2）</source>
+        <translation>%1 (stations %2)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>都不采用</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>PLC在以下串口参数下有应答：
+%1
+
+项目采用哪一个？</source>
+        <translation>The PLC answered at these line settings:
+%1
+
+Which one should the project take?</translation>
+    </message>
+    <message>
+        <source>PLC按项目现在的串口参数 %1 应答，不需要修改。</source>
+        <translation>The PLC answers at the project&apos;s line settings %1: nothing to change.</translation>
+    </message>
+    <message>
+        <source>PLC按串口参数 %1 应答（项目现在是 %2）。
+</source>
+        <translation>The PLC answers at the line settings %1 (the project has %2).
+</translation>
+    </message>
+    <message>
+        <source>采用检测到的串口参数</source>
+        <translation>Take the detected line settings</translation>
+    </message>
+</context>
+<context>
+    <name>PlcLink</name>
+    <message>
+        <source>正在检测PLC的串口参数，请等检测结束或停止检测</source>
+        <translation>The PLC&apos;s line settings are being detected; please wait until the detection ends, or stop it</translation>
+    </message>
+    <message>
+        <source>正在写入PLC，请等写入结束</source>
+        <translation>A value is being written to the PLC; please wait until the write has ended</translation>
+    </message>
+    <message>
+        <source>请先选择PLC所接的串口！</source>
+        <translation>Please choose the serial port the PLC is on first!</translation>
+    </message>
+    <message>
+        <source>%1 是连接设备的串口，不能同时用来读写PLC：请为PLC选择另一个串口。</source>
+        <translation>%1 is the serial port connected to the unit and cannot reach the PLC at the same time: please choose another port for the PLC.</translation>
+    </message>
+</context>
+<context>
+    <name>PlcReadActions</name>
+    <message>
+        <source>读取PLC</source>
+        <translation>Read the PLC</translation>
+    </message>
+    <message>
+        <source>变量表中没有变量可读取。</source>
+        <translation>The table has no variables to read.</translation>
+    </message>
+    <message>
+        <source>正在读取PLC：%1/%2</source>
+        <translation>Reading the PLC: %1/%2</translation>
+    </message>
+    <message>
+        <source>读取已停止</source>
+        <translation>Reading stopped</translation>
+    </message>
+    <message>
+        <source>PLC 串口错误</source>
+        <translation>PLC port error</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>（连续读取第 %1 遍）</source>
+        <translation> (continuous reading, pass %1)</translation>
+    </message>
+</context>
+<context>
+    <name>PlcReadingColumns</name>
+    <message>
+        <source>%1（云端 %2）</source>
+        <translation>%1 (cloud %2)</translation>
+    </message>
+    <message>
+        <source>当前值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>读到的位：%1</source>
+        <translation>Bit read: %1</translation>
+    </message>
+    <message>
+        <source>读到的寄存器：%1</source>
+        <translation>Registers read: %1</translation>
+    </message>
+    <message>
+        <source>回复用时：%1 毫秒</source>
+        <translation>Reply time: %1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>PlcWriteAction</name>
+    <message>
+        <source>写入PLC</source>
+        <translation>Write to the PLC</translation>
+    </message>
+    <message>
+        <source>“%1”（%2）写入的值，按小数位、不经线性变换：</source>
+        <translation>Value to write to &quot;%1&quot; (%2), with its decimals, not scaled:</translation>
+    </message>
+    <message>
+        <source>“%1”不能写入：%2</source>
+        <translation>&quot;%1&quot; cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>
+
+确定写入吗？</source>
+        <translation>
+
+Write it?</translation>
+    </message>
+</context>
+<context>
     <name>PointTableActions</name>
     <message>
         <source>变量表|*.xlsx *.csv</source>
@@ -1079,6 +1286,10 @@ then click &quot;Connect&quot;; once connected you can query, download to and re
     <message>
         <source>插入变量</source>
         <translation>Insert variable</translation>
+    </message>
+    <message>
+        <source>写入PLC…</source>
+        <translation>Write to the PLC…</translation>
     </message>
 </context>
 <context>
