@@ -7,6 +7,7 @@
 #include "project/VariableRow.h"
 #include "project/VariableRules.h"
 #include "project/VariableVocabulary.h"
+#include "table/PointTableColumns.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -150,17 +151,21 @@ Qt::Alignment alignment(int column)
     return style(column).alignment;
 }
 
-void fitReadings(QHeaderView* header, int first)
+void placeReadings(QHeaderView* header, int first)
 {
     const CellMetrics m = cellMetrics(header);
     PlcReading longest;
     longest.status = PlcStatus::Exception;
     longest.exceptionCode = 11;
     const int value = m.font.horizontalAdvance(
-        PlcReadingColumns::valueWithCloud(QStringLiteral("-2147483648.00 ℃"), QStringLiteral("-99999.99")));
+        PlcReadingColumns::valueWithCloud(QStringLiteral("-32768.0 ℃"), QStringLiteral("-3276.8")));
     const int status = m.font.horizontalAdvance(PlcWords::statusDetail(longest));
     header->resizeSection(first + PlcReadingColumns::ValueColumn, value + m.margins);
     header->resizeSection(first + PlcReadingColumns::StatusColumn, status + m.margins);
+    // Shown next to the variable's name; the model keeps them behind the table's columns.
+    const int place = header->visualIndex(int(PointColumn::VarName)) + 1;
+    header->moveSection(header->visualIndex(first + PlcReadingColumns::ValueColumn), place);
+    header->moveSection(header->visualIndex(first + PlcReadingColumns::StatusColumn), place + 1);
 }
 
 void fit(QHeaderView* header)

@@ -16,8 +16,8 @@ constexpr int Count = 18;
 Qt::Alignment alignment(int column);
 // Sets every column's width; the header gives the list's font, its own font and the cells' margins.
 void fit(QHeaderView* header);
-// The widths of the PLC's two reading columns from `first` on: room for a long value with its unit and cloud
-// value, and for the longest status.
-void fitReadings(QHeaderView* header, int first);
+// The PLC's two reading columns from `first` on: shown right after the variable's name, with room for a 16-bit
+// value with its unit and cloud value (a longer one is elided; the column can be widened) and the longest status.
+void placeReadings(QHeaderView* header, int first);
 
 } // namespace VariableListColumns

@@ -241,9 +241,9 @@ void VariablePage::addPlcParts()
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, &VariablePage::offerPlcWrite);
     connect(m_document, &ProjectDocument::changed, this, &VariablePage::offerPlcWrite);
     offerPlcWrite();
-    // The two columns take the room their texts need, as the table's columns do.
+    // The two columns beside the name, with the room their texts need.
     connect(m_readings, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex&, int first, int) {
-        VariableListColumns::fitReadings(m_list->horizontalHeader(), first);
+        VariableListColumns::placeReadings(m_list->horizontalHeader(), first);
     });
 }
 
