@@ -15,8 +15,16 @@ PlcLink::PlcLink(QObject* parent, const DeviceSession* session, PortListBox* por
     const QString remembered = UserSettings::plcPortName();
     if (!remembered.isEmpty())
         portBox->setEditText(remembered);
-    connect(portBox, &QComboBox::currentIndexChanged, this, &PlcLink::portChanged);
-    connect(portBox, &QComboBox::editTextChanged, this, &PlcLink::portChanged);
+    m_chosen = portName();
+    // A pick of the port already chosen changes nothing.
+    const auto chosen = [this] {
+        if (portName() == m_chosen)
+            return;
+        m_chosen = portName();
+        emit portChanged();
+    };
+    connect(portBox, &QComboBox::currentIndexChanged, this, chosen);
+    connect(portBox, &QComboBox::editTextChanged, this, chosen);
 }
 
 QString PlcLink::portName() const

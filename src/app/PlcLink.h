@@ -49,6 +49,7 @@ private:
     PortListBox* m_portBox;
     SerialConnection m_connection;
     RtuMaster m_master;
+    QString m_chosen; // the port the box named last
     Holder m_holder = Holder::None;
     LineSettings m_openLine;
 };

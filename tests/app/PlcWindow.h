@@ -29,12 +29,17 @@ struct PlcWindow : DeviceWindow
 
     PlcWindow() { qRegisterMetaType<PlcPassResult>(); }
 
-    // The project into the window (as Open does) and dtusim's PLC started on it with options; its port named in
-    // the PLC's selector.
-    bool start(const QStringList& options = {})
+    // The project into the window, as Open does.
+    void load()
     {
         window.document()->load(plc.project);
         window.document()->markSaved();
+    }
+    // The project into the window and dtusim's PLC started on it with options; its port named in
+    // the PLC's selector.
+    bool start(const QStringList& options = {})
+    {
+        load();
         const QString path = dir.filePath(QStringLiteral("plc.json"));
         if (!plc.save(path) || !sim.start(QStringList{"--plc", "--project", path} + options))
             return false;

@@ -2,6 +2,7 @@
 // 读取 and 连续读取 on the variable page against dtusim's PLC: the two reading columns and the summary, the list's
 // own cells left alone, the PLC's port never the unit's, and every way 连续读取 ends.
 #include "PlcWindow.h"
+#include "PymodbusServer.h"
 #include "TestMain.h"
 
 #include "app/UserSettings.h"
@@ -51,6 +52,7 @@ private slots:
     void init() { freshPrompt(); }
 
     void passFillsTheTwoColumnsAndTheSummary();
+    void passAgainstAnotherSlave();
     void onlyTheReadingCellsChange();
     void readingColumnsAreNeitherCopiedNorExported();
     void plcPortCannotBeTheUnitsPort_data();
@@ -107,6 +109,26 @@ void TestPlcReading::passFillsTheTwoColumnsAndTheSummary()
     QVERIFY(Prompt::takeMessages().isEmpty());
     MainWindow next;
     QCOMPARE(next.variablePage()->plcBar()->portBox()->currentText(), w.sim.ptyPath());
+}
+
+// The same pass against pymodbus's RTU slave: its values, word orders, refusal and silent station.
+void TestPlcReading::passAgainstAnotherSlave()
+{
+    PymodbusServer server;
+    QVERIFY(server.start());
+    PlcWindow w;
+    w.plc.add("abcd", 1, 3, 5, 100, 0, 1).add("cdab", 1, 3, 5, 102, 1, 1).add("ir", 1, 2, 2, 10, 0, 2);
+    w.plc.add("coil", 1, 0, 0, 5).add("missing", 1, 3, 2, 200).add("silent", 3, 3, 2, 0);
+    w.load();
+    w.bar()->portBox()->setEditText(server.port());
+    QVERIFY(w.readOnce());
+    QStringList cells;
+    for (int slot = 0; slot < 6; ++slot)
+        cells << w.cell(slot, PlcReadingColumns::ValueColumn) + QLatin1Char('/') +
+                     w.cell(slot, PlcReadingColumns::StatusColumn);
+    QCOMPARE(cells, (QStringList{"23.5/正常", "23.5/正常", "12.34/正常", "1/正常", "/异常：非法数据地址", "/无应答"}));
+    QCOMPARE(w.summary()->text(), QStringLiteral("6 个变量：4 正常，1 无应答，1 异常"));
+    QVERIFY(w.cell(5, PlcReadingColumns::StatusColumn, Qt::ToolTipRole).contains(QStringLiteral("站3 无应答")));
 }
 
 void TestPlcReading::onlyTheReadingCellsChange()
@@ -239,6 +261,11 @@ void TestPlcReading::watchStops()
     // Pass after pass, without a click between them.
     QTRY_VERIFY_WITH_TIMEOUT(passes.size() >= 3, 30000);
     QVERIFY(w.summary()->text().contains(QStringLiteral("连续读取第")));
+    // The port already chosen, picked from the list: nothing stops.
+    PortListBox* box = w.bar()->portBox();
+    box->addItem(w.sim.ptyPath(), w.sim.ptyPath());
+    box->setCurrentIndex(0);
+    QVERIFY(w.reading().watching());
     if (how == QLatin1String("toggle"))
         watch->click();
     else if (how == QLatin1String("port"))

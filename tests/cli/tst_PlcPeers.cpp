@@ -2,6 +2,7 @@
 #include "CliRun.h"
 #include "DtusimProcess.h"
 #include "PlcProjects.h"
+#include "PymodbusServer.h"
 #include "TestMain.h"
 
 #include <QJsonArray>
@@ -58,29 +59,16 @@ private slots:
 
     void readsAPymodbusServer()
     {
+        PymodbusServer server;
+        QVERIFY(server.start());
         QTemporaryDir dir;
-        const QString plcEnd = dir.filePath(QStringLiteral("plc")), ourEnd = dir.filePath(QStringLiteral("ours"));
-        // Two pseudo-terminals joined, one for each side: pymodbus opens a port by its name.
-        QProcess socat;
-        socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=%1").arg(plcEnd),
-                                              QStringLiteral("pty,raw,echo=0,link=%1").arg(ourEnd)});
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(plcEnd) && QFile::exists(ourEnd), 10000);
-        QProcess server;
-        server.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(DTUCONF_SOURCE_DIR "/tests/support/pymodbus_rtu_server.py"), plcEnd});
-        QVERIFY(server.waitForReadyRead(20000));
-        QCOMPARE(server.readLine().trimmed(), QByteArray("ready"));
         const QString path = dir.filePath(QStringLiteral("p.json"));
         PlcProject p;
         p.add("abcd", 1, 3, 5, 100, 0, 1).add("cdab", 1, 3, 5, 102, 1, 1).add("i32", 1, 3, 3, 104);
         p.add("wrongorder", 1, 3, 5, 102, 0, 1).add("ir", 1, 2, 2, 10, 0, 2).add("coil", 1, 0, 0, 5);
         p.add("di", 1, 1, 0, 7).add("missing", 1, 3, 2, 200).add("st2", 2, 3, 2, 0).add("silent", 3, 3, 2, 0);
         QVERIFY(p.save(path));
-        const CliRun run({"plc", "read", path, "--port", ourEnd, "--json"});
-        server.kill();
-        socat.kill();
-        server.waitForFinished(5000);
-        socat.waitForFinished(5000);
+        const CliRun run({"plc", "read", path, "--port", server.port(), "--json"});
         QCOMPARE(run.code, 1);
         const QJsonArray vars = plcJson(run.out).value("variables").toArray();
         QCOMPARE(vars.size(), 10);
