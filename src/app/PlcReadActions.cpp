@@ -86,19 +86,21 @@ void PlcReadActions::showWatching(bool on)
 bool PlcReadActions::startPass()
 {
     QString why;
+    // 连续读取 holds the port from one pass to the next.
+    if (m_link.holder() != PlcLink::Holder::Reading && !m_link.claim(PlcLink::Holder::Reading, &why)) {
+        refuse(why);
+        return false;
+    }
     const Project& project = m_document->project();
-    const bool held = m_link.holder() == PlcLink::Holder::Reading || m_link.claim(PlcLink::Holder::Reading, &why);
-    if (held && project.table.variableCount() == 0)
+    if (project.table.variableCount() == 0) {
         why = tr("变量表中没有变量可读取。");
-    if (held && why.isEmpty())
-        m_link.open(LineCommandValues::fromSettings(project.settings).line, &why);
-    if (held && why.isEmpty() && m_check.start(project, false, &why)) {
+    } else if (m_link.open(LineCommandValues::fromSettings(project.settings).line, &why) &&
+               m_check.start(project, false, &why)) {
         m_passTable = project.table;
         m_page->readings()->setShown(true);
         return true;
     }
-    if (held)
-        m_link.release();
+    m_link.release();
     refuse(why);
     return false;
 }
