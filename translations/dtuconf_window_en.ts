@@ -426,14 +426,14 @@ Change the serial settings?</translation>
 <context>
     <name>PlcActions</name>
     <message>
-        <source>。
-现在检测PLC的串口参数吗？</source>
-        <translation>.
-Detect the PLC&apos;s line settings now?</translation>
-    </message>
-    <message>
         <source>读取PLC</source>
         <translation>Read the PLC</translation>
+    </message>
+    <message>
+        <source>%1。
+现在检测PLC的串口参数吗？</source>
+        <translation>%1.
+Detect the PLC&apos;s line settings now?</translation>
     </message>
 </context>
 <context>

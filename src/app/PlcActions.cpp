@@ -18,7 +18,7 @@ PlcActions::PlcActions(QObject* parent, const DeviceSession* session, ProjectDoc
     m_detection = new PlcDetectAction(this, *m_link, document, page, std::move(askLineChange));
     // A pass that no station answered offers the detection.
     m_reading = new PlcReadActions(this, *m_link, document, page, [this, page] {
-        if (Prompt::question(page->window(), PlcWords::noStationAnswered() + tr("。\n现在检测PLC的串口参数吗？"),
+        if (Prompt::question(page->window(), tr("%1。\n现在检测PLC的串口参数吗？").arg(PlcWords::noStationAnswered()),
                              tr("读取PLC")))
             m_detection->start();
     });
