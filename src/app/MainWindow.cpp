@@ -10,6 +10,7 @@
 #include "FileDialogs.h"
 #include "LanguageMenu.h"
 #include "PlcActions.h"
+#include "PlcReadActions.h"
 #include "PointTableActions.h"
 #include "RecentFiles.h"
 #include "ReportAction.h"
@@ -165,6 +166,7 @@ void MainWindow::buildDevice(const RelayServerChoice& relay)
     connect(choices, &DeviceChoices::connectionChanged, readout, forgetUnit);
     m_plcActions = new PlcActions(this, m_session, m_document, m_variablePage,
                                   [this](const QString& lead) { return askSerialLineChange(lead); });
+    m_fieldTools.report->setPlcReadings([this] { return m_plcActions->reading().shownPass(); });
 }
 
 void MainWindow::buildMenu()

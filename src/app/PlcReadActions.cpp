@@ -127,6 +127,7 @@ void PlcReadActions::onFinished(const PlcPassResult& result)
         if (!r.hints.isEmpty())
             m_page->readings()->setReading(m_passTable.slot(r.slot), r);
     }
+    m_lastEnded = result;
     emit passFinished(result);
     QLabel* summary = m_page->plcSummary();
     if (!result.complete()) {
@@ -139,8 +140,6 @@ void PlcReadActions::onFinished(const PlcPassResult& result)
             Prompt::error(m_page->window(), result.portLost, tr("PLC 串口错误"));
         return;
     }
-    m_lastPass = result;
-    m_lastPassTable = m_passTable;
     ++m_passes;
     QString text = PlcWords::summary(result);
     if (result.noStationAnswered)
@@ -156,4 +155,11 @@ void PlcReadActions::onFinished(const PlcPassResult& result)
     m_link.release();
     if (result.noStationAnswered && m_offerDetection)
         m_offerDetection();
+}
+
+PlcPassResult PlcReadActions::shownPass() const
+{
+    PlcPassResult pass = m_lastEnded;
+    pass.readings = m_page->readings()->shownReadings();
+    return pass.readings.isEmpty() ? PlcPassResult{} : pass;
 }

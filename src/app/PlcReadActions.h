@@ -32,10 +32,10 @@ public:
     void stop();
     bool running() const { return m_check.running(); }
     bool watching() const { return m_watching; }
-    // The last pass that went through the whole table; empty before one did.
-    const PlcPassResult& lastPass() const { return m_lastPass; }
-    // The table that pass read.
-    const VariableTable& lastPassTable() const { return m_lastPassTable; }
+    // The readings as the list shows them, for the commissioning report: the last pass's line and requests
+    // with every reading still shown, at its variable's slot now (an edited variable's is left out); empty
+    // when none is shown.
+    PlcPassResult shownPass() const;
 
 signals:
     // Each pass's end, complete or not.
@@ -55,8 +55,7 @@ private:
     std::function<void()> m_offerDetection;
     PlcCheck m_check;
     VariableTable m_passTable; // the table as the running pass reads it
-    PlcPassResult m_lastPass;
-    VariableTable m_lastPassTable;
+    PlcPassResult m_lastEnded; // the last pass that ended, complete or not
     QTimer m_nextPass;
     bool m_watching = false;
     int m_passes = 0; // of this 连续读取

@@ -54,6 +54,8 @@ void ReportAction::exportReport()
     input.project = m_document->project();
     input.projectPath = m_document->path();
     input.unit = m_facts;
+    if (m_plcReadings)
+        input.plc = m_plcReadings();
     input.site = parties.at(0);
     input.customer = parties.at(1);
     input.installer = parties.at(2);

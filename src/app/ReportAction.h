@@ -3,6 +3,7 @@
 
 #include "device/UnitFacts.h"
 #include "link/ActionResult.h"
+#include "plc/PlcReading.h"
 
 #include <QObject>
 
@@ -26,6 +27,8 @@ public:
                  std::function<bool()> settingsReady);
 
     QAction* action() const { return m_action; }
+    // Where the report takes the PLC's readings as found from (the variable page's).
+    void setPlcReadings(std::function<PlcPassResult()> readings) { m_plcReadings = std::move(readings); }
     const UnitFacts& facts() const { return m_facts; }
     void exportReport();
 
@@ -36,6 +39,7 @@ private:
     DeviceSession* m_session;
     const ProjectDocument* m_document;
     std::function<bool()> m_settingsReady;
+    std::function<PlcPassResult()> m_plcReadings;
     QAction* m_action;
     UnitFacts m_facts;
 };

@@ -117,6 +117,18 @@ bool PlcReadingColumns::hasReadings() const
     return false;
 }
 
+QList<PlcReading> PlcReadingColumns::shownReadings() const
+{
+    QList<PlcReading> shown;
+    for (int slot = 0; slot < m_entries.size(); ++slot) {
+        if (const Entry* e = entry(slot)) {
+            shown << e->reading;
+            shown.last().slot = slot;
+        }
+    }
+    return shown;
+}
+
 std::optional<PlcReading> PlcReadingColumns::reading(int slot) const
 {
     const Entry* e = entry(slot);

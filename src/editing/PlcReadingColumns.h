@@ -35,6 +35,8 @@ public:
     void setReading(const VariableRecord& record, const PlcReading& reading);
     // Whether any variable shows a reading.
     bool hasReadings() const;
+    // Every reading shown, in slot order, each with the slot its variable is at now.
+    QList<PlcReading> shownReadings() const;
     // The reading shown for slot, if any.
     std::optional<PlcReading> reading(int slot) const;
     // The value cell's text: the value with its unit, and the cloud's value when there is one.

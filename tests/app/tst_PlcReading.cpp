@@ -13,12 +13,15 @@
 #include "table/PointTableColumns.h"
 #include "table/VariableClipboard.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QColor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUndoStack>
 
 namespace {
@@ -60,6 +63,7 @@ private slots:
     void watchStops_data();
     void watchStops();
     void editedVariableShowsNoStaleValue();
+    void reportTakesTheReadingsShown();
 };
 
 void TestPlcReading::passFillsTheTwoColumnsAndTheSummary()
@@ -313,6 +317,33 @@ void TestPlcReading::editedVariableShowsNoStaleValue()
     w.window.document()->load(other.project);
     QVERIFY(!w.readings()->shown());
     QVERIFY(w.summary()->isHidden());
+}
+
+// The commissioning report gets the readings as the list shows them: an edited variable's is left out.
+void TestPlcReading::reportTakesTheReadingsShown()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: scripts/deps.sh");
+    PlcWindow w;
+    addMixedVariables(w.plc);
+    QVERIFY(w.start(refusedAddress));
+    QVERIFY(w.readOnce());
+    QVERIFY(w.variables()->model()->setData(w.variables()->model()->index(0, int(PointColumn::Station)),
+                                            QStringLiteral("2")));
+    const PlcPassResult shown = w.reading().shownPass();
+    QCOMPARE(shown.readings.size(), 4);
+    QCOMPARE(shown.readings.first().slot, 1);
+    const QString pdf = w.dir.filePath(QStringLiteral("report.pdf"));
+    Prompt::queueFileName(pdf);
+    w.window.findChild<QAction*>(QStringLiteral("actionExportReport"))->trigger();
+    QCOMPARE(texts(Prompt::takeMessages()), QStringList{QStringLiteral("调试报告已导出。")});
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QString report = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(report.contains(QStringLiteral("调试时的 PLC 读数")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("4 个变量：3 正常，1 异常")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("-10.1 ℃")), qPrintable(report));
 }
 
 DTUCONF_TEST_MAIN(TestPlcReading)
