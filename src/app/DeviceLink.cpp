@@ -9,7 +9,6 @@
 #include "device/DeviceSession.h"
 #include "device/SessionReport.h"
 #include "document/ProjectDocument.h"
-#include "link/SerialPortList.h"
 #include "project/LineSettings.h"
 
 #include <QComboBox>
@@ -121,21 +120,9 @@ bool DeviceLink::eventFilter(QObject* watched, QEvent* event)
 
 void DeviceLink::refillPortList()
 {
-    QComboBox* ports = m_widgets.ports;
-    // Refilling is not a change of the user's choice: it leaves an open port open, and the box stands for the
-    // same port after it (the row chosen, found again, or the text typed), whether a row is then picked or not.
-    const int chosenRow = ports->currentIndex();
-    const bool rowChosen = chosenRow >= 0 && ports->currentText() == ports->itemText(chosenRow);
-    const QString chosen = chosenPortName(ports);
-    const QString typed = ports->currentText();
+    // Refilling is not a change of the user's choice: it leaves an open port open.
     m_refilling = true;
-    ports->clear();
-    for (const PortEntry& entry : listSerialPorts())
-        ports->addItem(entry.displayText, entry.portName);
-    const int row = rowChosen ? ports->findData(chosen) : -1;
-    ports->setCurrentIndex(row);
-    if (row < 0)
-        ports->setEditText(rowChosen ? chosen : typed);
+    PortListBox::refill(m_widgets.ports);
     m_refilling = false;
 }
 

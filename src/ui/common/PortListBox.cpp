@@ -27,18 +27,27 @@ QString PortListBox::portName(const QComboBox* box)
     return box->currentText().trimmed();
 }
 
+void PortListBox::refill(QComboBox* box)
+{
+    const int chosenRow = box->currentIndex();
+    const bool rowChosen = chosenRow >= 0 && box->currentText() == box->itemText(chosenRow);
+    const QString chosen = portName(box);
+    const QString typed = box->currentText();
+    box->clear();
+    for (const PortEntry& entry : listSerialPorts())
+        box->addItem(entry.displayText, entry.portName);
+    const int row = rowChosen ? box->findData(chosen) : -1;
+    box->setCurrentIndex(row);
+    if (row < 0)
+        box->setEditText(rowChosen ? chosen : typed);
+}
+
 void PortListBox::showPopup()
 {
-    const QString typed = currentText();
     {
-        // Filling the list is no change of the choice: the text comes back as it was.
+        // Filling the list is no change of the choice.
         const QSignalBlocker quiet(this);
-        clear();
-        for (const PortEntry& entry : listSerialPorts())
-            addItem(entry.displayText, entry.portName);
-        setCurrentIndex(findText(typed));
-        if (currentIndex() < 0)
-            setEditText(typed);
+        refill(this);
     }
     QComboBox::showPopup();
 }

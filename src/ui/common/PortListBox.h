@@ -16,5 +16,9 @@ public:
     QString portName() const;
     static QString portName(const QComboBox* box);
 
+    // The ports present put into box's list; the box stands for the same port after it (the row chosen, found
+    // again, or the text typed), whether a row is then picked or not.
+    static void refill(QComboBox* box);
+
     void showPopup() override;
 };
