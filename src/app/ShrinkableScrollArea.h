@@ -26,5 +26,5 @@ protected:
 
 private:
     bool m_shrinkable = false;
-    int m_wholeHeight = -1; // as last told
+    int m_wholeHeight = -1; // as last reported
 };

@@ -12,7 +12,7 @@
 #include <QString>
 
 // What every `plc` action of dtuconf-cli shares: the PLC's port with its RTU master, and the end of the run.
-// SIGINT or SIGTERM stops the action (interrupted()); the run tells done once and deletes itself.
+// SIGINT or SIGTERM stops the action (interrupted()); the run calls done once and deletes itself.
 class PlcPortRun : public QObject
 {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
-// What the commissioning report tells: who it is for (the site, the customer, the installer, blank to fill in
+// What the commissioning report shows: who it is for (the site, the customer, the installer, blank to fill in
 // by hand where not given), the project and its file, what is known of the unit and, when the table was read
 // from the PLC at commissioning, those readings as found.
 struct ReportInput

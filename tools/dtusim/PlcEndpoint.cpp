@@ -8,7 +8,7 @@ namespace {
 // How long a partial frame may wait for the rest of it.
 constexpr int QuietMs = 50;
 
-// The length of the request that starts the buffer, 0 while it cannot be told, -1 for a function without a
+// The length of the request that starts the buffer, 0 while it cannot be known, -1 for a function without a
 // fixed layout (the frame then ends where the line goes quiet).
 qsizetype requestLength(const QByteArray& bytes)
 {
@@ -81,7 +81,7 @@ void PlcEndpoint::handle(const QByteArray& frame)
     if (m_options.onlyLine) {
         LineSettings line;
         // At another setting a real PLC sees only garbage. A pseudo-terminal keeps 8 data bits without parity
-        // whatever its user sets (Linux), so the baud rate and the stop bits are what can be told.
+        // whatever its user sets (Linux), so the baud rate and the stop bits are what can be distinguished.
         if (!m_pty.lineSettings(&line) || line.baud != m_options.onlyLine->baud ||
             line.stopBits != m_options.onlyLine->stopBits)
             return;

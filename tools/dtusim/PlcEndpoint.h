@@ -11,7 +11,7 @@
 
 // The simulated PLC on a pseudo-terminal: takes request frames out of what arrives (by their length, or by
 // the line going quiet), answers each after its delay, and only while the port is opened with the one line
-// it was told to answer at.
+// it was set to answer at.
 class PlcEndpoint : public QObject
 {
     Q_OBJECT

@@ -73,7 +73,7 @@ bool PlcOptions::parse(const QStringList& arguments, PlcOptions* options, QStrin
         {QStringLiteral("line"),
          QStringLiteral("Answer only while the port is opened with this line (e.g. 19200,8,E,1), as read from the "
                         "pseudo-terminal: its baud rate and stop bits (Linux keeps a pseudo-terminal at 8 data bits "
-                        "without parity, so those two cannot be told)."),
+                        "without parity, so those two cannot be distinguished)."),
          QStringLiteral("LINE")},
         {QStringLiteral("delay"), QStringLiteral("Answer this late: MS for every station, STATION:MS for one."),
          QStringLiteral("MS")},

@@ -6,7 +6,7 @@
 
 namespace {
 
-// The length of the frame that starts with these bytes, from its function code; 0 while it cannot be told yet,
+// The length of the frame that starts with these bytes, from its function code; 0 while it cannot be known yet,
 // -1 for a function code no reply carries.
 qsizetype frameLength(QByteArrayView bytes)
 {

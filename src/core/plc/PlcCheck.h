@@ -26,7 +26,7 @@ public:
 
     // False with the reason when the pass cannot start (a variable without a read function, a pass running).
     bool start(const Project& project, bool blocks, QString* refusal);
-    // Ends the pass at once; finished() tells it as stopped.
+    // Ends the pass at once; finished() reports it as stopped.
     void stop();
     bool running() const { return m_running; }
 
