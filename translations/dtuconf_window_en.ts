@@ -252,6 +252,43 @@ Download anyway?</translation>
     </message>
 </context>
 <context>
+    <name>GuideBrowser</name>
+    <message>
+        <source>使用说明里没有这个链接指向的文件：%1</source>
+        <translation>The user guide does not hold the file this link points to: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>使用说明</source>
+        <translation>User guide</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>使用说明</source>
+        <translation>dtuconf user guide</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Contents</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>界面语言将在下次启动程序时切换。</source>

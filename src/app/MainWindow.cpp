@@ -8,6 +8,7 @@
 #include "DownloadGuard.h"
 #include "ExportAction.h"
 #include "FileDialogs.h"
+#include "HelpMenu.h"
 #include "LanguageMenu.h"
 #include "PlcActions.h"
 #include "PlcReadActions.h"
@@ -205,7 +206,9 @@ void MainWindow::buildMenu()
     m_barNew = add(bar, "N2", QT_TR_NOOP("新建"), &MainWindow::newProject);
     add(bar, "N3", QT_TR_NOOP("保存"), &MainWindow::saveProject);
     add(bar, "excel2", QT_TR_NOOP("导出云平台变量文件(excel)"), &MainWindow::exportCloudWorkbook);
-    m_barAbout = add(bar, "N4", QT_TR_NOOP("关于"), &MainWindow::showAbout);
+    auto* help = new HelpMenu(bar);
+    add(help, "N4", QT_TR_NOOP("关于"), &MainWindow::showAbout);
+    m_barHelp = bar->addMenu(help);
 }
 
 void MainWindow::buildEditMenu()
@@ -248,12 +251,12 @@ void MainWindow::buildViewMenu()
 {
     auto* view = new QMenu(tr("查看"), menuBar());
     view->setObjectName(QStringLiteral("MenuView"));
-    menuBar()->insertMenu(m_barAbout, view);
+    menuBar()->insertMenu(m_barHelp, view);
     m_showTranscript = view->addAction(tr("通讯记录"));
     m_showTranscript->setObjectName(QStringLiteral("ActionTranscript"));
     m_showTranscript->setCheckable(true);
     connect(m_showTranscript, &QAction::toggled, this, &MainWindow::showTranscript);
-    menuBar()->insertMenu(m_barAbout, new LanguageMenu(menuBar()));
+    menuBar()->insertMenu(m_barHelp, new LanguageMenu(menuBar()));
 }
 
 void MainWindow::showTranscript(bool shown)

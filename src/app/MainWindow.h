@@ -144,7 +144,7 @@ private:
     QAction* m_unlockSerialLine = nullptr;
     // The menu bar's own items that the 编辑 and 查看 menus go before.
     QAction* m_barNew = nullptr;
-    QAction* m_barAbout = nullptr;
+    QAction* m_barHelp = nullptr;
     QAction* m_showTranscript = nullptr;
     DeviceLink* m_deviceLink = nullptr;
     DeviceActions* m_deviceActions = nullptr;

@@ -34,6 +34,7 @@ const QString RelayIdKey = QStringLiteral("relay/id");
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString TranscriptKey = QStringLiteral("window/transcript");
 const QString SplitterKey = QStringLiteral("window/splitter");
+const QString HelpGeometryKey = QStringLiteral("help/geometry");
 const QString RecentKey = QStringLiteral("files/recent");
 const QString LanguageKey = QStringLiteral("interface/language");
 const QStringList ReportPartyKeys = {QStringLiteral("report/site"), QStringLiteral("report/customer"),
@@ -147,6 +148,16 @@ void setTranscript(bool shown, const QByteArray& splitterState)
     QSettings s = store();
     s.setValue(TranscriptKey, shown);
     s.setValue(SplitterKey, splitterState);
+}
+
+QByteArray helpWindowGeometry()
+{
+    return bytes(HelpGeometryKey);
+}
+
+void setHelpWindowGeometry(const QByteArray& geometry)
+{
+    store().setValue(HelpGeometryKey, geometry);
 }
 
 QString lastFolder(const QString& dialog)

@@ -38,6 +38,9 @@ void setWindowGeometry(const QByteArray& geometry);
 bool transcriptShown();
 QByteArray splitterState();
 void setTranscript(bool shown, const QByteArray& splitterState);
+// The help window's size and place.
+QByteArray helpWindowGeometry();
+void setHelpWindowGeometry(const QByteArray& geometry);
 
 // The folder each file dialog (named by dialog) last took a file from; empty when none.
 QString lastFolder(const QString& dialog);

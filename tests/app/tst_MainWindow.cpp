@@ -201,41 +201,50 @@ void TestMainWindow::menu_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<bool>("inFileMenu");
+    // The menu holding the item: "N1" (文件), "MenuHelp" (帮助), or empty for the menu bar itself.
+    QTest::addColumn<QString>("menu");
     QTest::newRow("NNew") << "NNew"
-                          << "新建" << true;
+                          << "新建"
+                          << "N1";
     QTest::newRow("NOpen") << "NOpen"
-                           << "打开" << true;
+                           << "打开"
+                           << "N1";
     QTest::newRow("NSave") << "NSave"
-                           << "保存" << true;
+                           << "保存"
+                           << "N1";
     QTest::newRow("NSaveas") << "NSaveas"
-                             << "另存为" << true;
+                             << "另存为"
+                             << "N1";
     QTest::newRow("NExport") << "NExport"
-                             << "导出云文件" << true;
+                             << "导出云文件"
+                             << "N1";
     QTest::newRow("NExit") << "NExit"
-                           << "退出" << true;
+                           << "退出"
+                           << "N1";
     QTest::newRow("N2") << "N2"
-                        << "新建" << false;
+                        << "新建" << QString();
     QTest::newRow("N3") << "N3"
-                        << "保存" << false;
+                        << "保存" << QString();
     QTest::newRow("excel2") << "excel2"
-                            << "导出云平台变量文件(excel)" << false;
+                            << "导出云平台变量文件(excel)" << QString();
     QTest::newRow("N4") << "N4"
-                        << "关于" << false;
+                        << "关于"
+                        << "MenuHelp";
 }
 
 void TestMainWindow::menu()
 {
     QFETCH(QString, name);
     QFETCH(QString, caption);
-    QFETCH(bool, inFileMenu);
+    QFETCH(QString, menu);
     auto* item = m_window->findChild<QAction*>(name);
     QVERIFY2(item, qPrintable(name));
     QCOMPARE(item->text(), caption);
     auto* file = c<QMenu>("N1");
     QCOMPARE(file->title(), QStringLiteral("文件"));
-    QCOMPARE(file->actions().contains(item), inFileMenu);
-    QCOMPARE(c<QMenuBar>("MainMenu1")->actions().contains(item), !inFileMenu);
+    QCOMPARE(file->actions().contains(item), menu == QLatin1String("N1"));
+    QCOMPARE(c<QMenu>("MenuHelp")->actions().contains(item), menu == QLatin1String("MenuHelp"));
+    QCOMPARE(c<QMenuBar>("MainMenu1")->actions().contains(item), menu.isEmpty());
 }
 
 void TestMainWindow::aboutBox()
