@@ -2356,6 +2356,14 @@ The PLC will act on this value: make sure the plant is safe before writing.</tra
         <source>第%1条命令：%2</source>
         <translation>command %1: %2</translation>
     </message>
+    <message>
+        <source>配置完成：已确认 %1 / %2 条命令，设备已重启。</source>
+        <translation>Configured: %1 of %2 commands confirmed, the unit restarted.</translation>
+    </message>
+    <message>
+        <source>一键配置停在“%1”：%2</source>
+        <translation>Configure all stopped at “%1”: %2</translation>
+    </message>
 </context>
 <context>
     <name>ShowCommand</name>

@@ -124,6 +124,14 @@
         <source>中继服务器</source>
         <translation>Relay server</translation>
     </message>
+    <message>
+        <source>一键配置</source>
+        <translation>Configure All</translation>
+    </message>
+    <message>
+        <source>进入配置、下载配置、重启设备，一次完成；“停止”或 Esc 停下</source>
+        <translation>Enter configuration mode, download and restart in one go; Stop or Esc stops it</translation>
+    </message>
 </context>
 <context>
     <name>DeviceLink</name>

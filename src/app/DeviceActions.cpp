@@ -9,6 +9,7 @@
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
+#include "device/DeviceSteps.h"
 #include "device/SessionReport.h"
 #include "document/ProjectDocument.h"
 #include "project/Cp936.h"
@@ -30,6 +31,7 @@ DeviceActions::DeviceActions(QObject* parent, DeviceSession* session, const Proj
     connect(device->readVersion(), &QPushButton::clicked, this, &DeviceActions::readDeviceInfo);
     connect(device->readStrength(), &QPushButton::clicked, this, &DeviceActions::readSignalStrength);
     connect(device->download(), &QPushButton::clicked, this, &DeviceActions::startDownload);
+    connect(device->configureAll(), &QPushButton::clicked, this, &DeviceActions::configureAll);
     connect(device->stop(), &QPushButton::clicked, this, &DeviceActions::stopDownload);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
     escape->setObjectName(QStringLiteral("ShortcutStop"));
@@ -102,48 +104,119 @@ void DeviceActions::query(const QByteArray& command, const QString& name)
     m_queryRuns = prepare(false) && m_session->query(command, name, nullptr);
 }
 
-void DeviceActions::startDownload()
+bool DeviceActions::planDownload(DownloadPlan* plan)
 {
     if (!prepare(true))
-        return;
+        return false;
     const Project& project = m_document->project();
-    DownloadPlan plan;
     QString error;
     // Every command is built and checked before the first one goes out.
-    if (!buildDownloadPlan(m_choices->connection(), project.settings, project.table, &plan, &error)) {
+    if (!buildDownloadPlan(m_choices->connection(), project.settings, project.table, plan, &error)) {
         Prompt::error(window(), error);
-        return;
+        return false;
     }
-    if (!confirmDownloadContent(window(), m_choices->connection(), project))
-        return;
+    return confirmDownloadContent(window(), m_choices->connection(), project);
+}
+
+DownloadPacing DeviceActions::chosenPacing() const
+{
     DownloadPacing pacing;
     pacing.fast = m_choices->fastDownload();
+    return pacing;
+}
+
+void DeviceActions::startDownload()
+{
+    DownloadPlan plan;
+    if (!planDownload(&plan))
+        return;
     QProgressBar* bar = m_widgets.progress;
     bar->setValue(plan.initialPosition);
+    QString error;
     // The connection may have dropped, or another action started, while the content question was open.
-    if (!m_session->download(plan, pacing, &error)) {
+    if (!m_session->download(plan, chosenPacing(), &error)) {
         Prompt::error(window(), error);
         return;
     }
     bar->show();
 }
 
+void DeviceActions::configureAll()
+{
+    DownloadPlan plan;
+    if (!planDownload(&plan))
+        return;
+    QString refusal;
+    // As for a download: the connection may have changed while the content question was open.
+    if (!m_session->canStart(&refusal)) {
+        Prompt::message(window(), refusal);
+        return;
+    }
+    auto* steps = new DeviceSteps(*m_session, this);
+    m_configureAll = steps;
+    steps->setPacing(chosenPacing());
+    steps->addEnterConfig();
+    steps->addDownload(plan);
+    steps->addQuery(DeviceStep::Reboot);
+    m_configuredDownload = ActionResult();
+    connect(steps, &DeviceSteps::stepSucceeded, this, [this](DeviceStep step, const ActionResult& result) {
+        if (step == DeviceStep::Download)
+            m_configuredDownload = result;
+    });
+    connect(steps, &DeviceSteps::finished, this,
+            [this] { endConfigureAll(SessionReport::configurationDone(m_configuredDownload), false); });
+    connect(steps, &DeviceSteps::failed, this, [this](const StepFailure& failure) {
+        endConfigureAll(SessionReport::configurationEndedAt(deviceStepName(failure.step), failure.message()),
+                        failure.reason() != ResultCode::Cancelled);
+    });
+    // One bar for the three steps: where the download starts until it moves, full once it is done.
+    m_widgets.progress->setValue(plan.initialPosition);
+    m_widgets.progress->show();
+    steps->start();
+    updateStop();
+}
+
+void DeviceActions::endConfigureAll(const QString& line, bool failure)
+{
+    m_configureAll->deleteLater();
+    m_configureAll = nullptr;
+    updateStop();
+    emit actionEnding();
+    if (failure)
+        Prompt::error(window(), line);
+    else
+        Prompt::message(window(), line);
+    m_widgets.progress->hide();
+    emit actionFinished();
+}
+
+bool DeviceActions::downloading() const
+{
+    return m_configureAll || m_session->downloading();
+}
+
 void DeviceActions::stopDownload()
 {
-    if (!m_session->downloading())
+    if (!downloading())
         return;
-    m_session->cancel();
+    if (m_configureAll)
+        m_configureAll->cancel();
+    else
+        m_session->cancel();
     // Stopping: the running attempt still ends first.
     m_widgets.device->stop()->setEnabled(false);
 }
 
 void DeviceActions::updateStop()
 {
-    m_widgets.device->stop()->setEnabled(m_session->downloading());
+    m_widgets.device->stop()->setEnabled(downloading());
 }
 
 void DeviceActions::onFinished(const ActionResult& result)
 {
+    // A step of 一键配置: the steps report, once, at their end.
+    if (m_configureAll)
+        return;
     emit actionEnding();
     switch (result.action) {
     case ActionResult::Action::Download:

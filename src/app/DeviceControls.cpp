@@ -62,6 +62,8 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     m_download = addButton(QStringLiteral("ButtonDownload"), tr("下载配置"));
     m_download->setToolTip(tr("下载配置"));
     m_restart = addButton(QStringLiteral("Button2"), tr("重启设备"));
+    m_configureAll = addButton(QStringLiteral("ButtonConfigureAll"), tr("一键配置"));
+    m_configureAll->setToolTip(tr("进入配置、下载配置、重启设备，一次完成；“停止”或 Esc 停下"));
     m_stop = addButton(QStringLiteral("ButtonStop"), tr("停止"));
     m_stop->setToolTip(tr("停止下载（Esc）"));
     m_stop->setEnabled(false);
@@ -102,6 +104,9 @@ DeviceControls::DeviceControls(QWidget* parent) : QWidget(parent)
     grid->addWidget(stepLabel(tr("第一步"), this), 6, 0);
     grid->addWidget(stepLabel(tr("第二步"), this), 6, 1);
     grid->addWidget(stepLabel(tr("第三步"), this), 6, 2);
+    // Beside the three steps, in a column of its own: a row more would make the page taller than the window
+    // holds with the transcript.
+    grid->addWidget(m_configureAll, 5, 3);
     grid->setRowStretch(7, 1);
 }
 

@@ -10,9 +10,9 @@ class QLineEdit;
 class QPushButton;
 
 // The configuration-mode box, the remote ID and password, the relay button and the service and download
-// buttons in their order of work (enter configuration mode, download, restart). What the buttons do
-// belongs to the device link and actions; this class places them and binds the choices among them to the page's
-// DeviceChoices.
+// buttons in their order of work (enter configuration mode, download, restart), with 一键配置 beside the three. What the
+// buttons do belongs to the device link and actions; this class places them and binds the choices among them to the
+// page's DeviceChoices.
 class DeviceControls : public QWidget
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
     QPushButton* enterConfig() const { return m_enterConfig; }
     QPushButton* download() const { return m_download; }
     QPushButton* restart() const { return m_restart; }
+    // "一键配置": the three steps as one action.
+    QPushButton* configureAll() const { return m_configureAll; }
     // Beside the download button, enabled only while a download runs.
     QPushButton* stop() const { return m_stop; }
     // "快速下载": the download's pacing.
@@ -52,6 +54,7 @@ private:
     QPushButton* m_enterConfig;
     QPushButton* m_download;
     QPushButton* m_restart;
+    QPushButton* m_configureAll;
     QPushButton* m_stop;
     QCheckBox* m_fast;
 };

@@ -5,8 +5,6 @@
 #include "ui/common/OpenQuestion.h"
 #include "ui/common/Prompt.h"
 
-#include "device/DeviceSession.h"
-
 #include <QTimer>
 
 namespace {
@@ -16,8 +14,8 @@ const int cancelButton = 1;
 
 } // namespace
 
-DownloadGuard::DownloadGuard(QWidget* window, DeviceSession* session, DeviceActions* actions)
-    : QObject(actions), m_window(window), m_session(session), m_actions(actions)
+DownloadGuard::DownloadGuard(QWidget* window, DeviceActions* actions)
+    : QObject(actions), m_window(window), m_actions(actions)
 {
     connect(actions, &DeviceActions::actionEnding, this, &DownloadGuard::onActionEnding);
     connect(actions, &DeviceActions::actionFinished, this, &DownloadGuard::onActionFinished);
@@ -30,7 +28,7 @@ QString DownloadGuard::questionText()
 
 bool DownloadGuard::mayLeave(const std::function<void()>& retry)
 {
-    if (!m_session->downloading())
+    if (!m_actions->downloading())
         return true;
     // A second request while the question is open or the stop under way: the first one goes on.
     if (m_question || m_retry)

@@ -7,7 +7,6 @@
 #include <functional>
 
 class DeviceActions;
-class DeviceSession;
 class OpenQuestion;
 class QWidget;
 
@@ -21,7 +20,7 @@ class DownloadGuard : public QObject
 {
     Q_OBJECT
 public:
-    DownloadGuard(QWidget* window, DeviceSession* session, DeviceActions* actions);
+    DownloadGuard(QWidget* window, DeviceActions* actions);
 
     static QString questionText();
 
@@ -36,7 +35,6 @@ private:
     void onActionFinished();
 
     QWidget* m_window;
-    DeviceSession* m_session;
     DeviceActions* m_actions;
     QPointer<OpenQuestion> m_question;
     std::function<void()> m_asked; // the command of the open question

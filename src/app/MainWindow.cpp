@@ -148,8 +148,8 @@ void MainWindow::buildDevice(const RelayServerChoice& relay)
     m_deviceActions = new DeviceActions(this, m_session, m_document, choices,
                                         {device, m_settingsPage->downloadProgress(), answers, m_transcript},
                                         [this] { return settingsReady(); });
-    // A running download holds close, 退出, 新建 and 打开 until it has been stopped.
-    m_downloadGuard = new DownloadGuard(this, m_session, m_deviceActions);
+    // A running download (or 一键配置) holds close, 退出, 新建 and 打开 until it has been stopped.
+    m_downloadGuard = new DownloadGuard(this, m_deviceActions);
 
     UnitReadout* readout = m_fieldTools.readout = m_settingsPage->unitReadout();
     m_fieldTools.watcher = new SignalWatcher(m_settingsPage, m_session, m_deviceActions, choices, readout);

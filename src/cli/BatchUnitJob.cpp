@@ -3,7 +3,6 @@
 
 #include "BatchUnitFacts.h"
 #include "CliDeviceRun.h"
-#include "CliDeviceSteps.h"
 #include "CliLink.h"
 
 #include "project/Cp936.h"
@@ -65,7 +64,8 @@ void BatchUnitJob::start()
     // Only for a listener (the progress drawn on a terminal): every command moves the position.
     if (isSignalConnected(QMetaMethod::fromSignal(&BatchUnitJob::positionChanged)))
         connect(&run->session(), &DeviceSession::progress, this, &BatchUnitJob::positionChanged);
-    CliDeviceSteps steps(*run, m_options.pacing);
+    DeviceSteps& steps = run->steps();
+    steps.setPacing(m_options.pacing);
     if (m_options.enterConfig)
         steps.addEnterConfig();
     steps.addDownload(m_unit.plan);
@@ -115,7 +115,7 @@ int BatchUnitJob::failed(const StepFailure& failure)
     m_outcome.message = failure.message();
     if (failure.step == DeviceStep::Download)
         m_outcome.confirmed = failure.result.confirmed;
-    return failure.exitCode;
+    return exitCodeOf(failure);
 }
 
 void BatchUnitJob::onDone(int code)

@@ -3,7 +3,7 @@
 
 #include "BatchOptions.h"
 #include "BatchOutcome.h"
-#include "StepFailure.h"
+#include "StepReporter.h"
 
 #include "batch/FleetUnit.h"
 #include "device/UnitFacts.h"

@@ -73,7 +73,7 @@ void CliConsoleReporter::succeeded(DeviceStep step, const ActionResult& result)
 int CliConsoleReporter::failed(const StepFailure& failure)
 {
     endBar(failure.step);
-    return CliOutput::fail(m_err, failure.message(), failure.exitCode);
+    return CliOutput::fail(m_err, failure.message(), exitCodeOf(failure));
 }
 
 CliDeviceRun* consoleDeviceRun(const QCommandLineParser& parsed, const CliCommand& command, QIODevice& out,

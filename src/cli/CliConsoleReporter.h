@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CliCommand.h"
-#include "StepFailure.h"
+#include "StepReporter.h"
 
 #include <QIODevice>
 #include <QString>

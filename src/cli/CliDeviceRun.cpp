@@ -16,20 +16,17 @@ CliDeviceRun::CliDeviceRun(const CliLink& link, std::shared_ptr<StepReporter> re
     connect(&m_connectTimeout, &QTimer::timeout, this, [this] { onRelayFault(LinkFailure()); });
     if (!link.logPath().isEmpty() || m_transcriptEcho)
         connect(&m_session, &DeviceSession::transcriptLine, this, &CliDeviceRun::writeTranscript);
-    connect(&m_session, &DeviceSession::finished, this, &CliDeviceRun::onFinished);
+    // The connection is opened for this run: before the unit has answered, a relay that closes refused the login.
+    m_steps.setLoginUnproven(true);
+    connect(&m_steps, &DeviceSteps::stepStarted, this, [this](DeviceStep step) { m_reporter->started(step); });
+    connect(&m_steps, &DeviceSteps::stepSucceeded, this,
+            [this](DeviceStep step, const ActionResult& result) { m_reporter->succeeded(step, result); });
+    connect(&m_steps, &DeviceSteps::failed, this,
+            [this](const StepFailure& failure) { finish(m_reporter->failed(failure)); });
+    connect(&m_steps, &DeviceSteps::finished, this, [this] { finish(0); });
     connect(&m_session.relayConnection(), &RelayConnection::connected, this, &CliDeviceRun::onRelayConnected);
     connect(&m_session.relayConnection(), &DeviceConnection::faulted, this, &CliDeviceRun::onRelayFault);
     connect(&CliInterrupts::instance(), &CliInterrupts::interrupted, this, &CliDeviceRun::onInterrupted);
-}
-
-void CliDeviceRun::addStep(DeviceStep step, Start start, bool answerRequired)
-{
-    m_steps.append({step, std::move(start), answerRequired});
-}
-
-DeviceStep CliDeviceRun::currentStep() const
-{
-    return m_next >= 0 && m_next < m_steps.size() ? m_steps.at(m_next).step : DeviceStep::Connect;
 }
 
 void CliDeviceRun::start()
@@ -39,23 +36,23 @@ void CliDeviceRun::start()
     if (!m_link.logPath().isEmpty()) {
         m_log.setFileName(m_link.logPath());
         if (!m_log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            fail(DeviceStep::Connect, ResultCode::TranscriptFailed,
-                 tr("通讯记录文件 %1 打不开：%2").arg(m_link.logPath(), m_log.errorString()));
+            failToConnect(ResultCode::TranscriptFailed,
+                          tr("通讯记录文件 %1 打不开：%2").arg(m_link.logPath(), m_log.errorString()));
             return;
         }
     }
     if (m_link.kind() == ConnectionKind::Serial) {
         if (!m_link.loadLine(&error) || !m_session.serialConnection().open(m_link.line(), &error)) {
-            fail(DeviceStep::Connect, ResultCode::NoConnection, error);
+            failToConnect(ResultCode::NoConnection, error);
             return;
         }
-        runNext();
+        m_steps.start();
         return;
     }
     RelayAddress address;
     if (!m_link.relayAddress(&address, &error) ||
         !m_session.connectRelay(address, m_link.id(), m_link.password(), &error)) {
-        fail(DeviceStep::Connect, ResultCode::NoConnection, error);
+        failToConnect(ResultCode::NoConnection, error);
         return;
     }
     m_connecting = true;
@@ -68,7 +65,7 @@ void CliDeviceRun::onRelayConnected()
         return;
     m_connecting = false;
     m_connectTimeout.stop();
-    runNext();
+    m_steps.start();
 }
 
 void CliDeviceRun::onRelayFault(const LinkFailure& failure)
@@ -80,43 +77,9 @@ void CliDeviceRun::onRelayFault(const LinkFailure& failure)
     RelayAddress address;
     m_link.relayAddress(&address, nullptr);
     m_session.relayConnection().disconnectFromRelay();
-    fail(DeviceStep::Connect, ResultCode::NoConnection,
-         tr("中继服务器 %1 连接失败：%2")
-             .arg(address.text(), failure.happened() ? SessionReport::linkFailure(failure) : tr("超时")));
-}
-
-void CliDeviceRun::runNext()
-{
-    ++m_next;
-    if (m_next >= m_steps.size()) {
-        finish(0);
-        return;
-    }
-    const Step& step = m_steps.at(m_next);
-    m_reporter->started(step.step);
-    QString refusal;
-    if (step.start(m_session, &refusal))
-        return;
-    // A connection that is no longer ready was lost between two steps; anything else is the session's check.
-    QString notReady;
-    const bool connectionGone = !m_session.busy() && !m_session.canStart(&notReady);
-    fail(step.step, connectionGone ? ResultCode::LinkLost : ResultCode::RefusedByCheck, refusal);
-}
-
-void CliDeviceRun::onFinished(const ActionResult& result)
-{
-    if (m_finished || m_next < 0 || m_next >= m_steps.size())
-        return;
-    const Step& step = m_steps.at(m_next);
-    // Before the first step is done on the relay connection, nothing shows that the relay took the login.
-    const bool loginUnproven = m_next == 0;
-    if (const std::optional<StepFailure> failure =
-            classifyStep(step.step, result, step.answerRequired, loginUnproven)) {
-        finish(m_reporter->failed(*failure));
-        return;
-    }
-    m_reporter->succeeded(step.step, result);
-    runNext();
+    failToConnect(ResultCode::NoConnection,
+                  tr("中继服务器 %1 连接失败：%2")
+                      .arg(address.text(), failure.happened() ? SessionReport::linkFailure(failure) : tr("超时")));
 }
 
 void CliDeviceRun::onInterrupted()
@@ -136,7 +99,10 @@ void CliDeviceRun::onInterrupted()
         finish(m_idleInterruptExit);
         return;
     }
-    fail(currentStep(), ResultCode::Cancelled, SessionReport::stopped(), InterruptedExit);
+    if (m_steps.running())
+        m_steps.abort(ResultCode::Cancelled, SessionReport::stopped());
+    else
+        failToConnect(ResultCode::Cancelled, SessionReport::stopped());
 }
 
 void CliDeviceRun::writeTranscript(const TranscriptLine& line)
@@ -150,17 +116,9 @@ void CliDeviceRun::writeTranscript(const TranscriptLine& line)
         m_transcriptEcho->write(bytes);
 }
 
-void CliDeviceRun::fail(DeviceStep step, ResultCode reason, const QString& refusal, int code)
+void CliDeviceRun::failToConnect(ResultCode reason, const QString& refusal)
 {
-    StepFailure f;
-    f.step = step;
-    f.result.code = reason;
-    f.result.connection = m_link.kind();
-    if (reason != ResultCode::Cancelled)
-        f.failedCommand = deviceStepName(step, m_link.kind() == ConnectionKind::Relay);
-    f.refusal = refusal;
-    f.exitCode = code;
-    finish(m_reporter->failed(f));
+    finish(m_reporter->failed(StepFailure::refused(DeviceStep::Connect, reason, refusal, m_link.kind())));
 }
 
 void CliDeviceRun::finish(int code)

@@ -2,7 +2,7 @@
 #include "CliManualPage.h"
 
 #include "CliCommands.h"
-#include "StepFailure.h"
+#include "StepReporter.h"
 
 #include "ProductVersion.h"
 

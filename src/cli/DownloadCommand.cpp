@@ -3,7 +3,6 @@
 #include "CliConsoleReporter.h"
 #include "CliContentCheck.h"
 #include "CliDeviceRun.h"
-#include "CliDeviceSteps.h"
 #include "CliLink.h"
 #include "CliOutput.h"
 #include "CliPacing.h"
@@ -72,7 +71,8 @@ public:
             QObject::connect(&run->session(), &DeviceSession::progress, run,
                              [reporter](int position) { reporter->drawBar(position); });
         }
-        CliDeviceSteps steps(*run, pacing);
+        DeviceSteps& steps = run->steps();
+        steps.setPacing(pacing);
         if (parsed.isSet(QStringLiteral("enter-config")))
             steps.addEnterConfig();
         steps.addDownload(plan);

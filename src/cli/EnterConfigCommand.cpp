@@ -2,7 +2,6 @@
 #include "CliCommand.h"
 #include "CliConsoleReporter.h"
 #include "CliDeviceRun.h"
-#include "CliDeviceSteps.h"
 
 #include <memory>
 
@@ -21,7 +20,7 @@ public:
         CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done);
         if (!run)
             return;
-        CliDeviceSteps(*run, DownloadPacing()).addEnterConfig();
+        run->steps().addEnterConfig();
         run->start();
     }
 };

@@ -2,7 +2,6 @@
 #include "CliCommand.h"
 #include "CliConsoleReporter.h"
 #include "CliDeviceRun.h"
-#include "CliDeviceSteps.h"
 #include "CliLink.h"
 
 #include <QCoreApplication>
@@ -30,7 +29,7 @@ public:
         CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done, reporter);
         if (!run)
             return;
-        CliDeviceSteps(*run, DownloadPacing()).addQuery(DeviceStep::Info);
+        run->steps().addQuery(DeviceStep::Info);
         run->start();
     }
 };

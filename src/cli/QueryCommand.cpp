@@ -2,7 +2,6 @@
 #include "CliCommand.h"
 #include "CliConsoleReporter.h"
 #include "CliDeviceRun.h"
-#include "CliDeviceSteps.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -28,7 +27,7 @@ public:
         CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done);
         if (!run)
             return;
-        CliDeviceSteps(*run, DownloadPacing()).addQuery(m_step);
+        run->steps().addQuery(m_step);
         run->start();
     }
 

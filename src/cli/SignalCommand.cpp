@@ -2,7 +2,6 @@
 #include "CliCommand.h"
 #include "CliConsoleReporter.h"
 #include "CliDeviceRun.h"
-#include "CliDeviceSteps.h"
 #include "CliLink.h"
 #include "CliOutput.h"
 #include "SignalWatch.h"
@@ -30,7 +29,8 @@ public:
         QList<QCommandLineOption> list = CliLink::options();
         list << QCommandLineOption(jsonOption(), tr("以 JSON 输出应答和换算结果"))
              << QCommandLineOption(WatchOptions::watch, tr("连续监测：每次读数一行，直到 Ctrl+C 或 --count"))
-             << QCommandLineOption(WatchOptions::interval, tr("连续监测的间隔秒数（默认串口 2，中继服务器 3）"), tr("秒"))
+             << QCommandLineOption(WatchOptions::interval, tr("连续监测的间隔秒数（默认串口 2，中继服务器 3）"),
+                                   tr("秒"))
              << QCommandLineOption(WatchOptions::count, tr("连续监测读数这么多次后结束"), tr("次数"));
         return list;
     }
@@ -72,7 +72,7 @@ public:
         CliDeviceRun* run = consoleDeviceRun(parsed, *this, out, err, done, reporter);
         if (!run)
             return;
-        CliDeviceSteps(*run, DownloadPacing()).addQuery(DeviceStep::Signal);
+        run->steps().addQuery(DeviceStep::Signal);
         run->start();
     }
 };

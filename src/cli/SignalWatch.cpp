@@ -49,13 +49,13 @@ int SignalWatchReporter::failed(const StepFailure& failure)
     // Ctrl+C during a reading ends the watch as it does between two readings.
     if (failure.reason() == ResultCode::Cancelled)
         return 0;
-    return CliOutput::fail(m_err, failure.message(), failure.exitCode);
+    return CliOutput::fail(m_err, failure.message(), exitCodeOf(failure));
 }
 
 void SignalWatchReporter::addReading()
 {
-    m_run->addStep(DeviceStep::Signal,
-                   [this](DeviceSession& session, QString* refusal) { return startReading(session, refusal); });
+    m_run->steps().addStep(DeviceStep::Signal,
+                           [this](DeviceSession& session, QString* refusal) { return startReading(session, refusal); });
 }
 
 bool SignalWatchReporter::startReading(DeviceSession& session, QString* refusal)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "CliDeviceRun.h"
-#include "StepFailure.h"
+#include "StepReporter.h"
 
 #include <QElapsedTimer>
 #include <QIODevice>

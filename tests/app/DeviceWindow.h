@@ -95,6 +95,17 @@ struct ProjectWindow : DeviceWindow
     }
 };
 
+// Every byte the window's project downloads on the session's connection, as the unit receives them.
+inline QByteArray planBytes(DeviceWindow& w)
+{
+    DownloadPlan plan;
+    buildDownloadPlan(w.session->connection(), w.window.project().settings, w.window.project().table, &plan, nullptr);
+    QByteArray all;
+    for (const PlannedCommand& c : plan.commands)
+        all += c.text;
+    return all;
+}
+
 // Prompt in test mode with nothing recorded and no observer: the start of every device test.
 inline void freshPrompt()
 {

@@ -30,16 +30,6 @@ struct ControlsWindow : ProjectWindow
     explicit ControlsWindow(quint16 relayPort, int variables = 10) : ProjectWindow(relayPort, variables) {}
 };
 
-QByteArray planBytes(DeviceWindow& w)
-{
-    DownloadPlan plan;
-    buildDownloadPlan(w.session->connection(), w.window.project().settings, w.window.project().table, &plan, nullptr);
-    QByteArray all;
-    for (const PlannedCommand& c : plan.commands)
-        all += c.text;
-    return all;
-}
-
 } // namespace
 
 // The download's own controls in the window: stop (button and Esc), a modal box meanwhile, 快速下载, and the

@@ -172,7 +172,7 @@ private slots:
     {
         ProjectWindow w(RelayAddress::defaultPort, 1);
         w.window.show();
-        DownloadGuard guard(&w.window, w.session, w.actions);
+        DownloadGuard guard(&w.window, w.actions);
         bool retried = false;
         QVERIFY(guard.mayLeave([&] { retried = true; }));
         QVERIFY(Prompt::takeMessages().isEmpty());

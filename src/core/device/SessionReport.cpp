@@ -145,11 +145,24 @@ QString downloadStopped(const ActionResult& result)
         .arg(result.total);
 }
 
+QString configurationDone(const ActionResult& download)
+{
+    return SessionReportText::tr("配置完成：已确认 %1 / %2 条命令，设备已重启。")
+        .arg(download.confirmed)
+        .arg(download.total);
+}
+
+QString configurationEndedAt(const QString& stepName, const QString& stepWords)
+{
+    return SessionReportText::tr("一键配置停在“%1”：%2").arg(stepName, stepWords);
+}
+
 QString relayLeftOut(int protocol)
 {
     return hasDeviceIdCommand(protocol)
-               ? QCoreApplication::translate("SessionReport", "经中继服务器下载不发送云平台通道命令和设备ID命令：设备中的"
-                                                              "云平台设置和设备ID保持原样，要更改请经串口下载。")
+               ? QCoreApplication::translate("SessionReport",
+                                             "经中继服务器下载不发送云平台通道命令和设备ID命令：设备中的"
+                                             "云平台设置和设备ID保持原样，要更改请经串口下载。")
                : QCoreApplication::translate("SessionReport", "经中继服务器下载不发送云平台通道命令：设备中的云平台设置"
                                                               "保持原样，要更改请经串口下载。");
 }

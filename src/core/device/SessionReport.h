@@ -34,6 +34,10 @@ QString downloadStopped(const ActionResult& result);
 // What a download through the relay leaves out, reported after it succeeded: the cloud channel and, for the
 // protocols that have one, the device ID are not sent on that connection, so the unit keeps its own.
 QString relayLeftOut(int protocol);
+// 一键配置 done: "配置完成：已确认 k / N 条命令，设备已重启。", from the download's result.
+QString configurationDone(const ActionResult& download);
+// 一键配置 ended at a step: "一键配置停在“下载配置”：" and that step's own words (its result's or its refusal's).
+QString configurationEndedAt(const QString& stepName, const QString& stepWords);
 // words(result).line, for the transcript.
 QString summary(const ActionResult& result);
 

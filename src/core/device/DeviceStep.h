@@ -4,7 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
-// The steps a device command or a batch's unit is made of, in the order they can run.
+// The steps a job with a unit is made of (a device command, a batch's unit, the window's 一键配置), in the order
+// they can run.
 enum class DeviceStep {
     Connect,     // the connection opened: the serial port, or the relay with its login
     EnterConfig, // "+++++", acknowledged

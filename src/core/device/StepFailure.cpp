@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "StepFailure.h"
 
-#include "CliCommand.h"
-
-#include "device/SessionReport.h"
+#include "SessionReport.h"
 
 QString StepFailure::message() const
 {
     return refusal.isEmpty() ? SessionReport::words(result).line : refusal;
+}
+
+StepFailure StepFailure::refused(DeviceStep step, ResultCode reason, const QString& refusal, ConnectionKind connection)
+{
+    StepFailure f;
+    f.step = step;
+    f.result.code = reason;
+    f.result.connection = connection;
+    if (reason != ResultCode::Cancelled)
+        f.failedCommand = deviceStepName(step, connection == ConnectionKind::Relay);
+    f.refusal = refusal;
+    return f;
 }
 
 std::optional<StepFailure> classifyStep(DeviceStep step, const ActionResult& result, bool answerRequired,
@@ -26,7 +36,6 @@ std::optional<StepFailure> classifyStep(DeviceStep step, const ActionResult& res
         return std::nullopt;
     case ResultCode::Cancelled:
         f.failedCommand.clear();
-        f.exitCode = CliCommand::InterruptedExit;
         return f;
     case ResultCode::LinkLost:
         if (loginUnproven && result.connection == ConnectionKind::Relay && result.confirmed == 0)
