@@ -95,13 +95,19 @@ struct ProjectWindow : DeviceWindow
     }
 };
 
-// Every byte the window's project downloads on the session's connection, as the unit receives them.
-inline QByteArray planBytes(DeviceWindow& w)
+// What the window's project downloads on the session's connection.
+inline DownloadPlan windowPlan(DeviceWindow& w)
 {
     DownloadPlan plan;
     buildDownloadPlan(w.session->connection(), w.window.project().settings, w.window.project().table, &plan, nullptr);
+    return plan;
+}
+
+// Every byte of it, as the unit receives them.
+inline QByteArray planBytes(DeviceWindow& w)
+{
     QByteArray all;
-    for (const PlannedCommand& c : plan.commands)
+    for (const PlannedCommand& c : windowPlan(w).commands)
         all += c.text;
     return all;
 }

@@ -28,9 +28,7 @@ QStringList simArguments(bool remote, const QStringList& faults = {})
 
 int planSize(DeviceWindow& w)
 {
-    DownloadPlan plan;
-    buildDownloadPlan(w.session->connection(), w.window.project().settings, w.window.project().table, &plan, nullptr);
-    return int(plan.commands.size());
+    return int(windowPlan(w).commands.size());
 }
 
 // The result line of a stop in the download: how far it got.

@@ -84,15 +84,8 @@ void DeviceSteps::onFinished(const ActionResult& result)
         return;
     }
     emit stepSucceeded(step.step, result);
-    if (m_ended)
-        return;
-    // Stopped while the step was finishing well: the next one is not started.
-    if (m_stopAsked && m_next + 1 < m_steps.size()) {
-        ++m_next;
-        abort(ResultCode::Cancelled, SessionReport::stopped());
-        return;
-    }
-    runNext();
+    if (!m_ended)
+        runNext();
 }
 
 void DeviceSteps::abort(ResultCode reason, const QString& refusal)
@@ -106,7 +99,7 @@ void DeviceSteps::cancel()
 {
     if (!running())
         return;
-    m_stopAsked = true;
+    // A stopped action ends its step as cancelled, and the job with it.
     if (m_session.busy())
         m_session.cancel();
     else

@@ -51,7 +51,8 @@ public:
     // Ends the job with a failure of the step running: for a step whose action starts later and is refused, or a
     // stop between two steps.
     void abort(ResultCode reason, const QString& refusal);
-    // Stop: the action running is cancelled (a download between two commands) and no further step starts.
+    // Stop: the action running is cancelled (a download between two commands), which ends the job; between two
+    // steps (one that starts later) the job ends at once.
     void cancel();
 
 signals:
@@ -78,6 +79,5 @@ private:
     QList<Step> m_steps;
     int m_next = -1; // the step running, -1 before the first
     bool m_loginUnproven = false;
-    bool m_stopAsked = false;
     bool m_ended = false;
 };

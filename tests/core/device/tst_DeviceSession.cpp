@@ -3,6 +3,7 @@
 #include "DtusimProcess.h"
 #include "GbkBytes.h"
 #include "RelayCredentials.h"
+#include "SessionBench.h"
 #include "TestMain.h"
 
 #include "device/DeviceSession.h"
@@ -19,58 +20,6 @@ namespace {
 using RelayCredentials::Id;
 const QString& RelayPassword = RelayCredentials::Password;
 
-ExchangeTiming shortWaits()
-{
-    return {20, 100, 40, 200};
-}
-
-// dtusim on the connection asked for, and a session connected to it.
-struct Bench
-{
-    bool start(bool relay, const QStringList& faults)
-    {
-        session.setTiming(shortWaits());
-        session.setConnection(relay ? ConnectionKind::Relay : ConnectionKind::Serial);
-        if (!relay) {
-            SerialLine line;
-            if (!sim.start(faults))
-                return false;
-            line.portName = sim.ptyPath();
-            return session.serialConnection().open(line, nullptr);
-        }
-        if (!sim.start(QStringList{"--relay", "--port", "0", "--id", Id, "--password", RelayPassword} + faults))
-            return false;
-        QSignalSpy connected(&session.relayConnection(), &RelayConnection::connected);
-        return session.connectRelay({QStringLiteral("127.0.0.1"), sim.relayPort()}, Id, RelayPassword, nullptr) &&
-               connected.wait(10000);
-    }
-
-    DownloadPlan plan(const CommSettings& settings, int variables)
-    {
-        VariableTable table;
-        DownloadFixtures::fillTable(table, variables);
-        DownloadPlan built;
-        QString error;
-        buildDownloadPlan(session.connection(), settings, table, &built, &error);
-        return built;
-    }
-
-    // Waits for the running action's end.
-    ActionResult finish()
-    {
-        QSignalSpy finished(&session, &DeviceSession::finished);
-        if (session.busy())
-            finished.wait(60000);
-        return last;
-    }
-
-    DtusimProcess sim;
-    DeviceSession session;
-    ActionResult last;
-    QMetaObject::Connection keepLast =
-        QObject::connect(&session, &DeviceSession::finished, [this](const ActionResult& r) { last = r; });
-};
-
 } // namespace
 
 class TestDeviceSession : public QObject
@@ -80,7 +29,7 @@ private slots:
     // One action at a time: a second is refused with the busy message and sends nothing.
     void oneActionAtATime()
     {
-        Bench b;
+        SessionBench b;
         QVERIFY(b.start(false, {"--answer-delay-ms", "60"}));
         QString refusal;
         QVERIFY(b.session.enterConfig(&refusal));
@@ -111,7 +60,7 @@ private slots:
     {
         QFETCH(QByteArray, command);
         QFETCH(bool, stopped);
-        Bench b;
+        SessionBench b;
         QVERIFY(b.start(false, {"--answer-delay-ms", "60"}));
         QVERIFY(b.session.query(command, QStringLiteral("查询"), nullptr));
         if (stopped)
@@ -128,7 +77,7 @@ private slots:
     // A download refused while another runs changes nothing of the running one: its total and step labels.
     void refusedDownloadLeavesTheRunningOne()
     {
-        Bench b;
+        SessionBench b;
         QStringList lines;
         connect(&b.session, &DeviceSession::transcriptLine, this,
                 [&](const TranscriptLine& line) { lines << line.shown(); });
@@ -159,7 +108,7 @@ private slots:
     void planForTheOtherConnectionIsRefused()
     {
         QFETCH(bool, relay);
-        Bench b;
+        SessionBench b;
         QVERIFY(b.start(relay, {}));
         VariableTable table;
         DownloadFixtures::fillTable(table, 2);
@@ -196,7 +145,7 @@ private slots:
     {
         QFETCH(bool, relay);
         QFETCH(bool, fast);
-        Bench b;
+        SessionBench b;
         QVERIFY(b.start(relay, {"--answer-delay-ms", "5"}));
         const DownloadPlan plan = b.plan(DownloadFixtures::settings(0), 10);
         DownloadPacing pacing;
@@ -243,7 +192,7 @@ private slots:
         const QByteArray deviceKey = GbkBytes(QStringLiteral("K密钥9"));
         QVERIFY(settings.mqtt.setTextBytes(Mqtt::Password, mqttPassword));
         QVERIFY(settings.scadaCloud.setTextBytes(ScadaCloud::DeviceKey, deviceKey));
-        Bench b;
+        SessionBench b;
         QStringList lines;
         // Both forms: the pane's, and the fields of a saved transcript.
         connect(&b.session, &DeviceSession::transcriptLine, this,
@@ -289,7 +238,7 @@ private slots:
         CommSettings settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         QVERIFY(settings.mqtt.setTextBytes(Mqtt::Password, "1234"));
         const QString info = QStringLiteral("IMEI:861234567890123,ICCID:89860012345678901234,ID:12345678,1234");
-        Bench b;
+        SessionBench b;
         QStringList lines;
         connect(&b.session, &DeviceSession::transcriptLine, this,
                 [&](const TranscriptLine& line) { lines << line.shown(); });
@@ -340,7 +289,7 @@ private slots:
     void oddLoginTextNotedOnce()
     {
         QFETCH(QString, password);
-        Bench b;
+        SessionBench b;
         QList<TranscriptLine> lines;
         connect(&b.session, &DeviceSession::transcriptLine, this, [&](const TranscriptLine& line) { lines << line; });
         QVERIFY(b.sim.start({"--relay", "--port", "0", "--id", Id, "--password", password}));
@@ -381,7 +330,7 @@ private slots:
         QFETCH(bool, listenedBefore);
         CommSettings settings = DownloadFixtures::settings(CommSettings::ProtocolMqtt);
         QVERIFY(settings.mqtt.setTextBytes(Mqtt::Password, "Pw4242"));
-        Bench b;
+        SessionBench b;
         if (listenedBefore) {
             QObject listener;
             connect(&b.session, &DeviceSession::transcriptLine, &listener, [](const TranscriptLine&) {});

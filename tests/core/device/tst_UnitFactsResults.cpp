@@ -4,8 +4,8 @@
 #include "TestMain.h"
 
 #include "device/SessionReport.h"
-#include "link/ActionResult.h"
 #include "device/UnitFacts.h"
+#include "link/ActionResult.h"
 #include "protocol/ServiceCommands.h"
 
 #include <QtTest>
@@ -21,10 +21,8 @@ private slots:
         QTest::addColumn<ResultCode>("outcome");
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("remoteId");
-        QTest::newRow("serial, confirmed")
-            << ConnectionKind::Serial << ResultCode::Ok << "/dev/ttyUSB0" << QString();
-        QTest::newRow("relay, refused") << ConnectionKind::Relay << ResultCode::ErrorAnswer << QString()
-                                        << "12345678";
+        QTest::newRow("serial, confirmed") << ConnectionKind::Serial << ResultCode::Ok << "/dev/ttyUSB0" << QString();
+        QTest::newRow("relay, refused") << ConnectionKind::Relay << ResultCode::ErrorAnswer << QString() << "12345678";
     }
 
     void download()
