@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "AppTestSupport.h"
+#include "DeviceWindow.h"
 #include "TestMain.h"
 
 #include "app/GuideBrowser.h"
