@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ScreenshotTour.h"
 
+#include "DeviceActions.h"
 #include "FirstPaint.h"
 #include "MainWindow.h"
 #include "SettingsPage.h"
 #include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
 #include <QTimer>
@@ -20,6 +23,10 @@ namespace {
 
 // Time for a page to lay itself out and a dialog to fill its lists before it is pictured.
 constexpr int SettleMs = 300;
+// The longest a step with the unit may take (a fast download of the example takes about a second).
+constexpr int ActionLimitMs = 60000;
+// Signal readings the watch gathers before it is pictured, one every 2 s on the serial port.
+constexpr int WatchMs = 11000;
 
 class Tour : public QObject
 {
@@ -71,7 +78,69 @@ private:
             pictureModal(QStringLiteral("dialog-variable-modify.png"),
                          [this] { m_window.variablePage()->modifyVariable(); });
         });
+        if (!m_window.portSelector()->currentText().isEmpty())
+            addSessionSteps();
         next();
+    }
+
+    // With a port given (--port; scripts/screenshots.sh --guide starts a simulated unit there), the session an
+    // installer runs: the port opened, configuration mode, a fast download, the unit's information and signal,
+    // pictured with the transcript; then the signal watched for a while.
+    void addSessionSteps()
+    {
+        m_steps.append([this] {
+            m_window.pages()->setCurrentWidget(m_window.settingsPage());
+            m_window.findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(true);
+            button("CheckBoxFastDownload")->setChecked(true);
+            m_window.openPortButton()->click();
+        });
+        for (const char* name : {"Button1", "ButtonDownload", "ButtonReadVer", "ButtonReadStrong"})
+            m_steps.append([this, name] { awaitAction(name); });
+        m_steps.append([this] { picture(&m_window, QStringLiteral("page-settings-session.png")); });
+        m_steps.append([this] {
+            m_window.findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(false);
+            button("CheckSignalWatch")->setChecked(true);
+            m_holdNext = true;
+            QTimer::singleShot(WatchMs, this, [this] {
+                picture(&m_window, QStringLiteral("page-settings-watch.png"));
+                button("CheckSignalWatch")->setChecked(false);
+                next();
+            });
+        });
+    }
+
+    QAbstractButton* button(const char* name) const
+    {
+        return m_window.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    }
+
+    // Presses the button and goes on once its action has ended and its result was shown; the boxes that show
+    // a result are closed as they come.
+    void awaitAction(const char* name)
+    {
+        m_holdNext = true;
+        auto* closer = new QTimer(this);
+        auto* limit = new QTimer(this);
+        const auto done = [this, closer, limit](bool ok) {
+            if (!ok) {
+                ++m_failed;
+                std::fprintf(stderr, "screenshots: the unit's step did not end\n");
+            }
+            closer->deleteLater();
+            limit->deleteLater();
+            disconnect(m_actionDone);
+            QTimer::singleShot(SettleMs, this, [this] { next(); });
+        };
+        connect(closer, &QTimer::timeout, this, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        limit->setSingleShot(true);
+        connect(limit, &QTimer::timeout, this, [done] { done(false); });
+        m_actionDone = connect(m_window.deviceActions(), &DeviceActions::actionFinished, this, [done] { done(true); });
+        closer->start(SettleMs);
+        limit->start(ActionLimitMs);
+        button(name)->click();
     }
 
     void next()
@@ -83,8 +152,10 @@ private:
             return;
         }
         const Step step = m_steps.takeFirst();
+        m_holdNext = false;
         step();
-        QTimer::singleShot(SettleMs, this, [this] { next(); });
+        if (!m_holdNext)
+            QTimer::singleShot(SettleMs, this, [this] { next(); });
     }
 
     void picture(QWidget* widget, const QString& name)
@@ -118,6 +189,9 @@ private:
     MainWindow& m_window;
     QString m_folder;
     QList<Step> m_steps;
+    // The step goes on by itself (a unit's action, the watch): next() is called when it is done.
+    bool m_holdNext = false;
+    QMetaObject::Connection m_actionDone;
     int m_written = 0;
     int m_failed = 0;
 };
