@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev libqt6svg6 dpkg-dev
     libxlsxwriter-dev libminizip-dev python3 python3-openpyxl
     socat xvfb xauth fonts-wqy-microhei fonts-dejavu-core qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
-    lintian man-db groff-base poppler-utils
+    lintian man-db groff-base poppler-utils pngquant
     mbpoll python3-pymodbus python3-serial python3-serial-asyncio
 )
 [ $# -eq 0 ] || packages=("$@")
