@@ -16,18 +16,25 @@ const QString Example = QStringLiteral(DTUCONF_SOURCE_DIR "/docs/example-project
 
 } // namespace
 
-// The project the README shows a newcomer is the file in docs/, word for word, and a project the tools take as
-// it stands.
+// The project the guide's chapter on project files shows, in both languages, is the file in docs/, word for word,
+// and a project the tools take as it stands.
 class TestReadmeExample : public QObject
 {
     Q_OBJECT
 private slots:
-    void readmeShowsTheFile()
+    void guideShowsTheFile_data()
     {
+        QTest::addColumn<QString>("chapter");
+        QTest::newRow("English") << QStringLiteral(DTUCONF_SOURCE_DIR "/docs/guide/project-files.md");
+        QTest::newRow("Chinese") << QStringLiteral(DTUCONF_SOURCE_DIR "/docs/guide/zh-CN/project-files.md");
+    }
+
+    void guideShowsTheFile()
+    {
+        QFETCH(QString, chapter);
         const QByteArray example = TestFiles::read(Example);
         QVERIFY(!example.isEmpty());
-        QVERIFY(
-            TestFiles::read(QStringLiteral(DTUCONF_SOURCE_DIR "/README.md")).contains("```json\n" + example + "```\n"));
+        QVERIFY(TestFiles::read(chapter).contains("```json\n" + example + "```\n"));
     }
 
     // Written as `convert` writes it: there and back through a project file gives the same bytes.
