@@ -8,8 +8,8 @@
         <translation>dtuconf-cli: batch: the limit of open files, %1 (ulimit -n), is enough for %2 units at once, not %3</translation>
     </message>
     <message>
-        <source>同时配置清单里的多台设备，每台可有自己的设置，并写出每台设备的报告（见 README）</source>
-        <translation>configure the units of a manifest at once, each with its own settings, and write a report on every unit (see README)</translation>
+        <source>同时配置清单里的多台设备，每台可有自己的设置，并写出每台设备的报告（见使用说明“批量配置”）</source>
+        <translation>configure the units of a manifest at once, each with its own settings, and write a report on every unit (see the user guide: Many units)</translation>
     </message>
     <message>
         <source>设备清单（CSV）：unit、project、port 或 relay/id/password，其余每列按 JSON 成员路径改一项设置</source>
@@ -317,8 +317,8 @@
 <context>
     <name>CliPacing</name>
     <message>
-        <source>快速下载：命令一经确认就发下一条（见 README）</source>
-        <translation>fast download: send the next command as soon as one is confirmed (see README)</translation>
+        <source>快速下载：命令一经确认就发下一条（见使用说明“下载配置”）</source>
+        <translation>fast download: send the next command as soon as one is confirmed (see the user guide: Downloading)</translation>
     </message>
     <message>
         <source>与 --fast 一起：两条命令之间的间隔，毫秒，0 到 %1（默认 %2）</source>

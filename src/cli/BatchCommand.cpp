@@ -64,7 +64,7 @@ public:
     QString name() const override { return QStringLiteral("batch"); }
     QString description() const override
     {
-        return tr("同时配置清单里的多台设备，每台可有自己的设置，并写出每台设备的报告（见 README）");
+        return tr("同时配置清单里的多台设备，每台可有自己的设置，并写出每台设备的报告（见使用说明“批量配置”）");
     }
     QList<CliArgument> arguments() const override
     {

@@ -9,7 +9,7 @@ QList<QCommandLineOption> options()
 {
     return {
         QCommandLineOption(QStringLiteral("fast"),
-                           QCoreApplication::translate("CliPacing", "快速下载：命令一经确认就发下一条（见 README）")),
+                           QCoreApplication::translate("CliPacing", "快速下载：命令一经确认就发下一条（见使用说明“下载配置”）")),
         QCommandLineOption(
             QStringLiteral("gap-ms"),
             QCoreApplication::translate("CliPacing", "与 --fast 一起：两条命令之间的间隔，毫秒，0 到 %1（默认 %2）")
