@@ -4,8 +4,8 @@
 # files into FOLDER/zh and FOLDER/en. The program runs with a home of its own: the user's settings stay untouched.
 #   scripts/screenshots.sh FOLDER   (BUILD_DIR selects the build folder, default build)
 #   scripts/screenshots.sh --guide  the user guide's pictures, made again into docs/guide/images/en and zh-CN:
-#                                   with a simulated unit, a session and the signal watch are pictured too, and
-#                                   the commissioning report's first page; each picture is cut to a 256-colour
+#                                   with a simulated unit and PLC, a session, the signal watch and the PLC's
+#                                   readings are pictured too, and the commissioning report's first page; each picture is cut to a 256-colour
 #                                   palette so that the committed files stay small.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +29,8 @@ fi
 
 home=$(mktemp -d)
 sim=""
-trap '[ -z "$sim" ] || kill "$sim" 2>/dev/null || true; rm -rf "$home"' EXIT
+plc=""
+trap 'for p in $sim $plc; do kill "$p" 2>/dev/null || true; done; rm -rf "$home"' EXIT
 mkdir -m 700 "$home/runtime"
 example=$PWD/docs/example-project.json
 cli=$(realpath "$build/src/dtuconf-cli")
@@ -68,6 +69,25 @@ stop_unit() {
     sim=""
 }
 
+# A simulated PLC answering the example project, its port remembered as the window remembers PLC串口, so that
+# the tour reads the list once.
+plc_link=/tmp/dtusim-plc-$(id -un)
+start_plc() {
+    rm -f "$plc_link"
+    "$build/tools/dtusim/dtusim" --plc --project "$example" --link "$plc_link" --timeout 600 >/dev/null &
+    plc=$!
+    for _ in $(seq 100); do [ -e "$plc_link" ] && break; sleep 0.1; done
+    [ -e "$plc_link" ] || { echo "screenshots: the simulated PLC did not start" >&2; exit 1; }
+    mkdir -p "$home/.config/dtuconf"
+    printf '[plc]\nport=%s\n' "$plc_link" >"$home/.config/dtuconf/dtuconf.conf"
+}
+
+stop_plc() {
+    kill "$plc" 2>/dev/null || true
+    wait "$plc" 2>/dev/null || true
+    plc=""
+}
+
 # The report's first page, with what a session with the simulated unit told of it.
 report_page() {
     local lang=$1 out=$2 log=$home/unit-$1.log
@@ -99,13 +119,16 @@ pictures=(
     dialog-variable-modify.png:variable-editor.png
     page-settings-session.png:session.png
     page-settings-watch.png:signal-watch.png
+    page-variables-plc.png:plc-readings.png
     report-page1.png:report-page1.png
 )
 for lang in zh en; do
     made=$home/made-$lang
     target=docs/guide/images/$(words "$lang" zh-CN en)
     start_unit
+    start_plc
     tour "$lang" "$made" --port "$link"
+    stop_plc
     stop_unit
     report_page "$lang" "$made"
     mkdir -p "$target"

@@ -4,6 +4,8 @@
 #include "DeviceActions.h"
 #include "FirstPaint.h"
 #include "MainWindow.h"
+#include "PlcActions.h"
+#include "PlcReadActions.h"
 #include "SettingsPage.h"
 #include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
@@ -80,6 +82,8 @@ private:
         });
         if (!m_window.portSelector()->currentText().isEmpty())
             addSessionSteps();
+        if (!m_window.findChild<QComboBox*>(QStringLiteral("ComboBoxPlcCom"))->currentText().isEmpty())
+            addPlcSteps();
         next();
     }
 
@@ -95,7 +99,7 @@ private:
             m_window.openPortButton()->click();
         });
         for (const char* name : {"Button1", "ButtonDownload", "ButtonReadVer", "ButtonReadStrong"})
-            m_steps.append([this, name] { awaitAction(name); });
+            m_steps.append([this, name] { awaitEnd(m_window.deviceActions(), &DeviceActions::actionFinished, name); });
         m_steps.append([this] { picture(&m_window, QStringLiteral("page-settings-session.png")); });
         m_steps.append([this] {
             m_window.findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(false);
@@ -109,14 +113,27 @@ private:
         });
     }
 
+    // With the PLC's port remembered (scripts/screenshots.sh --guide starts a simulated PLC there), one 读取 of
+    // the variable list, pictured with its readings.
+    void addPlcSteps()
+    {
+        // The variable page sits inside its tab's sheet: the tab is chosen by its place.
+        m_steps.append([this] { m_window.pages()->setCurrentIndex(0); });
+        m_steps.append([this] {
+            awaitEnd(&m_window.plcActions()->reading(), &PlcReadActions::passFinished, "ButtonPlcRead");
+        });
+        m_steps.append([this] { picture(&m_window, QStringLiteral("page-variables-plc.png")); });
+    }
+
     QAbstractButton* button(const char* name) const
     {
         return m_window.findChild<QAbstractButton*>(QString::fromLatin1(name));
     }
 
-    // Presses the button and goes on once its action has ended and its result was shown; the boxes that show
-    // a result are closed as they come.
-    void awaitAction(const char* name)
+    // Presses the button and goes on once `ended` has come (its result shown); the boxes that show a result are
+    // closed as they come.
+    template<typename Sender, typename Signal>
+    void awaitEnd(Sender* sender, Signal ended, const char* name)
     {
         m_holdNext = true;
         auto* closer = new QTimer(this);
@@ -124,11 +141,11 @@ private:
         const auto done = [this, closer, limit](bool ok) {
             if (!ok) {
                 ++m_failed;
-                std::fprintf(stderr, "screenshots: the unit's step did not end\n");
+                std::fprintf(stderr, "screenshots: a step with the unit or the PLC did not end\n");
             }
             closer->deleteLater();
             limit->deleteLater();
-            disconnect(m_actionDone);
+            disconnect(m_stepEnded);
             QTimer::singleShot(SettleMs, this, [this] { next(); });
         };
         connect(closer, &QTimer::timeout, this, [] {
@@ -137,7 +154,7 @@ private:
         });
         limit->setSingleShot(true);
         connect(limit, &QTimer::timeout, this, [done] { done(false); });
-        m_actionDone = connect(m_window.deviceActions(), &DeviceActions::actionFinished, this, [done] { done(true); });
+        m_stepEnded = connect(sender, ended, this, [done] { done(true); });
         closer->start(SettleMs);
         limit->start(ActionLimitMs);
         button(name)->click();
@@ -191,7 +208,7 @@ private:
     QList<Step> m_steps;
     // The step goes on by itself (a unit's action, the watch): next() is called when it is done.
     bool m_holdNext = false;
-    QMetaObject::Connection m_actionDone;
+    QMetaObject::Connection m_stepEnded;
     int m_written = 0;
     int m_failed = 0;
 };
