@@ -30,7 +30,8 @@ fi
 home=$(mktemp -d)
 sim=""
 plc=""
-trap 'for p in $sim $plc; do kill "$p" 2>/dev/null || true; done; rm -rf "$home"' EXIT
+shown_folder=/tmp/dtuconf-example
+trap 'for p in $sim $plc; do kill "$p" 2>/dev/null || true; done; rm -rf "$home" "$shown_folder"' EXIT
 mkdir -m 700 "$home/runtime"
 example=$PWD/docs/example-project.json
 cli=$(realpath "$build/src/dtuconf-cli")
@@ -51,9 +52,9 @@ tour() {
 }
 
 # A simulated unit on a pseudo-terminal whose signal wanders, so that the watch has something to show; the
-# function returns once its link is there. The link is where scripts/run.sh puts it, so that the pictures show
-# the port a newcomer sees.
-link=/tmp/dtusim-$(id -un)
+# function returns once its link is there. The link is where scripts/run.sh puts it for a user named "user", so
+# that the pictures show the port a newcomer sees, and nothing of the machine that made them.
+link=/tmp/dtusim-user
 start_unit() {
     rm -f "$link"
     "$build/tools/dtusim/dtusim" --link "$link" --csq-walk --timeout 600 >/dev/null &
@@ -71,7 +72,7 @@ stop_unit() {
 
 # A simulated PLC answering the example project, its port remembered as the window remembers PLC串口, so that
 # the tour reads the list once.
-plc_link=/tmp/dtusim-plc-$(id -un)
+plc_link=/tmp/dtusim-plc-user
 start_plc() {
     rm -f "$plc_link"
     "$build/tools/dtusim/dtusim" --plc --project "$example" --link "$plc_link" --timeout 600 >/dev/null &
@@ -97,8 +98,12 @@ report_page() {
         in_home "$cli" --lang "$lang" $step --port "$link" --log "$log" >/dev/null 2>&1
     done
     stop_unit
-    # From its folder, so that the report names the file as a user would have typed it.
-    (cd docs && in_home "$cli" --lang "$lang" report example-project.json -o "$home/report.pdf" --unit-log "$log" \
+    # The report names the project's whole path: a copy in a folder of no one's, so that the picture shows no
+    # path of the machine that made it.
+    rm -rf "$shown_folder"
+    mkdir -p "$shown_folder"
+    cp "$example" "$shown_folder/"
+    (cd "$shown_folder" && in_home "$cli" --lang "$lang" report example-project.json -o "$home/report.pdf" --unit-log "$log" \
         --site "$(words "$lang" 泵站七号 "Pump station 7")" --customer "$(words "$lang" 水务公司 "Water works")" \
         --installer "$(words "$lang" 李雷 "Li Lei")" >/dev/null)
     pdftoppm -png -r 72 -f 1 -l 1 -singlefile "$home/report.pdf" "$out/report-page1"
