@@ -68,7 +68,7 @@ bool DeviceActions::prepare(bool settingsFirst)
     }
     if (settingsFirst && !m_settingsReady())
         return false;
-    // The session takes the connection chosen when the action starts, and keeps it if the choice changes meanwhile.
+    // The session uses the connection chosen when the action starts, and keeps it if the choice changes meanwhile.
     if (!m_session->canStart(&refusal)) {
         Prompt::message(window(), refusal);
         return false;

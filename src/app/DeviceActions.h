@@ -57,7 +57,8 @@ public:
     void configureAll();
     // "停止" and Esc: a running download stops between two commands, 一键配置 at once or, in its download, there.
     void stopDownload();
-    // A download runs, alone or within 一键配置: 停止 stops it, and the window is held until it has.
+    // A download runs, alone or within 一键配置: 停止 stops it, and the window's close and file commands wait until it
+    // has.
     bool downloading() const;
 
     static QString busyMessage();

@@ -16,7 +16,7 @@ class QWidget;
 class RelayConnection;
 class SerialConnection;
 
-// The window's two connections to the unit, held by the device session: the port selector with its open button, and
+// The window's two connections to the unit, owned by the device session: the port selector with its open button, and
 // the relay button with the server, the remote ID and the password the page's choices hold. The buttons' captions
 // follow the session's connection states.
 class DeviceLink : public QObject

@@ -10,7 +10,7 @@ class DeviceActions;
 class OpenQuestion;
 class QWidget;
 
-// A running download holds the window: closing it, 退出, 新建, 打开 and 最近打开的文件 first ask
+// While a download runs, closing the window, 退出, 新建, 打开 and 最近打开的文件 first ask
 // "下载正在进行。停止下载并继续？", a question left open while the download goes on. 停止并继续 stops the download
 // between two commands; a download that ends while the question is open makes it moot, and the question goes by
 // itself. Either way, once the download's result box (how far it got) has been shown, the command that asked is

@@ -85,7 +85,7 @@ void PlcDetectAction::onFinished(const DetectionResult& result)
     } else if (!result.found.isEmpty() && !result.stopped) {
         const int chosen = chooseLine(result);
         if (chosen >= 0)
-            takeLine(result.found.at(chosen).line, caption);
+            applyLine(result.found.at(chosen).line, caption);
     }
     emit finished(result);
 }
@@ -111,7 +111,7 @@ int PlcDetectAction::chooseLine(const DetectionResult& result) const
     return chosen == none ? -1 : chosen;
 }
 
-void PlcDetectAction::takeLine(const LineSettings& line, const QString& caption)
+void PlcDetectAction::applyLine(const LineSettings& line, const QString& caption)
 {
     const LineSettings now = LineCommandValues::fromSettings(m_document->settings()).line;
     if (line == now) {

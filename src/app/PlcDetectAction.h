@@ -13,7 +13,7 @@ class ProjectDocument;
 class VariablePage;
 
 // 检测串口参数… on the variable page: which line settings the PLC answers at, for the stations of the table. A
-// setting found can be taken into the project after the question that 文件 → 修改串口参数… asks, as one step of
+// setting found can be applied to the project after the question that 文件 → 修改串口参数… asks, as one step of
 // its own; several found, the user picks one first. The button stops a detection under way.
 class PlcDetectAction : public QObject
 {
@@ -28,15 +28,15 @@ public:
     bool running() const { return m_detection.running(); }
 
 signals:
-    // The detection's end, after its result was shown (and taken or not).
+    // The detection's end, after its result was shown (and applied or not).
     void finished(const DetectionResult& result);
 
 private:
     void onProgress(int done, int total);
     void onFinished(const DetectionResult& result);
-    // The setting to take among those found; -1 when the user took none.
+    // The setting to apply among those found; -1 when the user chose none.
     int chooseLine(const DetectionResult& result) const;
-    void takeLine(const LineSettings& line, const QString& caption);
+    void applyLine(const LineSettings& line, const QString& caption);
     void showRunning(bool running);
 
     PlcLink& m_link;

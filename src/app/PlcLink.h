@@ -25,7 +25,7 @@ public:
     // The port the box names.
     QString portName() const;
     Holder holder() const { return m_holder; }
-    // Takes the port for an action: false with the reason when another action holds it, no port is named, or the
+    // Claims the port for an action: false with the reason when another action holds it, no port is named, or the
     // port is the one open to the unit.
     bool claim(Holder holder, QString* refusal);
     // Opens the port at line, again when it is open at another; false with the reason. The port's name is

@@ -14,7 +14,7 @@ class ProjectDocument;
 class VariablePage;
 
 // 读取 and 连续读取 on the variable page: a pass over the document's table as the unit polls it, on the PLC's
-// port at the project's line; with 连续读取 the next pass starts as soon as one ends, each taking the project
+// port at the project's line; with 连续读取 the next pass starts as soon as one ends, each reading the project
 // as it then is, until the toggle, another port, a lost port or leaving stops it. Each reading goes into its
 // row's two cells as it comes (only those cells change); the summary line under the list sums up the pass.
 // Nothing of the project changes.

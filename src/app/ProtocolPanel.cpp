@@ -113,7 +113,7 @@ bool ProtocolPanel::applyBinding(const Binding& b, SettingsRecord& record, QStri
     if (auto* check = qobject_cast<QCheckBox*>(b.control)) {
         record.setByteValue(b.field, check->isChecked() ? 1 : 0);
     } else if (auto* box = qobject_cast<QComboBox*>(b.control)) {
-        // A box without a choice keeps what the record held.
+        // A box without a choice keeps the record's value.
         if (box->currentIndex() >= 0)
             record.setByteValue(b.field, quint8(box->currentIndex()));
     } else if (auto* edit = qobject_cast<QLineEdit*>(b.control)) {

@@ -27,7 +27,7 @@ public:
                  std::function<bool()> settingsReady);
 
     QAction* action() const { return m_action; }
-    // Where the report takes the PLC's readings as found from (the variable page's).
+    // Where the report gets the PLC's readings as found from (the variable page's).
     void setPlcReadings(std::function<PlcPassResult()> readings) { m_plcReadings = std::move(readings); }
     const UnitFacts& facts() const { return m_facts; }
     void exportReport();

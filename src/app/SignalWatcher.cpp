@@ -79,7 +79,7 @@ void SignalWatcher::onActionStarting()
 {
     if (!watching() && !m_reading)
         return;
-    // A reading on its way is let finish: cut short, its answer could still arrive and be taken for the next
+    // A reading on its way is let finish: cut short, its answer could still arrive and be mistaken for the next
     // command's "OK". The action asked for meanwhile is refused as busy, as any action is while another runs.
     stop();
 }

@@ -46,7 +46,7 @@ void setHelpWindowGeometry(const QByteArray& geometry);
 QString lastFolder(const QString& dialog);
 void rememberFolder(const QString& dialog, const QString& chosenPath);
 
-// The interface language chosen in the menu "语言 / Language", as --lang takes it ("zh", "en"); empty when none
+// The interface language chosen in the menu "语言 / Language", as --lang accepts it ("zh", "en"); empty when none
 // was chosen.
 QString interfaceLanguage();
 void setInterfaceLanguage(const QString& code);

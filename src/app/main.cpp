@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     SymbolFont::apply();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dtuconf.svg")));
-    // Wayland compositors take the icon and name from the desktop entry of this name.
+    // Wayland compositors read the icon and name from the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("dtuconf"));
     nameApplication();
     // Qt has taken its own options (-style, -platform, ...) out of the arguments by now.

@@ -38,7 +38,7 @@ public:
     virtual QList<QCommandLineOption> options() const { return {}; }
     // What the usage says after the options, lines ending in a line feed; empty for most commands.
     virtual QString epilog() const { return QString(); }
-    // Earlier names of options, still taken (old name → the declared one, both without dashes); the usage, the
+    // Earlier names of options, still accepted (old name → the declared one, both without dashes); the usage, the
     // manual page and the completion show the declared names only.
     virtual QList<std::pair<QString, QString>> formerOptionNames() const { return {}; }
 
@@ -54,7 +54,7 @@ public:
     // Parses args (the command name left out) and runs the command; done is called with the exit code exactly once.
     void start(const QStringList& typedArgs, QIODevice& out, QIODevice& err, const Done& done);
 
-    // A command line the declaration lets through but the command cannot take (options that exclude each
+    // A command line the declaration lets through but the command cannot accept (options that exclude each
     // other, a connection missing): the reason, then the usage on err; returns 2.
     int usageError(QIODevice& err, const QString& reason) const;
     static QString missingArgument(const QString& name);

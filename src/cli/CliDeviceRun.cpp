@@ -128,7 +128,7 @@ void CliDeviceRun::finish(int code)
     m_finished = true;
     m_connectTimeout.stop();
     m_log.close();
-    // Told from the event loop: the caller may tear down what this run still stands on.
+    // Reported from the event loop: the caller may tear down what this run still stands on.
     const CliCommand::Done done = m_done;
     deleteLater();
     done(code);

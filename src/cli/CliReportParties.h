@@ -9,7 +9,7 @@
 #include <QList>
 #include <QString>
 
-// Who a commissioning report is for, as `report` and `batch --report-dir` take it: --site, --customer and
+// Who a commissioning report is for, as `report` and `batch --report-dir` accept it: --site, --customer and
 // --installer (a field not given is a blank line to fill in by hand).
 struct CliReportParties
 {

@@ -15,7 +15,7 @@
 
 namespace {
 
-// What wakes the loop: as many ready descriptors as one wait takes, the rest come with the next.
+// What wakes the loop: as many ready descriptors as one wait returns, the rest come with the next.
 constexpr int eventsPerWait = 256;
 
 // What activates each kind of notifier, as in Qt's own dispatcher: a hang-up or an error activates every kind.
@@ -159,7 +159,7 @@ void EpollEventDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier)
         m_changed.append(fd);
         return;
     }
-    // At once, not before the next wait: the descriptor may be closed and its number taken by a new socket
+    // At once, not before the next wait: the descriptor may be closed and its number reused by a new socket
     // before then, and the kernel would still watch the old one under it.
     if (it->given != 0)
         epoll_ctl(m_epoll, EPOLL_CTL_DEL, fd, nullptr);

@@ -58,7 +58,7 @@ public:
 
 private:
     // The serial line and the timings as a download sends them: a code without a setting is sent as that
-    // setting's default, the upload period held within its box's range.
+    // setting's default, the upload period clamped to its box's range.
     static void printSettings(const Project& project, QIODevice& out)
     {
         const CommSettings& s = project.settings;

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The options of the commands that read again and again, `signal --watch` and `plc read --watch`: spelt alike,
-// and the interval held to an hour at most.
+// and the interval an hour at most.
 namespace WatchOptions {
 
 inline const QString watch = QStringLiteral("watch");

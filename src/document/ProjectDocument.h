@@ -32,21 +32,21 @@ public:
     const QString& path() const { return m_path; }
     void setPath(const QString& path);
 
-    // Whether the project differs from what was last opened or saved: a change made and taken back (by hand or
+    // Whether the project differs from what was last opened or saved: a change made and undone (by hand or
     // by undo) leaves nothing to save.
     bool isModified() const;
     // What the project holds now counts as saved.
     void markSaved();
 
     // Reads the file (the JSON form for a ".json" name, else the project file) into the project as Open does: the
-    // file's settings held to what the page shows, the records of protocols the file does not hold kept, the history
+    // file's settings clamped to what the page shows, the records of protocols the file does not hold kept, the history
     // cleared, the path set, the project saved. A file that cannot be read or is damaged changes nothing; error names
     // the file and the reason.
     bool open(const QString& path, QString* error);
     // Writes the project to path (the JSON form for a ".json" name, else the project file); on success the path is set
     // and the project counts as saved.
     bool save(const QString& path, QString* error);
-    // The whole project replaced without a step, its settings held to what the page shows; the history is
+    // The whole project replaced without a step, its settings clamped to what the page shows; the history is
     // cleared, as the steps of the previous project cannot be undone into another one.
     void load(const Project& project);
     // The flag set without a step (New starts without "系统参数").

@@ -11,7 +11,7 @@ class QLineEdit;
 // bytes, or when it brings in a character code page 936 cannot hold (or, with asciiAlnumOnly, anything
 // but ASCII letters and digits). The limit counts bytes, not characters: a Chinese character takes two.
 //
-// The validator checks the change against the last text the entry held, so text loaded from a file
+// The validator checks the change against the entry's text before it, so text loaded from a file
 // that already breaks a rule can still be shortened and corrected; load such text with setGuardedText.
 class ByteLimitValidator : public QValidator
 {

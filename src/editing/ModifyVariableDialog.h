@@ -10,7 +10,7 @@ class ModifyVariableDialog : public VariableEditorDialog
 public:
     explicit ModifyVariableDialog(QWidget* parent = nullptr);
 
-    // Before exec(): the table's variable at row, whose name may stay while the others' may not be taken. A row
+    // Before exec(): the table's variable at row, whose name may stay while the others' may not be used again. A row
     // without a variable: OK closes as Cancel would.
     void setVariable(const VariableTable& table, int row);
 

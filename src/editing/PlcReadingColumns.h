@@ -31,7 +31,7 @@ public:
     bool shown() const { return m_shown; }
     // Hiding the columns drops the readings.
     void setShown(bool shown);
-    // The reading of slot reading.slot, taken for record; dropped when the slot holds another record now.
+    // The reading of slot reading.slot, kept for record; dropped when the slot holds another record now.
     void setReading(const VariableRecord& record, const PlcReading& reading);
     // Whether any variable shows a reading.
     bool hasReadings() const;

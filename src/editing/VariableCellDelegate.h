@@ -21,7 +21,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 signals:
-    // A text was refused; reason says why. An empty reason: the last edit was taken.
+    // A text was refused; reason says why. An empty reason: the last edit was accepted.
     void refused(const QString& reason) const;
 
 protected:

@@ -96,7 +96,7 @@ bool VariableEditorDialog::eventFilter(QObject* watched, QEvent* event)
     if (keyEvent->key() == Qt::Key_Backspace)
         return false;
     // Only typed characters are filtered; editing keys and shortcuts (copy, paste, undo) pass, and a
-    // paste is held to letters and digits by the entry's validator.
+    // paste is limited to letters and digits by the entry's validator.
     for (QChar ch : keyEvent->text()) {
         if (ch.category() == QChar::Other_Control)
             continue;

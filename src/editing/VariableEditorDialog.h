@@ -50,7 +50,7 @@ protected:
     virtual void prepareForShow() {}
 
     void applyDataTypeRule();
-    // Shows record into the controls; unchanged controls store back exactly what the record held.
+    // Shows record into the controls; unchanged controls store back exactly the record's bytes.
     void loadRecord(const VariableRecord& record);
 
     void showEvent(QShowEvent* event) override;

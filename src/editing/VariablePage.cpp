@@ -128,7 +128,7 @@ VariablePage::VariablePage(ProjectDocument* document, QWidget* parent)
         m_cellProblem->setVisible(!reason.isEmpty());
     });
     // The reason is about the text refused: it goes with the edit given up (Esc), with any change of the
-    // project (an edit taken, a paste, a step undone, another project opened) and with the page's commands.
+    // project (an edit accepted, a paste, a step undone, another project opened) and with the page's commands.
     connect(delegate, &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
                 if (hint == QAbstractItemDelegate::RevertModelCache)

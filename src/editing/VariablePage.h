@@ -51,7 +51,7 @@ public:
     PlcReadingColumns* readings() const { return m_readings; }
     QLabel* plcSummary() const { return m_plcSummary; }
     QAction* plcWriteAction() const { return m_plcWrite; }
-    // Why the last cell edit was refused; empty after one was taken.
+    // Why the last cell edit was refused; empty after one was accepted.
     QLabel* cellProblem() const { return m_cellProblem; }
     VariableListActions* listActions() const { return m_listActions; }
     NewVariableDialog* newDialog() const { return m_newDialog; }

@@ -27,7 +27,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
-    // Why setData() would refuse text for index; empty when it would take it.
+    // Why setData() would refuse text for index; empty when it would accept it.
     QString refusal(const QModelIndex& index, const QString& text) const;
 
     // index of a view over this model, through any proxies between them (the find box's filter), as the index

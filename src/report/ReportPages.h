@@ -49,7 +49,7 @@ public:
 private:
     void place(qreal top, Paint paint, qreal left = 0);
     void breakPage();
-    // Starts the next page when height does not fit below what this one holds (an empty page takes anything).
+    // Starts the next page when height does not fit below what this one holds (an empty page accepts anything).
     void makeRoom(qreal height);
 
     struct Piece

@@ -20,8 +20,8 @@ qreal sum(const QList<qreal>& values)
     return std::accumulate(values.begin(), values.end(), qreal(0));
 }
 
-// The columns that take a table's spare width: the values of a table in pairs, else every column.
-bool takesSpare(const ReportTable& table, qsizetype column)
+// The columns that get a table's spare width: the values of a table in pairs, else every column.
+bool widensWithSpare(const ReportTable& table, qsizetype column)
 {
     return !table.pairColumns || column % 2 == 1;
 }
@@ -145,9 +145,9 @@ TableLayout TablePainter::measure(const ReportTable& table, qreal width) const
         spare -= given;
         qreal grown = 0;
         for (qsizetype col = 0; col < widths.size(); ++col)
-            grown += takesSpare(table, col) ? widths.at(col) : 0;
+            grown += widensWithSpare(table, col) ? widths.at(col) : 0;
         for (qsizetype col = 0; col < widths.size() && grown > 0; ++col) {
-            if (takesSpare(table, col))
+            if (widensWithSpare(table, col))
                 widths[col] += widths.at(col) * spare / grown;
         }
     } else {

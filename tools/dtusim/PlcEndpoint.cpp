@@ -49,12 +49,12 @@ bool PlcEndpoint::start(QString* error)
 void PlcEndpoint::onReceived(const QByteArray& bytes)
 {
     m_buffer.append(bytes);
-    takeFrames();
+    handleFrames();
     if (!m_buffer.isEmpty())
         m_quiet.start();
 }
 
-void PlcEndpoint::takeFrames()
+void PlcEndpoint::handleFrames()
 {
     for (;;) {
         const qsizetype length = requestLength(m_buffer);

@@ -9,7 +9,7 @@
 #include <QObject>
 #include <QTimer>
 
-// The simulated PLC on a pseudo-terminal: takes request frames out of what arrives (by their length, or by
+// The simulated PLC on a pseudo-terminal: cuts request frames out of what arrives (by their length, or by
 // the line going quiet), answers each after its delay, and only while the port is opened with the one line
 // it was set to answer at.
 class PlcEndpoint : public QObject
@@ -26,7 +26,7 @@ signals:
 
 private:
     void onReceived(const QByteArray& bytes);
-    void takeFrames();
+    void handleFrames();
     void handle(const QByteArray& frame);
     void onQuiet();
 

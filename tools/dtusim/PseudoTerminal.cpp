@@ -78,7 +78,7 @@ void PseudoTerminal::onReadable()
         }
         if (n < 0 && errno == EINTR)
             continue;
-        return; // EAGAIN: all taken
+        return; // EAGAIN: all read
     }
 }
 

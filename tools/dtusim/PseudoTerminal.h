@@ -36,7 +36,7 @@ private:
     void flush();
 
     int m_master = -1;
-    int m_slave = -1; // held open so the master never sees a hang-up between two clients
+    int m_slave = -1; // kept open so the master never sees a hang-up between two clients
     QString m_slavePath;
     QString m_linkPath;
     QSocketNotifier* m_notifier = nullptr;

@@ -22,7 +22,7 @@ class DownloadRun;
 class OneShotQuery;
 
 // Everything the program does with a unit: the serial connection and the relay connection, which of them an action
-// takes, the one action that may run at a time, and the actions themselves (enter configuration mode, the
+// uses, the one action that may run at a time, and the actions themselves (enter configuration mode, the
 // one-shot queries, the download). Each action is a state of its own moved on by timers and the connections'
 // signals, so the caller's event loop is the only loop: a window can show a modal box meanwhile, and one
 // process can drive several sessions. Everything is reported by signals.
@@ -40,7 +40,7 @@ public:
     const SerialConnection& serialConnection() const { return m_serial; }
     const RelayConnection& relayConnection() const { return m_relay; }
 
-    // The connection the next action takes (the window's mode box); a running action keeps the one it started on.
+    // The connection the next action uses (the window's mode box); a running action keeps the one it started on.
     void setConnection(ConnectionKind connection) { m_connection = connection; }
     ConnectionKind connection() const { return m_connection; }
 
@@ -59,7 +59,7 @@ public:
     bool canStart(QString* refusal) const;
     // Each starts an action on the chosen connection and returns at once; finished() follows. False (nothing sent)
     // with canStart()'s refusal.
-    // Fast pacing takes the acknowledgement or the answer as soon as it is complete (see OneShotQuery).
+    // Fast pacing ends on the acknowledgement or the answer as soon as it is complete (see OneShotQuery).
     bool enterConfig(QString* refusal, Pacing pacing = Pacing::Classic);
     // name labels the command in the transcript, e.g. "查询信号强度".
     bool query(const QByteArray& command, const QString& name, QString* refusal, Pacing pacing = Pacing::Classic);
@@ -68,7 +68,7 @@ public:
     bool download(const DownloadPlan& plan, const DownloadPacing& pacing, QString* refusal);
 
     // A download stops between two commands (the running attempt is finished first, so the unit's answer is
-    // taken and nothing half-sent is left behind); other actions stop at once. Nothing is closed.
+    // read and nothing half-sent is left behind); other actions stop at once. Nothing is closed.
     void cancel();
     // Stops whatever runs at once (a second interrupt), with the same result as cancel().
     void cancelNow();

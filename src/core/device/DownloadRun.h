@@ -24,7 +24,7 @@ public:
     // Returns at once. position() is emitted at every new position of the progress bar.
     void start(const DownloadPlan& plan, const DownloadPacing& pacing);
     // Stops between two commands: the command on its way keeps its running attempt, so the unit's answer
-    // is taken, and nothing more is sent; finished() then says Cancelled (or Ok when that was the last).
+    // is read, and nothing more is sent; finished() then says Cancelled (or Ok when that was the last).
     void requestStop();
     // Stops at once, without finished().
     void abandon();

@@ -74,16 +74,16 @@ QByteArray RedactedText::maskAnswer(const QByteArray& answer) const
 
 QByteArray RedactedText::feedMasked(const QByteArray& piece)
 {
-    const QByteArray data = m_held + piece;
+    const QByteArray data = m_keptBack + piece;
     qsizetype consumed = 0;
     const QByteArray shown = SecretFields::maskedAnswer(data, m_command, m_secrets, false, &consumed);
-    m_held = data.mid(consumed);
+    m_keptBack = data.mid(consumed);
     return shown;
 }
 
 QByteArray RedactedText::flushMasked()
 {
-    const QByteArray held = m_held;
-    m_held.clear();
-    return maskAnswer(held);
+    const QByteArray rest = m_keptBack;
+    m_keptBack.clear();
+    return maskAnswer(rest);
 }

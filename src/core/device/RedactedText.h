@@ -28,16 +28,16 @@ public:
     QString renderAnswer(const QByteArray& answer) const { return render(maskAnswer(answer)); }
 
     // An answer that arrives in pieces (the answer of one attempt): the tail of a piece that could begin an
-    // echo is held back until the next piece shows whether it does, so a secret split between two reads is
+    // echo is kept back until the next piece shows whether it does, so a secret split between two reads is
     // still masked. The bytes that can be shown, masked.
     QByteArray feedMasked(const QByteArray& piece);
     QString feed(const QByteArray& piece) { return render(feedMasked(piece)); }
-    // The end of the stream: what was held back, any part of a secret field in it masked.
+    // The end of the stream: what was kept back, any part of a secret field in it masked.
     QByteArray flushMasked();
     QString flush() { return render(flushMasked()); }
 
 private:
     QByteArray m_command;
     QList<SecretSpan> m_secrets;
-    QByteArray m_held;
+    QByteArray m_keptBack;
 };

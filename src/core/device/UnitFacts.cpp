@@ -45,7 +45,7 @@ struct ActionSeen
     QHash<QString, QByteArray> received;
     QHash<QString, int> attempt;
 
-    void take(const TranscriptLine& line)
+    void add(const TranscriptLine& line)
     {
         if (line.step.contains(QLatin1Char('/'))) {
             if (attempt.value(line.step) != line.attempt) {
@@ -109,7 +109,7 @@ UnitFacts UnitFacts::fromTranscript(const QStringList& lines)
             seen = ActionSeen();
             break;
         case TranscriptLine::Event::Received:
-            seen.take(line);
+            seen.add(line);
             break;
         case TranscriptLine::Event::End: {
             bool ok = false;

@@ -55,7 +55,7 @@ QString cloudDataType(const VariableRecord& record)
     if (type == 5)
         return QStringLiteral("浮点数");
     // Only a damaged project file holds 6 or 7. Show the raw code, as the variable list does, so the
-    // platform's import points at the bad row instead of taking a guessed type.
+    // platform's import points at the bad row instead of guessing a type.
     return QStringLiteral("未知(%1)").arg(type);
 }
 

@@ -16,10 +16,10 @@ Language fromUiLanguages(const QStringList& uiLanguages);
 // interface language.
 Language fromEnvironment();
 
-// "zh" or "en" (case ignored), as --lang takes them; false for anything else.
+// "zh" or "en" (case ignored), as --lang accepts them; false for anything else.
 bool parse(const QString& code, Language* language);
 QString code(Language language);
-// The refusal of a code parse() does not take.
+// The refusal of a code parse() does not accept.
 QString unknownCodeText(const QString& code);
 
 // Takes "--lang CODE" or "--lang=CODE" out of arguments (the program's name excluded), wherever it stands

@@ -99,7 +99,7 @@ void CommandExchange::startAttempt()
     m_reply.truncate(0); // keeps the buffer for the next answer, unless a result still holds it
     m_refused = false;
     m_polls = 0;
-    m_taken = 0;
+    m_read = 0;
     m_inAttempt = true;
     m_connection.sendCommand(m_command);
     if (m_sentListeners.any())
@@ -149,7 +149,7 @@ void CommandExchange::onPoll()
         endAttempt();
 }
 
-// Fast: everything that has arrived, in chunks, up to what the attempt's polls could have taken.
+// Fast: everything that has arrived, in chunks, up to what the attempt's polls could have read.
 void CommandExchange::onInput()
 {
     if (!inFastAttempt())
@@ -161,15 +161,15 @@ void CommandExchange::onInput()
     constexpr qint64 attemptBytes = qint64(ExchangeTiming::polls) * ExchangeTiming::chunkBytes;
     char chunk[ExchangeTiming::chunkBytes + 1];
     for (;;) {
-        if (m_taken >= attemptBytes) {
-            endAttempt(); // as much as ten polls take, without the marker
+        if (m_read >= attemptBytes) {
+            endAttempt(); // as much as ten polls read, without the marker
             return;
         }
         const qint64 n =
-            m_connection.readAvailable(chunk, qMin<qint64>(ExchangeTiming::chunkBytes, attemptBytes - m_taken));
+            m_connection.readAvailable(chunk, qMin<qint64>(ExchangeTiming::chunkBytes, attemptBytes - m_read));
         if (n <= 0)
             break;
-        m_taken += n;
+        m_read += n;
         if (readChunk(chunk, n))
             return;
     }

@@ -38,7 +38,7 @@ enum class Pacing { Classic, Fast };
 // that stops being ready ends it as lost.
 //
 // The result's code is the exchange's own verdict on the unit's bytes as they came: Ok (the success marker
-// seen), ErrorAnswer (the last attempt ended on the failure marker; without one, it held the unit's "ERROR"),
+// seen), ErrorAnswer (the last attempt ended on the failure marker; without one, it contained the unit's "ERROR"),
 // NoAnswer (nothing came to the last attempt), UnexpectedAnswer (something else came), LinkLost, or Cancelled
 // (stopAfterAttempt() was asked for and the attempt ended unconfirmed). Its answer is what the unit sent during
 // the last attempt, as accumulated.
@@ -51,7 +51,7 @@ public:
     // failure may be empty (no failure marker). In fast pacing the first attempt that is not confirmed
     // switches the rest to classic (fellBack()). Returns at once.
     void start(const QByteArray& command, const QByteArray& success, const QByteArray& failure, Pacing pacing);
-    // Starts no further attempt: the running one goes to its end, so the unit's answer is taken, then finished().
+    // Starts no further attempt: the running one goes to its end, so the unit's answer is read, then finished().
     void stopAfterAttempt();
     // Stops at once, without finished(); the answer, if any, stays on the connection.
     void abandon();
@@ -101,7 +101,7 @@ private:
     Pacing m_pacing = Pacing::Classic;
     int m_attempt = 0;
     int m_polls = 0;
-    qint64 m_taken = 0; // bytes taken in this attempt
+    qint64 m_read = 0; // bytes read in this attempt
     bool m_running = false;
     bool m_inAttempt = false;
     bool m_refused = false; // the attempt saw the failure marker

@@ -9,7 +9,7 @@
 #include <QString>
 
 // The operations the command exchange needs from a connection. Both connections are non-blocking: sending only
-// queues bytes, reading only takes what has already arrived. What happens on the connection is reported by signals,
+// queues bytes, reading only reads what has already arrived. What happens on the connection is reported by signals,
 // so an exchange waits as a state of its own instead of in a loop.
 class DeviceConnection : public QObject
 {
@@ -23,7 +23,7 @@ public:
     // Empties the pending input; only the serial connection does this before an attempt.
     virtual void discardInput() = 0;
     virtual void sendCommand(const QByteArray& command) = 0;
-    // Takes up to maximum bytes that have already arrived; 0 when nothing is waiting.
+    // Reads up to maximum bytes that have already arrived; 0 when nothing is waiting.
     virtual qint64 readAvailable(char* buffer, qint64 maximum) = 0;
     // Whether bytes that arrived are waiting to be read; true when the connection cannot know (the reader then looks).
     // Bytes arriving later are signalled by inputArrived().

@@ -8,9 +8,9 @@
 struct ExchangeTiming
 {
     static constexpr int polls = 10;          // polls per attempt
-    static constexpr int chunkBytes = 100;    // bytes taken per poll, at most
+    static constexpr int chunkBytes = 100;    // bytes read per poll, at most
     static constexpr int attempts = 3;        // attempts per command
-    static constexpr int oneShotBytes = 1000; // bytes taken by a one-shot query, at most
+    static constexpr int oneShotBytes = 1000; // bytes read by a one-shot query, at most
 
     int serialPollMs = 200;
     int serialOneShotMs = 1000;

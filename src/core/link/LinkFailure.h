@@ -11,7 +11,7 @@ struct LinkFailure
     enum class Kind {
         None,
         PortLost,     // the serial port went away: unplugged, or the line hung up
-        LoginRefused, // the relay closed the connection right after the login: the ID or the password was not taken
+        LoginRefused, // the relay closed the connection right after the login: the ID or the password was not accepted
         SocketError,  // the relay connection failed
     };
 

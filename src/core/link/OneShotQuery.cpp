@@ -23,7 +23,7 @@ void OneShotQuery::start(const QByteArray& command, Pacing pacing)
     connect(&m_connection, &DeviceConnection::inputArrived, this, &OneShotQuery::onInput, Qt::UniqueConnection);
     m_pacing = pacing;
     m_command = command;
-    m_taken.clear();
+    m_arrived.clear();
     m_connection.takeFault();
     if (ExchangeTiming::discardsInput(m_connection.kind()))
         m_connection.discardInput();
@@ -41,19 +41,19 @@ void OneShotQuery::onInput()
 {
     if (m_pacing != Pacing::Fast || !m_wait.isActive())
         return;
-    take();
+    readArrived();
     QByteArray answer;
-    appendPollChunk(answer, m_taken.constData(), m_taken.size());
+    appendPollChunk(answer, m_arrived.constData(), m_arrived.size());
     if (isFinalAnswer(answer))
         finish();
 }
 
-void OneShotQuery::take()
+void OneShotQuery::readArrived()
 {
     char buffer[ExchangeTiming::oneShotBytes];
-    const qint64 n = m_connection.readAvailable(buffer, ExchangeTiming::oneShotBytes - m_taken.size());
+    const qint64 n = m_connection.readAvailable(buffer, ExchangeTiming::oneShotBytes - m_arrived.size());
     if (n > 0) {
-        m_taken.append(buffer, n);
+        m_arrived.append(buffer, n);
         emit received(QByteArray(buffer, n));
     }
 }
@@ -67,7 +67,7 @@ void OneShotQuery::onExpired()
         emit finished(failed);
         return;
     }
-    take();
+    readArrived();
     finish();
 }
 
@@ -86,6 +86,6 @@ void OneShotQuery::finish()
     m_wait.stop();
     ActionResult done = result();
     // Leading NULs are skipped as in the polls, or a NUL-led answer would show as nothing.
-    appendPollChunk(done.answer, m_taken.constData(), m_taken.size());
+    appendPollChunk(done.answer, m_arrived.constData(), m_arrived.size());
     emit finished(done);
 }

@@ -11,10 +11,10 @@
 #include <QObject>
 #include <QString>
 
-// Sends a command once, waits the connection's one-shot time (1 s serial, 2 s relay) and takes what arrived:
+// Sends a command once, waits the connection's one-shot time (1 s serial, 2 s relay) and reads what arrived:
 // leading NULs skipped, up to the next NUL, at most 1000 bytes. Serial connection: the input is discarded first.
-// Fast pacing takes the bytes as they arrive and ends as soon as the answer closes with its final "OK" or
-// "ERROR" line; an answer that never does is taken at the end of the same wait.
+// Fast pacing reads the bytes as they arrive and ends as soon as the answer closes with its final "OK" or
+// "ERROR" line; an answer that never does is read at the end of the same wait.
 class OneShotQuery : public QObject
 {
     Q_OBJECT
@@ -40,8 +40,8 @@ signals:
 private:
     void onExpired();
     void onInput();
-    // Takes what has arrived, up to the one-shot limit.
-    void take();
+    // Reads what has arrived, up to the one-shot limit.
+    void readArrived();
     void finish();
     ActionResult result() const;
 
@@ -50,5 +50,5 @@ private:
     WaitTimer m_wait;
     Pacing m_pacing = Pacing::Classic;
     QByteArray m_command;
-    QByteArray m_taken; // fast: every byte taken so far
+    QByteArray m_arrived; // fast: every byte read so far
 };

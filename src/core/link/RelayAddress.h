@@ -3,7 +3,7 @@
 
 #include <QString>
 
-// Where the relay server is: a setting, never built in. Taken from the command line ("HOST[:PORT]"),
+// Where the relay server is: a setting, never built in. Read from the command line ("HOST[:PORT]"),
 // else from the environment variable DTUCONF_RELAY, else the default host; the port defaults to 8585.
 struct RelayAddress
 {

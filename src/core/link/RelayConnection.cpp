@@ -99,7 +99,7 @@ void RelayConnection::onConnected()
         fault({LinkFailure::Kind::SocketError, error, {}});
         return;
     }
-    // The relay takes the first bytes of a connection as the login; no answer comes back for it.
+    // The relay reads the first bytes of a connection as the login; no answer comes back for it.
     m_stream.write(m_loginPacket);
     m_sinceLogin.start();
     emit loginSent(int(m_loginPacket.size()));
@@ -109,7 +109,7 @@ void RelayConnection::onConnected()
 
 void RelayConnection::onConnectionEnded()
 {
-    // Closed by the relay right after the login: the ID or the password was not taken. Told as a fault, so the
+    // Closed by the relay right after the login: the ID or the password was not accepted. Reported as a fault, so the
     // waiting command or the window says why, rather than a bare disconnection.
     if (m_sinceLogin.isValid() && m_sinceLogin.elapsed() < LoginDropMs) {
         m_sinceLogin.invalidate();

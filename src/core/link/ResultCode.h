@@ -12,7 +12,7 @@ enum class ResultCode {
     Skipped,          // done in the report a resumed run started from, with the same plan
     NotStarted,       // never started: the run was interrupted first
     Cancelled,        // stopped by the user or an interrupt while it ran
-    RefusedByCheck,   // refused before anything was sent: a plan the session does not take
+    RefusedByCheck,   // refused before anything was sent: a plan the session does not accept
     NoConnection,     // the serial port could not be opened, or the relay not reached
     LoginDropped,     // the relay closed the connection before the unit answered anything: a refused login
     NoAnswer,         // a command was not answered at all, within all its attempts

@@ -49,7 +49,7 @@ QString openFailure(const QString& portName, QSerialPort::SerialPortError error,
     case QSerialPort::DeviceNotFoundError:
         return QCoreApplication::translate("SerialConnection", "找不到串口：%1").arg(portName);
     case QSerialPort::PermissionError: {
-        // A name without a folder is one in /dev, as the port layer takes it.
+        // A name without a folder is one in /dev, as the port layer reads it.
         const QString node = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
         if (::access(QFile::encodeName(node).constData(), R_OK | W_OK) == 0)
             return QCoreApplication::translate("SerialConnection", "串口被占用：%1").arg(portName);
@@ -119,7 +119,7 @@ void SerialConnection::discardInput()
     if (!isOpen())
         return;
     m_port.clear(QSerialPort::Input);
-    m_port.readAll(); // whatever the port object had already taken from the driver
+    m_port.readAll(); // whatever the port object had already read from the driver
 }
 
 void SerialConnection::sendCommand(const QByteArray& command)

@@ -12,7 +12,7 @@
 
 namespace {
 
-// The most one arrival takes; level-triggered watching signals again when more waits.
+// The most one arrival reads; level-triggered watching signals again when more waits.
 constexpr int arrivalBytes = 4096;
 
 // Calls its stream straight from the event loop's socket event, as Qt's own socket engine does, rather than

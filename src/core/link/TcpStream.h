@@ -32,7 +32,7 @@ public:
     TcpStream(const TcpStream&) = delete;
     TcpStream& operator=(const TcpStream&) = delete;
 
-    // Takes a copy of a connected, non-blocking descriptor (the original stays its owner's to close) and
+    // Works on a copy of a connected, non-blocking descriptor (the original stays its owner's to close) and
     // starts watching it; the input of an earlier connection is dropped. False, with the reason, when the
     // descriptor cannot be copied.
     bool adopt(qintptr descriptor, QString* error);
@@ -41,12 +41,12 @@ public:
     // arrived before stays readable.
     void close();
 
-    // Sends what the kernel takes at once and queues the rest, sent as the socket drains. A failure is reported
+    // Sends what the kernel accepts at once and queues the rest, sent as the socket drains. A failure is reported
     // from the event loop, never from inside this call.
     void write(const char* data, qint64 size);
     void write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
 
-    // Takes up to maximum bytes that have arrived; 0 when none wait.
+    // Reads up to maximum bytes that have arrived; 0 when none wait.
     qint64 read(char* buffer, qint64 maximum);
     qint64 bytesAvailable() const { return m_input.size() - m_inputStart; }
 

@@ -20,7 +20,7 @@ public:
     }
 
     // A slot for a new wait, kept until it is destroyed.
-    int takeSlot()
+    int allocateSlot()
     {
         if (m_freeSlots.empty()) {
             m_slots.push_back(0);
@@ -40,7 +40,7 @@ public:
     void add(WaitTimer* wait, qint64 milliseconds)
     {
         const qint64 due = m_clock.nsecsElapsed() + milliseconds * 1000000;
-        // Numbered across all waits: a wait that later takes the slot of a deleted one never takes its ends.
+        // Numbered across all waits: a wait that later gets the slot of a deleted one never gets its ends.
         const quint64 generation = ++m_lastGeneration;
         m_slots[size_t(wait->m_slot)] = generation;
         m_queue.push({due, generation, wait->m_slot, wait});
@@ -117,7 +117,7 @@ private:
 };
 
 WaitTimer::WaitTimer(std::function<void()> expired)
-    : m_expired(std::move(expired)), m_slot(WaitSchedule::instance().takeSlot())
+    : m_expired(std::move(expired)), m_slot(WaitSchedule::instance().allocateSlot())
 {
 }
 

@@ -36,7 +36,7 @@ bool RtuMaster::send(const ModbusRequest& request, int waitMs)
     m_received.clear();
     m_verdict = ModbusReply{};
     if (!m_connection.ready()) {
-        // Told from the event loop like every other end, never from inside send().
+        // Reported from the event loop like every other end, never from inside send().
         m_portFailure = m_connection.takeFault();
         m_state = State::Refused;
         m_step.start(0);

@@ -32,7 +32,7 @@ struct RtuOutcome
 };
 
 // The RTU master on a serial connection: one request at a time. A request goes out once the line has been
-// quiet for 3.5 characters (stale input is thrown away first); its reply is taken as it arrives and checked
+// quiet for 3.5 characters (stale input is thrown away first); its reply is read as it arrives and checked
 // against it, and finished() reports the outcome once, from the event loop: the reply as soon as its frame is
 // whole, a bad reply once the line has gone quiet behind it (so its tail does not lead the next reply), no
 // answer when the wait has run out. A vanished port ends the request at once.

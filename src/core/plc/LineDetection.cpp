@@ -9,7 +9,7 @@
 
 namespace {
 
-// Between two probes: the PLC may still be taking in the garbage a wrong setting made of the last one.
+// Between two probes: the PLC may still be reading in the garbage a wrong setting made of the last one.
 constexpr int ProbeGapMs = 20;
 
 } // namespace

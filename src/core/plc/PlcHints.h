@@ -8,10 +8,10 @@
 
 #include <QList>
 
-// The hints of a pass, each from what was read. The extra reads they take are reads only.
+// The hints of a pass, each from what was read. The extra reads they need are reads only.
 namespace PlcHints {
 
-// The reply wait that would take a reply of this time, with a tenth to spare, in the page's steps of 100 ms
+// The reply wait that would catch a reply of this time, with a tenth to spare, in the page's steps of 100 ms
 // within its range 100..2000: 180 ms gives 200.
 int suggestedReplyWait(int replyMs);
 // The hints of one reading from its own values: the slow reply, the other word order of an implausible float,

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-// A PLC's line as text, "9600,8,N,1" (baud, data bits, parity N/E/O, stop bits): what `plc read --line` takes
+// A PLC's line as text, "9600,8,N,1" (baud, data bits, parity N/E/O, stop bits): what `plc read --line` accepts
 // and what the check and the detection print.
 namespace PlcLine {
 

@@ -23,7 +23,7 @@ QJsonObject write(const VariableTable& table, const PlcPassResult& result);
 // The status as the JSON form names it: "ok", "slow", "no-answer", "exception", "bad-reply", "scaling-invalid".
 QString statusKey(PlcStatus status);
 
-// The pass in text: one object, or one a line as `--watch` prints them (the last pass is taken). Every
+// The pass in text: one object, or one a line as `--watch` prints them (the last pass is read). Every
 // variable must be the table's at its slot (name, station and register), or the readings belong to another
 // table: false with the reason, as for text that is not such output.
 bool read(const QByteArray& text, const Project& project, PlcPassResult* result, QString* error);

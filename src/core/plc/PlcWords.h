@@ -12,7 +12,7 @@
 #include <QString>
 
 // Every word the check, the detection and the write show, in the interface language: the window's cells and
-// boxes and dtuconf-cli's lines take them from here.
+// boxes and dtuconf-cli's lines get them from here.
 class PlcWords
 {
     Q_DECLARE_TR_FUNCTIONS(PlcWords)

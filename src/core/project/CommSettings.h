@@ -51,7 +51,7 @@ struct CommSettings
     // Bytes a record of protocol p takes in a file: 670, 271, 260, 271, or 0.
     static int recordSize(int p);
     // The protocol box's item texts, "MQTT协议" .. "HTTP协议".
-    // The protocol box's items ("MQTT协议" …), which the JSON reader also takes as names: the same in every
+    // The protocol box's items ("MQTT协议" …), which the JSON reader also accepts as names: the same in every
     // interface language. Empty for a code without a protocol.
     static QString protocolName(int p);
     // The same in the interface language, for messages and the window.

@@ -11,7 +11,7 @@
 enum class Parity { None = 0, Even = 1, Odd = 2 };
 
 // The unit's serial line towards the PLC as typed values, and the one table of the settings the page
-// offers. The page's boxes, `dtuconf-cli show`, the serial-line command and the JSON form all take their
+// offers. The page's boxes, `dtuconf-cli show`, the serial-line command and the JSON form all get their
 // items from here, so what is shown is what is sent.
 struct LineSettings
 {

@@ -9,7 +9,7 @@
 
 namespace {
 
-// A text that JSON takes as it is, in UTF-8: printable ASCII without a quote or a backslash, and characters
+// A text that JSON carries as it is, in UTF-8: printable ASCII without a quote or a backslash, and characters
 // beyond ASCII outside the surrogates (Qt escapes a lone one).
 bool needsNoEscape(const QString& text)
 {

@@ -4,7 +4,7 @@
 #include "CommSettings.h"
 
 // The ranges the settings page holds its numbers in, and a settings block as the page shows it. The page's
-// controls take their ranges from here, and a project that is opened is clamped to them at once, so that the
+// controls get their ranges from here, and a project that is opened is clamped to them at once, so that the
 // settings a save writes and a download sends are the ones the page shows.
 namespace PageLimits {
 

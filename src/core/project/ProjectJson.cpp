@@ -67,7 +67,7 @@ bool readRecord(const QJsonObject& object, const SettingsLayout& layout, Setting
         if (field.isByte) {
             quint8 value = 0;
             int method = 0;
-            // The request method also takes its word, "get" or "post".
+            // The request method also accepts its word, "get" or "post".
             const bool ok = &layout == &Http::layout() && f == Http::Method
                                 ? reader.code(key, 0, 255, VariableVocabulary::parseHttpMethod,
                                               ProjectJsonText::tr("get或post"), &method)
@@ -113,7 +113,7 @@ bool readVariables(JsonFieldReader& top, const QJsonValue& value, VariableTable&
     return true;
 }
 
-// The serial line as "baud", "dataBits", "parity" and "stopBits" (each missing one takes the page's default),
+// The serial line as "baud", "dataBits", "parity" and "stopBits" (each missing one gets the page's default),
 // or as the code "serialCode"; not both.
 bool readSerialLine(JsonFieldReader& top, const QJsonObject& root, int* serialCode)
 {

@@ -27,7 +27,7 @@ constexpr int MaxProjectJsonSize = 4 * 1024 * 1024;
 bool encodeProjectJson(const Project& project, QByteArray* out, QString* error);
 
 // Checks the whole document before anything changes: on failure `project` stays exactly as it was and
-// the error names the key path (e.g. `variables[3].varName`). Missing keys take 0 or the empty text;
+// the error names the key path (e.g. `variables[3].varName`). Missing keys read as 0 or the empty text;
 // unknown keys, wrong types, numbers outside their field, texts that cannot be encoded or do not fit,
 // a record of another protocol than the chosen one and more than 128 variables are refused.
 // As with the project file, only the chosen protocol's record, the count and the slots 0..n-1 are

@@ -79,8 +79,8 @@ QSet<QString> knownPaths()
     return paths;
 }
 
-// The cell's text as the JSON value the member takes: a text member keeps the text as it is; a number or a
-// flag takes a number or true/false, and otherwise the text, which the reader takes as a name ("4X",
+// The cell's text as the JSON value the member has: a text member keeps the text as it is; a number or a
+// flag gets a number or true/false, and otherwise the text, which the reader reads as a name ("4X",
 // "mqtt") or refuses with its own message.
 QJsonValue typedValue(const QString& text, const QJsonValue& existing)
 {

@@ -13,10 +13,10 @@
 struct ProjectOverride
 {
     QString path;
-    QString value; // as typed: a number for a numeric member, a name where the JSON form takes one
+    QString value; // as typed: a number for a numeric member, a name where the JSON form accepts one
 };
 
-// Whether `path` names a member of the JSON form that takes a value: a top-level setting (the serial line also
+// Whether `path` names a member of the JSON form that has a value: a top-level setting (the serial line also
 // as `baud`, `dataBits`, `parity` and `stopBits`), a field of any protocol's record, or a member of variable
 // 0..127.
 bool isProjectMemberPath(const QString& path);

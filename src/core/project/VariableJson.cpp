@@ -35,7 +35,7 @@ struct Member
     int (*get)(const R&);                          // numbers and flags
     void (*set)(R&, int);                          // numbers and flags
     T text = T::BindName;                          // texts
-    bool (*parse)(const QString&, int*) = nullptr; // numbers that also take a name, e.g. "4X"
+    bool (*parse)(const QString&, int*) = nullptr; // numbers that also accept a name, e.g. "4X"
     const char* names = nullptr;                   // those names, for messages
 };
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // The words that stand for a variable's codes: the variable list's texts, the editor dialogs' items and
-// the English names of the JSON form. The list, the dialogs, the JSON reader and the point table take
+// the English names of the JSON form. The list, the dialogs, the JSON reader and the point table get
 // them from here, so one word means one code everywhere.
 namespace VariableVocabulary {
 

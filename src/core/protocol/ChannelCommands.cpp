@@ -27,7 +27,8 @@ public:
         return *this;
     }
 
-    QByteArray take(QList<SecretSpan>* secrets) const
+    // The command, with where its secret fields stand when asked for.
+    QByteArray text(QList<SecretSpan>* secrets) const
     {
         if (secrets)
             *secrets = m_secrets;
@@ -45,7 +46,7 @@ QByteArray mqttCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
     CommandText c("AT+DSCADDRV2@mqtt,");
     for (int f : {Host, Port, User, Password, Heartbeat, SubscribeTopic, PublishTopic, SubscribeReply})
         c.field(r, f) << ",";
-    return (c << "2,100\r\n").take(secrets);
+    return (c << "2,100\r\n").text(secrets);
 }
 
 QByteArray tcpCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
@@ -55,7 +56,7 @@ QByteArray tcpCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
     CommandText c("AT+DSCADDRV2@tcp,");
     for (int f : {Host, Port, RegisterPacket, HeartbeatPacket, Heartbeat})
         c.field(r, f) << ",";
-    return (c << "2\r\n").take(secrets);
+    return (c << "2\r\n").text(secrets);
 }
 
 QByteArray scadaCloudCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
@@ -71,7 +72,7 @@ QByteArray scadaCloudCommand(const SettingsRecord& r, QList<SecretSpan>* secrets
     c << "sys/device/" + id + "/write_variant,";
     c << "sys/device/" + id + "/variant_data,";
     c << "sys/device/" + id + "/write_variant_reply,2,100\r\n";
-    return c.take(secrets);
+    return c.text(secrets);
 }
 
 QByteArray httpCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
@@ -84,7 +85,7 @@ QByteArray httpCommand(const SettingsRecord& r, QList<SecretSpan>* secrets)
     c << (r.byteValue(Method) != 0 ? "post," : "get,");
     c.field(r, Timeout) << ",";
     c.field(r, Url) << ",2\r\n";
-    return c.take(secrets);
+    return c.text(secrets);
 }
 
 } // namespace
@@ -126,7 +127,7 @@ QByteArray buildDeviceIdCommand(const CommSettings& settings, QList<SecretSpan>*
         return QByteArray();
     CommandText c("AT+DTUID@");
     c.field(*settings.record(settings.protocol), field) << "\r\n";
-    return c.take(secrets);
+    return c.text(secrets);
 }
 
 QList<int> channelCommandFields(int protocol)

@@ -8,7 +8,7 @@
 
 #include <QStringList>
 
-// What the unit would take without complaint but could not work with: an empty 对接名称, a 对接名称 or a
+// What the unit would accept without complaint but could not work with: an empty 对接名称, a 对接名称 or a
 // 变量名称 used twice, two variables reading the same register of one station and register type (a 32-bit
 // variable reads the register after its address too), an empty server address or a port that is not a number
 // 1–65535 for the chosen protocol (serial connection only: the relay connection does not send the cloud

@@ -18,7 +18,7 @@ struct LineCommandValues
 
     // The line as LineSettings::fromSerialCode decodes serialCode (a sub-field without a setting, which only
     // a damaged file holds, goes as that setting's default and is noted in `unmatched`), the timings as
-    // stored, the upload period held within the range of its box.
+    // stored, the upload period clamped to the range of its box.
     static LineCommandValues fromSettings(const CommSettings& settings, QStringList* unmatched = nullptr);
 
     static constexpr int UploadPeriodMin = 8;

@@ -31,7 +31,7 @@ QByteArray maskedCommand(const QByteArray& command, const QList<SecretSpan>& sec
 // CR or LF), so a partial echo never shows a part of the secret.
 //
 // For an answer that arrives in pieces, complete = false stops where the rest could still grow into an echo
-// and says where in *consumed (the caller keeps that tail for the next piece); complete = true takes all.
+// and says where in *consumed (the caller keeps that tail for the next piece); complete = true consumes all.
 QByteArray maskedAnswer(const QByteArray& answer, const QByteArray& command, const QList<SecretSpan>& secrets,
                         bool complete = true, qsizetype* consumed = nullptr);
 

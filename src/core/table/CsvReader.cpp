@@ -66,7 +66,7 @@ private:
 
     QChar at(qsizetype i) const { return i < m_text.size() ? m_text.at(i) : QChar(); }
 
-    // A line end at m_at (CR LF, LF or CR) is taken.
+    // A line end at m_at (CR LF, LF or CR) is consumed.
     bool parseLineEnd()
     {
         if (at(m_at) == QLatin1Char('\r')) {
@@ -80,7 +80,7 @@ private:
         return false;
     }
 
-    // One field up to its separator, which is taken too. A separator at the very end of the text is followed
+    // One field up to its separator, which is consumed too. A separator at the very end of the text is followed
     // by one more, empty field, which the next call returns (ending with the text).
     bool parseField(QString* field, Ending* ending, QString* error)
     {
@@ -100,7 +100,7 @@ private:
                     return false;
             }
         }
-        // Unquoted text, or what follows a closing quote up to the separator, is taken as it stands.
+        // Unquoted text, or what follows a closing quote up to the separator, is read as it stands.
         while (m_at < m_text.size()) {
             if (m_text.at(m_at) == m_separator) {
                 ++m_at;

@@ -257,7 +257,7 @@ void PointRowReader::readPeriod(VariableRecord& r)
     } else if (!hiddenValue(PointColumn::Period, PointColumn::KeptPeriod, &text, &from)) {
         return;
     }
-    // The list shows the period with its unit, "5分钟"; the number alone is taken too.
+    // The list shows the period with its unit, "5分钟"; the number alone is accepted too.
     if (from == PointColumn::Period && text.endsWith(minutes))
         text.chop(minutes.size());
     putText(r, T::PeriodText, from, text);

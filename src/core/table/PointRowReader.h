@@ -23,7 +23,7 @@ struct PointTableLayout
 };
 
 // Turns one row of a point table into a record with the New dialog's rules: the register type decides the
-// data types allowed, a column left out or a cell left empty takes the dialog's default, the texts keep to
+// data types allowed, a column left out or a cell left empty gets the dialog's default, the texts keep to
 // their byte limits in code page 936 and the bind name to ASCII letters and digits. Each faulty cell is
 // reported to `problems`; the record is only meaningful when none was.
 class PointRowReader

@@ -49,7 +49,7 @@ QString englishHeader(PointColumn column);
 // ("varName"); case, blanks, "_" and "-" do not count, and full-width brackets are ASCII ones. False for an
 // unknown header.
 bool find(const QString& header, PointColumn* column);
-// Columns a table must have; every other column may be left out and takes the New dialog's default.
+// Columns a table must have; every other column may be left out and gets the New dialog's default.
 bool isRequired(PointColumn column);
 // The two name columns, whose texts must be unique in a table and count on when filled.
 bool isName(PointColumn column);

@@ -16,7 +16,7 @@ inline bool isBlankRow(const QStringList& row)
     return std::all_of(row.cbegin(), row.cend(), [](const QString& cell) { return cell.trimmed().isEmpty(); });
 }
 
-// What the readers of outside sheets take at most, so that a hostile file cannot make them allocate
+// What the readers of outside sheets read at most, so that a hostile file cannot make them allocate
 // without bound. A point table has one header row and at most 128 variables in about 25 columns.
 namespace TextGridLimits {
 constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;  // the file itself (.csv or the .xlsx archive)

@@ -102,7 +102,7 @@ QStringList changedCells(const VariableRecord& old, PointColumn column, const QS
     QStringList cells = fullCells(old);
     cells[int(column)] = text;
     if (column == PointColumn::Address) {
-        // Another register type keeps the data type where it allows it, else takes the type's default.
+        // Another register type keeps the data type where it allows it, else gets the type's default.
         const int regType = regTypeOf(text);
         if (regType >= 0 && !VariableRules::isDataTypeAllowed(regType, old.dataType()))
             cells[int(PointColumn::DataType)].clear();

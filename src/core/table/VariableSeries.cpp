@@ -50,7 +50,7 @@ QStringList addresses(const VariableTable& table, const QList<int>& rows, int st
     QStringList texts;
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const VariableRecord& before = table.slot(rows.at(i - 1));
-        // A row before whose type the register type does not allow takes the type's default, as the change will.
+        // A row before whose type the register type does not allow gets the type's default, as the change will.
         int dataType = before.dataType();
         if (!VariableRules::isDataTypeAllowed(first.regType(), dataType))
             dataType = VariableRules::dataTypeForRegType(first.regType());

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Text as man(7) prints it: a backslash and a minus as themselves, no line of it taken for a request.
+// Text as man(7) prints it: a backslash and a minus as themselves, no line of it mistaken for a request.
 QString escaped(const QString& text)
 {
     QString out;

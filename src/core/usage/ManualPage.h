@@ -11,7 +11,7 @@
 #include <utility>
 
 // A program's manual page, section 1, made from what the program declares (its arguments, options and
-// commands) and written as man(7) source. The texts are taken as they are, in the language installed when
+// commands) and written as man(7) source. The texts are used as they are, in the language installed when
 // they were read.
 struct ManualPage
 {

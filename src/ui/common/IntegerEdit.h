@@ -23,7 +23,7 @@ public:
 
     // The value the text holds now, as typed (not yet moved into the range).
     int value() const;
-    // Shows value in the display format, held within the range.
+    // Shows value in the display format, clamped to the range.
     void setValue(int value);
     // While the entry has the focus, does what losing it does: a command started from the menu or a key
     // then reads the value the entry will show, not a half-typed one.

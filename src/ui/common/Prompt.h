@@ -13,7 +13,7 @@ class QWidget;
 
 // Every message box and file dialog of the program goes through here, so that tests answer them
 // without a person: in test mode nothing is shown, messages are recorded in order and file
-// dialogs take their answers from a queue (an empty answer is a cancel).
+// dialogs get their answers from a queue (an empty answer is a cancel).
 class Prompt
 {
 public:
@@ -82,7 +82,7 @@ public:
     // Returns the chosen path, or an empty text when the user cancelled.
     // filter is in the "Description|*.ext" form, one entry or several; a save dialog opens on the entry of
     // defaultSuffix, and a name typed without an extension gets the suffix of the entry chosen. When the user
-    // chooses another entry, the name in the entry takes its extension.
+    // chooses another entry, the name in the entry gets its extension.
     // folder is where the dialog starts (empty: the working folder); suggestedName stands in the name entry.
     static QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                 const QString& defaultSuffix, bool confirmOverwrite = true,
