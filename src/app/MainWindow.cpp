@@ -6,19 +6,19 @@
 #include "DeviceControls.h"
 #include "DeviceLink.h"
 #include "DownloadGuard.h"
+#include "EditMenu.h"
 #include "ExportAction.h"
-#include "FileDialogs.h"
+#include "FileCommands.h"
 #include "HelpMenu.h"
 #include "LanguageMenu.h"
 #include "PlcActions.h"
 #include "PlcReadActions.h"
 #include "PointTableActions.h"
-#include "RecentFiles.h"
 #include "ReportAction.h"
-#include "SerialLineGroup.h"
 #include "SettingsPage.h"
 #include "SignalWatcher.h"
 #include "TranscriptPane.h"
+#include "TranscriptSplit.h"
 #include "UnitReadout.h"
 #include "UserSettings.h"
 #include "document/DocumentSteps.h"
@@ -29,29 +29,19 @@
 #include "ui/common/Prompt.h"
 
 #include "device/DeviceSession.h"
-#include "project/ProjectLoader.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSplitter>
 #include <QTabWidget>
-#include <QUndoStack>
-
-#include <algorithm>
 
 namespace {
-
-const QString projectSuffix = QStringLiteral("cloudv22");
 
 // The platform's key for a standard command; where it has none (另存为 and 退出 on some platforms), the key the
 // Linux desktops use, so that the menu shows one everywhere.
@@ -84,11 +74,6 @@ MainWindow::MainWindow(const RelayServerChoice& relay, QWidget* parent)
     restoreRememberedChoices();
     connect(m_document, &ProjectDocument::changed, this, &MainWindow::showModified);
     connect(m_settingsPage, &SettingsPage::refusalChanged, this, &MainWindow::showModified);
-    // The read-out grew under the answers while the transcript is shown: the page is kept whole still.
-    connect(m_settingsPage, &SettingsPage::wholeHeightChanged, this, [this] {
-        if (m_transcriptPlaced && isVisible() && !m_transcript->isHidden())
-            keepSettingsPageWhole(m_split->sizes().value(1), false);
-    });
     connect(m_document, &ProjectDocument::pathChanged, this, &MainWindow::showPath);
 }
 
@@ -121,22 +106,16 @@ void MainWindow::buildPages()
     m_pages->setCornerWidget(buildPortSelector(), Qt::TopRightCorner);
     m_pages->setCurrentIndex(0);
     // The transcript lies under the page tabs, hidden until its menu item shows it.
-    auto* split = m_split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(m_pages);
-    m_transcript = new TranscriptPane(split);
-    split->addWidget(m_transcript);
-    // A larger window gives the pages the room; the transcript keeps the height it was given.
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 0);
-    m_transcript->hide();
-    setCentralWidget(split);
+    m_split = new TranscriptSplit(m_pages, m_settingsPage, this);
+    m_transcript = m_split->pane();
+    setCentralWidget(m_split);
 }
 
 void MainWindow::buildDevice(const RelayServerChoice& relay)
 {
     DeviceControls* device = m_settingsPage->device();
     DeviceChoices* choices = m_settingsPage->choices();
-    // The next action takes the connection chosen.
+    // The next action uses the connection chosen.
     m_session->setConnection(choices->connection());
     connect(choices, &DeviceChoices::connectionChanged, m_session, &DeviceSession::setConnection);
     QPlainTextEdit* answers = m_settingsPage->deviceAnswers();
@@ -148,7 +127,7 @@ void MainWindow::buildDevice(const RelayServerChoice& relay)
     m_deviceActions = new DeviceActions(this, m_session, m_document, choices,
                                         {device, m_settingsPage->downloadProgress(), answers, m_transcript},
                                         [this] { return settingsReady(); });
-    // A running download (or 一键配置) holds close, 退出, 新建 and 打开 until it has been stopped.
+    // While a download (or 一键配置) runs, close, 退出, 新建 and 打开 ask first and wait until it has stopped.
     m_downloadGuard = new DownloadGuard(this, m_deviceActions);
 
     UnitReadout* readout = m_fieldTools.readout = m_settingsPage->unitReadout();
@@ -183,13 +162,14 @@ void MainWindow::buildMenu()
     QMenu* file = bar->addMenu(tr("文件"));
     file->setObjectName(QStringLiteral("N1"));
     // The platform's usual keys, on the file menu's items only: the menu bar's 新建 and 保存 are the same
-    // commands, and a key held by two actions would do neither.
+    // commands, and a key bound to two actions would do neither.
     add(file, "NNew", QT_TR_NOOP("新建"), &MainWindow::newProject)->setShortcut(QKeySequence::New);
     add(file, "NOpen", QT_TR_NOOP("打开"), &MainWindow::chooseAndOpenProject)->setShortcut(QKeySequence::Open);
     QMenu* recent = file->addMenu(tr("最近打开的文件"));
     recent->setObjectName(QStringLiteral("MenuRecentFiles"));
-    m_recentFiles = new RecentFiles(recent);
-    connect(m_recentFiles, &RecentFiles::openRequested, this, &MainWindow::openRecentFile);
+    m_files = new FileCommands(
+        this, m_document, m_settingsPage, m_downloadGuard, [this] { return settingsReady(); }, recent);
+    connect(m_files, &FileCommands::projectReplaced, this, &MainWindow::lockSerialLine);
     add(file, "NSave", QT_TR_NOOP("保存"), &MainWindow::saveProject)->setShortcut(QKeySequence::Save);
     add(file, "NSaveas", QT_TR_NOOP("另存为"), &MainWindow::saveProjectAs)
         ->setShortcut(standardKey(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
@@ -213,35 +193,9 @@ void MainWindow::buildMenu()
 
 void MainWindow::buildEditMenu()
 {
-    auto* edit = new QMenu(tr("编辑"), menuBar());
-    edit->setObjectName(QStringLiteral("MenuEdit"));
+    auto* edit = new EditMenu(m_document->undoStack(), m_variablePage->listActions()->actions(), menuBar());
     menuBar()->insertMenu(m_barNew, edit);
-    // Their texts name the step they undo or redo, and they are enabled while there is one.
-    QUndoStack* steps = m_document->undoStack();
-    QAction* undo = steps->createUndoAction(edit, tr("撤销"));
-    undo->setObjectName(QStringLiteral("ActionUndo"));
-    undo->setShortcut(QKeySequence::Undo);
-    edit->addAction(undo);
-    QAction* redo = steps->createRedoAction(edit, tr("重做"));
-    redo->setObjectName(QStringLiteral("ActionRedo"));
-    // The platform's keys, and Ctrl+Y besides where the platform names only Ctrl+Shift+Z.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!redoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
-        redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    redo->setShortcuts(redoKeys);
-    edit->addAction(redo);
-    edit->addSeparator();
-    for (QAction* action : m_variablePage->listActions()->actions()) {
-        if (action)
-            edit->addAction(action);
-        else
-            edit->addSeparator();
-    }
-    edit->addSeparator();
-    QAction* find = edit->addAction(tr("查找"));
-    find->setObjectName(QStringLiteral("ActionFind"));
-    find->setShortcut(QKeySequence::Find);
-    connect(find, &QAction::triggered, this, [this] {
+    connect(edit, &EditMenu::findRequested, this, [this] {
         m_pages->setCurrentIndex(0);
         m_variablePage->focusFind();
     });
@@ -255,27 +209,13 @@ void MainWindow::buildViewMenu()
     m_showTranscript = view->addAction(tr("通讯记录"));
     m_showTranscript->setObjectName(QStringLiteral("ActionTranscript"));
     m_showTranscript->setCheckable(true);
-    connect(m_showTranscript, &QAction::toggled, this, &MainWindow::showTranscript);
+    connect(m_showTranscript, &QAction::toggled, m_split, &TranscriptSplit::showTranscript);
     menuBar()->insertMenu(m_barHelp, new LanguageMenu(menuBar()));
 }
 
-void MainWindow::showTranscript(bool shown)
+void MainWindow::setTranscriptShown(bool shown)
 {
-    if (!shown) {
-        if (!m_transcript->isHidden()) {
-            m_splitState = m_split->saveState();
-            m_paneHeight = m_split->sizes().value(1);
-        }
-        m_transcript->hide();
-        m_settingsPage->setShrinkable(false);
-        return;
-    }
-    // The user may still give the pane more room by the splitter; the page then scrolls.
-    m_settingsPage->setShrinkable(true);
-    m_transcript->show();
-    // Before the window is shown its sizes are not known yet: placed when it is.
-    if (isVisible())
-        placeTranscript();
+    m_showTranscript->setChecked(shown);
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -283,51 +223,12 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_commandsWatched) {
         m_commandsWatched = true;
-        // A refused cell's reason is about the edit before: any command of the window takes it away (the
+        // A refused cell's reason is about the edit before: any command of the window clears it (the
         // window's commands are all made by now, those the device tools added included).
         for (QAction* action : findChildren<QAction*>())
             connect(action, &QAction::triggered, m_variablePage, &VariablePage::clearCellProblem);
     }
-    if (!m_transcript->isHidden() && !m_transcriptPlaced)
-        placeTranscript();
-}
-
-void MainWindow::placeTranscript()
-{
-    if (m_transcriptPlaced) {
-        keepSettingsPageWhole(m_paneHeight, false);
-        return;
-    }
-    m_transcriptPlaced = true;
-    // The first time: where the user left the splitter (the pane keeps that height even where the screen then
-    // has too little room for the page), else room for 8 lines of the transcript.
-    if (!m_splitState.isEmpty() && m_split->restoreState(m_splitState))
-        keepSettingsPageWhole(m_split->sizes().value(1), true);
-    else
-        keepSettingsPageWhole(m_transcript->heightForLines(8), false);
-}
-
-void MainWindow::keepSettingsPageWhole(int pane, bool userChoice)
-{
-    // The pages keep the height that shows every control of the settings page: the window grows to hold the
-    // pane as well, as far as the screen lets it; what the screen cannot give comes from the pane, down to three
-    // lines, and only then does the page scroll.
-    const int least =
-        userChoice
-            ? pane
-            : std::min(std::max(m_transcript->heightForLines(3), m_transcript->minimumSizeHint().height()), pane);
-    const int handle = m_split->handleWidth();
-    const int pages = m_settingsPage->wholeHeight() + m_pages->height() - m_pages->currentWidget()->height();
-    int split = m_split->height();
-    int grow = pages + handle + pane - split;
-    if (QScreen* s = screen())
-        grow = std::min(grow, s->availableGeometry().height() - frameGeometry().height());
-    if (grow > 0) {
-        resize(width(), height() + grow);
-        split += grow;
-    }
-    pane = std::clamp(split - handle - pages, least, std::max(least, pane));
-    m_split->setSizes({split - handle - pane, pane});
+    m_split->windowShown();
 }
 
 QWidget* MainWindow::buildPortSelector()
@@ -363,14 +264,9 @@ void MainWindow::exitProgram()
     close();
 }
 
-bool MainWindow::mayLeave(const std::function<void()>& retry)
-{
-    return m_downloadGuard->mayLeave(retry);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!mayLeave([this] { close(); }) || !confirmLeavingProject()) {
+    if (!m_downloadGuard->mayLeave([this] { close(); }) || !confirmLeavingProject()) {
         event->ignore();
         return;
     }
@@ -391,7 +287,7 @@ const QString& MainWindow::projectPath() const
 
 bool MainWindow::isProjectModified() const
 {
-    return m_document->isModified() || m_settingsPage->hasRefusal();
+    return m_files->projectModified();
 }
 
 void MainWindow::showModified()
@@ -415,24 +311,14 @@ bool MainWindow::settingsReady()
 
 bool MainWindow::confirmLeavingProject()
 {
-    if (!isProjectModified())
-        return true;
-    switch (Prompt::askToSave(this, tr("工程已修改，是否保存？"))) {
-    case Prompt::SaveChoice::Save:
-        return saveProject();
-    case Prompt::SaveChoice::Discard:
-        return true;
-    case Prompt::SaveChoice::Cancel:
-        break;
-    }
-    return false;
+    return m_files->confirmLeaving();
 }
 
 void MainWindow::restoreRememberedChoices()
 {
     // Whatever cannot be read back is left as the window starts.
     restoreGeometry(UserSettings::windowGeometry());
-    m_splitState = UserSettings::splitterState();
+    m_split->setRememberedState(UserSettings::splitterState());
     if (UserSettings::transcriptShown())
         m_showTranscript->setChecked(true);
     DeviceChoices* choices = m_settingsPage->choices();
@@ -454,9 +340,7 @@ void MainWindow::showPortName(const QString& name)
 void MainWindow::storeRememberedChoices() const
 {
     UserSettings::setWindowGeometry(saveGeometry());
-    // The splitter as it stood while the pane was last shown.
-    const bool shown = !m_transcript->isHidden();
-    UserSettings::setTranscript(shown, shown ? m_split->saveState() : m_splitState);
+    UserSettings::setTranscript(m_split->transcriptShown(), m_split->rememberedState());
     UserSettings::setConfigMode(chosenConnection() == ConnectionKind::Serial ? 0 : 1);
     UserSettings::setRelayId(m_settingsPage->choices()->relayId());
     m_deviceLink->rememberRelayServer();
@@ -486,110 +370,38 @@ void MainWindow::showPath(const QString& path)
                                   : QDir::toNativeSeparators(path) + QStringLiteral("[*]"));
 }
 
-bool MainWindow::writeProject(const QString& path)
-{
-    QString error;
-    if (!m_document->save(path, &error)) {
-        Prompt::error(this, error, tr("保存文件失败！"));
-        return false;
-    }
-    m_recentFiles->add(path);
-    return true;
-}
-
-QString MainWindow::suggestedProjectName() const
-{
-    const QString path = m_document->path();
-    return path.isEmpty() ? FileDialogs::suggestedName(QString(), QString(), projectSuffix)
-                          : QFileInfo(path).fileName();
-}
-
 void MainWindow::newProject()
 {
-    if (!mayLeave([this] { newProject(); }) || !confirmLeavingProject())
-        return;
-    // New keeps the table and the page: changes not saved stay marked, as they are still nowhere on disk.
-    const bool modified = isProjectModified();
-    const QString path =
-        FileDialogs::saveFileName(this, FileDialogs::Project, tr("新建文件"), FileDialogs::projectFilter(),
-                                  projectSuffix, true, FileDialogs::suggestedName(QString(), QString(), projectSuffix));
-    if (path.isEmpty())
-        return;
-    m_document->setPath(path);
-    m_document->resetSystemVariables();
-    if (!modified)
-        m_document->markSaved();
-    lockSerialLine();
+    m_files->newProject();
 }
 
 bool MainWindow::openProject(const QString& path)
 {
-    QString error;
-    // The file is checked whole before anything changes, so a refusal leaves the project as it was.
-    if (!m_document->open(path, &error)) {
-        Prompt::error(this, error, tr("打开文件失败！"));
-        return false;
-    }
-    m_recentFiles->add(path);
-    // A project opened is taken as it stands: its serial line stays locked until unlocked again.
-    lockSerialLine();
-    return true;
+    return m_files->open(path);
 }
 
 void MainWindow::chooseAndOpenProject()
 {
-    if (!mayLeave([this] { chooseAndOpenProject(); }) || !confirmLeavingProject())
-        return;
-    const QString path =
-        FileDialogs::openFileName(this, FileDialogs::Project, tr("打开文件"), FileDialogs::projectOpenFilter());
-    if (!path.isEmpty())
-        openProject(path);
-}
-
-void MainWindow::openRecentFile(const QString& path)
-{
-    if (mayLeave([this, path] { openRecentFile(path); }) && confirmLeavingProject())
-        openProject(path);
+    m_files->chooseAndOpen();
 }
 
 bool MainWindow::saveProject()
 {
-    if (!settingsReady())
-        return false;
-    QString path = m_document->path();
-    if (path.isEmpty()) {
-        path = FileDialogs::saveFileName(this, FileDialogs::Project, tr("保存文件为"), FileDialogs::projectSaveFilter(),
-                                         projectSuffix, true, suggestedProjectName());
-        if (path.isEmpty())
-            return false;
-    }
-    // The caption names a file only once it holds the project.
-    return writeProject(path);
+    return m_files->save();
 }
 
 bool MainWindow::saveProjectAs()
 {
-    // The dialog offers the form the project has: a JSON project stays JSON unless another form is chosen.
-    const bool json = projectFormatOf(m_document->path()) == ProjectFormat::Json;
-    const QString path =
-        FileDialogs::saveFileName(this, FileDialogs::Project, tr("另存文件为"), FileDialogs::projectSaveFilter(),
-                                  json ? QStringLiteral("json") : projectSuffix, true, suggestedProjectName());
-    if (path.isEmpty() || !settingsReady())
-        return false;
-    return writeProject(path);
+    return m_files->saveAs();
 }
 
 void MainWindow::unlockSerialLine()
 {
-    SerialLineGroup* line = m_settingsPage->serialLine();
-    if (line->lineEditable())
+    if (m_settingsPage->serialLineUnlocked() || !askSerialLineChange(QString()))
         return;
-    if (!askSerialLineChange(QString()))
-        return;
-    line->setLineEditable(true);
     m_unlockSerialLine->setEnabled(false);
     m_pages->setCurrentWidget(m_settingsPage);
-    line->baud()->setFocus(Qt::OtherFocusReason);
+    m_settingsPage->unlockSerialLine();
 }
 
 bool MainWindow::askSerialLineChange(const QString& lead)
@@ -604,6 +416,6 @@ bool MainWindow::askSerialLineChange(const QString& lead)
 
 void MainWindow::lockSerialLine()
 {
-    m_settingsPage->serialLine()->setLineEditable(false);
+    m_settingsPage->lockSerialLine();
     m_unlockSerialLine->setEnabled(true);
 }

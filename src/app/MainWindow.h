@@ -8,31 +8,30 @@
 
 #include <QMainWindow>
 
-#include <functional>
-
 class DeviceActions;
 class DeviceLink;
 class DeviceSession;
 class DownloadGuard;
+class FileCommands;
 class PlcActions;
 class ProjectDocument;
 struct Project;
 class QAction;
 class QComboBox;
 class QMenu;
-class QSplitter;
-class RecentFiles;
 class QPushButton;
 class QTabWidget;
 class SettingsPage;
 class TranscriptPane;
+class TranscriptSplit;
 class VariablePage;
 
-// The main window (objectName "FormMain"): the two pages, the menu, the port selector beside the page tabs and the
-// file commands. It holds the project document (variable table, settings block, "系统参数" flag, path and history);
-// the pages show the document and change it through its steps. It also holds the device session with the parts
-// that drive it (the link, the actions, the download guard, the watch and the report), each given the widgets it
-// drives: the constructor assembles the whole window.
+// The main window (objectName "FormMain"): the two pages above the transcript, the menu and the port selector
+// beside the page tabs. It holds the project document (variable table, settings block, "系统参数" flag, path and
+// history); the pages show the document and change it through its steps, and the file commands (FileCommands)
+// open and save it. It also holds the device session with the parts that drive it (the link, the actions, the
+// download guard, the watch, the report and the PLC actions), each given the widgets it drives: the constructor
+// assembles the whole window.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -68,8 +67,9 @@ public:
     // The serial port the selector shows, as if typed (remembered, or given on the command line).
     void showPortName(const QString& name);
     QPushButton* openPortButton() const { return m_openPortButton; }
-    // "通讯记录" under the page tabs.
+    // "通讯记录" under the page tabs, and its item in the menu "查看".
     TranscriptPane* transcriptPane() const { return m_transcript; }
+    void setTranscriptShown(bool shown);
     DeviceSession* session() const { return m_session; }
     DeviceLink* deviceLink() const { return m_deviceLink; }
     DeviceActions* deviceActions() const { return m_deviceActions; }
@@ -91,7 +91,7 @@ public:
     // "修改串口参数…": after a question saying what follows, the four serial-line boxes become editable until
     // a project is opened or New names another file (the choice is not remembered).
     void unlockSerialLine();
-    // The question before the project's serial line changes (unlocking its boxes, or taking a detected line),
+    // The question before the project's serial line changes (unlocking its boxes, or applying a detected line),
     // after lead; true on "是".
     bool askSerialLineChange(const QString& lead);
 
@@ -106,24 +106,11 @@ private:
     void buildMenu();
     void buildEditMenu();
     void buildViewMenu();
-    // "通讯记录" shown or hidden; shown the first time, it takes the splitter position remembered, else room for
-    // 8 lines.
-    void showTranscript(bool shown);
-    void placeTranscript();
-    // The splitter's pane given `pane` pixels where the settings page can keep its whole height (see there); a
-    // height the user chose is kept whole.
-    void keepSettingsPageWhole(int pane, bool userChoice);
     void restoreRememberedChoices();
     void storeRememberedChoices() const;
-    void openRecentFile(const QString& path);
-    // False while a download holds the window (the guard calls retry once it may go on).
-    bool mayLeave(const std::function<void()>& retry);
     QWidget* buildPortSelector();
     void showPath(const QString& path);
     void showModified();
-    bool writeProject(const QString& path);
-    // What Save and Save As suggest: the project's file name, or a new project's name.
-    QString suggestedProjectName() const;
     void lockSerialLine();
 
     ProjectDocument* m_document;
@@ -133,14 +120,11 @@ private:
     SettingsPage* m_settingsPage = nullptr;
     QComboBox* m_portSelector = nullptr;
     QPushButton* m_openPortButton = nullptr;
-    DownloadGuard* m_downloadGuard = nullptr; // holds close, 退出, 新建, 打开 and 最近打开的文件 while a download runs
+    DownloadGuard* m_downloadGuard = nullptr; // makes close, 退出, 新建, 打开 and 最近打开的文件 wait for a download
     TranscriptPane* m_transcript = nullptr;
-    QSplitter* m_split = nullptr;
-    QByteArray m_splitState; // the splitter while the transcript was last shown (or as remembered)
-    bool m_transcriptPlaced = false;
-    int m_paneHeight = 0; // the pane's height when it was last hidden
+    TranscriptSplit* m_split = nullptr;
     bool m_commandsWatched = false;
-    RecentFiles* m_recentFiles = nullptr;
+    FileCommands* m_files = nullptr;
     QAction* m_unlockSerialLine = nullptr;
     // The menu bar's own items that the 编辑 and 查看 menus go before.
     QAction* m_barNew = nullptr;

@@ -2,16 +2,17 @@
 #include "ScreenshotTour.h"
 
 #include "DeviceActions.h"
+#include "DeviceChoices.h"
 #include "FirstPaint.h"
 #include "MainWindow.h"
 #include "PlcActions.h"
+#include "PlcLink.h"
 #include "PlcReadActions.h"
 #include "SettingsPage.h"
+#include "SignalWatcher.h"
 #include "document/ProjectDocument.h"
 #include "editing/VariablePage.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -25,7 +26,7 @@
 namespace {
 
 // Time for a page to lay itself out and a dialog to fill its lists before it is pictured.
-constexpr int SettleMs = 300;
+constexpr int LayoutPauseMs = 300;
 // The longest a step with the unit may take (a fast download of the example takes about a second).
 constexpr int ActionLimitMs = 60000;
 // Signal readings the watch gathers before it is pictured, one every 2 s on the serial port.
@@ -36,7 +37,7 @@ class Tour : public QObject
 public:
     Tour(MainWindow& window, QString folder) : QObject(&window), m_window(window), m_folder(std::move(folder))
     {
-        afterFirstPaint(window, [this] { QTimer::singleShot(SettleMs, this, [this] { start(); }); });
+        afterFirstPaint(window, [this] { QTimer::singleShot(LayoutPauseMs, this, [this] { start(); }); });
     }
 
 private:
@@ -58,9 +59,9 @@ private:
             m_steps.append([this, p] { picture(&m_window, QStringLiteral("page-settings-%1.png").arg(p)); });
         }
         // The settings page beside the transcript, as the window makes room for both.
-        m_steps.append([this] { m_window.findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(true); });
+        m_steps.append([this] { m_window.setTranscriptShown(true); });
         m_steps.append([this] { picture(&m_window, QStringLiteral("page-settings-transcript.png")); });
-        m_steps.append([this] { m_window.findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(false); });
+        m_steps.append([this] { m_window.setTranscriptShown(false); });
         // The settings changed: leaving the project asks first.
         m_steps.append([this] {
             pictureModal(QStringLiteral("dialog-question.png"), [this] { m_window.confirmLeavingProject(); });
@@ -83,7 +84,7 @@ private:
         });
         if (!m_window.portSelector()->currentText().isEmpty())
             addSessionSteps();
-        if (!m_window.findChild<QComboBox*>(QStringLiteral("ComboBoxPlcCom"))->currentText().isEmpty())
+        if (!m_window.plcActions()->link().portName().isEmpty())
             addPlcSteps();
         next();
     }
@@ -95,20 +96,24 @@ private:
     {
         m_steps.append([this] {
             m_window.pages()->setCurrentWidget(m_window.settingsPage());
-            m_window.findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(true);
-            button("CheckBoxFastDownload")->setChecked(true);
+            m_window.setTranscriptShown(true);
+            m_window.settingsPage()->choices()->setFastDownload(true);
             m_window.openPortButton()->click();
         });
-        for (const char* name : {"Button1", "ButtonDownload", "ButtonReadVer", "ButtonReadStrong"})
-            m_steps.append([this, name] { awaitEnd(m_window.deviceActions(), &DeviceActions::actionFinished, name); });
+        DeviceActions* actions = m_window.deviceActions();
+        for (void (DeviceActions::*action)() : {&DeviceActions::enterConfigMode, &DeviceActions::startDownload,
+                                                &DeviceActions::readDeviceInfo, &DeviceActions::readSignalStrength})
+            m_steps.append([this, actions, action] {
+                awaitEnd(actions, &DeviceActions::actionFinished, [actions, action] { (actions->*action)(); });
+            });
         m_steps.append([this] { picture(&m_window, QStringLiteral("page-settings-session.png")); });
         m_steps.append([this] {
-            m_window.findChild<QAction*>(QStringLiteral("ActionTranscript"))->setChecked(false);
-            button("CheckSignalWatch")->setChecked(true);
+            m_window.setTranscriptShown(false);
+            m_window.fieldTools().watcher->start();
             m_holdNext = true;
             QTimer::singleShot(WatchMs, this, [this] {
                 picture(&m_window, QStringLiteral("page-settings-watch.png"));
-                button("CheckSignalWatch")->setChecked(false);
+                m_window.fieldTools().watcher->stop();
                 next();
             });
         });
@@ -120,21 +125,15 @@ private:
     {
         // The variable page sits inside its tab's sheet: the tab is chosen by its place.
         m_steps.append([this] { m_window.pages()->setCurrentIndex(0); });
-        m_steps.append([this] {
-            awaitEnd(&m_window.plcActions()->reading(), &PlcReadActions::passFinished, "ButtonPlcRead");
-        });
+        PlcReadActions* reading = &m_window.plcActions()->reading();
+        m_steps.append(
+            [this, reading] { awaitEnd(reading, &PlcReadActions::passFinished, [reading] { reading->readOnce(); }); });
         m_steps.append([this] { picture(&m_window, QStringLiteral("page-variables-plc.png")); });
     }
 
-    QAbstractButton* button(const char* name) const
-    {
-        return m_window.findChild<QAbstractButton*>(QString::fromLatin1(name));
-    }
-
-    // Presses the button and goes on once `ended` has come (its result shown); the boxes that show a result are
-    // closed as they come.
-    template<typename Sender, typename Signal>
-    void awaitEnd(Sender* sender, Signal ended, const char* name)
+    // Starts the action as its button does and goes on once `ended` has come (its result shown); the boxes that show
+    // a result are closed as they come.
+    template <typename Sender, typename Signal> void awaitEnd(Sender* sender, Signal ended, const Step& start)
     {
         m_holdNext = true;
         auto* closer = new QTimer(this);
@@ -147,7 +146,7 @@ private:
             closer->deleteLater();
             limit->deleteLater();
             disconnect(m_stepEnded);
-            QTimer::singleShot(SettleMs, this, [this] { next(); });
+            QTimer::singleShot(LayoutPauseMs, this, [this] { next(); });
         };
         connect(closer, &QTimer::timeout, this, [] {
             if (QWidget* box = QApplication::activeModalWidget())
@@ -156,9 +155,9 @@ private:
         limit->setSingleShot(true);
         connect(limit, &QTimer::timeout, this, [done] { done(false); });
         m_stepEnded = connect(sender, ended, this, [done] { done(true); });
-        closer->start(SettleMs);
+        closer->start(LayoutPauseMs);
         limit->start(ActionLimitMs);
-        button(name)->click();
+        start();
     }
 
     void next()
@@ -173,7 +172,7 @@ private:
         m_holdNext = false;
         step();
         if (!m_holdNext)
-            QTimer::singleShot(SettleMs, this, [this] { next(); });
+            QTimer::singleShot(LayoutPauseMs, this, [this] { next(); });
     }
 
     void picture(QWidget* widget, const QString& name)
@@ -191,7 +190,7 @@ private:
     // from a timer that runs in the dialog's own event loop.
     void pictureModal(const QString& name, const Step& open)
     {
-        QTimer::singleShot(SettleMs, this, [this, name] {
+        QTimer::singleShot(LayoutPauseMs, this, [this, name] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog) {
                 ++m_failed;

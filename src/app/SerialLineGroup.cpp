@@ -77,6 +77,11 @@ void SerialLineGroup::setLineEditable(bool editable)
         box->setEnabled(editable);
 }
 
+void SerialLineGroup::focusLine()
+{
+    m_baud->setFocus(Qt::OtherFocusReason);
+}
+
 quint16 SerialLineGroup::serialCode(quint16 previous) const
 {
     auto index = [](const QComboBox* box, int kept) { return box->currentIndex() >= 0 ? box->currentIndex() : kept; };

@@ -17,7 +17,7 @@ public:
     explicit SerialLineGroup(QWidget* parent = nullptr);
 
     // serialCode from the four boxes. A line box without a choice (only a damaged file leaves one) keeps
-    // the bits `previous` held; the baud box without a choice gives baudCode 0.
+    // the bits of `previous`; the baud box without a choice gives baudCode 0.
     quint16 serialCode(quint16 previous) const;
     // Selects the boxes from serialCode; a code without an item leaves that box without a choice.
     void setSerialCode(quint16 code);
@@ -28,9 +28,11 @@ public:
     // The command interval follows at twice the reply wait, on every change of the reply-wait text.
     void followReplyWait();
 
-    // Whether the four line boxes take the user's choice.
+    // Whether the four line boxes accept the user's choice.
     bool lineEditable() const;
     void setLineEditable(bool editable);
+    // The baud box, the first of the line, gets the focus.
+    void focusLine();
 
     QComboBox* baud() const { return m_baud; }
     QComboBox* bits() const { return m_bits; }

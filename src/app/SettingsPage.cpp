@@ -238,6 +238,22 @@ int SettingsPage::wholeHeight() const
     return m_scroll->wholeHeight();
 }
 
+bool SettingsPage::serialLineUnlocked() const
+{
+    return m_serialLine->lineEditable();
+}
+
+void SettingsPage::unlockSerialLine()
+{
+    m_serialLine->setLineEditable(true);
+    m_serialLine->focusLine();
+}
+
+void SettingsPage::lockSerialLine()
+{
+    m_serialLine->setLineEditable(false);
+}
+
 void SettingsPage::commitEntries()
 {
     for (const Binding& binding : m_bindings) {

@@ -53,6 +53,11 @@ public:
     // The height that shows every control of the page, shrinkable or not.
     int wholeHeight() const;
 
+    // The four serial-line boxes: locked until "修改串口参数…" unlocks them; unlocked, the first gets the focus.
+    bool serialLineUnlocked() const;
+    void unlockSerialLine();
+    void lockSerialLine();
+
     SerialLineGroup* serialLine() const { return m_serialLine; }
     CloudGroup* cloud() const { return m_cloud; }
     DeviceControls* device() const { return m_device; }

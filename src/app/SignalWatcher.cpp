@@ -53,6 +53,8 @@ void SignalWatcher::start()
         return;
     m_readout->startPlot();
     m_timer.start(ServiceCommands::signalWatchIntervalMs(m_choices->connection()));
+    // The toggle shows the watch however it was started (its own toggled() finds it running).
+    m_readout->watchToggle()->setChecked(true);
     tick();
 }
 

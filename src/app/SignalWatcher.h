@@ -24,6 +24,7 @@ public:
 
     bool watching() const { return m_timer.isActive(); }
     bool readingRuns() const { return m_reading; }
+    // Start and stop show on the toggle as well.
     void start();
     void stop();
 
