@@ -97,6 +97,13 @@ int CommSettings::recordSize(int p)
     return r ? r->layout().size : 0;
 }
 
+QString CommSettings::protocolKey(int p)
+{
+    static const CommSettings probe;
+    const SettingsRecord* r = probe.record(p);
+    return r ? QString::fromLatin1(r->layout().key) : QString();
+}
+
 namespace {
 
 const char* const protocolNames[] = {

@@ -50,7 +50,9 @@ struct CommSettings
     const SettingsRecord* record(int p) const;
     // Bytes a record of protocol p takes in a file: 670, 271, 260, 271, or 0.
     static int recordSize(int p);
-    // The protocol box's item texts, "MQTT协议" .. "HTTP协议".
+    // The record's name in the JSON form and on the command line: "mqtt", "tcp", "zty", "http"; empty for a code
+    // without a protocol.
+    static QString protocolKey(int p);
     // The protocol box's items ("MQTT协议" …), which the JSON reader also accepts as names: the same in every
     // interface language. Empty for a code without a protocol.
     static QString protocolName(int p);

@@ -28,8 +28,6 @@ struct ProjectJsonText
 
 namespace {
 
-const char* const recordKeys[] = {"mqtt", "tcp", "zty", "http"};
-
 bool writeRecord(const SettingsRecord& record, OrderedJsonWriter& writer, QString* error)
 {
     const SettingsLayout& layout = record.layout();
@@ -188,7 +186,7 @@ bool readSettings(JsonFieldReader& top, const QJsonObject& root, Project& staged
     s.protocol = quint16(protocol);
     staged.systemVariables = systemVariables != 0;
     for (int p = 0; p < CommSettings::ProtocolCount; ++p) {
-        const QString key = QLatin1String(recordKeys[p]);
+        const QString key = CommSettings::protocolKey(p);
         if (p != protocol && root.contains(key))
             return top.fail(key, ProjectJsonText::tr("协议为%1时不能有此项。").arg(protocol));
     }
@@ -196,7 +194,7 @@ bool readSettings(JsonFieldReader& top, const QJsonObject& root, Project& staged
     if (!record)
         return true;
     QJsonObject object;
-    return top.object(QLatin1String(recordKeys[protocol]), &object) &&
+    return top.object(CommSettings::protocolKey(protocol), &object) &&
            readRecord(object, record->layout(), record, error);
 }
 

@@ -27,7 +27,6 @@ const char* const wordOrderListNames[] = {QT_TRANSLATE_NOOP("VariableVocabulary"
                                           QT_TRANSLATE_NOOP("VariableVocabulary", "低位前高位后")};
 const char* const wordOrderDialogNames[] = {QT_TRANSLATE_NOOP("VariableVocabulary", "ABCD/4321/前高后低"),
                                             QT_TRANSLATE_NOOP("VariableVocabulary", "CDAB/2143/前低后高")};
-const char* const protocolKeys[] = {"mqtt", "tcp", "zty", "http"};
 
 const char* const unknownWord = QT_TRANSLATE_NOOP("VariableVocabulary", "未知(%1)");
 
@@ -181,14 +180,17 @@ bool parseSwitch(Switch which, const QString& text, bool* on)
 
 QString protocolKey(int protocol)
 {
-    return protocol >= 0 && protocol < 4 ? QString::fromLatin1(protocolKeys[protocol]) : QString::number(protocol);
+    const QString key = CommSettings::protocolKey(protocol);
+    return key.isEmpty() ? QString::number(protocol) : key;
 }
 
 bool parseProtocol(const QString& text, int* protocol)
 {
     const QString word = text.trimmed();
-    if (found(find(protocolKeys, word), protocol))
-        return true;
+    for (int p = 0; p < CommSettings::ProtocolCount; ++p) {
+        if (word.compare(CommSettings::protocolKey(p), Qt::CaseInsensitive) == 0)
+            return found(p, protocol);
+    }
     for (int p = 0; p < CommSettings::ProtocolCount; ++p) {
         if (word.compare(CommSettings::protocolName(p), Qt::CaseInsensitive) == 0)
             return found(p, protocol);
