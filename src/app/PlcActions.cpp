@@ -15,9 +15,10 @@ PlcActions::PlcActions(QObject* parent, const DeviceSession* session, ProjectDoc
                        std::function<bool(const QString&)> askLineChange)
     : QObject(parent), m_link(new PlcLink(this, session, page->plcBar()->portBox()))
 {
-    m_detection = new PlcDetectAction(this, *m_link, document, page, std::move(askLineChange));
+    const PlcWidgets widgets{page->plcBar(), page->readings(), page->plcSummary()};
+    m_detection = new PlcDetectAction(this, *m_link, document, widgets, std::move(askLineChange));
     // A pass that no station answered offers the detection.
-    m_reading = new PlcReadActions(this, *m_link, document, page, [this, page] {
+    m_reading = new PlcReadActions(this, *m_link, document, widgets, [this, page] {
         if (Prompt::question(page->window(), tr("%1。\n现在检测PLC的串口参数吗？").arg(PlcWords::noStationAnswered()),
                              tr("读取PLC")))
             m_detection->start();

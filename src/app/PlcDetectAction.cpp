@@ -3,7 +3,6 @@
 
 #include "PlcLink.h"
 #include "editing/PlcBar.h"
-#include "editing/VariablePage.h"
 #include "ui/common/Prompt.h"
 
 #include "document/DocumentSteps.h"
@@ -15,12 +14,12 @@
 #include <QPushButton>
 #include <QStringList>
 
-PlcDetectAction::PlcDetectAction(QObject* parent, PlcLink& link, ProjectDocument* document, VariablePage* page,
+PlcDetectAction::PlcDetectAction(QObject* parent, PlcLink& link, ProjectDocument* document, const PlcWidgets& widgets,
                                  std::function<bool(const QString&)> askLineChange)
-    : QObject(parent), m_link(link), m_document(document), m_page(page), m_askLineChange(std::move(askLineChange)),
-      m_detection(link.connection(), link.master())
+    : QObject(parent), m_link(link), m_document(document), m_widgets(widgets),
+      m_askLineChange(std::move(askLineChange)), m_detection(link.connection(), link.master())
 {
-    connect(page->plcBar()->detectButton(), &QPushButton::clicked, this, [this] { running() ? stop() : start(); });
+    connect(widgets.bar->detectButton(), &QPushButton::clicked, this, [this] { running() ? stop() : start(); });
     connect(&m_detection, &LineDetection::progress, this, &PlcDetectAction::onProgress);
     connect(&m_detection, &LineDetection::finished, this, &PlcDetectAction::onFinished);
 }
@@ -30,13 +29,13 @@ void PlcDetectAction::start()
     const QString caption = tr("检测串口参数");
     QString why;
     if (!m_link.claim(PlcLink::Holder::Detecting, &why))
-        return Prompt::error(m_page->window(), why, caption);
+        return Prompt::error(m_widgets.bar->window(), why, caption);
     const QList<ModbusRequest> probes = LineDetection::probes(m_document->table(), -1);
     if (probes.isEmpty()) {
         m_link.release();
-        return Prompt::error(m_page->window(), tr("变量表中没有可读的变量，无法检测串口参数。"), caption);
+        return Prompt::error(m_widgets.bar->window(), tr("变量表中没有可读的变量，无法检测串口参数。"), caption);
     }
-    QLabel* summary = m_page->plcSummary();
+    QLabel* summary = m_widgets.summary;
     m_summaryBefore = summary->text();
     m_summaryShown = !summary->isHidden();
     showRunning(true);
@@ -45,7 +44,7 @@ void PlcDetectAction::start()
     if (!m_detection.start(m_link.portName(), probes, waitMs, &why)) {
         showRunning(false);
         m_link.release();
-        Prompt::error(m_page->window(), why, caption);
+        Prompt::error(m_widgets.bar->window(), why, caption);
     }
 }
 
@@ -56,8 +55,8 @@ void PlcDetectAction::stop()
 
 void PlcDetectAction::showRunning(bool running)
 {
-    m_page->plcBar()->showDetecting(running);
-    QLabel* summary = m_page->plcSummary();
+    m_widgets.bar->showDetecting(running);
+    QLabel* summary = m_widgets.summary;
     if (running) {
         summary->setText(tr("正在检测PLC的串口参数…"));
         summary->show();
@@ -69,7 +68,7 @@ void PlcDetectAction::showRunning(bool running)
 
 void PlcDetectAction::onProgress(int done, int total)
 {
-    m_page->plcSummary()->setText(tr("正在检测PLC的串口参数：%1/%2").arg(done).arg(total));
+    m_widgets.summary->setText(tr("正在检测PLC的串口参数：%1/%2").arg(done).arg(total));
 }
 
 void PlcDetectAction::onFinished(const DetectionResult& result)
@@ -78,10 +77,10 @@ void PlcDetectAction::onFinished(const DetectionResult& result)
     m_link.release();
     const QString caption = tr("检测串口参数");
     if (!result.portLost.isEmpty()) {
-        Prompt::error(m_page->window(), result.portLost, caption);
+        Prompt::error(m_widgets.bar->window(), result.portLost, caption);
     } else if (result.found.isEmpty() && !result.stopped) {
-        Prompt::message(m_page->window(), tr("试过 %1 种串口参数，PLC都没有应答：请检查接线和站号。").arg(result.tried),
-                        caption);
+        Prompt::message(m_widgets.bar->window(),
+                        tr("试过 %1 种串口参数，PLC都没有应答：请检查接线和站号。").arg(result.tried), caption);
     } else if (!result.found.isEmpty() && !result.stopped) {
         const int chosen = chooseLine(result);
         if (chosen >= 0)
@@ -105,9 +104,10 @@ int PlcDetectAction::chooseLine(const DetectionResult& result) const
     }
     buttons << tr("都不采用");
     const int none = int(buttons.size()) - 1;
-    const int chosen = Prompt::choose(
-        m_page->window(), tr("PLC在以下串口参数下有应答：\n%1\n\n项目采用哪一个？").arg(lines.join(QLatin1Char('\n'))),
-        tr("检测串口参数"), buttons, 0, none);
+    const int chosen =
+        Prompt::choose(m_widgets.bar->window(),
+                       tr("PLC在以下串口参数下有应答：\n%1\n\n项目采用哪一个？").arg(lines.join(QLatin1Char('\n'))),
+                       tr("检测串口参数"), buttons, 0, none);
     return chosen == none ? -1 : chosen;
 }
 
@@ -115,8 +115,8 @@ void PlcDetectAction::applyLine(const LineSettings& line, const QString& caption
 {
     const LineSettings now = LineCommandValues::fromSettings(m_document->settings()).line;
     if (line == now) {
-        Prompt::message(m_page->window(), tr("PLC按项目现在的串口参数 %1 应答，不需要修改。").arg(PlcLine::text(line)),
-                        caption);
+        Prompt::message(m_widgets.bar->window(),
+                        tr("PLC按项目现在的串口参数 %1 应答，不需要修改。").arg(PlcLine::text(line)), caption);
         return;
     }
     CommSettings after = m_document->settings();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "PlcWidgets.h"
+
 #include "plc/LineDetection.h"
 
 #include <QObject>
@@ -10,7 +12,6 @@
 
 class PlcLink;
 class ProjectDocument;
-class VariablePage;
 
 // 检测串口参数… on the variable page: which line settings the PLC answers at, for the stations of the table. A
 // setting found can be applied to the project after the question that 文件 → 修改串口参数… asks, as one step of
@@ -20,7 +21,7 @@ class PlcDetectAction : public QObject
     Q_OBJECT
 public:
     // askLineChange: the window's question before the project's serial line changes, with a lead of its own.
-    PlcDetectAction(QObject* parent, PlcLink& link, ProjectDocument* document, VariablePage* page,
+    PlcDetectAction(QObject* parent, PlcLink& link, ProjectDocument* document, const PlcWidgets& widgets,
                     std::function<bool(const QString& lead)> askLineChange);
 
     void start();
@@ -41,7 +42,7 @@ private:
 
     PlcLink& m_link;
     ProjectDocument* m_document;
-    VariablePage* m_page;
+    PlcWidgets m_widgets;
     std::function<bool(const QString&)> m_askLineChange;
     LineDetection m_detection;
     QString m_summaryBefore;

@@ -4,7 +4,6 @@
 #include "PlcLink.h"
 #include "editing/PlcBar.h"
 #include "editing/PlcReadingColumns.h"
-#include "editing/VariablePage.h"
 #include "ui/common/Prompt.h"
 
 #include "document/ProjectDocument.h"
@@ -15,33 +14,33 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-PlcReadActions::PlcReadActions(QObject* parent, PlcLink& link, const ProjectDocument* document, VariablePage* page,
-                               std::function<void()> offerDetection)
-    : QObject(parent), m_link(link), m_document(document), m_page(page), m_offerDetection(std::move(offerDetection)),
-      m_check(link.master())
+PlcReadActions::PlcReadActions(QObject* parent, PlcLink& link, const ProjectDocument* document,
+                               const PlcWidgets& widgets, std::function<void()> offerDetection)
+    : QObject(parent), m_link(link), m_document(document), m_widgets(widgets),
+      m_offerDetection(std::move(offerDetection)), m_check(link.master())
 {
     m_nextPass.setSingleShot(true);
     connect(&m_nextPass, &QTimer::timeout, this, [this] {
         if (m_watching && !startPass())
             showWatching(false);
     });
-    connect(page->plcBar()->readButton(), &QPushButton::clicked, this, &PlcReadActions::readOnce);
-    connect(page->plcBar()->watchButton(), &QPushButton::toggled, this, &PlcReadActions::setWatching);
+    connect(widgets.bar->readButton(), &QPushButton::clicked, this, &PlcReadActions::readOnce);
+    connect(widgets.bar->watchButton(), &QPushButton::toggled, this, &PlcReadActions::setWatching);
     connect(&m_check, &PlcCheck::readingReady, this, &PlcReadActions::onReading);
     connect(&m_check, &PlcCheck::progress, this, &PlcReadActions::onProgress);
     connect(&m_check, &PlcCheck::finished, this, &PlcReadActions::onFinished);
     // A table none of whose variables was read (another project): the columns go.
     connect(document, &ProjectDocument::tableReset, this, [this] {
-        if (running() || m_watching || m_page->readings()->hasReadings())
+        if (running() || m_watching || m_widgets.readings->hasReadings())
             return;
-        m_page->readings()->setShown(false);
-        m_page->plcSummary()->hide();
+        m_widgets.readings->setShown(false);
+        m_widgets.summary->hide();
     });
 }
 
 void PlcReadActions::refuse(const QString& reason)
 {
-    Prompt::error(m_page->window(), reason, tr("读取PLC"));
+    Prompt::error(m_widgets.bar->window(), reason, tr("读取PLC"));
 }
 
 void PlcReadActions::readOnce()
@@ -78,7 +77,7 @@ void PlcReadActions::stop()
 void PlcReadActions::showWatching(bool on)
 {
     m_watching = on;
-    QPushButton* button = m_page->plcBar()->watchButton();
+    QPushButton* button = m_widgets.bar->watchButton();
     const QSignalBlocker quiet(button);
     button->setChecked(on);
 }
@@ -97,7 +96,7 @@ bool PlcReadActions::startPass()
     } else if (m_link.open(LineCommandValues::fromSettings(project.settings).line, &why) &&
                m_check.start(project, false, &why)) {
         m_passTable = project.table;
-        m_page->readings()->setShown(true);
+        m_widgets.readings->setShown(true);
         return true;
     }
     m_link.release();
@@ -107,7 +106,7 @@ bool PlcReadActions::startPass()
 
 void PlcReadActions::onReading(const PlcReading& reading)
 {
-    m_page->readings()->setReading(m_passTable.slot(reading.slot), reading);
+    m_widgets.readings->setReading(m_passTable.slot(reading.slot), reading);
 }
 
 void PlcReadActions::onProgress(int done, int total)
@@ -115,7 +114,7 @@ void PlcReadActions::onProgress(int done, int total)
     // The first pass shows how far it got; later passes leave the last summary standing.
     if (m_passes > 0)
         return;
-    QLabel* summary = m_page->plcSummary();
+    QLabel* summary = m_widgets.summary;
     summary->setText(tr("正在读取PLC：%1/%2").arg(done).arg(total));
     summary->show();
 }
@@ -125,11 +124,11 @@ void PlcReadActions::onFinished(const PlcPassResult& result)
     // The hints that needed the whole pass (neighbours, silent stations) came with its end.
     for (const PlcReading& r : result.readings) {
         if (!r.hints.isEmpty())
-            m_page->readings()->setReading(m_passTable.slot(r.slot), r);
+            m_widgets.readings->setReading(m_passTable.slot(r.slot), r);
     }
     m_lastEnded = result;
     emit passFinished(result);
-    QLabel* summary = m_page->plcSummary();
+    QLabel* summary = m_widgets.summary;
     if (!result.complete()) {
         m_nextPass.stop();
         showWatching(false);
@@ -137,7 +136,7 @@ void PlcReadActions::onFinished(const PlcPassResult& result)
         if (m_passes == 0)
             summary->setText(result.stopped ? tr("读取已停止") : result.portLost);
         if (!result.portLost.isEmpty())
-            Prompt::error(m_page->window(), result.portLost, tr("PLC 串口错误"));
+            Prompt::error(m_widgets.bar->window(), result.portLost, tr("PLC 串口错误"));
         return;
     }
     ++m_passes;
@@ -160,6 +159,6 @@ void PlcReadActions::onFinished(const PlcPassResult& result)
 PlcPassResult PlcReadActions::shownPass() const
 {
     PlcPassResult pass = m_lastEnded;
-    pass.readings = m_page->readings()->shownReadings();
+    pass.readings = m_widgets.readings->shownReadings();
     return pass.readings.isEmpty() ? PlcPassResult{} : pass;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "PlcWidgets.h"
+
 #include "plc/PlcCheck.h"
 #include "project/VariableTable.h"
 
@@ -11,7 +13,6 @@
 
 class PlcLink;
 class ProjectDocument;
-class VariablePage;
 
 // 读取 and 连续读取 on the variable page: a pass over the document's table as the unit polls it, on the PLC's
 // port at the project's line; with 连续读取 the next pass starts as soon as one ends, each reading the project
@@ -23,7 +24,7 @@ class PlcReadActions : public QObject
     Q_OBJECT
 public:
     // offerDetection: asked after a single pass that no station answered.
-    PlcReadActions(QObject* parent, PlcLink& link, const ProjectDocument* document, VariablePage* page,
+    PlcReadActions(QObject* parent, PlcLink& link, const ProjectDocument* document, const PlcWidgets& widgets,
                    std::function<void()> offerDetection);
 
     void readOnce();
@@ -51,7 +52,7 @@ private:
 
     PlcLink& m_link;
     const ProjectDocument* m_document;
-    VariablePage* m_page;
+    PlcWidgets m_widgets;
     std::function<void()> m_offerDetection;
     PlcCheck m_check;
     VariableTable m_passTable; // the table as the running pass reads it
