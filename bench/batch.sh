@@ -11,24 +11,15 @@
 # Takes about 5 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
+. bench/common.sh
 units=${UNITS:-1000}
 fastRuns=${FAST_RUNS:-3}
 commands=133 # 131 of the download, then the two queries
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target dtuconf-cli dtusim bench_export >/dev/null
+bench_build dtuconf-cli dtusim bench_export
 # The simulator holds one socket per unit.
 ulimit -n "$(ulimit -Hn)" 2>/dev/null || true
-
-work=$(mktemp -d)
-sim=
-cleanup() {
-    [[ -n "$sim" ]] && kill "$sim" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+bench_work
 
 "$build/bench/bench_export" --make-project "$work/bench.cloudv22"
 for i in $(seq "$units"); do
@@ -37,12 +28,8 @@ done >"$work/units.txt"
 
 # start_relay DELAY: one simulated relay with every unit behind it, answering after DELAY ms.
 start_relay() {
-    [[ -n "$sim" ]] && kill "$sim" 2>/dev/null && wait "$sim" 2>/dev/null || true
-    rm -f "$work/relay"
-    "$build/tools/dtusim/dtusim" --relay --port 0 --units "$work/units.txt" --answer-delay-ms "$1" --timeout 900 \
-        >"$work/relay" &
-    sim=$!
-    for _ in $(seq 50); do [[ -s "$work/relay" ]] && break; sleep 0.1; done
+    bench_stop_sims
+    bench_sim "$work/relay" --relay --port 0 --units "$work/units.txt" --answer-delay-ms "$1" --timeout 900
     relay=$(head -n1 "$work/relay")
 }
 
@@ -112,4 +99,4 @@ row classic-one 1 "(floor 52.4 s)"
 row classic-all "$units" "<= $(awk -v o="$classicOne" 'BEGIN { printf "%.2f s (1.05 x one)", 1.05 * o }')"
 echo "fast: $units units take $(ratio fast-all fast-one) x one; classic: $(ratio classic-all classic-one) x one"
 echo "fast, all $fastRuns runs of $units units, us of processor time a command: $(cut -d' ' -f1 "$work/fast-runs" | paste -sd' ')"
-echo "load average now: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores (the simulator shares them)"
+echo "now, with the simulator sharing the cores: $(load_average)"

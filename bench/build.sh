@@ -6,9 +6,9 @@
 #   bench/build.sh [JOBS]   (default 2, as CI has)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/common.sh
 jobs=${1:-2}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+bench_work
 # The edited file is touched in a copy of the tree (the files git knows or would add), never in the working one.
 source_dir=$work/tree
 mkdir "$source_dir"
@@ -25,4 +25,4 @@ for config in "ON OFF" "OFF ON" "OFF OFF"; do
     touch "$source_dir/src/app/SettingsPage.cpp"
     /usr/bin/time -f "  then one file of the window changed: %e s elapsed" ninja -C "$dir" -j "$jobs" dtuconf >/dev/null
 done
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+load_average

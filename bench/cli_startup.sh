@@ -5,18 +5,14 @@
 #   bench/cli_startup.sh [PROGRAM]   (default: the build folder's dtuconf-cli; BUILD_DIR selects the folder)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. bench/time_runs.sh
-build=${BUILD_DIR:-build}
+. bench/common.sh
 runs=${RUNS:-7}
 program=${1:-}
 if [ -z "$program" ]; then
-    [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" --target dtuconf-cli >/dev/null
+    bench_build dtuconf-cli
     program="$build/src/dtuconf-cli"
 fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+bench_work
 "$program" new "$work/a.cloudv22" >/dev/null
 cp docs/example-project.json "$work/b.json"
 
@@ -27,4 +23,4 @@ for command in "help" "--version" "diff $work/a.cloudv22 $work/b.json" "commands
     # shellcheck disable=SC2086 # the command's words are split on purpose
     time_runs pinned "$program" $command
 done
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+load_average

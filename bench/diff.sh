@@ -3,15 +3,11 @@
 # changed and variables moved, changed and removed), the whole process. Goal: at most 50 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. bench/time_runs.sh
-build=${BUILD_DIR:-build}
+. bench/common.sh
 runs=${RUNS:-20}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target dtuconf-cli bench_export >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+bench_build dtuconf-cli bench_export
+bench_work
 "$build/bench/bench_export" --make-project "$work/a.cloudv22"
 "$build/src/dtuconf-cli" convert "$work/a.cloudv22" "$work/a.json"
 python3 - "$work/a.json" "$work/b.json" <<'PY'
@@ -33,4 +29,4 @@ time_runs "$build/src/dtuconf-cli" diff "$work/a.cloudv22" "$work/b.json" --json
 printf 'for comparison, process start-up alone, dtuconf-cli help (ms): '
 time_runs "$build/src/dtuconf-cli" help
 echo "lines of difference: $("$build/src/dtuconf-cli" diff "$work/a.cloudv22" "$work/b.json" | wc -l || true)"
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+load_average

@@ -7,20 +7,11 @@
 # CPU time at most 5% of the wall time in every mode. Takes about 3 minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
+. bench/common.sh
 gap=${GAP_MS:-20}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target dtuconf-cli dtusim bench_export >/dev/null
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+bench_build dtuconf-cli dtusim bench_export
+bench_work
 
 project="$work/bench.cloudv22"
 "$build/bench/bench_export" --make-project "$project"
@@ -30,16 +21,9 @@ password=1234
 # start_sims DELAY: a serial and a relay dtusim answering after DELAY ms.
 start_sims() {
     local delay=$1
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    pids=()
-    rm -f "$work/sim-serial" "$work/sim-relay"
-    "$build/tools/dtusim/dtusim" --link "$work/pty" --answer-delay-ms "$delay" --timeout 600 >"$work/sim-serial" &
-    pids+=($!)
-    "$build/tools/dtusim/dtusim" --relay --port 0 --id $id --password $password --answer-delay-ms "$delay" \
-        --timeout 600 >"$work/sim-relay" &
-    pids+=($!)
-    for _ in $(seq 50); do [[ -s "$work/sim-serial" && -s "$work/sim-relay" ]] && break; sleep 0.1; done
+    bench_stop_sims
+    bench_sim "$work/sim-serial" --link "$work/pty" --answer-delay-ms "$delay" --timeout 600
+    bench_sim "$work/sim-relay" --relay --port 0 --id $id --password $password --answer-delay-ms "$delay" --timeout 600
 }
 
 # timed NAME ARGS...: one download; leaves "wall cpu" in $work/NAME.
@@ -78,4 +62,4 @@ for delay in 0 20; do
     row serial 200 "$delay" --port "$work/pty"
     row relay 400 "$delay" --relay "$relay" --id $id --password $password
 done
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+load_average

@@ -4,15 +4,11 @@
 # Goal: the export itself under 20 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-. bench/time_runs.sh
-build=${BUILD_DIR:-build}
+. bench/common.sh
 runs=${RUNS:-20}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target dtuconf-cli bench_export >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+bench_build dtuconf-cli bench_export
+bench_work
 
 echo "== export alone (bench_export)"
 "$build/bench/bench_export" --runs 100 --out "$work/alone.xlsx"
@@ -28,4 +24,4 @@ printf 'whole process (ms): '
 time_runs "$build/src/dtuconf-cli" export "$work/full.cloudv22" "$work/cli.xlsx" --system-vars
 printf 'for comparison, process start-up alone, dtuconf-cli help (ms): '
 time_runs "$build/src/dtuconf-cli" help
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+load_average

@@ -7,15 +7,12 @@
 # Usage: bench/first_run.sh [RUNS] [REV]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/common.sh
 runs=${1:-3}
 rev=${2:-HEAD}
 repo=$PWD
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A home of the run's own: the window remembers its choices, and the user's settings stay out of it.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-    XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state"
-mkdir -p "$XDG_CONFIG_HOME"
+bench_work
+bench_home
 # Each run's simulated units on a link and a relay port of their own.
 export DTUSIM_LINK="$work/sim" DTUSIM_PLC_LINK="$work/plc"
 
@@ -33,4 +30,4 @@ for run in $(seq "$runs"); do
     printf '%-5s %10.1f\n' "$run" "$(awk "BEGIN { print ($shown_at - $start_ns / 1000000) / 1000 }")"
     rm -rf "$clone"
 done
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+load_average

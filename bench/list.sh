@@ -6,11 +6,10 @@
 #   bench/list.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
+. bench/common.sh
 runs=${1:-50}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target bench_list >/dev/null
+bench_build bench_list
 
 "$build/bench/bench_list" --runs "$runs"
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+load_average

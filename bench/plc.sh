@@ -6,21 +6,12 @@
 # shown. Takes about a minute and a half.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
+. bench/common.sh
 runs=${RUNS:-3}
 delay=${DELAY_MS:-20}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target dtuconf-cli dtusim >/dev/null
-
-work=$(mktemp -d)
-sim=
-cleanup() {
-    [[ -n $sim ]] && kill "$sim" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+bench_build dtuconf-cli dtusim
+bench_work
 
 # 128 unsigned 16-bit holding registers of station 1 in a row, 9600 8 N 1, reply wait 100 ms, interval 200 ms.
 python3 - "$work/plc.json" <<'PY'
@@ -32,9 +23,7 @@ variables = [{"station": 1, "regType": 3, "dataType": 2, "address": i, "decimals
 json.dump({"serialCode": 2064, "uploadPeriod": 60, "replyWait": 100, "commandInterval": 200, "protocol": 0,
            "systemVariables": False, "variables": variables}, open(sys.argv[1], "w"))
 PY
-"$build/tools/dtusim/dtusim" --plc --project "$work/plc.json" --delay "$delay" --timeout 900 >"$work/sim" &
-sim=$!
-for _ in $(seq 50); do [[ -s "$work/sim" ]] && break; sleep 0.1; done
+bench_sim "$work/sim" --plc --project "$work/plc.json" --delay "$delay" --timeout 900
 port=$(head -1 "$work/sim")
 
 # pass NAME ARGS...: RUNS passes; prints the median's wall time, its requests, mean reply time and the goal.

@@ -6,26 +6,14 @@
 #   bench/plcwatch.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
+. bench/common.sh
 runs=${RUNS:-3}
 passes=${PASSES:-3}
 delay=${DELAY_MS:-20}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 --target bench_plcwatch dtusim >/dev/null
-
-work=$(mktemp -d)
-sim=
-cleanup() {
-    [[ -n $sim ]] && kill "$sim" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-# The window remembers its choices: a home of the run's own keeps the user's settings out of it.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-    XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state"
-mkdir -p "$XDG_CONFIG_HOME"
+bench_build bench_plcwatch dtusim
+bench_work
+bench_home
 
 # 128 holding registers of station 1, signed 16-bit with a decimal and a unit; the odd ones scaled.
 python3 - "$work/plc.json" <<'PY'
@@ -38,9 +26,7 @@ variables = [{"station": 1, "regType": 3, "dataType": 1, "address": i, "decimals
 json.dump({"serialCode": 2064, "uploadPeriod": 60, "replyWait": 100, "commandInterval": 10, "protocol": 0,
            "systemVariables": False, "variables": variables}, open(sys.argv[1], "w"), ensure_ascii=False)
 PY
-"$build/tools/dtusim/dtusim" --plc --project "$work/plc.json" --delay "$delay" --timeout 900 >"$work/sim" &
-sim=$!
-for _ in $(seq 50); do [[ -s "$work/sim" ]] && break; sleep 0.1; done
+bench_sim "$work/sim" --plc --project "$work/plc.json" --delay "$delay" --timeout 900
 port=$(head -1 "$work/sim")
 
 echo "连续读取 of 128 variables in the window, dtusim's PLC answering after $delay ms, $passes passes a run"
@@ -48,4 +34,4 @@ for run in $(seq "$runs"); do
     echo "run $run:"
     "$build/bench/bench_plcwatch" --project "$work/plc.json" --port "$port" --passes "$passes" | sed 's/^/  /'
 done
-echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+load_average

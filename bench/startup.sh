@@ -10,17 +10,11 @@
 # Usage: bench/startup.sh [RUNS]   (BUILD_DIR selects the build folder, default build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
+. bench/common.sh
 runs=${1:-5}
-[ -x "$build/src/dtuconf" ] || { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null; }
-cmake --build "$build" --target dtuconf >/dev/null
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# The window remembers its files and choices: a home of the run's own keeps the user's settings out of it.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
-    XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state"
-mkdir -p "$XDG_CONFIG_HOME"
+bench_build dtuconf
+bench_work
+bench_home
 python3 bench/make_project.py "$work/bench.cloudv22" 128
 
 printf '%-5s %10s %10s %10s %10s\n' run shown_ms open_ms list_ms peak_MB
