@@ -1,5 +1,6 @@
 # The layers of src/, one direction only:
-#   core (no widgets) <- document (no widgets) <- ui/common <- editing, app;   cli and tools/ use the core only.
+#   core (no widgets) <- document (no widgets) <- ui/common <- editing <- app;
+#   report (Qt Gui, no widgets) on the core, linked by app and cli; cli and tools/ on the core.
 # Each layer is a library of its own that links only the layers below it, and includes the headers of
 # another layer through that layer's root: a folder in the build tree that holds nothing but a link to
 # the layer's source folder. An include of a layer a target does not link is then not found, and the

@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-// Add new commands here: one factory line each.
+// A new command: its factory declared here and pushed below, where the order is the order `help` lists.
 std::unique_ptr<CliCommand> makeNewCommand();
 std::unique_ptr<CliCommand> makeConvertCommand();
 std::unique_ptr<CliCommand> makeShowCommand();

@@ -6,8 +6,9 @@
 #include <QString>
 
 // A project on disk in either of its two forms, chosen by the file's extension: the binary project file
-// (".cloudv22") or its JSON form (".json"), in any case. Every command that reads or writes a project goes
-// through here.
+// (".cloudv22") or its JSON form (".json"), in any case. Every command of dtuconf-cli, the fleet manifest and
+// dtusim read and write projects through here; the window's document does too for ".json" and takes any other
+// name as the project file.
 enum class ProjectFormat { Unknown, Binary, Json };
 
 ProjectFormat projectFormatOf(const QString& path);

@@ -5,8 +5,8 @@
 #include <QList>
 #include <QString>
 
-// Where a command to the unit carries a secret (the MQTT password, the 组态云 device key, any field the
-// settings layout marks as secret): byte ranges of its text. Whatever shows a command or an answer to a person
+// Where a command to the unit carries a secret (the MQTT password, the 组态云 device key: the fields Secrets
+// names): byte ranges of its text. Whatever shows a command or an answer to a person
 // or writes it to a log masks these ranges, and only these: the unit's answers are never searched for the
 // secret's bytes, so an answer that happens to hold the same digits elsewhere reads exactly as sent.
 struct SecretSpan
