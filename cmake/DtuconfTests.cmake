@@ -7,15 +7,33 @@
 # test its first argument names (tests/support/TestRegistry.h); ctest still knows each file as a test of its own.
 # One link a folder instead of one a file, and with DTUCONF_UNITY the folder's files compiled together.
 # Called in the folder's own CMakeLists.txt, which lists its files (tst_*.cpp are the tests, the rest helpers):
-#   dtuconf_add_tests(LIBS dtuconf_core [TIMEOUT seconds] SOURCES tst_A.cpp tst_B.cpp Helper.h)
+#   dtuconf_add_tests(LIBS dtuconf_core [TIMEOUT seconds] SOURCES tst_A.cpp tst_B.cpp Helper.h
+#                     [LINUX_ONLY tst_C.cpp Helper2.h])
+# LINUX_ONLY files need what only Linux has: the simulated unit (tools/dtusim), a pseudo-terminal, the Python
+# readers, the Linux sockets. The Windows build leaves them out; in the Linux build their tests carry the label
+# linux-only (ctest -L linux-only lists them).
 function(dtuconf_add_tests)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;SOURCES;LINUX_ONLY" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+    set(linux_tests ${ARG_LINUX_ONLY})
+    list(FILTER linux_tests INCLUDE REGEX "^tst_[^/]*\\.cpp$")
+    if(WIN32)
+        dtuconf_listed_sources(${ARG_LINUX_ONLY})
+        set(linux_tests "")
+    else()
+        # In the order of the folder's whole list: the files are compiled in batches in that order.
+        list(APPEND ARG_SOURCES ${ARG_LINUX_ONLY})
+        list(SORT ARG_SOURCES)
+    endif()
     set(test_sources ${ARG_SOURCES})
     list(FILTER test_sources INCLUDE REGEX "^tst_[^/]*\\.cpp$")
+    if(NOT test_sources)
+        dtuconf_listed_sources(${ARG_SOURCES})
+        return()
+    endif()
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${dir})
     string(REPLACE "/" "_" program "tests_${folder}")
     add_executable(${program} ${ARG_SOURCES})
@@ -52,6 +70,9 @@ function(dtuconf_add_tests)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANGUAGE=zh_CN;${DTUCONF_TEST_ENVIRONMENT}"
             FIXTURES_REQUIRED untouched_settings)
+        if(src IN_LIST linux_tests)
+            set_tests_properties(${name} PROPERTIES LABELS linux-only)
+        endif()
     endforeach()
 endfunction()
 
@@ -62,6 +83,33 @@ function(dtuconf_listed_sources)
         cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
         set_property(GLOBAL APPEND PROPERTY DTUCONF_LISTED_SOURCES ${file})
     endforeach()
+endfunction()
+
+# dtuconf_platform_sources(target [LINUX file...] [WINDOWS file...] [NAMES name...]): what differs by platform,
+# in files named for it. Each name's Name_windows.cpp or Name_posix.cpp is built; the LINUX files (Linux's own,
+# such as the epoll dispatcher) only there, the WINDOWS files only there. The other platform's files are listed.
+function(dtuconf_platform_sources target)
+    cmake_parse_arguments(ARG "" "" "LINUX;WINDOWS;NAMES" ${ARGN})
+    set(built "")
+    set(other "")
+    foreach(name IN LISTS ARG_NAMES)
+        if(WIN32)
+            list(APPEND built ${name}_windows.cpp)
+            list(APPEND other ${name}_posix.cpp)
+        else()
+            list(APPEND built ${name}_posix.cpp)
+            list(APPEND other ${name}_windows.cpp)
+        endif()
+    endforeach()
+    if(WIN32)
+        list(APPEND built ${ARG_WINDOWS})
+        list(APPEND other ${ARG_LINUX})
+    else()
+        list(APPEND built ${ARG_LINUX})
+        list(APPEND other ${ARG_WINDOWS})
+    endif()
+    target_sources(${target} PRIVATE ${built})
+    dtuconf_listed_sources(${other})
 endfunction()
 
 # Every file the targets list, and those named above, one a line for tests/layers/SourceLists.cmake. Called at

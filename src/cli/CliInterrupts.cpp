@@ -1,56 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CliInterrupts.h"
 
-#include <QSocketNotifier>
-
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-int g_pipe[2] = {-1, -1};
-
-extern "C" void onSignal(int)
-{
-    const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &byte, 1);
-    errno = saved;
-}
-
-} // namespace
-
 CliInterrupts& CliInterrupts::instance()
 {
     static CliInterrupts interrupts;
     return interrupts;
-}
-
-bool CliInterrupts::install()
-{
-    if (m_notifier)
-        return true;
-    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return false;
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &CliInterrupts::onReadable);
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    return true;
-}
-
-void CliInterrupts::onReadable()
-{
-    char bytes[16];
-    ssize_t n = 0;
-    while ((n = ::read(g_pipe[0], bytes, sizeof bytes)) > 0) {
-        for (ssize_t i = 0; i < n; ++i)
-            emit interrupted();
-    }
 }

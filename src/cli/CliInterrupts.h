@@ -3,17 +3,16 @@
 
 #include <QObject>
 
-class QSocketNotifier;
-
-// SIGINT and SIGTERM as a signal of the event loop: the handler only writes a byte to a pipe (all it may do
-// safely), and a notifier on the pipe's other end emits interrupted() from the loop.
+// Ctrl+C (and SIGTERM on Linux) as a signal of the event loop. What the system calls on the interruption only
+// hands it to the loop (a byte into a pipe on Linux; a queued call from the console's own thread on Windows),
+// which emits interrupted().
 class CliInterrupts : public QObject
 {
     Q_OBJECT
 public:
     static CliInterrupts& instance();
-    // Catches the two signals from now on; false when the pipe could not be made (they then end the process
-    // as before).
+    // Catches the interruptions from now on; false when that could not be set up (they then end the process as
+    // before).
     bool install();
 
 signals:
@@ -21,7 +20,6 @@ signals:
 
 private:
     CliInterrupts() = default;
-    void onReadable();
 
-    QSocketNotifier* m_notifier = nullptr;
+    bool m_installed = false;
 };

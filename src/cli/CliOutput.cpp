@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CliOutput.h"
 
+#include "Console.h"
+
 #include <QFile>
 #include <QJsonDocument>
-
-#include <unistd.h>
 
 namespace CliOutput {
 
@@ -28,7 +28,7 @@ QByteArray jsonLine(const QJsonObject& object)
 bool isTerminal(QIODevice& device)
 {
     auto* file = qobject_cast<QFile*>(&device);
-    return file && file->handle() >= 0 && isatty(file->handle());
+    return file && Console::isTerminal(file->handle());
 }
 
 } // namespace CliOutput

@@ -2,6 +2,7 @@
 #include "TerminalInput.h"
 
 #include "CliInterrupts.h"
+#include "Console.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -55,7 +56,7 @@ namespace TerminalInput {
 
 bool isTerminal()
 {
-    return isatty(STDIN_FILENO) != 0;
+    return Console::isTerminal(STDIN_FILENO);
 }
 
 void readLine(std::function<void(const std::optional<QString>& line)> done)

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "cli/CliCommands.h"
+#include "cli/CliEventDispatcher.h"
 #include "cli/CliGraphics.h"
 #include "cli/CliInterrupts.h"
 #include "cli/CliManualPage.h"
 #include "cli/CliOutput.h"
-#include "cli/EpollEventDispatcher.h"
+#include "cli/Console.h"
 #include "i18n/InterfaceLanguage.h"
 #include "report/ReportApplication.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -27,15 +30,12 @@ int main(int argc, char* argv[])
     if (cliNeedsGraphics(given)) {
         application = makeReportApplication(argc, argv);
     } else {
-        // The kernel keeps the set of sockets watched, rather than Qt polling them all on every wakeup: a batch
-        // holds one per unit.
-        auto dispatcher = std::make_unique<EpollEventDispatcher>();
-        if (dispatcher->isValid())
-            QCoreApplication::setEventDispatcher(dispatcher.release());
+        installCliEventDispatcher();
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("dtuconf-cli"));
+    const Console::Utf8Output utf8Console;
     QFile out;
     QFile err;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);

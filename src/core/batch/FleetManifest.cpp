@@ -4,6 +4,7 @@
 #include "FleetColumns.h"
 
 #include "link/RelayLogin.h"
+#include "link/SerialPortSystem.h"
 #include "project/FileBytes.h"
 #include "project/ProjectLoader.h"
 #include "project/ProjectOverrides.h"
@@ -241,8 +242,7 @@ private:
         if (!remote) {
             unit->connection = ConnectionKind::Serial;
             // One device under two names (a link in /dev/serial/by-id and the port itself) is one port.
-            const QFileInfo info(unit->port);
-            const QString key = info.exists() ? info.canonicalFilePath() : unit->port;
+            const QString key = SerialPortSystem::portKey(unit->port);
             if (m_ports.contains(key))
                 addCell(*unit, m_columns.port, FleetManifestText::tr("与第%1行是同一个串口。").arg(m_ports.value(key)));
             else

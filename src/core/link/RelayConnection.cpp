@@ -11,9 +11,9 @@ RelayConnection::RelayConnection(QObject* parent) : DeviceConnection(parent), m_
     connect(&m_socket, &QTcpSocket::errorOccurred, this, &RelayConnection::onError);
 }
 
-TcpStream::Handlers RelayConnection::streamHandlers()
+StreamHandlers RelayConnection::streamHandlers()
 {
-    TcpStream::Handlers handlers;
+    StreamHandlers handlers;
     handlers.arrived = [this] {
         // Whatever comes back passed the login.
         m_sinceLogin.invalidate();
@@ -40,7 +40,10 @@ bool RelayConnection::connectTo(const RelayAddress& address, const QString& id, 
     m_loginPacket = packet;
     m_remoteId = id;
     m_fault = LinkFailure();
+    ++m_attempt;
+    m_insideConnect = true;
     m_socket.connectToHost(address.host, address.port);
+    m_insideConnect = false;
     return true;
 }
 
@@ -89,13 +92,7 @@ void RelayConnection::fault(const LinkFailure& failure)
 void RelayConnection::onConnected()
 {
     QString error;
-    const bool adopted = m_stream.adopt(m_socket.socketDescriptor(), &error);
-    // The socket lets go of its descriptor (closing it does not end the connection the stream's copy holds);
-    // it is no one's news.
-    m_socket.blockSignals(true);
-    m_socket.abort();
-    m_socket.blockSignals(false);
-    if (!adopted) {
+    if (!m_stream.takeOver(m_socket, &error)) {
         fault({LinkFailure::Kind::SocketError, error, {}});
         return;
     }
@@ -122,12 +119,25 @@ void RelayConnection::onConnectionEnded()
 
 void RelayConnection::onError(QAbstractSocket::SocketError error)
 {
-    // The relay hanging up is a disconnection, not a failure: the stream reports it once the connection is up.
-    if (error == QAbstractSocket::RemoteHostClosedError)
+    // The relay hanging up is a disconnection, not a failure; once the connection is up, the stream reports
+    // whatever happens to it.
+    if (error == QAbstractSocket::RemoteHostClosedError || m_stream.isOpen())
         return;
     m_sinceLogin.invalidate();
     const LinkFailure failure{LinkFailure::Kind::SocketError, m_socket.errorString(), {}};
     m_socket.abort();
+    if (m_insideConnect) {
+        // A refusal the system gives at once (Wine's does) follows connectTo() as any other does, unless another
+        // connection has been started since.
+        QMetaObject::invokeMethod(
+            this,
+            [this, failure, attempt = m_attempt] {
+                if (attempt == m_attempt)
+                    fault(failure);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     fault(failure);
 }
 

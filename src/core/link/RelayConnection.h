@@ -3,15 +3,15 @@
 
 #include "DeviceConnection.h"
 #include "RelayAddress.h"
-#include "TcpStream.h"
+#include "RelayStream.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTcpSocket>
 
 // The remote connection: a TCP connection to the relay server, introduced by the login packet. QTcpSocket makes the
-// connection (the host's lookup, the addresses tried in turn, the reasons it fails); once it is up, its
-// descriptor goes on as a TcpStream, which reads and writes it with none of QTcpSocket's per-read work.
+// connection (the host's lookup, the addresses tried in turn, the reasons it fails); once it is up, a RelayStream
+// carries the bytes (on Linux a TcpStream on its descriptor, with none of QTcpSocket's per-read work).
 class RelayConnection : public DeviceConnection
 {
     Q_OBJECT
@@ -48,7 +48,7 @@ signals:
     void loginSent(int bytes);
 
 private:
-    TcpStream::Handlers streamHandlers();
+    StreamHandlers streamHandlers();
     void onConnected();
     void onError(QAbstractSocket::SocketError error);
     // The connection ended: closed by the relay or here, or by a failure whose message is already in m_fault.
@@ -56,10 +56,12 @@ private:
     void onStreamFailed(const QString& message);
     void fault(const LinkFailure& failure);
 
-    QTcpSocket m_socket; // until the connection is up
-    TcpStream m_stream;  // from then on
+    QTcpSocket m_socket;  // makes the connection; the stream may go on with it, so it outlives the stream
+    RelayStream m_stream; // carries it once it is up
     QByteArray m_loginPacket;
     QString m_remoteId;
     QElapsedTimer m_sinceLogin; // valid from the login until the connection ends or is closed here
     LinkFailure m_fault;
+    quint64 m_attempt = 0;        // which connectTo() a failure belongs to
+    bool m_insideConnect = false; // within connectTo()
 };

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "SerialConnection.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
+#include "SerialPortSystem.h"
 
-#include <unistd.h>
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -40,25 +39,14 @@ bool applyLine(QSerialPort& port, const SerialLine& line, QString* error)
     return true;
 }
 
-// Why a port did not open, in the interface's words. The port layer reports a port that another program
-// holds (its lock file, or the device opened for exclusive use) and one the user may not open alike, as a
-// permission error; the device node's own permissions distinguish the two.
+// Why a port did not open, in the interface's words.
 QString openFailure(const QString& portName, QSerialPort::SerialPortError error, const QString& reason)
 {
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
         return QCoreApplication::translate("SerialConnection", "找不到串口：%1").arg(portName);
-    case QSerialPort::PermissionError: {
-        // A name without a folder is one in /dev, as the port layer reads it.
-        const QString node = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
-        if (::access(QFile::encodeName(node).constData(), R_OK | W_OK) == 0)
-            return QCoreApplication::translate("SerialConnection", "串口被占用：%1").arg(portName);
-        const QString group = QFileInfo(node).group();
-        if (group.isEmpty() || group == QLatin1String("root"))
-            return QCoreApplication::translate("SerialConnection", "没有权限打开串口：%1").arg(portName);
-        return QCoreApplication::translate("SerialConnection", "没有权限打开串口：%1（须是 %2 组的成员）")
-            .arg(portName, group);
-    }
+    case QSerialPort::PermissionError:
+        return SerialPortSystem::permissionFailure(portName);
     default:
         return QCoreApplication::translate("SerialConnection", "串口 %1 打不开：%2").arg(portName, reason);
     }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "StreamHandlers.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
-#include <functional>
 #include <memory>
 
 class QObject;
@@ -19,12 +20,7 @@ class QSocketNotifier;
 class TcpStream
 {
 public:
-    struct Handlers
-    {
-        std::function<void()> arrived;                      // new bytes wait to be read
-        std::function<void()> closed;                       // the peer closed or reset the connection
-        std::function<void(const QString& message)> failed; // any other failure of the connection
-    };
+    using Handlers = StreamHandlers;
 
     // context: the owner of this stream, by whose event loop a failure found while writing is reported.
     TcpStream(QObject* context, Handlers handlers);

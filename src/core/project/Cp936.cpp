@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Cp936.h"
 
+#include "Cp936Codec.h"
+
 #include <QCoreApplication>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -27,19 +26,6 @@ bool isAscii(const QByteArray& bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
-// One converter each way for the whole thread, opened on first use: a project converts thousands of texts.
-// Stateless, so no call sees what an earlier one left; one that met an error is opened again, since the
-// error stays with it.
-template <typename Converter> Converter& reusable()
-{
-    thread_local std::optional<Converter> converter;
-    if (!converter || converter->hasError()) {
-        converter.reset();
-        converter.emplace("GBK", QStringConverter::Flag::Stateless);
-    }
-    return *converter;
-}
-
 } // namespace
 
 namespace Cp936 {
@@ -51,9 +37,8 @@ bool encode(const QString& text, QByteArray* out)
             *out = text.toLatin1();
         return true;
     }
-    QStringEncoder& encoder = reusable<QStringEncoder>();
-    QByteArray bytes = encoder.encode(text);
-    if (encoder.hasError())
+    QByteArray bytes;
+    if (!Cp936Codec::encode(text, &bytes))
         return false;
     // Some converters substitute instead of flagging: a round trip proves the bytes mean the text.
     if (decode(bytes) != text)
@@ -67,7 +52,7 @@ QString decode(const QByteArray& bytes)
 {
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
-    return reusable<QStringDecoder>().decode(bytes);
+    return Cp936Codec::decode(bytes);
 }
 
 int byteLength(const QString& text)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DownloadFixtures.h"
 #include "GbkBytes.h"
+#include "PortAliases.h"
 #include "TestMain.h"
 
 #include "batch/FleetManifest.h"
@@ -44,7 +45,8 @@ private slots:
         QVERIFY(writeProjectJson(path("projects/repeat.json"), faulty, &error));
         QFile serial(path("ttyS9"));
         QVERIFY(serial.open(QIODevice::WriteOnly));
-        QVERIFY(QFile::link(path("ttyS9"), path("by-id")));
+        m_portAliases = portAliases(m_dir.path());
+        QCOMPARE(m_portAliases.size(), 2);
         qputenv("DTUCONF_TEST_PASSWORD", "C0FFEE");
         qputenv("DTUCONF_TEST_MQTT", "mq-secret");
         qunsetenv("DTUCONF_TEST_UNSET");
@@ -128,8 +130,8 @@ private slots:
             {"第3行 第3列（port）：同一台设备只能经串口"});
         row("no connection", "u,projects/mqtt.json,,,,,,\r\n", {"第3行 第3列（port）：没有给出串口"});
         QTest::newRow("one port under two names")
-            << head + "a,projects/mqtt.json," + path("ttyS9").toUtf8() + ",,,,,\r\nb,projects/mqtt.json," +
-                   path("by-id").toUtf8() + ",,,,,\r\n"
+            << head + "a,projects/mqtt.json," + m_portAliases.at(0).toUtf8() + ",,,,,\r\nb,projects/mqtt.json," +
+                   m_portAliases.at(1).toUtf8() + ",,,,,\r\n"
             << QStringList{"第3行 第3列（port）：与第2行是同一个串口"};
         row("one unit twice behind the relay", "u,projects/mqtt.json,,12345678,C0FFEE,,,\r\n",
             {"第3行 第4列（id）：与第2行是同一台设备"});
@@ -286,6 +288,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    QStringList m_portAliases; // one port, written two ways
 };
 
 DTUCONF_TEST_GUILESS_MAIN(TestFleetManifest)

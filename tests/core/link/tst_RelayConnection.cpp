@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DtusimProcess.h"
 #include "ExchangeWait.h"
+#include "RelayConnect.h"
 #include "RelayCredentials.h"
 #include "ShortWaits.h"
 #include "TestMain.h"
@@ -10,22 +11,12 @@
 #include "link/RelayConnection.h"
 
 #include <QSignalSpy>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 
 namespace {
 
 using RelayCredentials::Id;
 using RelayCredentials::Password;
-
-bool connectToRelay(RelayConnection& connection, quint16 port, const QString& password = Password)
-{
-    QSignalSpy connected(&connection, &RelayConnection::connected);
-    if (!connection.connectTo({QStringLiteral("127.0.0.1"), port}, Id, password, nullptr))
-        return false;
-    return connected.wait(10000);
-}
 
 QStringList relayArguments(const QStringList& faults)
 {
@@ -34,7 +25,7 @@ QStringList relayArguments(const QStringList& faults)
 
 } // namespace
 
-// The relay connection end to end against dtusim on 127.0.0.1 (or a server inside the test).
+// The relay connection end to end against dtusim on 127.0.0.1 (against a relay inside the test: tst_RelayPeer).
 class TestRelayConnection : public QObject
 {
     Q_OBJECT
@@ -104,71 +95,6 @@ private slots:
         QVERIFY(!link.happened());
         // Nothing goes out once the relay is gone: the command was sent once.
         QCOMPARE(sim.logged(), QByteArray("+++++\nAT+CLRVAR?\r\n"));
-    }
-
-    void unreachableRelayIsAFault()
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const quint16 port = probe.serverPort();
-        probe.close();
-        RelayConnection connection;
-        QSignalSpy faulted(&connection, &RelayConnection::faulted);
-        QSignalSpy connected(&connection, &RelayConnection::connected);
-        QVERIFY(connection.connectTo({QStringLiteral("127.0.0.1"), port}, Id, Password, nullptr));
-        QVERIFY(faulted.wait(10000));
-        QVERIFY(!faulted.first().first().value<LinkFailure>().systemText.isEmpty());
-        QVERIFY(connected.isEmpty());
-        QVERIFY(!connection.isConnected());
-    }
-
-    // A relay inside the test: the exact first bytes, and a late answer that satisfies the next attempt.
-    void loginBytesAndLateAnswerKept()
-    {
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        QByteArray received;
-        int commands = 0;
-        connect(&server, &QTcpServer::newConnection, this, [&] {
-            QTcpSocket* socket = server.nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
-                received.append(socket->readAll());
-                const int seen = int(received.count("\r\n"));
-                if (seen > commands && commands++ == 0)
-                    socket->write(QByteArray("ERROR") + QByteArray(95, ' ') + "OK");
-            });
-        });
-        RelayConnection connection;
-        QVERIFY(connectToRelay(connection, server.serverPort()));
-        QVERIFY(ExchangeCommand(connection, "AT+X\r\n", "OK", "ERROR", shortWaits(), nullptr));
-        // The login for the tests' ID and password, then the command and its repeat.
-        const QByteArray login = QByteArray::fromHex("FA12345678A5A5AC");
-        QCOMPARE(received.left(login.size()).toHex(' '), login.toHex(' '));
-        QCOMPARE(received.mid(login.size()), QByteArray("AT+X\r\nAT+X\r\n"));
-    }
-
-    // An ID or password the login cannot carry is refused before a connection is even tried.
-    void refusedLoginNeverConnects_data()
-    {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QString>("password");
-        QTest::newRow("too long") << QString(300, '1') << Password;
-        QTest::newRow("ID not hex") << "zz" << Password;
-        QTest::newRow("password not hex") << Id << "pass!";
-        QTest::newRow("no password") << Id << "";
-    }
-
-    void refusedLoginNeverConnects()
-    {
-        QFETCH(QString, id);
-        QFETCH(QString, password);
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        RelayConnection connection;
-        QString error;
-        QVERIFY(!connection.connectTo({QStringLiteral("127.0.0.1"), server.serverPort()}, id, password, &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(!server.waitForNewConnection(300));
     }
 };
 

@@ -2,9 +2,9 @@
 #include "TestMain.h"
 #include "project/CommSettings.h"
 #include "project/Cp936.h"
+#include "project/Cp936Codec.h"
 #include "project/SerialCode.h"
 
-#include <QStringDecoder>
 #include <QTest>
 
 class TestCommSettings : public QObject
@@ -116,16 +116,16 @@ private slots:
         QCOMPARE(Cp936::byteLength(QStringLiteral("温度")), 4);
         QCOMPARE(Cp936::byteLength(QStringLiteral("😀")), -1);
         QVERIFY(!Cp936::encode(QStringLiteral("ǅ"), &bytes));
-        // Plain ASCII, control characters and NUL included, takes a shorter way: the same bytes as the converter.
+        // Plain ASCII, control characters and NUL included, takes a shorter way: the same text as the converter.
         QByteArray ascii;
         for (int c = 0; c < 0x80; ++c)
             ascii += char(c);
-        QCOMPARE(Cp936::decode(ascii), QStringDecoder("GBK").decode(ascii));
+        QCOMPARE(Cp936::decode(ascii), Cp936Codec::decode(ascii));
         QVERIFY(Cp936::encode(Cp936::decode(ascii), &bytes));
         QCOMPARE(bytes, ascii);
         QCOMPARE(Cp936::decode("ab\x80"), QStringLiteral("ab€")); // 0x80 is no longer ASCII
         // Nothing of one conversion carries into the next: not a lead byte cut off, not a refused text.
-        QCOMPARE(Cp936::decode("\xCE\xC2\xB6"), QStringDecoder("GBK").decode("\xCE\xC2\xB6"));
+        QCOMPARE(Cp936::decode("\xCE\xC2\xB6"), QStringLiteral("温")); // the lead byte at the end is dropped
         QCOMPARE(Cp936::decode("\xB6\xC8\xA1\xE6"), QStringLiteral("度℃"));
         QVERIFY(!Cp936::encode(QStringLiteral("温😀"), &bytes));
         QVERIFY(Cp936::encode(QStringLiteral("温度"), &bytes));

@@ -191,7 +191,9 @@ private slots:
         Project project;
         QString error;
         QVERIFY(!readProjectFile(path, project, &error));
-        QVERIFY2(error.contains(path) && error.contains(QString::number(MaxProjectFileSize + 5000)), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)) &&
+                     error.contains(QString::number(MaxProjectFileSize + 5000)),
+                 qPrintable(error));
     }
 
     void damagedFileLeavesProjectUntouched_data()
@@ -265,7 +267,8 @@ private slots:
         const Project before = project;
         QString error;
         QVERIFY(!readProjectFile(path, project, &error));
-        QVERIFY2(error.contains(path) && error.contains(QStringLiteral("太短")), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)) && error.contains(QStringLiteral("太短")),
+                 qPrintable(error));
         QVERIFY(ProjectSamples::identical(project, before));
     }
 
@@ -285,7 +288,7 @@ private slots:
         const Project before = project;
         QString error;
         QVERIFY(!readProjectFile(path, project, &error));
-        QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         QVERIFY(ProjectSamples::identical(project, before));
     }
 
@@ -336,7 +339,7 @@ private slots:
         QString error;
         const Project project = ProjectSamples::project(1, 3);
         QVERIFY(!(json ? writeProjectJson(path, project, &error) : writeProjectFile(path, project, &error)));
-        QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         if (readOnly)
             QVERIFY2(error.contains(QStringLiteral("只读")), qPrintable(error));
         if (oldExists)

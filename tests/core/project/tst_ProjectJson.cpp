@@ -467,7 +467,8 @@ private slots:
         bad.close();
         const Project before = loaded;
         QVERIFY(!readProjectJson(bad.fileName(), loaded, &error));
-        QVERIFY2(error.contains(bad.fileName()) && error.contains("variables[0].station"), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(bad.fileName())) && error.contains("variables[0].station"),
+                 qPrintable(error));
         QVERIFY(ProjectSamples::identical(loaded, before));
         QVERIFY(!readProjectJson(dir.filePath(QStringLiteral("missing.json")), loaded, &error));
         QVERIFY2(error.contains(QStringLiteral("missing.json")), qPrintable(error));
