@@ -28,10 +28,11 @@ cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/dtuconf
 jobs=${DTUCONF_JOBS:-$(nproc)}
 compilers=$repo/cmake/windows-mingw64-compilers.cmake
 sources=(qt6-base qt6-serialport qt6-translations libxlsxwriter zlib)
-# What the build itself needs from Debian; wine64 runs the tests and makensis makes the installer.
+# What the build itself needs from Debian; wine64 runs the tests (the window's on Xvfb), makensis makes the
+# installer, rsvg-convert and icotool the programs' icon.
 host_packages=(
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev xz-utils bzip2 perl cmake ninja-build pkg-config
-    qt6-base-dev qt6-l10n-tools debian-archive-keyring wine wine64 nsis
+    qt6-base-dev qt6-l10n-tools debian-archive-keyring wine wine64 nsis librsvg2-bin icoutils xvfb xauth
 )
 
 # A step's tools write to a log of their own; a failure shows its end.

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "RelayServerChoice.h"
 #include "ScreenshotTour.h"
+#include "WindowCheck.h"
 #include "WindowCommandLine.h"
 #include "i18n/QtTranslations.h"
 #include "report/SymbolFont.h"
@@ -48,7 +49,10 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     SymbolFont::apply();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dtuconf.svg")));
+    // Where Qt cannot draw the drawing (no SVG icon engine, as on Windows), the windows keep the icon the
+    // platform gives them: on Windows the program's own, from its .exe.
+    if (const QIcon icon(QStringLiteral(":/icons/dtuconf.svg")); !icon.pixmap(32, 32).isNull())
+        QApplication::setWindowIcon(icon);
     // Wayland compositors read the icon and name from the desktop entry of this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("dtuconf"));
     nameApplication();
@@ -76,6 +80,8 @@ int main(int argc, char* argv[])
         BenchProbe::attach(window, file);
     if (ScreenshotTour::requested())
         ScreenshotTour::attach(window);
+    if (WindowCheck::requested())
+        WindowCheck::attach(window, file);
     window.show();
     if (!languageOk)
         QTimer::singleShot(0, &window, [&window, &parser] {
@@ -83,7 +89,7 @@ int main(int argc, char* argv[])
         });
     if (!relayError.isEmpty())
         QTimer::singleShot(0, &window, [&window, relayError] { Prompt::message(&window, relayError); });
-    if (!file.isEmpty() && !BenchProbe::requested())
+    if (!file.isEmpty() && !BenchProbe::requested() && !WindowCheck::requested())
         QTimer::singleShot(0, &window, [&window, file] { window.openProject(file); });
     return app.exec();
 }

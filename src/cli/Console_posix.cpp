@@ -10,8 +10,8 @@ bool isTerminal(int descriptor)
     return descriptor >= 0 && isatty(descriptor) != 0;
 }
 
-Utf8Output::Utf8Output() = default;
+ProgramOutput::ProgramOutput() = default;
 
-Utf8Output::~Utf8Output() = default;
+ProgramOutput::~ProgramOutput() = default;
 
 } // namespace Console

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Console.h"
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -17,8 +18,10 @@ bool isTerminal(int descriptor)
     return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode);
 }
 
-Utf8Output::Utf8Output()
+ProgramOutput::ProgramOutput()
 {
+    _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
     if (!isTerminal(1) && !isTerminal(2))
         return;
     const UINT current = GetConsoleOutputCP();
@@ -26,7 +29,7 @@ Utf8Output::Utf8Output()
         m_previousCodePage = current;
 }
 
-Utf8Output::~Utf8Output()
+ProgramOutput::~ProgramOutput()
 {
     if (m_previousCodePage != 0)
         SetConsoleOutputCP(m_previousCodePage);

@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     }
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("dtuconf-cli"));
-    const Console::Utf8Output utf8Console;
+    const Console::ProgramOutput output;
     QFile out;
     QFile err;
     out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered);
