@@ -5,16 +5,29 @@
 # n x 400 ms relay). Fast is set by the gap between commands and the unit's answer delay.
 # Goals: classic within 1.01 x the floor; fast within n x (delay + gap + 3 ms) + 0.5 s for the whole process;
 # CPU time at most 5% of the wall time in every mode. Takes about 3 minutes.
+# WINDOWS_BUILD=build-win64 times the packaged dtuconf-cli.exe of that Windows build instead, under Wine (its
+# start-up included), on the relay connection only (Wine's serial layer cannot reach a pseudo-terminal); its goal
+# for classic is 1.02 x the floor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/common.sh
 gap=${GAP_MS:-20}
+windows=${WINDOWS_BUILD:-}
 
 bench_build dtuconf-cli dtusim bench_export
 bench_work
 
 project="$work/bench.cloudv22"
 "$build/bench/bench_export" --make-project "$project"
+cli=("$build/src/dtuconf-cli")
+project_arg=$project
+if [ -n "$windows" ]; then
+    version=$(sed -n 's/^project(dtuconf VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    cli=(scripts/wine-run.sh --wine-dir "$windows/wine" --bare --
+        "$windows/package/dtuconf-$version-win64/bin/dtuconf-cli.exe")
+    project_arg="Z:$(echo "$project" | tr / '\\')"
+    [ -f "${cli[-1]}" ] || { echo "no packaged dtuconf-cli.exe in $windows: build it first" >&2; exit 2; }
+fi
 id=12345678
 password=1234
 
@@ -31,7 +44,7 @@ timed() {
     local name=$1
     shift
     # The benchmark's project leaves the cloud address empty: the content check would refuse it.
-    /usr/bin/time -f "%e %U %S" -o "$work/time" "$build/src/dtuconf-cli" download "$project" --force "$@" \
+    /usr/bin/time -f "%e %U %S" -o "$work/time" "${cli[@]}" download "$project_arg" --force "$@" \
         >"$work/out" 2>"$work/err" || { cat "$work/err"; exit 1; }
     read -r wall user sys <"$work/time"
     echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" >"$work/$name"
@@ -54,12 +67,14 @@ row() {
             connection, delay, n, cwall, floor, cwall / floor, ccpu * 100 / cwall, fwall, goal, fcpu * 100 / fwall, cwall / fwall }'
 }
 
-echo "goals: classic wall <= 1.01 x floor; fast wall <= n x (delay + gap + 3 ms) + 0.5 s; CPU <= 5% of wall (gap $gap ms)"
+limit=1.01
+[ -z "$windows" ] || limit=1.02
+echo "${windows:+dtuconf-cli.exe under Wine; }goals: classic wall <= $limit x floor; fast wall <= n x (delay + gap + 3 ms) + 0.5 s; CPU <= 5% of wall (gap $gap ms)"
 echo "connection   delay   n  | classic   floor    ratio CPU    | fast     goal    CPU    | speed-up"
 for delay in 0 20; do
     start_sims "$delay"
     relay=$(head -n1 "$work/sim-relay")
-    row serial 200 "$delay" --port "$work/pty"
+    [ -n "$windows" ] || row serial 200 "$delay" --port "$work/pty"
     row relay 400 "$delay" --relay "$relay" --id $id --password $password
 done
 load_average
