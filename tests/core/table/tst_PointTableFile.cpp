@@ -3,7 +3,6 @@
 #include "ProjectSamples.h"
 #include "ReadOnlyFile.h"
 #include "TestMain.h"
-#include "XlsxCells.h"
 
 #include "export/TextWorkbook.h"
 #include "project/Cp936.h"
@@ -14,7 +13,6 @@
 #include "table/PointTableRows.h"
 
 #include <QDir>
-#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +33,7 @@ QString csvHeader()
 
 } // namespace
 
+// Point tables written and read back (the cells another reader sees: tst_PointTableCells).
 class TestPointTableFile : public QObject
 {
     Q_OBJECT
@@ -66,66 +65,6 @@ private slots:
             QCOMPARE(ProjectSamples::editorFieldDifference(result.records.at(i), source.table.slot(i)), QString());
     }
 
-    // Another reader (openpyxl) sees number cells where the table holds numbers, text cells for every text
-    // (names that read as numbers, an address, the words, a number written otherwise than a number cell
-    // would give it back), and each cell holds the list's text.
-    void workbookHoldsNumbersAsNumbers()
-    {
-        VariableTable table;
-        VariableRecord scaled = ProjectSamples::editorRecord(3);
-        scaled.setStation(7);
-        scaled.setDataType(5);
-        scaled.setDecimals(2);
-        scaled.scaled = 1;
-        scaled.stored = 1;
-        scaled.setText(VariableRecord::Text::VarName, QStringLiteral("007"), nullptr);
-        scaled.setText(VariableRecord::Text::BindName, QStringLiteral("12"), nullptr);
-        scaled.setText(VariableRecord::Text::PeriodText, QStringLiteral("1.50"), nullptr);
-        scaled.setText(VariableRecord::Text::InMinText, QStringLiteral("-0.25"), nullptr);
-        scaled.setText(VariableRecord::Text::InMaxText, QStringLiteral("4000"), nullptr);
-        scaled.setText(VariableRecord::Text::OutMinText, QStringLiteral("0"), nullptr);
-        scaled.setText(VariableRecord::Text::OutMaxText, QStringLiteral("1.50"), nullptr); // a number as typed
-        table.slotForNew() = scaled;
-        QVERIFY(table.commitNew());
-        const QString path = m_dir.filePath(QStringLiteral("numbers.xlsx"));
-        QString error;
-        QVERIFY2(writePointTableFile(path, table, &error), qPrintable(error));
-        XlsxCells cells;
-        if (!XlsxCells::read(path, &cells, &error))
-            QSKIP(qPrintable(error)); // python3-openpyxl (scripts/deps.sh)
-        const QMap<PointColumn, double> numbers{{PointColumn::Station, 7},
-                                                {PointColumn::Decimals, 2},
-                                                {PointColumn::InMin, -0.25},
-                                                {PointColumn::InMax, 4000},
-                                                {PointColumn::OutMin, 0}};
-        const QStringList row = pointTableRow(table.slot(0));
-        QCOMPARE(row.at(int(PointColumn::VarName)), QStringLiteral("007"));
-        QCOMPARE(row.at(int(PointColumn::Period)), QStringLiteral("1.50分钟"));
-        for (int c = 0; c < row.size(); ++c) {
-            const QString& text = row.at(c);
-            const auto cell = cells.cells.constFind({2, c + 1});
-            if (text.isEmpty()) {
-                QVERIFY2(cell == cells.cells.cend(), qPrintable(QString::number(c)));
-                continue;
-            }
-            QVERIFY2(cell != cells.cells.cend(), qPrintable(text));
-            const bool number = numbers.contains(PointColumn(c));
-            QVERIFY2(cell->type == (number ? QStringLiteral("n") : QStringLiteral("s")),
-                     qPrintable(QStringLiteral("column %1 \"%2\": %3").arg(c).arg(text, cell->type)));
-            if (number)
-                QCOMPARE(cell->value.toDouble(), numbers.value(PointColumn(c)));
-            else
-                QCOMPARE(cell->value.toString(), text);
-        }
-        // Read back by the import: the same record.
-        PointTableImport result;
-        QVERIFY2(importPointTableFile(path, nullptr, &result, &error), qPrintable(error));
-        QVERIFY2(result.accepted(), qPrintable(result.problems.join('\n')));
-        QCOMPARE(ProjectSamples::editorFieldDifference(result.records.first(), table.slot(0)), QString());
-    }
-
-    // LibreOffice Calc's own workbook (made from libreoffice.csv beside it): columns in another order, numbers
-    // as number cells, no kept columns.
     void libreOfficeWorkbookImports()
     {
         PointTableImport result;
