@@ -9,6 +9,14 @@ struct RelayStream::Platform
 {
     Platform(QObject* context, StreamHandlers handlers) : context(context), handlers(std::move(handlers)) {}
 
+    // What arrived and was not read stays readable once the socket is closed (a socket closing itself has let go
+    // of it already).
+    void keepInput()
+    {
+        if (socket && socket->isOpen())
+            leftover = socket->readAll();
+    }
+
     // Stops listening and lets the connection go without a word: the handlers hear nothing of it.
     void release()
     {
@@ -56,15 +64,15 @@ bool RelayStream::takeOver(QTcpSocket& socket, QString*)
     m_platform->leftover.clear();
     Platform* p = m_platform.get();
     p->socket = &socket;
-    p->connections << QObject::connect(&socket, &QTcpSocket::readyRead, p->context, [p] {
-        p->handlers.arrived();
-    }) << QObject::connect(&socket, &QTcpSocket::disconnected, p->context, [p] {
-        p->leftover = p->socket->readAll();
+    p->connections.append(
+        QObject::connect(&socket, &QTcpSocket::readyRead, p->context, [p] { p->handlers.arrived(); }));
+    p->connections.append(QObject::connect(&socket, &QTcpSocket::disconnected, p->context, [p] {
+        p->keepInput();
         p->release();
         p->handlers.closed();
-    }) << QObject::connect(&socket, &QTcpSocket::errorOccurred, p->context, [p](QAbstractSocket::SocketError error) {
-        p->onError(error);
-    });
+    }));
+    p->connections.append(QObject::connect(&socket, &QTcpSocket::errorOccurred, p->context,
+                                           [p](QAbstractSocket::SocketError error) { p->onError(error); }));
     return true;
 }
 
@@ -75,10 +83,8 @@ bool RelayStream::isOpen() const
 
 void RelayStream::close()
 {
-    Platform& p = *m_platform;
-    if (p.socket && p.socket->isOpen())
-        p.leftover = p.socket->readAll();
-    p.release();
+    m_platform->keepInput();
+    m_platform->release();
 }
 
 void RelayStream::write(const QByteArray& bytes)
