@@ -34,12 +34,7 @@ void addMixedVariables(PlcProject& plc)
     plc.add(QStringLiteral("温度"), 1, 3, 1, 10, 0, 1);
     plc.project.table.slot(1).setText(VariableRecord::Text::UnitText, QStringLiteral("℃"), nullptr);
     plc.add(QStringLiteral("流量"), 1, 2, 2, 20);
-    VariableRecord& flow = plc.project.table.slot(2);
-    flow.scaled = 1;
-    flow.setText(VariableRecord::Text::InMinText, QStringLiteral("0"), nullptr);
-    flow.setText(VariableRecord::Text::InMaxText, QStringLiteral("10000"), nullptr);
-    flow.setText(VariableRecord::Text::OutMinText, QStringLiteral("0"), nullptr);
-    flow.setText(VariableRecord::Text::OutMaxText, QStringLiteral("100"), nullptr);
+    DownloadFixtures::scaleLinearly(plc.project.table.slot(2), "0", "10000", "0", "100");
     plc.add(QStringLiteral("压力"), 1, 3, 5, 30, 1, 2);
     plc.add(QStringLiteral("坏"), 1, 3, 2, 40);
 }

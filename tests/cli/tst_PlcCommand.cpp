@@ -42,13 +42,7 @@ private slots:
         p.add(QStringLiteral("温度"), 1, 3, 5, 100, 1, 2).add(QStringLiteral("缺"), 1, 3, 2, 300);
         // The scaled pressure: raw 1001 with one decimal, 0..400 onto 0..4000 as an integer.
         p.add(QStringLiteral("压力"), 1, 2, 2, 10, 0, 1);
-        VariableRecord& pressure = p.project.table.slot(2);
-        pressure.scaled = 1;
-        for (auto [field, text] : {std::pair{VariableRecord::Text::InMinText, "0"},
-                                   {VariableRecord::Text::InMaxText, "400"},
-                                   {VariableRecord::Text::OutMinText, "0"},
-                                   {VariableRecord::Text::OutMaxText, "4000"}})
-            pressure.setTextBytes(field, text);
+        DownloadFixtures::scaleLinearly(p.project.table.slot(2), "0", "400", "0", "4000");
         QVERIFY(p.save(path));
         DtusimProcess sim;
         QVERIFY(sim.start({QStringLiteral("--plc"), QStringLiteral("--project"), path, QStringLiteral("--exception"),

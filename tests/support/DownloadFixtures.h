@@ -32,6 +32,17 @@ inline VariableRecord record(int regType, int dataType, int station, int address
     return r;
 }
 
+// A linear scaling of [inMin, inMax] onto [outMin, outMax], the texts as the editor stores them.
+inline void scaleLinearly(VariableRecord& r, const QByteArray& inMin, const QByteArray& inMax,
+                          const QByteArray& outMin, const QByteArray& outMax)
+{
+    r.scaled = 1;
+    QVERIFY(r.setTextBytes(VariableRecord::Text::InMinText, inMin));
+    QVERIFY(r.setTextBytes(VariableRecord::Text::InMaxText, inMax));
+    QVERIFY(r.setTextBytes(VariableRecord::Text::OutMinText, outMin));
+    QVERIFY(r.setTextBytes(VariableRecord::Text::OutMaxText, outMax));
+}
+
 inline void setTexts(SettingsRecord& record, std::initializer_list<std::pair<int, QByteArray>> texts)
 {
     for (const auto& [field, bytes] : texts)

@@ -36,13 +36,7 @@ Project sampleProject()
         project.table.slotForNew() = r;
         project.table.commitNew();
     }
-    VariableRecord& pressure = project.table.slot(1);
-    pressure.scaled = 1;
-    for (auto [field, text] : {std::pair{VariableRecord::Text::InMinText, "0"},
-                               {VariableRecord::Text::InMaxText, "400"},
-                               {VariableRecord::Text::OutMinText, "0"},
-                               {VariableRecord::Text::OutMaxText, "4000"}})
-        pressure.setTextBytes(field, text);
+    DownloadFixtures::scaleLinearly(project.table.slot(1), "0", "400", "0", "4000");
     return project;
 }
 
